@@ -1,0 +1,33 @@
+# Front door: `make run` builds and starts Quorvel, `make test` builds and runs every test.
+# Each first runs scripts/setup, which installs whatever is missing on Debian 12.
+JOBS ?= $(shell nproc)
+CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: setup test run bench fuzz clean
+
+setup:
+	@bash scripts/setup
+
+test: setup
+	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQUORVEL_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+run: setup
+	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+	@if [ -x build/release/app/quorvel ]; then build/release/app/quorvel; \
+	else echo "The application executable is not built yet."; exit 1; fi
+
+bench: setup
+	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	build/bench/bench/quorvel_bench $(BENCH_ARGS)
+
+# Builds the libFuzzer targets with clang; run one with build/fuzz/fuzz/fuzz_NAME fuzz/corpus/NAME.
+fuzz: setup
+	cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+
+clean:
+	rm -rf build

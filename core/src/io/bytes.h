@@ -1,0 +1,83 @@
+#pragma once
+// The byte-level ground of every codec: a growable writer, a bounds-checked reader, CRC-32 and Adler-32.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "errors.h"
+
+namespace quorvel {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+// A growable output buffer with big- and little-endian integer writes. Capacity doubles until it fits.
+class ByteWriter {
+ public:
+  explicit ByteWriter(std::int64_t initialCapacity);
+
+  void byte(std::uint32_t v);
+  ByteWriter& u16be(std::uint32_t v);
+  ByteWriter& u32be(std::uint64_t v);  // the low 32 bits, most significant first
+  ByteWriter& u16le(std::uint32_t v);
+  ByteWriter& u32le(std::uint64_t v);
+  void bytes(ByteView data);
+  // ASCII text; a character above 127 is an ArgumentError raised before anything is appended.
+  void ascii(std::string_view text);
+  // Makes room for n more bytes.
+  void ensure(std::int64_t n);
+
+  std::int64_t length() const { return length_; }
+  std::int64_t capacity() const { return static_cast<std::int64_t>(storage_.size()); }
+  // The written bytes. The writer is finished: nothing writes to it afterwards.
+  Bytes takeBytes();
+  // The written bytes so far, without finishing.
+  ByteView view() const { return ByteView(storage_.data(), static_cast<std::size_t>(length_)); }
+
+ private:
+  Bytes storage_;
+  std::int64_t length_ = 0;
+};
+
+// A cursor over input bytes that tests every read against the end. Running out of data is a
+// FormatDecodeException with the reader's format tag and "Unexpected end of data".
+class ByteReader {
+ public:
+  ByteReader(ByteView bytes, std::string format, std::int64_t position = 0);
+
+  // Succeeds when 0 <= n and position + n <= length; never moves the position.
+  void need(std::int64_t n) const;
+  std::uint32_t u8();
+  std::uint32_t u16be();
+  std::uint32_t u32be();
+  std::uint32_t u16le();
+  std::uint32_t u32le();
+  // The next n bytes as a view of the input (no copy).
+  ByteView bytes(std::int64_t n);
+  void skip(std::int64_t n);
+
+  std::int64_t position() const { return position_; }
+  void setPosition(std::int64_t position) { position_ = position; }
+  std::int64_t length() const { return static_cast<std::int64_t>(bytes_.size()); }
+  std::int64_t remaining() const { return length() - position_; }
+  const std::string& format() const { return format_; }
+  ByteView input() const { return bytes_; }
+
+ private:
+  ByteView bytes_;
+  std::string format_;
+  std::int64_t position_;
+};
+
+// CRC-32 (reflected polynomial EDB88320) of bytes[start, end), continuing from crc.
+// end < 0 means the end of the bytes. The CRC of b continued from the CRC of a is the CRC of a+b.
+std::uint32_t crc32(ByteView bytes, std::uint32_t crc = 0, std::int64_t start = 0, std::int64_t end = -1);
+// Adler-32 of RFC 1950 over the whole input.
+std::uint32_t adler32(ByteView bytes);
+// The CRC-32 table, built once (thread-safe static); shared with decoders that run the loop inline.
+const std::uint32_t* crcTable();
+
+}  // namespace quorvel
