@@ -7,12 +7,26 @@
 
 namespace quorvel {
 
+namespace {
+// The element count of a width x height buffer, in 64 bits; a negative side is refused before anything
+// is allocated.
+std::size_t pixelCount(int width, int height) {
+  if (width < 0) throw RangeError::value(width, "width");
+  if (height < 0) throw RangeError::value(height, "height");
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+}  // namespace
+
 PixelBuffer::PixelBuffer(int width, int height)
-    : width_(width), height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
+    : width_(width), height_(height), pixels_(pixelCount(width, height), 0) {}
 
 PixelBuffer::PixelBuffer(int width, int height, std::vector<Color> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+  if (pixels_.size() != pixelCount(width, height)) {
+    throw ArgumentError("Pixel array of " + std::to_string(pixels_.size()) + " values does not fit " +
+                        std::to_string(width) + "x" + std::to_string(height));
+  }
+}
 
 void PixelBuffer::set(int x, int y, Color c) {
   if (!contains(x, y)) return;
@@ -33,39 +47,47 @@ void PixelBuffer::copyFrom(const PixelBuffer& other) {
   if (other.width_ != width_ || other.height_ != height_) {
     throw ArgumentError("Size mismatch: " + std::to_string(other.width_) + "x" + std::to_string(other.height_));
   }
-  std::copy(other.pixels_.begin(), other.pixels_.end(), pixels_.begin());
+  if (&other != this) std::copy(other.pixels_.begin(), other.pixels_.end(), pixels_.begin());
   ++revision_;
 }
 
 std::shared_ptr<PixelBuffer> PixelBuffer::crop(int x, int y, int w, int h) const {
   auto out = std::make_shared<PixelBuffer>(w, h);
-  // Rows and columns of the crop that overlap this buffer, in 64 bits so no offset can wrap.
+  // Columns i0..i1 and rows j0..j1 of the crop overlap this buffer; 64 bits so no offset can wrap.
   std::int64_t i0 = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
   std::int64_t i1 = std::min<std::int64_t>(w, static_cast<std::int64_t>(width_) - x);
   std::int64_t j0 = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
   std::int64_t j1 = std::min<std::int64_t>(h, static_cast<std::int64_t>(height_) - y);
   if (i0 >= i1) return out;
   for (std::int64_t j = j0; j < j1; ++j) {
-    const Color* src = pixels_.data() + (y + j) * width_ + x + i0;
-    std::copy(src, src + (i1 - i0), out->pixels_.data() + j * w + i0);
+    // Offsets are formed whole before they touch a pointer: a pointer never leaves its array.
+    const Color* src = pixels_.data() + ((y + j) * width_ + x + i0);
+    std::copy(src, src + (i1 - i0), out->pixels_.data() + (j * w + i0));
   }
   return out;
 }
 
 void PixelBuffer::blit(const PixelBuffer& source, int x, int y, bool skipTransparent) {
+  if (&source == this) {
+    // Rows written early would otherwise be read again as source rows.
+    PixelBuffer before(width_, height_, pixels_);
+    blit(before, x, y, skipTransparent);
+    return;
+  }
   std::int64_t i0 = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
   std::int64_t i1 = std::min<std::int64_t>(source.width_, static_cast<std::int64_t>(width_) - x);
   std::int64_t j0 = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
   std::int64_t j1 = std::min<std::int64_t>(source.height_, static_cast<std::int64_t>(height_) - y);
   for (std::int64_t j = j0; j < j1 && i0 < i1; ++j) {
-    const Color* src = source.pixels_.data() + j * source.width_;
-    Color* dst = pixels_.data() + (y + j) * width_ + x;
+    const Color* src = source.pixels_.data() + (j * source.width_ + i0);
+    Color* dst = pixels_.data() + ((y + j) * width_ + x + i0);
+    std::int64_t count = i1 - i0;
     if (skipTransparent) {
-      for (std::int64_t i = i0; i < i1; ++i) {
+      for (std::int64_t i = 0; i < count; ++i) {
         if (!Rgba::isTransparent(src[i])) dst[i] = src[i];
       }
     } else {
-      std::copy(src + i0, src + i1, dst + i0);
+      std::copy(src, src + count, dst);
     }
   }
   ++revision_;
