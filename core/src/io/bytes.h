@@ -19,7 +19,10 @@ class ByteWriter {
  public:
   explicit ByteWriter(std::int64_t initialCapacity);
 
-  void byte(std::uint32_t v);
+  void byte(std::uint32_t v) {
+    ensure(1);
+    storage_[static_cast<std::size_t>(length_++)] = static_cast<std::uint8_t>(v);
+  }
   ByteWriter& u16be(std::uint32_t v);
   ByteWriter& u32be(std::uint64_t v);  // the low 32 bits, most significant first
   ByteWriter& u16le(std::uint32_t v);
@@ -27,8 +30,10 @@ class ByteWriter {
   void bytes(ByteView data);
   // ASCII text; a character above 127 is an ArgumentError raised before anything is appended.
   void ascii(std::string_view text);
-  // Makes room for n more bytes.
-  void ensure(std::int64_t n);
+  // Makes room for n more bytes: doubles the capacity until length + n fits.
+  void ensure(std::int64_t n) {
+    if (n > capacity() - length_) grow(n);
+  }
 
   std::int64_t length() const { return length_; }
   std::int64_t capacity() const { return static_cast<std::int64_t>(storage_.size()); }
@@ -38,7 +43,9 @@ class ByteWriter {
   ByteView view() const { return ByteView(storage_.data(), static_cast<std::size_t>(length_)); }
 
  private:
-  Bytes storage_;
+  void grow(std::int64_t n);
+
+  Bytes storage_;  // size() is the capacity; never empty
   std::int64_t length_ = 0;
 };
 

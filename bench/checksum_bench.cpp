@@ -1,0 +1,56 @@
+// CRC-32 and Adler-32: the engine's checksums against zlib's on the same buffers.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <random>
+
+#include "io/bytes.h"
+
+namespace {
+
+const quorvel::Bytes& buffer(std::size_t size) {
+  static const quorvel::Bytes data = [] {
+    std::mt19937 rng(7);
+    quorvel::Bytes out(std::size_t{1} << 20);
+    for (auto& b : out) b = static_cast<std::uint8_t>(rng());
+    return out;
+  }();
+  (void)size;
+  return data;
+}
+
+void BM_Crc32_Ours(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const quorvel::ByteView data = quorvel::ByteView(buffer(size)).first(size);
+  for (auto _ : state) benchmark::DoNotOptimize(quorvel::crc32(data));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_Crc32_Zlib(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const quorvel::Bytes& data = buffer(size);
+  for (auto _ : state) benchmark::DoNotOptimize(::crc32(0, data.data(), static_cast<uInt>(size)));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_Adler32_Ours(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const quorvel::ByteView data = quorvel::ByteView(buffer(size)).first(size);
+  for (auto _ : state) benchmark::DoNotOptimize(quorvel::adler32(data));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_Adler32_Zlib(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const quorvel::Bytes& data = buffer(size);
+  for (auto _ : state) benchmark::DoNotOptimize(::adler32(1, data.data(), static_cast<uInt>(size)));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+// A PNG chunk of a small sprite and a large buffer.
+BENCHMARK(BM_Crc32_Ours)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_Crc32_Zlib)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_Adler32_Ours)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_Adler32_Zlib)->Arg(4096)->Arg(1 << 20);
+
+}  // namespace
