@@ -79,10 +79,11 @@ class AnchorMap {
 // The boxes and points of one frame; the editor changes them in place. Built with designated
 // initializers for the fields it sets: FrameBoxes{.hurt = {...}, .pivot = PixelPoint{8, 15}}.
 struct FrameBoxes {
-  std::vector<Box> hurt;
-  std::vector<Box> hit;
-  std::optional<PixelPoint> pivot;
-  AnchorMap anchors;
+  // Every field has an initializer so that designated initializers may leave any of them out.
+  std::vector<Box> hurt{};
+  std::vector<Box> hit{};
+  std::optional<PixelPoint> pivot{};
+  AnchorMap anchors{};
 
   // An independent copy: changing its lists or anchors leaves this one untouched.
   FrameBoxes copy() const { return *this; }
@@ -113,7 +114,7 @@ EventKind eventKindFromName(std::string_view name);
 // Something that happens when a frame shows (play a sound, switch a hit box, shake the screen).
 struct FrameEvent {
   EventKind kind = EventKind::sound;
-  std::string label;
+  std::string label{};
 
   // {"kind": name} plus "label" when the label is not empty.
   Json toJson() const;
@@ -138,7 +139,7 @@ PlaybackMode playbackModeFromName(std::string_view name);
 struct TagRange {
   int start = 0;
   int end = 0;
-  std::string tag;
+  std::string tag{};
   friend bool operator==(const TagRange&, const TagRange&) = default;
 };
 
