@@ -31,8 +31,10 @@ class MotionTrack {
  public:
   using Keys = std::map<std::int64_t, MotionOffset>;
 
+  // No keys, linear, not linked: a track equal to empty().
+  MotionTrack() = default;
   // A negative key frame: RangeError naming "frame", "Value not in range".
-  explicit MotionTrack(Keys keys = {}, Easing easing = Easing::linear, bool linked = false);
+  explicit MotionTrack(Keys keys, Easing easing = Easing::linear, bool linked = false);
 
   // The one shared track with no keys, linear, not linked; a layer without a track behaves as this.
   static const MotionTrack& empty();
