@@ -1,0 +1,234 @@
+// The deflate writer: one fixed-Huffman block fed by a greedy LZ77 matcher. Every choice below (hash,
+// chain budget, quick byte test, insertions inside matches) shapes the output bytes, which callers and
+// tests compare exactly; speed-ups must leave them unchanged.
+#include "io/deflate.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
+
+#include "io/deflate_tables.h"
+
+namespace quorvel {
+
+namespace {
+
+using detail::kDistBase;
+using detail::kDistExtra;
+using detail::kLengthBase;
+using detail::kLengthExtra;
+using detail::reverseBits;
+
+constexpr int kWindow = 32768;
+constexpr int kHashSize = 32768;
+constexpr int kChainBudget = 48;
+constexpr int kMaxMatch = 258;
+constexpr int kMinMatch = 3;
+constexpr std::int64_t kBitWriterCapacity = 4096;
+
+// A code ready for the bit writer: its bits in stream order and how many there are.
+struct Code {
+  std::uint32_t bits = 0;
+  std::uint32_t count = 0;
+};
+
+// The fixed Huffman code of a literal/length symbol (RFC 1951 section 3.2.6), bit-reversed.
+constexpr Code fixedLiteralCode(int symbol) {
+  if (symbol < 144) return {reverseBits(0x30 + symbol, 8), 8};
+  if (symbol < 256) return {reverseBits(0x190 + (symbol - 144), 9), 9};
+  if (symbol < 280) return {reverseBits(symbol - 256, 7), 7};
+  return {reverseBits(0xC0 + (symbol - 280), 8), 8};
+}
+
+// The largest distance code whose base is at most the distance.
+constexpr int distCodeOf(int distance) {
+  int code = 29;
+  while (kDistBase[code] > distance) --code;
+  return code;
+}
+
+struct WriterTables {
+  std::array<Code, 256> literal{};
+  // A whole length: its code (257 + the length code index) followed by its extra bits.
+  std::array<Code, kMaxMatch + 1> length{};
+  // Distance codes: [d - 1] for d up to 256; above that every code starts at a multiple of 128 plus 1.
+  std::array<std::uint8_t, 256> nearDistCode{};
+  std::array<std::uint8_t, 256> farDistCode{};
+};
+
+constexpr WriterTables makeWriterTables() {
+  WriterTables t{};
+  for (int s = 0; s < 256; ++s) t.literal[s] = fixedLiteralCode(s);
+  // Lengths base(i)..base(i + 1) - 1 map to index i; 258 alone has index 28.
+  std::array<std::uint8_t, kMaxMatch + 1> lenCodeOf{};
+  for (int i = 0; i < 28; ++i) {
+    for (int len = kLengthBase[i]; len < kLengthBase[i + 1]; ++len) lenCodeOf[len] = static_cast<std::uint8_t>(i);
+  }
+  lenCodeOf[258] = 28;
+  for (int len = kMinMatch; len <= kMaxMatch; ++len) {
+    const int index = lenCodeOf[len];
+    const Code code = fixedLiteralCode(257 + index);
+    t.length[len] = {code.bits | (static_cast<std::uint32_t>(len - kLengthBase[index]) << code.count),
+                     code.count + kLengthExtra[index]};
+  }
+  for (int d = 1; d <= 256; ++d) t.nearDistCode[d - 1] = static_cast<std::uint8_t>(distCodeOf(d));
+  for (int k = 2; k < 256; ++k) t.farDistCode[k] = static_cast<std::uint8_t>(distCodeOf(k * 128 + 1));
+  return t;
+}
+
+constexpr WriterTables kWriter = makeWriterTables();
+
+Code distanceCode(int distance) {
+  const int code = distance <= 256 ? kWriter.nearDistCode[distance - 1] : kWriter.farDistCode[(distance - 1) >> 7];
+  return {reverseBits(static_cast<std::uint32_t>(code), 5) |
+              (static_cast<std::uint32_t>(distance - kDistBase[code]) << 5),
+          5u + kDistExtra[code]};
+}
+
+// Packs codes into bytes, first bit in bit 0. Whole 32-bit words leave the buffer at once; the byte
+// order of the stream is the same as writing byte by byte.
+class BitWriter {
+ public:
+  BitWriter() : out_(kBitWriterCapacity) {}
+
+  // count <= 32, and the value is below 2^count.
+  void put(std::uint32_t bits, std::uint32_t count) {
+    buffer_ |= std::uint64_t{bits} << count_;
+    count_ += count;
+    if (count_ >= 32) {
+      out_.u32le(buffer_);
+      buffer_ >>= 32;
+      count_ -= 32;
+    }
+  }
+  void put(Code code) { put(code.bits, code.count); }
+
+  Bytes finish() {
+    while (count_ > 0) {
+      out_.byte(static_cast<std::uint32_t>(buffer_ & 0xFF));
+      buffer_ >>= 8;
+      count_ = count_ > 8 ? count_ - 8 : 0;
+    }
+    return out_.takeBytes();
+  }
+
+ private:
+  ByteWriter out_;
+  std::uint64_t buffer_ = 0;
+  std::uint32_t count_ = 0;
+};
+
+inline std::uint64_t load64(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// How many bytes from a equal those from b, up to max; the ranges may overlap (a < b).
+inline int matchLength(const std::uint8_t* a, const std::uint8_t* b, int max) {
+  int k = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (k + 8 <= max) {
+      const std::uint64_t diff = load64(a + k) ^ load64(b + k);
+      if (diff != 0) return k + std::countr_zero(diff) / 8;
+      k += 8;
+    }
+  }
+  while (k < max && a[k] == b[k]) ++k;
+  return k;
+}
+
+// The greedy matcher of one compress call: a head table per 15-bit hash and a chain per window slot.
+class Lz77 {
+ public:
+  Lz77(ByteView data, BitWriter& out)
+      : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
+        head_(new std::int32_t[kHashSize]), chain_(new std::int32_t[kWindow]) {
+    std::fill_n(head_.get(), kHashSize, -1);
+    // Chain entries are written when their position is inserted and read only after that.
+  }
+
+  void run() {
+    std::int64_t i = 0;
+    while (i < n_) {
+      int bestLength = 0;
+      int bestDistance = 0;
+      if (i + 2 < n_) {
+        const std::uint32_t h = hash(i);
+        std::int64_t candidate = head_[h];
+        const int longest = static_cast<int>(std::min<std::int64_t>(n_ - i, kMaxMatch));
+        const std::uint8_t* here = data_ + i;
+        int budget = kChainBudget;
+        while (candidate >= 0) {
+          const std::int64_t distance = i - candidate;
+          if (distance > kWindow || budget == 0) break;
+          const std::uint8_t* there = data_ + candidate;
+          // The quick test: a longer match must agree at the current best length.
+          if (there[bestLength] == here[bestLength]) {
+            const int length = matchLength(there, here, longest);
+            if (length > bestLength) {
+              bestLength = length;
+              bestDistance = static_cast<int>(distance);
+              if (length >= longest) break;
+            }
+          }
+          const std::int64_t next = chain_[candidate & (kWindow - 1)];
+          --budget;
+          if (next >= candidate) break;
+          candidate = next;
+        }
+        chain_[i & (kWindow - 1)] = head_[h];
+        head_[h] = static_cast<std::int32_t>(i);
+      }
+      if (bestLength < kMinMatch) {
+        out_.put(kWriter.literal[data_[i]]);
+        ++i;
+        continue;
+      }
+      out_.put(kWriter.length[bestLength]);
+      out_.put(distanceCode(bestDistance));
+      const std::int64_t end = std::min(i + bestLength, n_ - 2);
+      for (std::int64_t j = i + 1; j < end; ++j) insert(j);
+      i += bestLength;
+    }
+  }
+
+ private:
+  std::uint32_t hash(std::int64_t p) const {
+    return ((std::uint32_t{data_[p]} << 10) ^ (std::uint32_t{data_[p + 1]} << 5) ^ data_[p + 2]) & 0x7FFF;
+  }
+  void insert(std::int64_t p) {
+    const std::uint32_t h = hash(p);
+    chain_[p & (kWindow - 1)] = head_[h];
+    head_[h] = static_cast<std::int32_t>(p);
+  }
+
+  const std::uint8_t* data_;
+  std::int64_t n_;
+  BitWriter& out_;
+  std::unique_ptr<std::int32_t[]> head_;
+  std::unique_ptr<std::int32_t[]> chain_;
+};
+
+}  // namespace
+
+Bytes Deflate::compress(ByteView data) {
+  BitWriter out;
+  out.put(1, 1);  // BFINAL: the one and only block
+  out.put(1, 2);  // BTYPE 01: fixed Huffman codes
+  Lz77(data, out).run();
+  out.put(fixedLiteralCode(256));  // end of block
+  return out.finish();
+}
+
+Bytes Deflate::zlibCompress(ByteView data) {
+  ByteWriter out(static_cast<std::int64_t>(data.size() / 2) + 64);
+  out.byte(0x78);
+  out.byte(0x01);
+  out.bytes(compress(data));
+  out.u32be(adler32(data));
+  return out.takeBytes();
+}
+
+}  // namespace quorvel
