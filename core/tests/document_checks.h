@@ -1,0 +1,102 @@
+#pragma once
+// Checks shared by the document and frame tests: the cel-grid invariants, and a fingerprint of everything
+// an edit could change, so a refused edit can be shown to have changed nothing.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "document.h"
+
+namespace quorvel::testing {
+
+inline void expectInvariants(const PixelDocument& doc) {
+  ASSERT_GE(doc.frameCount(), 1);
+  ASSERT_LE(doc.frameCount(), PixelDocument::kMaxFrames);
+  ASSERT_EQ(doc.cels.size(), doc.frames.size());
+  const std::vector<LayerPtr> leaves = doc.root()->leafList();
+  ASSERT_EQ(doc.layers(), leaves);
+  ASSERT_GE(doc.layerCount(), 1);
+  ASSERT_LE(doc.layerCount(), PixelDocument::kMaxLayers);
+  for (const CelRow& row : doc.cels) {
+    ASSERT_EQ(row.size(), leaves.size());
+    for (const CelPtr& cel : row) ASSERT_TRUE(cel && cel->buffer());
+  }
+  for (int i = 0; i < doc.layerCount(); ++i) EXPECT_EQ(doc.indexOfLayer(doc.layers()[i]), i);
+  // Every node once, under the parent the index names; nesting within the limit.
+  std::set<const LayerNode*> seen;
+  std::vector<LayerGroupPtr> pending{doc.root()};
+  while (!pending.empty()) {
+    LayerGroupPtr group = pending.back();
+    pending.pop_back();
+    for (const auto& child : group->children) {
+      EXPECT_TRUE(seen.insert(child.get()).second) << "node in two places: " << child->name;
+      EXPECT_EQ(doc.parentOf(child), group);
+      if (child->isGroup()) {
+        auto inner = std::static_pointer_cast<LayerGroup>(child);
+        EXPECT_LE(doc.depthOf(inner), PixelDocument::kMaxGroupNesting);
+        pending.push_back(inner);
+      }
+    }
+  }
+  // A buffer is shared only along one leaf's column (linked cels), never across leaves.
+  std::map<const PixelBuffer*, std::size_t> owner;
+  for (const CelRow& row : doc.cels) {
+    for (std::size_t leaf = 0; leaf < row.size(); ++leaf) {
+      auto [it, added] = owner.emplace(row[leaf]->buffer().get(), leaf);
+      EXPECT_EQ(it->second, leaf) << "buffer shared between leaves";
+    }
+  }
+}
+
+// The document's visible state, by identity where identity matters.
+struct Fingerprint {
+  int width = 0;
+  int height = 0;
+  const void* palette = nullptr;
+  std::vector<const void*> frames;
+  std::vector<int> durations;
+  std::vector<std::vector<const void*>> cels;
+  std::vector<std::pair<const void*, const void*>> tree;  // node, parent in pre-order
+  std::vector<std::string> names;
+  std::vector<const void*> layers;
+
+  static Fingerprint of(const PixelDocument& doc) {
+    Fingerprint f;
+    f.width = doc.width;
+    f.height = doc.height;
+    f.palette = doc.palette.get();
+    for (const auto& frame : doc.frames) {
+      f.frames.push_back(frame.get());
+      f.durations.push_back(frame->durationMs);
+    }
+    for (const auto& row : doc.cels) {
+      f.cels.emplace_back();
+      for (const auto& cel : row) f.cels.back().push_back(cel.get());
+    }
+    for (const auto& node : doc.root()->descendantList()) {
+      f.tree.emplace_back(node.get(), doc.parentOf(node).get());
+      f.names.push_back(node->name);
+    }
+    for (const auto& layer : doc.layers()) f.layers.push_back(layer.get());
+    return f;
+  }
+  friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
+};
+
+// Runs an edit that must be refused with exactly this error type and text, and checks nothing changed.
+template <typename Error, typename Edit>
+void expectRefused(PixelDocument& doc, Edit edit, const std::string& text) {
+  const Fingerprint before = Fingerprint::of(doc);
+  try {
+    edit();
+    ADD_FAILURE() << "no error, expected: " << text;
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), text);
+  }
+  EXPECT_TRUE(Fingerprint::of(doc) == before) << "a refused edit changed the document: " << text;
+}
+
+}  // namespace quorvel::testing
