@@ -1,0 +1,138 @@
+// The writing half of Png: 8-bit RGBA with a per-row filter choice over all five filter types.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "io/deflate.h"
+#include "io/png.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {137, 80, 78, 71, 13, 10, 26, 10};
+constexpr int kBytesPerPixel = 4;
+constexpr int kFilterCount = 5;
+
+// A filtered byte's weight in the row score: its magnitude as a signed byte.
+inline std::uint32_t magnitude(std::uint8_t v) { return v < 128 ? v : 256u - v; }
+
+// Row buffers carry kBytesPerPixel zero bytes in front, so "left" and "upper-left" of the first pixel
+// read 0 without a branch in the filter loops.
+void toRgba(const Color* pixels, int width, std::uint8_t* row) {
+  for (int x = 0; x < width; ++x) {
+    const Color c = pixels[x];
+    row[0] = static_cast<std::uint8_t>(c >> 16);
+    row[1] = static_cast<std::uint8_t>(c >> 8);
+    row[2] = static_cast<std::uint8_t>(c);
+    row[3] = static_cast<std::uint8_t>(c >> 24);
+    row += kBytesPerPixel;
+  }
+}
+
+// Sums of each filter type's row, all five in one pass over the row.
+std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const std::uint8_t* prev,
+                                                 std::size_t n) {
+  std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+  std::array<std::uint64_t, kFilterCount> sums{};
+  // 32-bit partial sums are flushed before they could overflow (each step adds at most 5 x 128).
+  constexpr std::size_t kChunk = 1 << 20;
+  for (std::size_t start = 0; start < n; start += kChunk) {
+    const std::size_t end = std::min(n, start + kChunk);
+    for (std::size_t k = start; k < end; ++k) {
+      const std::uint8_t x = cur[k];
+      const std::uint8_t a = cur[k - kBytesPerPixel];
+      const std::uint8_t b = prev[k];
+      const std::uint8_t c = prev[k - kBytesPerPixel];
+      s0 += magnitude(x);
+      s1 += magnitude(static_cast<std::uint8_t>(x - a));
+      s2 += magnitude(static_cast<std::uint8_t>(x - b));
+      s3 += magnitude(static_cast<std::uint8_t>(x - ((a + b) >> 1)));
+      s4 += magnitude(static_cast<std::uint8_t>(x - detail::paeth(a, b, c)));
+    }
+    sums[0] += s0, sums[1] += s1, sums[2] += s2, sums[3] += s3, sums[4] += s4;
+    s0 = s1 = s2 = s3 = s4 = 0;
+  }
+  return sums;
+}
+
+void filterRow(int type, const std::uint8_t* cur, const std::uint8_t* prev, std::size_t n, std::uint8_t* out) {
+  switch (type) {
+    case 0:
+      std::memcpy(out, cur, n);
+      break;
+    case 1:
+      for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<std::uint8_t>(cur[k] - cur[k - kBytesPerPixel]);
+      break;
+    case 2:
+      for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<std::uint8_t>(cur[k] - prev[k]);
+      break;
+    case 3:
+      for (std::size_t k = 0; k < n; ++k) {
+        out[k] = static_cast<std::uint8_t>(cur[k] - ((cur[k - kBytesPerPixel] + prev[k]) >> 1));
+      }
+      break;
+    default:
+      for (std::size_t k = 0; k < n; ++k) {
+        out[k] = static_cast<std::uint8_t>(
+            cur[k] - detail::paeth(cur[k - kBytesPerPixel], prev[k], prev[k - kBytesPerPixel]));
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+void Png::chunk(ByteWriter& out, std::string_view type, ByteView data) {
+  const ByteView typeBytes(reinterpret_cast<const std::uint8_t*>(type.data()), type.size());
+  out.u32be(data.size());
+  out.bytes(typeBytes);
+  out.bytes(data);
+  out.u32be(crc32(data, crc32(typeBytes)));
+}
+
+Bytes Png::encode(const PixelBuffer& buffer) {
+  const int width = buffer.width();
+  const int height = buffer.height();
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+  const std::size_t stride = rowBytes + 1;
+
+  Bytes raw(stride * static_cast<std::size_t>(height));
+  std::vector<std::uint8_t> currentRow(rowBytes + kBytesPerPixel, 0);
+  std::vector<std::uint8_t> previousRow(rowBytes + kBytesPerPixel, 0);
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* cur = currentRow.data() + kBytesPerPixel;
+    const std::uint8_t* prev = previousRow.data() + kBytesPerPixel;
+    toRgba(buffer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, cur);
+    const auto scores = scoreRow(cur, prev, rowBytes);
+    // Only a strictly smaller score replaces the best: the lowest filter type wins ties.
+    int best = 0;
+    for (int t = 1; t < kFilterCount; ++t) {
+      if (scores[t] < scores[best]) best = t;
+    }
+    std::uint8_t* out = raw.data() + static_cast<std::size_t>(y) * stride;
+    out[0] = static_cast<std::uint8_t>(best);
+    filterRow(best, cur, prev, rowBytes, out + 1);
+    currentRow.swap(previousRow);
+  }
+
+  const Bytes compressed = Deflate::zlibCompress(raw);
+
+  ByteWriter header(13);
+  header.u32be(static_cast<std::uint32_t>(width)).u32be(static_cast<std::uint32_t>(height));
+  header.byte(8);  // bit depth
+  header.byte(6);  // colour type RGBA
+  header.byte(0);  // compression
+  header.byte(0);  // filter method
+  header.byte(0);  // not interlaced
+  const Bytes headerData = header.takeBytes();
+
+  ByteWriter out(static_cast<std::int64_t>(raw.size() / 3 + 128));
+  out.bytes(kSignature);
+  chunk(out, "IHDR", headerData);
+  chunk(out, "IDAT", compressed);
+  chunk(out, "IEND", {});
+  return out.takeBytes();
+}
+
+}  // namespace quorvel
