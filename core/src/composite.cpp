@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "document.h"
 #include "errors.h"
@@ -54,27 +59,87 @@ inline Color overOpaque(Color s, Color d, std::uint32_t a) {
   return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-// One row of the blend. The mode and whether the weight is full are template parameters so the common
-// case (normal blend, full opacity) runs without the per-pixel tests it does not need.
+// One pixel of the blend; Mode and FullWeight are compile-time so each row variant keeps only its tests.
+template <int Mode, bool FullWeight>
+inline void blendPixel(Color& target, Color s, std::uint32_t k) {
+  std::uint32_t sa = s >> 24;
+  if (sa == 0) return;
+  std::uint32_t a = FullWeight ? sa : (sa * k + 127) / 255;
+  if (!FullWeight && a == 0) return;
+  if (Mode == 0 && a == 255) {
+    target = s;  // the destination is discarded, so it need not be read
+    return;
+  }
+  Color d = target;
+  std::uint32_t da = d >> 24;
+  if (Mode != 0 && da != 0) s = detail::mix(s, d, da, Mode);
+  if (a == 255 || da == 0) {
+    target = (a << 24) | (s & kColorMask);
+  } else if (da == 255) {
+    target = overOpaque(s, d, a);
+  } else {
+    target = overTranslucent(s, d, a, da);
+  }
+}
+
+#if defined(__SSE2__)
+// Normal blend of 4 source pixels onto 4 opaque destination pixels. Over an opaque destination the
+// shift formula covers every effective alpha (0 keeps the destination, 255 takes the source), so the
+// block needs no per-pixel branch; every intermediate fits 16 bits (at most 65,407).
+template <bool FullWeight>
+inline void overOpaque4(Color* dst, const Color* src, std::uint32_t k) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  const __m128i c127 = _mm_set1_epi16(127), c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+  auto half = [&](__m128i s16, __m128i d16) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    if (!FullWeight) {
+      // (sa * k + 127) div 255, through the same shift formula.
+      __m128i w = _mm_mullo_epi16(a, _mm_set1_epi16(static_cast<short>(k)));
+      __m128i t = _mm_srli_epi16(_mm_add_epi16(w, c127), 8);
+      a = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(w, c128), t), 8);
+    }
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a)));
+    __m128i t = _mm_srli_epi16(_mm_add_epi16(v, c127), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, c128), t), 8);
+  };
+  __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+#endif
+
+// One row, in blocks of 8 source pixels: art is mostly runs, so a block that is wholly transparent is
+// skipped and (normal blend, full weight) a wholly opaque one is copied, before any per-pixel work.
 template <int Mode, bool FullWeight>
 void blendRow(Color* dst, const Color* src, std::int64_t count, std::uint32_t k) {
-  for (std::int64_t x = 0; x < count; ++x) {
-    Color s = src[x];
-    std::uint32_t sa = s >> 24;
-    if (sa == 0) continue;
-    std::uint32_t a = FullWeight ? sa : (sa * k + 127) / 255;
-    if (!FullWeight && a == 0) continue;
-    Color d = dst[x];
-    std::uint32_t da = d >> 24;
-    if (Mode != 0 && da != 0) s = detail::mix(s, d, da, Mode);
-    if (a == 255 || da == 0) {
-      dst[x] = (a << 24) | (s & kColorMask);
-    } else if (da == 255) {
-      dst[x] = overOpaque(s, d, a);
-    } else {
-      dst[x] = overTranslucent(s, d, a, da);
+  constexpr std::int64_t kBlock = 8;
+  std::int64_t x = 0;
+  for (; x + kBlock <= count; x += kBlock) {
+    const Color* s = src + x;
+    Color all = s[0] & s[1] & s[2] & s[3] & s[4] & s[5] & s[6] & s[7];
+    Color any = s[0] | s[1] | s[2] | s[3] | s[4] | s[5] | s[6] | s[7];
+    if ((any >> 24) == 0) continue;
+    if (Mode == 0 && FullWeight && (all >> 24) == 0xFF) {
+      std::memcpy(dst + x, s, kBlock * sizeof(Color));
+      continue;
     }
+#if defined(__SSE2__)
+    if (Mode == 0) {
+      const Color* d = dst + x;
+      Color under = d[0] & d[1] & d[2] & d[3] & d[4] & d[5] & d[6] & d[7];
+      if ((under >> 24) == 0xFF) {
+        overOpaque4<FullWeight>(dst + x, s, k);
+        overOpaque4<FullWeight>(dst + x + 4, s + 4, k);
+        continue;
+      }
+    }
+#endif
+    for (std::int64_t i = 0; i < kBlock; ++i) blendPixel<Mode, FullWeight>(dst[x + i], s[i], k);
   }
+  for (; x < count; ++x) blendPixel<Mode, FullWeight>(dst[x], src[x], k);
 }
 
 using RowFunction = void (*)(Color*, const Color*, std::int64_t, std::uint32_t);

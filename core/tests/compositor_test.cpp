@@ -158,6 +158,38 @@ TEST(Compositor, BlendIntoMatchesThePlainRulesEverywhere) {
       }
     }
   }
+  // Wide rows over an opaque canvas, with runs in the source, take the block paths of the blend.
+  for (int mode = 0; mode < 4; ++mode) {
+    for (double opacity : opacities) {
+      PixelBufferPtr target = randomBuffer(rng, 41, 5);
+      for (Color& c : target->pixels()) c |= 0xFF000000u;
+      target->pixels()[7] &= 0x7FFFFFFFu;  // one translucent pixel breaks one block
+      PixelBufferPtr source = randomBuffer(rng, 41, 5);
+      for (int i = 0; i < 16; ++i) source->pixels()[i] |= 0xFF000000u;
+      for (int i = 16; i < 24; ++i) source->pixels()[i] &= 0x00FFFFFFu;
+      BlendOptions options{static_cast<int>(rng() % 5) - 2, 0, opacity, static_cast<LayerBlend>(mode), std::nullopt};
+      PixelBuffer expected = *target->copy();
+      referenceBlend(expected, *source, options);
+      Compositor::blendInto(*target, *source, options);
+      ASSERT_EQ(target->pixels(), expected.pixels()) << "mode " << mode << " opacity " << opacity;
+    }
+  }
+  // Every source alpha and channel over opaque destinations, which the blend takes in vector blocks.
+  for (double opacity : {1.0, 0.5, 0.73}) {
+    for (std::uint32_t q = 0; q < 256; q += 17) {
+      PixelBuffer source(256, 256), target(256, 256);
+      for (std::uint32_t y = 0; y < 256; ++y) {
+        for (std::uint32_t x = 0; x < 256; ++x) {
+          source.pixels()[x + y * 256] = (x << 24) | (y << 16) | ((255 - y) << 8) | ((x + y) & 255);
+          target.pixels()[x + y * 256] = 0xFF000000u | (q << 16) | (((q * 7 + y) & 255) << 8) | ((y * 3 + x) & 255);
+        }
+      }
+      PixelBuffer expected = *target.copy();
+      referenceBlend(expected, source, BlendOptions{0, 0, opacity, LayerBlend::normal, std::nullopt});
+      Compositor::blendInto(target, source, BlendOptions{0, 0, opacity, LayerBlend::normal, std::nullopt});
+      ASSERT_EQ(target.pixels(), expected.pixels()) << "q " << q << " opacity " << opacity;
+    }
+  }
   // Offsets far outside either buffer draw nothing and do not overflow.
   PixelBufferPtr target = randomBuffer(rng, 4, 4);
   const auto before = target->pixels();
