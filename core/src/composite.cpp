@@ -83,26 +83,35 @@ inline void blendPixel(Color& target, Color s, std::uint32_t k) {
 }
 
 #if defined(__SSE2__)
-// Normal blend of 4 source pixels onto 4 opaque destination pixels. Over an opaque destination the
-// shift formula covers every effective alpha (0 keeps the destination, 255 takes the source), so the
-// block needs no per-pixel branch; every intermediate fits 16 bits (at most 65,407).
-template <bool FullWeight>
+// Rounded division by 255 of 16-bit lanes holding at most 65,025, by the shift formula.
+inline __m128i div255Rounded16(__m128i v) {
+  __m128i t = _mm_srli_epi16(_mm_add_epi16(v, _mm_set1_epi16(127)), 8);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(128)), t), 8);
+}
+
+// 4 source pixels onto 4 opaque destination pixels. Over an opaque destination a blend mode's mix is
+// exactly its per-channel result, and the shift formula covers every effective alpha (0 keeps the
+// destination, 255 takes the source), so the block needs no per-pixel branch; every intermediate fits
+// 16 bits (at most 65,407).
+template <int Mode, bool FullWeight>
 inline void overOpaque4(Color* dst, const Color* src, std::uint32_t k) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
   const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-  const __m128i c127 = _mm_set1_epi16(127), c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+  const __m128i c255 = _mm_set1_epi16(255);
   auto half = [&](__m128i s16, __m128i d16) {
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    if (!FullWeight) {
-      // (sa * k + 127) div 255, through the same shift formula.
-      __m128i w = _mm_mullo_epi16(a, _mm_set1_epi16(static_cast<short>(k)));
-      __m128i t = _mm_srli_epi16(_mm_add_epi16(w, c127), 8);
-      a = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(w, c128), t), 8);
+    // (sa * k + 127) div 255
+    if (!FullWeight) a = div255Rounded16(_mm_mullo_epi16(a, _mm_set1_epi16(static_cast<short>(k))));
+    if (Mode == 1) {
+      s16 = div255Rounded16(_mm_mullo_epi16(s16, d16));
+    } else if (Mode == 2) {
+      s16 = _mm_sub_epi16(_mm_add_epi16(s16, d16), div255Rounded16(_mm_mullo_epi16(s16, d16)));
+    } else if (Mode == 3) {
+      s16 = _mm_min_epi16(_mm_add_epi16(s16, d16), c255);
     }
     __m128i v = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a)));
-    __m128i t = _mm_srli_epi16(_mm_add_epi16(v, c127), 8);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, c128), t), 8);
+    return div255Rounded16(v);
   };
   __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
   __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -127,14 +136,12 @@ void blendRow(Color* dst, const Color* src, std::int64_t count, std::uint32_t k)
       continue;
     }
 #if defined(__SSE2__)
-    if (Mode == 0) {
-      const Color* d = dst + x;
-      Color under = d[0] & d[1] & d[2] & d[3] & d[4] & d[5] & d[6] & d[7];
-      if ((under >> 24) == 0xFF) {
-        overOpaque4<FullWeight>(dst + x, s, k);
-        overOpaque4<FullWeight>(dst + x + 4, s + 4, k);
-        continue;
-      }
+    const Color* d = dst + x;
+    Color under = d[0] & d[1] & d[2] & d[3] & d[4] & d[5] & d[6] & d[7];
+    if ((under >> 24) == 0xFF) {
+      overOpaque4<Mode, FullWeight>(dst + x, s, k);
+      overOpaque4<Mode, FullWeight>(dst + x + 4, s + 4, k);
+      continue;
     }
 #endif
     for (std::int64_t i = 0; i < kBlock; ++i) blendPixel<Mode, FullWeight>(dst[x + i], s[i], k);

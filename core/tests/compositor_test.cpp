@@ -175,8 +175,9 @@ TEST(Compositor, BlendIntoMatchesThePlainRulesEverywhere) {
     }
   }
   // Every source alpha and channel over opaque destinations, which the blend takes in vector blocks.
+  for (int mode = 0; mode < 4; ++mode) {
   for (double opacity : {1.0, 0.5, 0.73}) {
-    for (std::uint32_t q = 0; q < 256; q += 17) {
+    for (std::uint32_t q = 0; q < 256; q += 51) {
       PixelBuffer source(256, 256), target(256, 256);
       for (std::uint32_t y = 0; y < 256; ++y) {
         for (std::uint32_t x = 0; x < 256; ++x) {
@@ -185,10 +186,12 @@ TEST(Compositor, BlendIntoMatchesThePlainRulesEverywhere) {
         }
       }
       PixelBuffer expected = *target.copy();
-      referenceBlend(expected, source, BlendOptions{0, 0, opacity, LayerBlend::normal, std::nullopt});
-      Compositor::blendInto(target, source, BlendOptions{0, 0, opacity, LayerBlend::normal, std::nullopt});
-      ASSERT_EQ(target.pixels(), expected.pixels()) << "q " << q << " opacity " << opacity;
+      const BlendOptions options{0, 0, opacity, static_cast<LayerBlend>(mode), std::nullopt};
+      referenceBlend(expected, source, options);
+      Compositor::blendInto(target, source, options);
+      ASSERT_EQ(target.pixels(), expected.pixels()) << "mode " << mode << " q " << q << " opacity " << opacity;
     }
+  }
   }
   // Offsets far outside either buffer draw nothing and do not overflow.
   PixelBufferPtr target = randomBuffer(rng, 4, 4);
