@@ -132,7 +132,7 @@ void blendRow(Color* dst, const Color* src, std::int64_t count, std::uint32_t k)
     Color any = s[0] | s[1] | s[2] | s[3] | s[4] | s[5] | s[6] | s[7];
     if ((any >> 24) == 0) continue;
     if (Mode == 0 && FullWeight && (all >> 24) == 0xFF) {
-      std::memcpy(dst + x, s, kBlock * sizeof(Color));
+      std::memmove(dst + x, s, kBlock * sizeof(Color));  // a buffer may be blended onto itself
       continue;
     }
 #if defined(__SSE2__)
