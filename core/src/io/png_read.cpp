@@ -266,21 +266,23 @@ class Context {
 
 // Undoes one row's filter in place. Both rows carry bpp zero bytes in front of their n bytes.
 void unfilterRow(int type, std::uint8_t* cur, const std::uint8_t* prev, std::size_t n, std::size_t bpp) {
+  const std::uint8_t* left = cur - bpp;
+  const std::uint8_t* upperLeft = prev - bpp;
   switch (type) {
     case 0:
       break;
     case 1:
-      for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + cur[k - bpp]);
+      for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + left[k]);
       break;
     case 2:
       for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + prev[k]);
       break;
     case 3:
-      for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + ((cur[k - bpp] + prev[k]) >> 1));
+      for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + ((left[k] + prev[k]) >> 1));
       break;
     default:
       for (std::size_t k = 0; k < n; ++k) {
-        cur[k] = static_cast<std::uint8_t>(cur[k] + detail::paeth(cur[k - bpp], prev[k], prev[k - bpp]));
+        cur[k] = static_cast<std::uint8_t>(cur[k] + detail::paeth(left[k], prev[k], upperLeft[k]));
       }
       break;
   }

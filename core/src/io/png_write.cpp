@@ -33,6 +33,8 @@ void toRgba(const Color* pixels, int width, std::uint8_t* row) {
 // Sums of each filter type's row, all five in one pass over the row.
 std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const std::uint8_t* prev,
                                                  std::size_t n) {
+  const std::uint8_t* left = cur - kBytesPerPixel;
+  const std::uint8_t* upperLeft = prev - kBytesPerPixel;
   std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
   std::array<std::uint64_t, kFilterCount> sums{};
   // 32-bit partial sums are flushed before they could overflow (each step adds at most 5 x 128).
@@ -41,9 +43,9 @@ std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const 
     const std::size_t end = std::min(n, start + kChunk);
     for (std::size_t k = start; k < end; ++k) {
       const std::uint8_t x = cur[k];
-      const std::uint8_t a = cur[k - kBytesPerPixel];
+      const std::uint8_t a = left[k];
       const std::uint8_t b = prev[k];
-      const std::uint8_t c = prev[k - kBytesPerPixel];
+      const std::uint8_t c = upperLeft[k];
       s0 += magnitude(x);
       s1 += magnitude(static_cast<std::uint8_t>(x - a));
       s2 += magnitude(static_cast<std::uint8_t>(x - b));
@@ -57,25 +59,26 @@ std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const 
 }
 
 void filterRow(int type, const std::uint8_t* cur, const std::uint8_t* prev, std::size_t n, std::uint8_t* out) {
+  const std::uint8_t* left = cur - kBytesPerPixel;
+  const std::uint8_t* upperLeft = prev - kBytesPerPixel;
   switch (type) {
     case 0:
       std::memcpy(out, cur, n);
       break;
     case 1:
-      for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<std::uint8_t>(cur[k] - cur[k - kBytesPerPixel]);
+      for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<std::uint8_t>(cur[k] - left[k]);
       break;
     case 2:
       for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<std::uint8_t>(cur[k] - prev[k]);
       break;
     case 3:
       for (std::size_t k = 0; k < n; ++k) {
-        out[k] = static_cast<std::uint8_t>(cur[k] - ((cur[k - kBytesPerPixel] + prev[k]) >> 1));
+        out[k] = static_cast<std::uint8_t>(cur[k] - ((left[k] + prev[k]) >> 1));
       }
       break;
     default:
       for (std::size_t k = 0; k < n; ++k) {
-        out[k] = static_cast<std::uint8_t>(
-            cur[k] - detail::paeth(cur[k - kBytesPerPixel], prev[k], prev[k - kBytesPerPixel]));
+        out[k] = static_cast<std::uint8_t>(cur[k] - detail::paeth(left[k], prev[k], upperLeft[k]));
       }
       break;
   }
