@@ -94,10 +94,8 @@ inline __m128i div255Rounded16(__m128i v) {
 // destination, 255 takes the source), so the block needs no per-pixel branch; every intermediate fits
 // 16 bits (at most 65,407).
 template <int Mode, bool FullWeight>
-inline void overOpaque4(Color* dst, const Color* src, std::uint32_t k) {
+inline __m128i overOpaque4(__m128i s, __m128i d, std::uint32_t k) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
   const __m128i c255 = _mm_set1_epi16(255);
   auto half = [&](__m128i s16, __m128i d16) {
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -115,37 +113,46 @@ inline void overOpaque4(Color* dst, const Color* src, std::uint32_t k) {
   };
   __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
   __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-  __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
+
+// True when every 32-bit lane of a equals the lane of b.
+inline bool allLanesEqual(__m128i a, __m128i b) { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF; }
 #endif
 
 // One row, in blocks of 8 source pixels: art is mostly runs, so a block that is wholly transparent is
-// skipped and (normal blend, full weight) a wholly opaque one is copied, before any per-pixel work.
+// skipped, (normal blend, full weight) a wholly opaque one is copied, and one over a wholly opaque
+// canvas is blended without per-pixel branches. Each block is read whole before it is written, so a
+// buffer blended onto itself never makes an overlapping copy.
 template <int Mode, bool FullWeight>
 void blendRow(Color* dst, const Color* src, std::int64_t count, std::uint32_t k) {
-  constexpr std::int64_t kBlock = 8;
   std::int64_t x = 0;
-  for (; x + kBlock <= count; x += kBlock) {
-    const Color* s = src + x;
-    Color all = s[0] & s[1] & s[2] & s[3] & s[4] & s[5] & s[6] & s[7];
-    Color any = s[0] | s[1] | s[2] | s[3] | s[4] | s[5] | s[6] | s[7];
-    if ((any >> 24) == 0) continue;
-    if (Mode == 0 && FullWeight && (all >> 24) == 0xFF) {
-      std::memmove(dst + x, s, kBlock * sizeof(Color));  // a buffer may be blended onto itself
-      continue;
-    }
 #if defined(__SSE2__)
-    const Color* d = dst + x;
-    Color under = d[0] & d[1] & d[2] & d[3] & d[4] & d[5] & d[6] & d[7];
-    if ((under >> 24) == 0xFF) {
-      overOpaque4<Mode, FullWeight>(dst + x, s, k);
-      overOpaque4<Mode, FullWeight>(dst + x + 4, s + 4, k);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 8 <= count; x += 8) {
+    const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x + 4));
+    if (allLanesEqual(_mm_and_si128(_mm_or_si128(s0, s1), alpha), zero)) continue;
+    __m128i* out = reinterpret_cast<__m128i*>(dst + x);
+    if (Mode == 0 && FullWeight && allLanesEqual(_mm_and_si128(_mm_and_si128(s0, s1), alpha), alpha)) {
+      _mm_storeu_si128(out, s0);
+      _mm_storeu_si128(out + 1, s1);
       continue;
     }
-#endif
-    for (std::int64_t i = 0; i < kBlock; ++i) blendPixel<Mode, FullWeight>(dst[x + i], s[i], k);
+    const __m128i d0 = _mm_loadu_si128(out);
+    const __m128i d1 = _mm_loadu_si128(out + 1);
+    if (allLanesEqual(_mm_and_si128(_mm_and_si128(d0, d1), alpha), alpha)) {
+      _mm_storeu_si128(out, overOpaque4<Mode, FullWeight>(s0, d0, k));
+      _mm_storeu_si128(out + 1, overOpaque4<Mode, FullWeight>(s1, d1, k));
+      continue;
+    }
+    Color block[8];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block), s0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block + 4), s1);
+    for (int i = 0; i < 8; ++i) blendPixel<Mode, FullWeight>(dst[x + i], block[i], k);
   }
+#endif
   for (; x < count; ++x) blendPixel<Mode, FullWeight>(dst[x], src[x], k);
 }
 
