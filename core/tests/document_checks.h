@@ -42,45 +42,41 @@ inline void expectInvariants(const PixelDocument& doc) {
     }
   }
   // A buffer is shared only along one leaf's column (linked cels), never across leaves.
-  std::map<const PixelBuffer*, std::size_t> owner;
+  std::map<PixelBufferPtr, std::size_t> owner;
   for (const CelRow& row : doc.cels) {
     for (std::size_t leaf = 0; leaf < row.size(); ++leaf) {
-      auto [it, added] = owner.emplace(row[leaf]->buffer().get(), leaf);
+      auto [it, added] = owner.emplace(row[leaf]->buffer(), leaf);
       EXPECT_EQ(it->second, leaf) << "buffer shared between leaves";
     }
   }
 }
 
-// The document's visible state, by identity where identity matters.
+// The document's visible state, by identity where identity matters. It holds strong references, so an
+// address cannot be reused by a new object while the fingerprint lives.
 struct Fingerprint {
   int width = 0;
   int height = 0;
-  const void* palette = nullptr;
-  std::vector<const void*> frames;
+  PalettePtr palette;
+  std::vector<FramePtr> frames;
   std::vector<int> durations;
-  std::vector<std::vector<const void*>> cels;
-  std::vector<std::pair<const void*, const void*>> tree;  // node, parent in pre-order
+  CelTable cels;
+  std::vector<std::pair<LayerNodePtr, LayerGroupPtr>> tree;  // node, parent in pre-order
   std::vector<std::string> names;
-  std::vector<const void*> layers;
+  std::vector<LayerPtr> layers;
 
   static Fingerprint of(const PixelDocument& doc) {
     Fingerprint f;
     f.width = doc.width;
     f.height = doc.height;
-    f.palette = doc.palette.get();
-    for (const auto& frame : doc.frames) {
-      f.frames.push_back(frame.get());
-      f.durations.push_back(frame->durationMs);
-    }
-    for (const auto& row : doc.cels) {
-      f.cels.emplace_back();
-      for (const auto& cel : row) f.cels.back().push_back(cel.get());
-    }
+    f.palette = doc.palette;
+    f.frames = doc.frames;
+    for (const auto& frame : doc.frames) f.durations.push_back(frame->durationMs);
+    f.cels = doc.cels;
     for (const auto& node : doc.root()->descendantList()) {
-      f.tree.emplace_back(node.get(), doc.parentOf(node).get());
+      f.tree.emplace_back(node, doc.parentOf(node));
       f.names.push_back(node->name);
     }
-    for (const auto& layer : doc.layers()) f.layers.push_back(layer.get());
+    f.layers = doc.layers();
     return f;
   }
   friend bool operator==(const Fingerprint&, const Fingerprint&) = default;

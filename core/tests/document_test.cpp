@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,10 @@ std::vector<std::string> childNames(const LayerGroup& group) {
 }
 
 // Each leaf's column of cels (by identity), keyed by the layer, to show cels stay with their layers.
-std::map<const LayerNode*, std::vector<const Cel*>> columnsOf(const PixelDocument& doc) {
-  std::map<const LayerNode*, std::vector<const Cel*>> out;
+std::map<LayerPtr, std::vector<CelPtr>> columnsOf(const PixelDocument& doc) {
+  std::map<LayerPtr, std::vector<CelPtr>> out;
   for (int i = 0; i < doc.layerCount(); ++i) {
-    for (const auto& row : doc.cels) out[doc.layers()[i].get()].push_back(row[i].get());
+    for (const auto& row : doc.cels) out[doc.layers()[i]].push_back(row[i]);
   }
   return out;
 }
