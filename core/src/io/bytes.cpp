@@ -11,51 +11,20 @@ namespace quorvel {
 
 // ---- ByteWriter ---------------------------------------------------------------------------------
 
-ByteWriter::ByteWriter(std::int64_t initialCapacity)
-    : storage_(static_cast<std::size_t>(initialCapacity > 1 ? initialCapacity : 1)) {}
+ByteWriter::ByteWriter(std::int64_t initialCapacity) {
+  storage_.reserve(static_cast<std::size_t>(initialCapacity > 1 ? initialCapacity : 1));
+}
 
 void ByteWriter::grow(std::int64_t n) {
-  const std::int64_t need = length_ + n;
+  const std::int64_t need = length() + n;
   std::int64_t capacity = this->capacity() * 2;
   while (capacity < need) capacity *= 2;
-  Bytes larger(static_cast<std::size_t>(capacity));
-  std::memcpy(larger.data(), storage_.data(), static_cast<std::size_t>(length_));
-  storage_.swap(larger);
-}
-
-ByteWriter& ByteWriter::u16be(std::uint32_t v) {
-  ensure(2);
-  std::uint8_t* out = storage_.data() + length_;
-  out[0] = static_cast<std::uint8_t>(v >> 8);
-  out[1] = static_cast<std::uint8_t>(v);
-  length_ += 2;
-  return *this;
-}
-
-ByteWriter& ByteWriter::u32be(std::uint64_t v) {
-  u16be(static_cast<std::uint32_t>(v >> 16));
-  return u16be(static_cast<std::uint32_t>(v));
-}
-
-ByteWriter& ByteWriter::u16le(std::uint32_t v) {
-  ensure(2);
-  std::uint8_t* out = storage_.data() + length_;
-  out[0] = static_cast<std::uint8_t>(v);
-  out[1] = static_cast<std::uint8_t>(v >> 8);
-  length_ += 2;
-  return *this;
-}
-
-ByteWriter& ByteWriter::u32le(std::uint64_t v) {
-  u16le(static_cast<std::uint32_t>(v));
-  return u16le(static_cast<std::uint32_t>(v >> 16));
+  storage_.reserve(static_cast<std::size_t>(capacity));
 }
 
 void ByteWriter::bytes(ByteView data) {
-  if (data.empty()) return;
   ensure(static_cast<std::int64_t>(data.size()));
-  std::memcpy(storage_.data() + length_, data.data(), data.size());
-  length_ += static_cast<std::int64_t>(data.size());
+  storage_.insert(storage_.end(), data.begin(), data.end());
 }
 
 void ByteWriter::ascii(std::string_view text) {
@@ -66,11 +35,9 @@ void ByteWriter::ascii(std::string_view text) {
 }
 
 Bytes ByteWriter::takeBytes() {
-  // Shrinking a vector never reallocates: the written bytes leave without a copy.
-  storage_.resize(static_cast<std::size_t>(length_));
   Bytes out = std::move(storage_);
-  storage_ = Bytes(1);
-  length_ = 0;
+  storage_ = Bytes();
+  storage_.reserve(1);
   return out;
 }
 

@@ -21,32 +21,50 @@ class ByteWriter {
 
   void byte(std::uint32_t v) {
     ensure(1);
-    storage_[static_cast<std::size_t>(length_++)] = static_cast<std::uint8_t>(v);
+    storage_.push_back(static_cast<std::uint8_t>(v));
   }
-  ByteWriter& u16be(std::uint32_t v);
-  ByteWriter& u32be(std::uint64_t v);  // the low 32 bits, most significant first
-  ByteWriter& u16le(std::uint32_t v);
-  ByteWriter& u32le(std::uint64_t v);
+  // Integer writes are inline: codecs call them once per few bytes of output.
+  ByteWriter& u16be(std::uint32_t v) {
+    ensure(2);
+    storage_.push_back(static_cast<std::uint8_t>(v >> 8));
+    storage_.push_back(static_cast<std::uint8_t>(v));
+    return *this;
+  }
+  ByteWriter& u32be(std::uint64_t v) {  // the low 32 bits, most significant first
+    u16be(static_cast<std::uint32_t>(v >> 16));
+    return u16be(static_cast<std::uint32_t>(v));
+  }
+  ByteWriter& u16le(std::uint32_t v) {
+    ensure(2);
+    storage_.push_back(static_cast<std::uint8_t>(v));
+    storage_.push_back(static_cast<std::uint8_t>(v >> 8));
+    return *this;
+  }
+  ByteWriter& u32le(std::uint64_t v) {
+    u16le(static_cast<std::uint32_t>(v));
+    return u16le(static_cast<std::uint32_t>(v >> 16));
+  }
   void bytes(ByteView data);
   // ASCII text; a character above 127 is an ArgumentError raised before anything is appended.
   void ascii(std::string_view text);
   // Makes room for n more bytes: doubles the capacity until length + n fits.
   void ensure(std::int64_t n) {
-    if (n > capacity() - length_) grow(n);
+    if (n > capacity() - length()) grow(n);
   }
 
-  std::int64_t length() const { return length_; }
-  std::int64_t capacity() const { return static_cast<std::int64_t>(storage_.size()); }
-  // The written bytes. The writer is finished: nothing writes to it afterwards.
+  std::int64_t length() const { return static_cast<std::int64_t>(storage_.size()); }
+  std::int64_t capacity() const { return static_cast<std::int64_t>(storage_.capacity()); }
+  // The written bytes, without a copy. The writer is finished: nothing writes to it afterwards.
   Bytes takeBytes();
   // The written bytes so far, without finishing.
-  ByteView view() const { return ByteView(storage_.data(), static_cast<std::size_t>(length_)); }
+  ByteView view() const { return ByteView(storage_.data(), storage_.size()); }
 
  private:
   void grow(std::int64_t n);
 
-  Bytes storage_;  // size() is the capacity; never empty
-  std::int64_t length_ = 0;
+  // The written bytes; its capacity is the writer's (reserved exactly, never below 1), so appends
+  // neither reallocate nor zero-fill free space.
+  Bytes storage_;
 };
 
 // A cursor over input bytes that tests every read against the end. Running out of data is a

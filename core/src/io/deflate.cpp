@@ -26,6 +26,11 @@ constexpr int kChainBudget = 48;
 constexpr int kMaxMatch = 258;
 constexpr int kMinMatch = 3;
 constexpr std::int64_t kBitWriterCapacity = 4096;
+// Fixed codes never spend more than 9 bits on an input byte (a literal; matches spend less), so the
+// whole stream fits this bound and the writer never has to move it.
+std::int64_t outputBound(std::size_t inputSize) {
+  return std::max<std::int64_t>(kBitWriterCapacity, static_cast<std::int64_t>(inputSize / 8 * 9 + inputSize % 8 * 2 + 16));
+}
 
 // A code ready for the bit writer: its bits in stream order and how many there are.
 struct Code {
@@ -90,7 +95,7 @@ Code distanceCode(int distance) {
 // order of the stream is the same as writing byte by byte.
 class BitWriter {
  public:
-  BitWriter() : out_(kBitWriterCapacity) {}
+  explicit BitWriter(std::int64_t capacity) : out_(capacity) {}
 
   // count <= 32, and the value is below 2^count.
   void put(std::uint32_t bits, std::uint32_t count) {
@@ -139,12 +144,23 @@ inline int matchLength(const std::uint8_t* a, const std::uint8_t* b, int max) {
   return k;
 }
 
+inline std::uint32_t load32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
 // The greedy matcher of one compress call: a head table per 15-bit hash and a chain per window slot.
+//
+// The chain keeps, per slot, how far back the previous position with the same hash lies (0: none
+// within the window) instead of the position itself. It is only read for a candidate inside the
+// window, whose slot no later position can have taken yet, so both forms lead to the same candidates;
+// the 16-bit form halves the memory the walk touches.
 class Lz77 {
  public:
   Lz77(ByteView data, BitWriter& out)
       : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
-        head_(new std::int32_t[kHashSize]), chain_(new std::int32_t[kWindow]) {
+        head_(new std::int32_t[kHashSize]), chain_(new std::uint16_t[kWindow]) {
     std::fill_n(head_.get(), kHashSize, -1);
     // Chain entries are written when their position is inserted and read only after that.
   }
@@ -164,8 +180,13 @@ class Lz77 {
           const std::int64_t distance = i - candidate;
           if (distance > kWindow || budget == 0) break;
           const std::uint8_t* there = data_ + candidate;
-          // The quick test: a longer match must agree at the current best length.
-          if (there[bestLength] == here[bestLength]) {
+          // The quick test: a longer match must agree up to the current best length. Comparing the
+          // four bytes that end there is a stricter form of the one-byte test; it skips the same
+          // candidates and a few more that could not have won either.
+          const bool mayBeLonger = bestLength >= 3
+                                       ? load32(there + bestLength - 3) == load32(here + bestLength - 3)
+                                       : there[bestLength] == here[bestLength];
+          if (mayBeLonger) {
             const int length = matchLength(there, here, longest);
             if (length > bestLength) {
               bestLength = length;
@@ -173,13 +194,12 @@ class Lz77 {
               if (length >= longest) break;
             }
           }
-          const std::int64_t next = chain_[candidate & (kWindow - 1)];
+          const std::uint32_t back = chain_[candidate & (kWindow - 1)];
           --budget;
-          if (next >= candidate) break;
-          candidate = next;
+          if (back == 0) break;
+          candidate -= back;
         }
-        chain_[i & (kWindow - 1)] = head_[h];
-        head_[h] = static_cast<std::int32_t>(i);
+        link(i, h);
       }
       if (bestLength < kMinMatch) {
         out_.put(kWriter.literal[data_[i]]);
@@ -189,7 +209,7 @@ class Lz77 {
       out_.put(kWriter.length[bestLength]);
       out_.put(distanceCode(bestDistance));
       const std::int64_t end = std::min(i + bestLength, n_ - 2);
-      for (std::int64_t j = i + 1; j < end; ++j) insert(j);
+      for (std::int64_t j = i + 1; j < end; ++j) link(j, hash(j));
       i += bestLength;
     }
   }
@@ -198,9 +218,11 @@ class Lz77 {
   std::uint32_t hash(std::int64_t p) const {
     return ((std::uint32_t{data_[p]} << 10) ^ (std::uint32_t{data_[p + 1]} << 5) ^ data_[p + 2]) & 0x7FFF;
   }
-  void insert(std::int64_t p) {
-    const std::uint32_t h = hash(p);
-    chain_[p & (kWindow - 1)] = head_[h];
+  // Inserts position p with hash h: the chain remembers the previous head, the head becomes p.
+  void link(std::int64_t p, std::uint32_t h) {
+    const std::int64_t previous = head_[h];
+    const std::int64_t back = p - previous;
+    chain_[p & (kWindow - 1)] = previous >= 0 && back <= kWindow ? static_cast<std::uint16_t>(back) : 0;
     head_[h] = static_cast<std::int32_t>(p);
   }
 
@@ -208,13 +230,13 @@ class Lz77 {
   std::int64_t n_;
   BitWriter& out_;
   std::unique_ptr<std::int32_t[]> head_;
-  std::unique_ptr<std::int32_t[]> chain_;
+  std::unique_ptr<std::uint16_t[]> chain_;
 };
 
 }  // namespace
 
 Bytes Deflate::compress(ByteView data) {
-  BitWriter out;
+  BitWriter out(outputBound(data.size()));
   out.put(1, 1);  // BFINAL: the one and only block
   out.put(1, 2);  // BTYPE 01: fixed Huffman codes
   Lz77(data, out).run();

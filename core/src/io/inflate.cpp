@@ -130,6 +130,12 @@ class Huffman {
   }
   // The longest code length, at least 1.
   unsigned maxLength() const { return maxLength_; }
+  const std::uint32_t* entries() const { return table_.data(); }
+  std::uint32_t rootMask() const { return rootMask_; }
+  // The entry a subtable pointer leads to for these bits.
+  std::uint32_t subEntry(std::uint32_t pointer, std::uint64_t bits) const {
+    return table_[(pointer >> 16) + ((bits >> rootBits_) & ((1u << ((pointer >> 4) & 15)) - 1))];
+  }
 
  private:
   std::vector<std::uint32_t> table_;
@@ -247,14 +253,18 @@ class Inflater {
     throw FormatDecodeException("deflate", "Output exceeds " + std::to_string(limit_) + " bytes");
   }
 
-  // Grows the output so that `need` bytes fit: from the first size, doubling, but never much past the
-  // limit. Running out of memory is a decode error, not a crash.
+  // Grows the output so that `need` bytes fit: from the first size, doubling, but never past the limit
+  // and its slack. Running out of memory is a decode error, not a crash.
   void reserveOutput(std::uint64_t need) {
     if (need <= out_.size()) return;
     std::uint64_t size = out_.empty() ? (limit_ < kInitialOutput ? limit_ + kSlack : kInitialOutput) : out_.size();
     while (size < need) size *= 2;
-    size = std::max(need, std::min(size, limit_ + kSlack));
+    // The step that would reach the limit goes straight to it: no later growth, no copy of the
+    // whole output just to add the slack.
+    if (size >= limit_) size = limit_ + kSlack;
+    size = std::max(need, size);
     try {
+      out_.reserve(static_cast<std::size_t>(size));  // exactly: the vector's own rule would double
       out_.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
       fail("Out of memory");
@@ -393,6 +403,9 @@ class Inflater {
     unsigned count = bitCount_;
     std::uint64_t outLength = outLength_;
     const std::size_t inStart = start_;
+    const unsigned longestLiteral = literals.maxLength();
+    const std::uint32_t* const literalRoot = literals.entries();
+    const std::uint64_t literalMask = literals.rootMask();
 
     auto save = [&] {
       position_ = position;
@@ -410,16 +423,25 @@ class Inflater {
       position += (63 - count) >> 3;
       count |= 56;
 
-      std::uint32_t e = literals.lookup(buffer);
+      // Literals whose codes fit the root table, while a whole code still fits the buffer (at most
+      // 56 of them, well inside the output room); anything longer starts again with a full buffer.
+      std::uint32_t e = literalRoot[buffer & literalMask];
       if (e & kLiteral) {
-        take(e & 15);
-        out[outLength++] = static_cast<std::uint8_t>(e >> 16);
-        // 41 bits remain: enough for a second literal, not for a whole match.
-        e = literals.lookup(buffer);
-        if (!(e & kLiteral)) continue;
-        take(e & 15);
-        out[outLength++] = static_cast<std::uint8_t>(e >> 16);
+        do {
+          take(e & 15);
+          out[outLength++] = static_cast<std::uint8_t>(e >> 16);
+          if (count < longestLiteral) break;
+          e = literalRoot[buffer & literalMask];
+        } while (e & kLiteral);
         continue;
+      }
+      if (e & kSubtable) {
+        e = literals.subEntry(e, buffer);
+        if (e & kLiteral) {
+          take(e & 15);
+          out[outLength++] = static_cast<std::uint8_t>(e >> 16);
+          continue;
+        }
       }
       if (e == 0) fail("Invalid Huffman code");
       if (e & kEndOfBlock) {

@@ -1,0 +1,138 @@
+// Our deflate and inflate beside zlib on the same inputs and streams. Throughput counts uncompressed
+// bytes; the deflate runs also report their compressed size against zlib level 6.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <map>
+#include <random>
+#include <stdexcept>
+
+#include "io/deflate.h"
+
+namespace {
+
+using quorvel::Bytes;
+
+constexpr std::size_t kInputSize = 1 << 20;
+enum Kind { kRandom, kSprite, kEqual, kText };
+
+// RGBA scanlines of sprite art as a PNG writer hands them over: a filter byte, runs of a few palette
+// colours with transparent margins, rows often repeated.
+Bytes spriteRows(std::size_t n) {
+  std::mt19937 rng(11);
+  const std::uint32_t palette[] = {0x00000000, 0xFF1A1C2C, 0xFF5D275D, 0xFFB13E53,
+                                   0xFFEF7D57, 0xFFFFCD75, 0xFFA7F070, 0xFF38B764};
+  Bytes out;
+  Bytes row;
+  while (out.size() < n) {
+    if (row.empty() || rng() % 4 == 0) {
+      row.clear();
+      std::uint32_t colour = 0;
+      for (int x = 0; x < 128; ++x) {
+        if (rng() % 6 == 0) colour = palette[rng() % 8];
+        for (int k = 0; k < 4; ++k) row.push_back(static_cast<std::uint8_t>(colour >> (8 * k)));
+      }
+    }
+    out.push_back(0);
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  out.resize(n);
+  return out;
+}
+
+Bytes jsonText(std::size_t n) {
+  std::mt19937 rng(12);
+  const char* keys[] = {"name", "opacity", "blend", "visible", "frames", "duration", "tag", "cels"};
+  std::string out = "{\n";
+  while (out.size() < n) {
+    out += "  \"" + std::string(keys[rng() % 8]) + "\": " + std::to_string(rng() % 1000) + ",\n";
+  }
+  out.resize(n);
+  return Bytes(out.begin(), out.end());
+}
+
+const Bytes& input(int kind) {
+  static const Bytes inputs[] = {
+      [] {
+        std::mt19937 rng(10);
+        Bytes out(kInputSize);
+        for (auto& b : out) b = static_cast<std::uint8_t>(rng());
+        return out;
+      }(),
+      spriteRows(kInputSize),
+      Bytes(kInputSize, 0x7F),
+      jsonText(kInputSize),
+  };
+  return inputs[kind];
+}
+
+Bytes zlibCompress(const Bytes& data, int level) {
+  uLongf length = compressBound(data.size());
+  Bytes out(length);
+  if (compress2(out.data(), &length, data.data(), data.size(), level) != Z_OK) throw std::runtime_error("zlib");
+  out.resize(length);
+  return out;
+}
+
+void label(benchmark::State& state, int kind) {
+  static const char* names[] = {"random", "sprite", "equal", "json"};
+  state.SetLabel(names[kind]);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input(kind).size()));
+}
+
+void BM_Deflate_Ours(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Bytes& data = input(kind);
+  std::size_t size = 0;
+  for (auto _ : state) size = quorvel::Deflate::zlibCompress(data).size();
+  state.counters["size"] = static_cast<double>(size);
+  state.counters["vs_zlib6"] = static_cast<double>(size) / static_cast<double>(zlibCompress(data, 6).size());
+  label(state, kind);
+}
+
+void BM_Deflate_Zlib(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const int level = static_cast<int>(state.range(1));
+  const Bytes& data = input(kind);
+  std::size_t size = 0;
+  for (auto _ : state) size = zlibCompress(data, level).size();
+  state.counters["size"] = static_cast<double>(size);
+  label(state, kind);
+}
+
+// Streams to read: zlib level 6 (dynamic blocks) and our own writer's (one fixed block).
+const Bytes& stream(int kind, bool ours) {
+  static std::map<std::pair<int, bool>, Bytes> cache;
+  auto& s = cache[{kind, ours}];
+  if (s.empty()) s = ours ? quorvel::Deflate::zlibCompress(input(kind)) : zlibCompress(input(kind), 6);
+  return s;
+}
+
+void BM_Inflate_Ours(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Bytes& z = stream(kind, state.range(1) == 1);
+  const auto n = static_cast<std::int64_t>(input(kind).size());
+  for (auto _ : state) benchmark::DoNotOptimize(quorvel::Deflate::zlibDecompress(z, n).data());
+  label(state, kind);
+}
+
+void BM_Inflate_Zlib(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Bytes& z = stream(kind, state.range(1) == 1);
+  Bytes out(input(kind).size());
+  for (auto _ : state) {
+    uLongf length = out.size();
+    if (uncompress(out.data(), &length, z.data(), z.size()) != Z_OK) state.SkipWithError("zlib inflate failed");
+    benchmark::DoNotOptimize(out.data());
+  }
+  label(state, kind);
+}
+
+// Args: input kind (0 random, 1 sprite, 2 equal, 3 json) and, for zlib deflate, its level; for
+// inflate, the stream's writer (0 zlib -6, 1 ours).
+BENCHMARK(BM_Deflate_Ours)->DenseRange(0, 3);
+BENCHMARK(BM_Deflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {6, 1}});
+BENCHMARK(BM_Inflate_Ours)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+BENCHMARK(BM_Inflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Inflate on hostile bytes: every input ends in output or a FormatDecodeException, within the limit,
+// and whatever the writer makes reads back to its input with the right end position.
+#include <cstdint>
+#include <cstdlib>
+
+#include "io/deflate.h"
+#include "io/inflate.h"
+
+namespace {
+
+constexpr std::int64_t kLimit = 1 << 20;
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quorvel;
+  const ByteView input(data, size);
+
+  try {
+    const Bytes out = Deflate::zlibDecompress(input, kLimit);
+    require(static_cast<std::int64_t>(out.size()) <= kLimit);
+  } catch (const FormatDecodeException&) {
+  }
+
+  try {
+    const detail::InflateResult raw = detail::inflateRaw(input, 0, kLimit);
+    require(static_cast<std::int64_t>(raw.output.size()) <= kLimit);
+    require(raw.end >= 1 && raw.end <= static_cast<std::int64_t>(size));
+    // A limit of exactly the output size is enough; one less is not.
+    const auto exact = static_cast<std::int64_t>(raw.output.size());
+    require(detail::inflateRaw(input, 0, exact).output == raw.output);
+    if (exact > 0) {
+      try {
+        detail::inflateRaw(input, 0, exact - 1);
+        require(false);
+      } catch (const FormatDecodeException& e) {
+        require(e.message().starts_with("Output exceeds"));
+      }
+    }
+  } catch (const FormatDecodeException&) {
+  }
+
+  const Bytes packed = Deflate::zlibCompress(input);
+  require(Deflate::zlibDecompress(packed, static_cast<std::int64_t>(size)) ==
+          Bytes(input.begin(), input.end()));
+  const detail::InflateResult back = detail::inflateRaw(ByteView(packed).subspan(2), 0, static_cast<std::int64_t>(size));
+  require(back.end == static_cast<std::int64_t>(packed.size()) - 6);
+  return 0;
+}
