@@ -1,0 +1,18 @@
+#include "async/async_value.h"
+
+#include <stdexcept>
+
+namespace quorvel {
+
+QString errorText(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,36 @@
+#pragma once
+// One function run on a background worker over its own copy of the input, with its one result (or
+// error) delivered back to the UI thread. The worker shares no memory with the UI thread: the caller
+// passes a deep copy (a document snapshot, not the live document) taken when the call is made.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "async/future.h"
+
+namespace quorvel {
+
+namespace detail {
+// Runs job on Qt Concurrent's pool; the function it returns is then called on the UI thread.
+void runOnWorker(std::function<std::function<void()>()> job);
+}  // namespace detail
+
+// Starts work(input) on a worker and completes on the UI thread with its result; an exception thrown
+// by work fails the future with that exception.
+template <class Out, class In>
+Future<Out> runInBackground(In input, std::function<Out(const In&)> work) {
+  Promise<Out> promise;
+  detail::runOnWorker([input = std::move(input), work = std::move(work), promise]() -> std::function<void()> {
+    try {
+      auto result = std::make_shared<Out>(work(input));
+      return [promise, result]() mutable { promise.resolve(std::move(*result)); };
+    } catch (...) {
+      return [promise, error = std::current_exception()]() mutable { promise.reject(error); };
+    }
+  });
+  return promise.future();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,8 @@
+#include "async/notifier.h"
+
+namespace quorvel {
+
+NotifierBase::NotifierBase() = default;
+NotifierBase::~NotifierBase() = default;
+
+}  // namespace quorvel
