@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace quorvel {
+
+class ProjectNames {
+ public:
+  ProjectNames() = delete;
+  // The error text for a project name (trimmed first), or nothing when it is valid: empty, longer
+  // than 64 UTF-16 units, holding a character a file name cannot, or "." / "..".
+  static std::optional<QString> validate(const QString& name);
+  static constexpr qsizetype kMaxLength = 64;
+};
+
+}  // namespace quorvel
