@@ -1,0 +1,13 @@
+#include "data/memory_export_sink.h"
+
+#include "data/export_names.h"
+
+namespace quorvel {
+
+Future<QString> MemoryExportSink::save(const QString& name, QByteArray bytes) {
+  const QString cleaned = ExportNames::safe(name);
+  files_[cleaned] = std::move(bytes);
+  return readyFuture(QStringLiteral("exports/") + cleaned);
+}
+
+}  // namespace quorvel
