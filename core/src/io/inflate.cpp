@@ -22,9 +22,12 @@ namespace detail {
 namespace {
 
 constexpr int kMaxMatch = 258;
-// Output room kept past a fast match: 8-byte copies may write up to 7 bytes beyond it.
-constexpr std::int64_t kSlack = kMaxMatch + 8;
+// Output room kept past a fast match: 16-byte steps may write up to 15 bytes beyond it.
+constexpr std::int64_t kSlack = kMaxMatch + 16;
 constexpr std::int64_t kInitialOutput = 65536;
+// Address space reserved up front for the output when the limit allows it: growing inside it is a
+// zero-fill of the new part, never a copy. Reserving touches no memory.
+constexpr std::uint64_t kOutputReservation = 64ull << 20;
 constexpr int kMaxLiteralLengthCodes = 286;
 constexpr int kMaxDistanceCodes = 30;
 constexpr unsigned kLiteralRootBits = 10;
@@ -264,7 +267,9 @@ class Inflater {
     if (size >= limit_) size = limit_ + kSlack;
     size = std::max(need, size);
     try {
-      out_.reserve(static_cast<std::size_t>(size));  // exactly: the vector's own rule would double
+      if (out_.capacity() == 0) out_.reserve(static_cast<std::size_t>(std::min(limit_ + kSlack, kOutputReservation)));
+      // Past the reservation, exactly this much: the vector's own rule would double again.
+      if (size > out_.capacity()) out_.reserve(static_cast<std::size_t>(size));
       out_.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
       fail("Out of memory");
@@ -404,10 +409,16 @@ class Inflater {
     std::uint64_t outLength = outLength_;
     const std::size_t inStart = start_;
     const unsigned longestLiteral = literals.maxLength();
+    const unsigned literalsPerRefill = 56 / longestLiteral;
     const std::uint32_t* const literalRoot = literals.entries();
     const std::uint64_t literalMask = literals.rootMask();
+    const std::uint32_t* const distanceRoot = distances.entries();
+    const std::uint64_t distanceMask = distances.rootMask();
+    const unsigned longestDistance = distances.maxLength();
+    std::uint64_t lookahead = lookahead_;
 
     auto save = [&] {
+      lookahead_ = lookahead;
       position_ = position;
       bitBuffer_ = buffer;
       bitCount_ = count;
@@ -423,14 +434,15 @@ class Inflater {
       position += (63 - count) >> 3;
       count |= 56;
 
-      // Literals whose codes fit the root table, while a whole code still fits the buffer (at most
-      // 56 of them, well inside the output room); anything longer starts again with a full buffer.
+      // Literals whose codes fit the root table, as many as 56 bits surely hold (a fixed count the
+      // branch predictor learns); anything longer starts again with a full buffer.
       std::uint32_t e = literalRoot[buffer & literalMask];
       if (e & kLiteral) {
+        unsigned left = literalsPerRefill;
         do {
           take(e & 15);
           out[outLength++] = static_cast<std::uint8_t>(e >> 16);
-          if (count < longestLiteral) break;
+          if (--left == 0) break;
           e = literalRoot[buffer & literalMask];
         } while (e & kLiteral);
         continue;
@@ -445,7 +457,7 @@ class Inflater {
       }
       if (e == 0) fail("Invalid Huffman code");
       if (e & kEndOfBlock) {
-        lookahead_ = std::max<std::uint64_t>(lookahead_, 8 * (position - inStart) - count + literals.maxLength());
+        lookahead = std::max<std::uint64_t>(lookahead, 8 * (position - inStart) - count + longestLiteral);
         take(e & 15);
         save();
         return true;
@@ -456,8 +468,9 @@ class Inflater {
       const auto length = static_cast<std::uint32_t>((e >> 16) + lowBits(buffer, lengthExtra));
       take(lengthExtra);
 
-      lookahead_ = std::max<std::uint64_t>(lookahead_, 8 * (position - inStart) - count + distances.maxLength());
-      const std::uint32_t d = distances.lookup(buffer);
+      lookahead = std::max<std::uint64_t>(lookahead, 8 * (position - inStart) - count + longestDistance);
+      std::uint32_t d = distanceRoot[buffer & distanceMask];
+      if (d & kSubtable) d = distances.subEntry(d, buffer);
       if (d == 0) fail("Invalid Huffman code");
       take(d & 15);
       if (d & kBadDistance) fail("Bad distance code");
@@ -469,12 +482,13 @@ class Inflater {
       std::uint8_t* dst = out + outLength;
       const std::uint8_t* src = dst - distance;
       if (distance >= 8) {
-        // Each 8-byte step reads bytes written before it; the last may spill into the slack.
+        // Each 8-byte copy reads bytes written before it; the last step may spill into the slack.
         std::uint8_t* const end = dst + length;
         do {
           std::memcpy(dst, src, 8);
-          dst += 8;
-          src += 8;
+          std::memcpy(dst + 8, src + 8, 8);
+          dst += 16;
+          src += 16;
         } while (dst < end);
       } else if (distance == 1) {
         std::memset(dst, src[0], length);
