@@ -13,7 +13,7 @@
 namespace quorvel::detail {
 
 // The lines of a palette text file. The bytes must be strict UTF-8 (else "Not UTF-8 text" with the
-// reader's tag); the first U+FEFF of the text is removed; lines end at "\n", "\r\n" or "\r", and a
+// reader's tag); a leading byte-order mark is removed; lines end at "\n", "\r\n" or "\r", and a
 // break at the very end adds no empty line. The views point into this object: it cannot be copied.
 class PaletteText {
  public:
