@@ -84,10 +84,17 @@ constexpr WriterTables makeWriterTables() {
 
 constexpr WriterTables kWriter = makeWriterTables();
 
+// The 5-bit fixed codes of the distance codes, bit-reversed.
+constexpr std::array<std::uint8_t, 30> makeReversedDistCodes() {
+  std::array<std::uint8_t, 30> r{};
+  for (std::uint32_t c = 0; c < 30; ++c) r[c] = static_cast<std::uint8_t>(reverseBits(c, 5));
+  return r;
+}
+constexpr std::array<std::uint8_t, 30> kReversedDistCode = makeReversedDistCodes();
+
 Code distanceCode(int distance) {
   const int code = distance <= 256 ? kWriter.nearDistCode[distance - 1] : kWriter.farDistCode[(distance - 1) >> 7];
-  return {reverseBits(static_cast<std::uint32_t>(code), 5) |
-              (static_cast<std::uint32_t>(distance - kDistBase[code]) << 5),
+  return {kReversedDistCode[code] | (static_cast<std::uint32_t>(distance - kDistBase[code]) << 5),
           5u + kDistExtra[code]};
 }
 
@@ -98,7 +105,7 @@ class BitWriter {
   explicit BitWriter(std::int64_t capacity) : out_(capacity) {}
 
   // count <= 32, and the value is below 2^count.
-  void put(std::uint32_t bits, std::uint32_t count) {
+  [[gnu::always_inline]] void put(std::uint32_t bits, std::uint32_t count) {
     buffer_ |= std::uint64_t{bits} << count_;
     count_ += count;
     if (count_ >= 32) {
@@ -107,7 +114,11 @@ class BitWriter {
       count_ -= 32;
     }
   }
-  void put(Code code) { put(code.bits, code.count); }
+  [[gnu::always_inline]] void put(Code code) { put(code.bits, code.count); }
+  // A length code and a distance code together: at most 13 + 18 = 31 bits.
+  [[gnu::always_inline]] void put(Code length, Code distance) {
+    put(length.bits | (distance.bits << length.count), length.count + distance.count);
+  }
 
   Bytes finish() {
     while (count_ > 0) {
@@ -172,33 +183,8 @@ class Lz77 {
       int bestDistance = 0;
       if (i + 2 < n_) {
         const std::uint32_t h = hash(i);
-        std::int64_t candidate = head_[h];
-        const int longest = static_cast<int>(std::min<std::int64_t>(n_ - i, kMaxMatch));
-        const std::uint8_t* here = data_ + i;
-        int budget = kChainBudget;
-        while (candidate >= 0) {
-          const std::int64_t distance = i - candidate;
-          if (distance > kWindow || budget == 0) break;
-          const std::uint8_t* there = data_ + candidate;
-          // The quick test: a longer match must agree up to the current best length. Comparing the
-          // four bytes that end there is a stricter form of the one-byte test; it skips the same
-          // candidates and a few more that could not have won either.
-          const bool mayBeLonger = bestLength >= 3
-                                       ? load32(there + bestLength - 3) == load32(here + bestLength - 3)
-                                       : there[bestLength] == here[bestLength];
-          if (mayBeLonger) {
-            const int length = matchLength(there, here, longest);
-            if (length > bestLength) {
-              bestLength = length;
-              bestDistance = static_cast<int>(distance);
-              if (length >= longest) break;
-            }
-          }
-          const std::uint32_t back = chain_[candidate & (kWindow - 1)];
-          --budget;
-          if (back == 0) break;
-          candidate -= back;
-        }
+        const std::int64_t head = head_[h];
+        if (head >= 0) search(i, i - head, bestLength, bestDistance);
         link(i, h);
       }
       if (bestLength < kMinMatch) {
@@ -206,8 +192,7 @@ class Lz77 {
         ++i;
         continue;
       }
-      out_.put(kWriter.length[bestLength]);
-      out_.put(distanceCode(bestDistance));
+      out_.put(kWriter.length[bestLength], distanceCode(bestDistance));
       const std::int64_t end = std::min(i + bestLength, n_ - 2);
       for (std::int64_t j = i + 1; j < end; ++j) link(j, hash(j));
       i += bestLength;
@@ -215,6 +200,50 @@ class Lz77 {
   }
 
  private:
+  // Walks the chain from the candidate `distance` bytes back: at most 48 candidates inside the
+  // window, the longest match winning and the nearer one among equals.
+  //
+  // The quick test skips a candidate only when it cannot beat the best so far: it must agree on the
+  // four bytes that end at the best length (a stricter form of testing the one byte there). Until a
+  // match of 3 is found it must agree on the first three bytes: a shorter match never becomes a
+  // token, and the candidate that first reaches the longest length is the same either way.
+  void search(std::int64_t i, std::int64_t distance, int& bestLength, int& bestDistance) const {
+    const std::uint8_t* here = data_ + i;
+    const int longest = static_cast<int>(std::min<std::int64_t>(n_ - i, kMaxMatch));
+    // The compared bytes: offset, mask and value, read without passing the input's end.
+    int offset = 0;
+    std::uint32_t mask = 0xFFFFFF;
+    std::uint32_t wanted = load24(here);
+    int budget = kChainBudget;
+    while (distance <= kWindow && budget > 0) {
+      const std::uint8_t* there = here - distance;
+      if (((load32At(there + offset, mask) ^ wanted) & mask) == 0) {
+        const int length = matchLength(there, here, longest);
+        if (length > bestLength) {
+          bestLength = length;
+          bestDistance = static_cast<int>(distance);
+          if (length >= longest) return;
+          offset = length - 3;
+          mask = 0xFFFFFFFF;
+          wanted = load32(here + offset);
+        }
+      }
+      const std::uint32_t back = chain_[(i - distance) & (kWindow - 1)];
+      --budget;
+      if (back == 0) return;
+      distance += back;
+    }
+  }
+
+  // Three bytes as the low bytes of a word.
+  static std::uint32_t load24(const std::uint8_t* p) {
+    return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
+  }
+  // Four bytes, or three when the mask says so (the fourth may lie past the input).
+  static std::uint32_t load32At(const std::uint8_t* p, std::uint32_t mask) {
+    return mask == 0xFFFFFFFF ? load32(p) : load24(p);
+  }
+
   std::uint32_t hash(std::int64_t p) const {
     return ((std::uint32_t{data_[p]} << 10) ^ (std::uint32_t{data_[p + 1]} << 5) ^ data_[p + 2]) & 0x7FFF;
   }
