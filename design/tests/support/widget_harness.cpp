@@ -1,0 +1,118 @@
+#include "support/widget_harness.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointingDevice>
+#include <QTest>
+#include <QWindow>
+
+namespace qvtest {
+namespace {
+
+QPoint resolved(QWidget* target, QPoint pos) { return pos == QPoint(-1, -1) ? target->rect().center() : pos; }
+
+QWindow* windowOf(QWidget* target) {
+  QWidget* top = target->window();
+  if (!top->windowHandle() || !top->isVisible()) showWindow(top);
+  return top->windowHandle();
+}
+
+QPoint inWindow(QWidget* target, QPoint pos) { return target->mapTo(target->window(), resolved(target, pos)); }
+
+const QPointingDevice* tabletDevice(bool eraser) {
+  // One stylus with its two ends, as a pen tablet reports them.
+  static QPointingDevice pen(QStringLiteral("qvtest pen"), 1001, QInputDevice::DeviceType::Stylus,
+                             QPointingDevice::PointerType::Pen,
+                             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
+                                 QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt,
+                             1, 2);
+  static QPointingDevice eraserEnd(QStringLiteral("qvtest pen"), 1001, QInputDevice::DeviceType::Stylus,
+                                   QPointingDevice::PointerType::Eraser,
+                                   QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
+                                       QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt,
+                                   1, 2);
+  return eraser ? &eraserEnd : &pen;
+}
+
+QWidget* keyReceiver(QWidget* target) {
+  QWidget* top = target->window();
+  windowOf(target);
+  QWidget* focus = top->focusWidget();
+  return focus && focus->hasFocus() ? focus : top;
+}
+
+}  // namespace
+
+bool showWindow(QWidget* widget) {
+  QWidget* top = widget->window();
+  top->show();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  return QTest::qWaitForWindowExposed(top) && QTest::qWaitForWindowActive(top);
+}
+
+void click(QWidget* target, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  QWindow* window = windowOf(target);
+  const QPoint at = inWindow(target, pos);
+  QTest::mouseMove(window, at);
+  QTest::mouseClick(window, button, modifiers, at);
+}
+
+void press(QWidget* target, QPoint pos, Qt::MouseButton button) {
+  QWindow* window = windowOf(target);
+  const QPoint at = inWindow(target, pos);
+  QTest::mouseMove(window, at);
+  QTest::mousePress(window, button, Qt::NoModifier, at);
+}
+
+void release(QWidget* target, QPoint pos, Qt::MouseButton button) {
+  QTest::mouseRelease(windowOf(target), button, Qt::NoModifier, inWindow(target, pos));
+}
+
+void moveMouse(QWidget* target, QPoint pos) { QTest::mouseMove(windowOf(target), inWindow(target, pos)); }
+
+void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QWidget* receiver = keyReceiver(target);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(receiver, &press);
+  // The press may have moved the focus (Tab): the release goes where the focus now is.
+  QWidget* now = keyReceiver(target);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(now, &release);
+}
+
+void repeatKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), /*autorep=*/true);
+  QApplication::sendEvent(keyReceiver(target), &repeat);
+}
+
+bool sendTablet(QWidget* target, QEvent::Type type, const TabletSample& sample) {
+  windowOf(target);
+  QWidget* top = target->window();
+  const QPointF inTop = QPointF(target->mapTo(top, QPoint(0, 0))) + sample.pos;
+  QWidget* receiver = top->childAt(inTop.toPoint());
+  if (!receiver) receiver = top;
+  const QPointF local = inTop - QPointF(receiver->mapTo(top, QPoint(0, 0)));
+  const QPointF global = QPointF(top->mapToGlobal(QPoint(0, 0))) + inTop;
+  const Qt::MouseButton button = type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton;
+  QTabletEvent event(type, tabletDevice(sample.eraser), local, global, sample.pressure, sample.tiltX, sample.tiltY,
+                     0.0, 0.0, 0.0, sample.modifiers, button, sample.buttons);
+  event.setAccepted(false);
+  // QApplication passes an ignored tablet event on to the parents.
+  QApplication::sendEvent(receiver, &event);
+  return event.isAccepted();
+}
+
+void sendTabletProximity(QEvent::Type type, bool eraser) {
+  QTabletEvent event(type, tabletDevice(eraser), QPointF(), QPointF(), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                     Qt::NoModifier, Qt::NoButton, Qt::NoButton);
+  QApplication::sendEvent(qApp, &event);
+}
+
+QImage grabImage(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+QColor pixelAt(QWidget* widget, QPoint pos) { return grabImage(widget).pixelColor(pos); }
+
+bool saveGrab(QWidget* widget, const QString& path) { return grabImage(widget).save(path, "PNG"); }
+
+}  // namespace qvtest

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QPointer>
+
+#include "qv_colors.h"
+#include "qv_icons.h"
+#include "support/widget_harness.h"
+#include "widgets/qv_icon.h"
+#include "widgets/qv_interaction.h"
+#include "widgets/qv_tap_area.h"
+
+namespace {
+
+// A window with two tap areas side by side, each an 18 px icon in a 44 × 44 hit box.
+class TapAreaFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.setObjectName(QStringLiteral("window"));
+    window_.resize(200, 100);
+    first = makeArea(QStringLiteral("first"), QPoint(20, 20), &firstTaps);
+    second = makeArea(QStringLiteral("second"), QPoint(100, 20), &secondTaps);
+    ASSERT_TRUE(qvtest::showWindow(&window_));
+  }
+
+  QvTapArea* makeArea(const QString& key, QPoint at, int* counter) {
+    auto* area = new QvTapArea(&window_);
+    area->setObjectName(key);
+    area->setContent(new QvIcon(QvIcons::check(), 18));
+    area->setOnTap([counter] { ++*counter; });
+    area->resize(area->sizeHint());
+    area->move(at);
+    return area;
+  }
+
+  // Window pixel on the left edge of an area's content, where the focus ring runs.
+  QColor ringPixel(QvTapArea* area) {
+    const QRect content = area->contentRect();
+    return qvtest::pixelAt(&window_, area->mapTo(&window_, QPoint(content.left(), content.center().y())));
+  }
+
+  QWidget window_;
+  QvTapArea* first = nullptr;
+  QvTapArea* second = nullptr;
+  int firstTaps = 0;
+  int secondTaps = 0;
+};
+
+TEST_F(TapAreaFixture, SmallContentGetsTheMinimumHitBoxCentred) {
+  EXPECT_EQ(first->size(), QSize(44, 44));
+  EXPECT_EQ(first->contentRect(), QRect(13, 13, 18, 18));
+  EXPECT_EQ(qvtest::findByKey<QvTapArea>(&window_, QStringLiteral("first")), first);
+  // A tap 10 px beside the icon, inside the box, and a tap on the icon itself.
+  qvtest::click(first, QPoint(3, 22));
+  EXPECT_EQ(firstTaps, 1);
+  qvtest::click(first, QPoint(22, 22));
+  EXPECT_EQ(firstTaps, 2);
+  EXPECT_EQ(secondTaps, 0);
+  EXPECT_EQ(first->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(TapAreaFixture, ConstraintsNarrowerThanTheMinimumWin) {
+  QWidget narrow;
+  narrow.setFixedSize(30, 60);
+  auto* layout = new QHBoxLayout(&narrow);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* area = new QvTapArea;
+  area->setContent(new QvIcon(QvIcons::check(), 18));
+  area->setOnTap([] {});
+  layout->addWidget(area);
+  ASSERT_TRUE(qvtest::showWindow(&narrow));
+  EXPECT_EQ(area->width(), 30);
+  EXPECT_EQ(area->contentRect().left(), 6);
+}
+
+TEST_F(TapAreaFixture, FocusRingShowsForTabButNotForClicks) {
+  // Activating the window does not hand the focus to the first area.
+  EXPECT_FALSE(first->hasFocus());
+  qvtest::click(first);
+  EXPECT_FALSE(first->hasFocus());
+  EXPECT_FALSE(first->focusRingVisible());
+  EXPECT_NE(ringPixel(first).rgb(), QColor(QvColors::accent).rgb());
+
+  qvtest::pressKey(&window_, Qt::Key_Tab);
+  ASSERT_TRUE(first->hasFocus());
+  EXPECT_TRUE(first->focusRingVisible());
+  EXPECT_EQ(ringPixel(first).rgb(), QColor(QvColors::accent).rgb());
+
+  qvtest::pressKey(&window_, Qt::Key_Tab);
+  EXPECT_TRUE(second->focusRingVisible());
+  EXPECT_FALSE(first->focusRingVisible());
+  EXPECT_NE(ringPixel(first).rgb(), QColor(QvColors::accent).rgb());
+  qvtest::pressKey(&window_, Qt::Key_Backtab);
+  EXPECT_TRUE(first->focusRingVisible());
+
+  // Focus given by a mouse-driven path shows no ring.
+  second->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_FALSE(second->focusRingVisible());
+}
+
+TEST_F(TapAreaFixture, EnterAndSpaceActivateAndRepeatWhileHeld) {
+  qvtest::pressKey(&window_, Qt::Key_Tab);
+  ASSERT_TRUE(first->hasFocus());
+  qvtest::pressKey(&window_, Qt::Key_Return);
+  EXPECT_EQ(firstTaps, 1);
+  for (int i = 0; i < 3; ++i) qvtest::repeatKey(&window_, Qt::Key_Return);
+  EXPECT_EQ(firstTaps, 4);
+  qvtest::pressKey(&window_, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  qvtest::repeatKey(&window_, Qt::Key_Space);
+  EXPECT_EQ(firstTaps, 6);
+  qvtest::pressKey(&window_, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(firstTaps, 7);
+  // With a modifier the key is not an activation.
+  qvtest::pressKey(&window_, Qt::Key_Return, Qt::ShiftModifier);
+  qvtest::pressKey(&window_, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(firstTaps, 7);
+  EXPECT_EQ(secondTaps, 0);
+}
+
+TEST_F(TapAreaFixture, HoverAndPressReachTheContentAndDragAwayCancels) {
+  std::vector<QvInteraction> seen;
+  QObject::connect(first, &QvTapArea::interactionChanged, [&seen](const QvInteraction& i) { seen.push_back(i); });
+  qvtest::moveMouse(first, QPoint(22, 22));
+  EXPECT_TRUE(first->interaction().hovered);
+  qvtest::press(first, QPoint(22, 22));
+  EXPECT_TRUE(first->interaction().pressed);
+  // Dragged well away and released outside: cancelled, nothing called.
+  qvtest::moveMouse(first, QPoint(22, 60));
+  EXPECT_FALSE(first->interaction().pressed);
+  qvtest::release(first, QPoint(22, 60));
+  EXPECT_EQ(firstTaps, 0);
+  EXPECT_FALSE(first->interaction().pressed);
+  EXPECT_FALSE(first->interaction().hovered);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[0], (QvInteraction{true, false, true}));
+  EXPECT_EQ(seen[1], (QvInteraction{true, true, true}));
+}
+
+TEST_F(TapAreaFixture, WithoutTapActionNothingIsTracked) {
+  first->setOnTap(nullptr);
+  EXPECT_NE(first->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
+  qvtest::moveMouse(first, QPoint(22, 22));
+  qvtest::press(first, QPoint(22, 22));
+  EXPECT_EQ(first->interaction(), (QvInteraction{false, false, false}));
+  qvtest::release(first, QPoint(22, 22));
+  qvtest::pressKey(&window_, Qt::Key_Tab);
+  EXPECT_FALSE(first->hasFocus());
+  EXPECT_TRUE(second->hasFocus());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(first);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_TRUE(accessible->state().disabled);
+  EXPECT_EQ(accessible->role(), QAccessible::Button);
+
+  // Enabled again, the area tracks and activates.
+  first->setOnTap([this] { firstTaps += 10; });
+  qvtest::click(first);
+  EXPECT_EQ(firstTaps, 10);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(first)->state().disabled);
+}
+
+TEST_F(TapAreaFixture, AccessibilityAnnouncesLabelSelectionAndToggle) {
+  auto* labelledIcon = qobject_cast<QvIcon*>(second->content());
+  ASSERT_NE(labelledIcon, nullptr);
+  labelledIcon->setSemanticLabel(QStringLiteral("Dấu chọn"));
+  QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(second);
+  EXPECT_EQ(plain->childCount(), 1);  // no label: the content speaks
+  EXPECT_EQ(plain->child(0)->role(), QAccessible::Graphic);
+
+  second->setSemanticLabel(QStringLiteral("Xác nhận"));
+  second->setSelected(true);
+  second->setToggled(false);
+  second->setTooltip(QStringLiteral("Xác nhận lựa chọn"));
+  QAccessibleInterface* labelled = QAccessible::queryAccessibleInterface(second);
+  EXPECT_EQ(labelled->text(QAccessible::Name), QStringLiteral("Xác nhận"));
+  EXPECT_EQ(labelled->childCount(), 0);  // announced by its label alone
+  EXPECT_TRUE(labelled->state().selected);
+  EXPECT_TRUE(labelled->state().checkable);
+  EXPECT_FALSE(labelled->state().checked);
+  EXPECT_EQ(second->toolTip(), QStringLiteral("Xác nhận lựa chọn"));
+  // The press action activates the area like a tap.
+  labelled->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(secondTaps, 1);
+}
+
+TEST_F(TapAreaFixture, AnAreaMayDeleteItselfFromItsAction) {
+  QPointer<QvTapArea> area = first;
+  first->setOnTap([area] { delete area.data(); });
+  qvtest::pressKey(&window_, Qt::Key_Tab);
+  qvtest::pressKey(&window_, Qt::Key_Return);
+  EXPECT_TRUE(area.isNull());
+  first = nullptr;
+  qvtest::click(second);
+  EXPECT_EQ(secondTaps, 1);
+}
+
+TEST(StateColor, OverlaysWhiteForPressAndHover) {
+  struct Case {
+    QColor color;
+    QvInteraction interaction;
+    QColor expected;
+  };
+  const QColor transparent(0, 0, 0, 0);
+  const QColor raised(QvColors::raised);
+  const Case cases[] = {
+      {transparent, {false, true, true}, QColor(255, 255, 255, 0x14)},
+      {transparent, {true, false, true}, QColor(255, 255, 255, 0x0D)},
+      {transparent, {true, true, false}, transparent},  // disabled: unchanged
+      {raised, {false, true, true}, QColor(0x3D, 0x41, 0x49)},
+      {raised, {true, false, true}, QColor(0x37, 0x3C, 0x44)},
+      {raised, {true, true, true}, QColor(0x3D, 0x41, 0x49)},  // pressed wins over hovered
+      {raised, {false, false, true}, raised},
+  };
+  for (const Case& c : cases) {
+    const QColor result = qvStateColor(c.color, c.interaction);
+    EXPECT_EQ(result.rgba(), c.expected.rgba())
+        << result.name(QColor::HexArgb).toStdString() << " != " << c.expected.name(QColor::HexArgb).toStdString();
+  }
+}
+
+}  // namespace
