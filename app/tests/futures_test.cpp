@@ -43,6 +43,10 @@ TEST(Future, ContinuationsRunLaterInOrderAndPassErrorsOn) {
   Future<void> thrown = readyFuture(1).then([](int) { throw std::runtime_error("inside"); });
   test::waitFor(thrown);
   EXPECT_EQ(errorText(thrown.error()), "inside");
+
+  // A throwing callback never reaches the event loop, and later continuations still run.
+  readyFuture().whenDone([](const Future<void>&) { throw std::runtime_error("stray"); });
+  EXPECT_EQ(await(readyFuture(5).then([](int v) { return v + 1; })), 6);
 }
 
 TEST(AsyncValueTest, LoadingAndFailureKeepTheLastValue) {

@@ -102,6 +102,21 @@ TEST(ProviderContainerTest, BuildsLazilyOnceAndRebuildsWatchersOnInvalidate) {
   EXPECT_EQ(changes, 2);
 }
 
+const FutureProvider<std::string> greetingProvider("greeting", [](Ref& ref) {
+  const int n = ref.watch(counterProvider);
+  return readyFuture(std::string("build ") + std::to_string(n));
+});
+
+TEST(ProviderContainerTest, FutureProvidersLoadAndFollowWhatTheyWatch) {
+  builds = 0;
+  ProviderContainer container;
+  auto& greeting = container.read(greetingProvider);
+  EXPECT_TRUE(greeting.state().isLoading());
+  EXPECT_EQ(await(greeting.loaded()), "build 1");
+  container.invalidate(counterProvider);
+  EXPECT_EQ(await(greeting.loaded()), "build 2");
+}
+
 TEST(ProviderContainerTest, StoreProvidersFailOrFallBackWithoutOverrides) {
   ProviderContainer container;
   try {

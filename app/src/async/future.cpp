@@ -9,7 +9,17 @@ namespace detail {
 
 void postToUiThread(std::function<void()> fn) {
   // Queued calls to one receiver run in the order they were posted, which keeps continuations in order.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [fn = std::move(fn)] {
+        // No exception may reach the event loop. Work that can fail reports through then(), whose
+        // errors land in the returned future; a whenDone callback that throws has no one to tell.
+        try {
+          fn();
+        } catch (...) {
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace detail
