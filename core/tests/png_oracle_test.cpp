@@ -60,6 +60,7 @@ struct LibpngSource {
   int colorType = PNG_COLOR_TYPE_RGBA;
   bool interlaced = false;
   bool splitIdat = false;
+  int filters = PNG_ALL_FILTERS;  // one filter alone makes sure each is undone at every pixel size
   std::vector<Bytes> rows;  // packed samples, 16-bit ones most significant byte first
   std::vector<png_color> palette;
   std::vector<png_byte> paletteAlpha;
@@ -106,7 +107,7 @@ bool writeWithLibpng(const LibpngSource& source, std::vector<png_bytep>& rowPoin
   } else if (source.hasKey) {
     png_set_tRNS(png, info, nullptr, 0, &source.key);
   }
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, source.filters);
   if (source.splitIdat) png_set_compression_buffer_size(png, 64);
   png_write_info(png, info);
   png_write_image(png, rowPointers.data());
@@ -208,6 +209,8 @@ LibpngSource makeSource(std::mt19937& random, int colorType, int depth, int widt
   s.colorType = colorType;
   s.interlaced = interlaced;
   s.splitIdat = random() % 2 == 0;
+  const int filterChoices[] = {PNG_ALL_FILTERS, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH};
+  s.filters = filterChoices[random() % 5];
   const int channels = channelsOf(colorType);
   const std::uint32_t maxSample = (1u << depth) - 1;
   auto randomSample = [&] { return static_cast<std::uint32_t>(random() % (maxSample + 1)); };

@@ -48,14 +48,6 @@ std::string typeText(ByteView type) { return std::string(type.begin(), type.end(
 
 bool typeIs(ByteView type, const char (&name)[5]) { return std::memcmp(type.data(), name, 4) == 0; }
 
-std::uint32_t chunkCrc(ByteView type, ByteView data) {
-  const std::uint32_t* table = crcTable();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (const std::uint8_t b : type) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-  for (const std::uint8_t b : data) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
 Header readHeader(ByteView data) {
   ByteReader reader(data, kTag);
   Header header;
@@ -79,7 +71,7 @@ Chunks readChunks(ByteView bytes) {
     const ByteView type = reader.bytes(4);
     const ByteView data = reader.bytes(length);
     const std::uint32_t stored = reader.u32be();
-    if (chunkCrc(type, data) != stored) fail("CRC mismatch in " + typeText(type));
+    if (crc32(data, crc32(type)) != stored) fail("CRC mismatch in " + typeText(type));
 
     if (typeIs(type, "IHDR")) {
       chunks.header = readHeader(data);
@@ -264,6 +256,43 @@ class Context {
   std::array<Color, 256> lookup_{};
 };
 
+// Eight 16-bit lanes: one pixel of up to 8 bytes at a time, for the Paeth filter whose left neighbour
+// is the pixel just decoded. Branch-free selection: on noisy rows the predictor's branches mispredict.
+typedef std::int16_t Lanes __attribute__((vector_size(16)));
+
+inline Lanes loadLanes(const std::uint8_t* p) {
+  std::uint8_t b[8];
+  std::memcpy(b, p, 8);
+  return Lanes{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]};
+}
+
+inline Lanes absLanes(Lanes v) {
+  const Lanes sign = v >> 15;
+  return (v ^ sign) - sign;
+}
+
+// Rows carry kMaxBytesPerPixel bytes of padding behind their data, so whole-lane loads stay inside.
+void unpaethRow(std::uint8_t* cur, const std::uint8_t* prev, std::size_t n, std::size_t bpp) {
+  Lanes a = {};
+  Lanes c = {};
+  for (std::size_t k = 0; k < n; k += bpp) {
+    const Lanes b = loadLanes(prev + k);
+    const Lanes pa = absLanes(b - c);
+    const Lanes pb = absLanes(a - c);
+    const Lanes pc = absLanes(a + b - c - c);
+    const Lanes takeA = (pa <= pb) & (pa <= pc);
+    const Lanes takeB = ~takeA & (pb <= pc);
+    const Lanes takeC = ~takeA & ~takeB;
+    const Lanes predicted = (a & takeA) | (b & takeB) | (c & takeC);
+    const Lanes decoded = (loadLanes(cur + k) + predicted) & 0xFF;
+    std::uint8_t out[8];
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(decoded[i]);
+    std::memcpy(cur + k, out, bpp);
+    a = decoded;
+    c = b;
+  }
+}
+
 // Undoes one row's filter in place. Both rows carry bpp zero bytes in front of their n bytes.
 void unfilterRow(int type, std::uint8_t* cur, const std::uint8_t* prev, std::size_t n, std::size_t bpp) {
   const std::uint8_t* left = cur - bpp;
@@ -281,6 +310,10 @@ void unfilterRow(int type, std::uint8_t* cur, const std::uint8_t* prev, std::siz
       for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + ((left[k] + prev[k]) >> 1));
       break;
     default:
+      if (bpp >= 3) {
+        unpaethRow(cur, prev, n, bpp);
+        break;
+      }
       for (std::size_t k = 0; k < n; ++k) {
         cur[k] = static_cast<std::uint8_t>(cur[k] + detail::paeth(left[k], prev[k], upperLeft[k]));
       }
@@ -296,8 +329,9 @@ std::uint64_t decodePass(const Context& ctx, ByteView data, std::uint64_t offset
   if (data.size() < offset || data.size() - offset < passHeight * (rowBytes + 1)) fail("Image data too short");
 
   const std::size_t bpp = static_cast<std::size_t>(ctx.bytesPerPixel());
-  std::vector<std::uint8_t> current(rowBytes + kMaxBytesPerPixel, 0);
-  std::vector<std::uint8_t> previous(rowBytes + kMaxBytesPerPixel, 0);
+  // Padding before each row (the left neighbours of the first pixel) and after it (whole-lane loads).
+  std::vector<std::uint8_t> current(rowBytes + 2 * kMaxBytesPerPixel, 0);
+  std::vector<std::uint8_t> previous(rowBytes + 2 * kMaxBytesPerPixel, 0);
   const bool direct = place.dx == 1;  // pixels land side by side: convert straight into the buffer
   std::vector<Color> converted(direct ? 0 : passWidth);
   const std::size_t imageWidth = static_cast<std::size_t>(image.width());

@@ -30,30 +30,78 @@ void toRgba(const Color* pixels, int width, std::uint8_t* row) {
   }
 }
 
+// Eight 16-bit lanes of row bytes: the five filters of eight bytes at once, without branches (the
+// Paeth predictor's branches mispredict on noisy rows).
+typedef std::int16_t Lanes __attribute__((vector_size(16)));
+
+inline Lanes loadLanes(const std::uint8_t* p) {
+  std::uint8_t b[8];
+  std::memcpy(b, p, 8);
+  return Lanes{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]};
+}
+
+inline Lanes absLanes(Lanes v) {
+  const Lanes sign = v >> 15;
+  return (v ^ sign) - sign;
+}
+
+// Each lane's filtered byte (x - predicted, modulo 256) weighed as a signed byte's magnitude.
+inline Lanes magnitudeLanes(Lanes x, Lanes predicted) {
+  const Lanes v = (x - predicted) & 0xFF;
+  const Lanes small = v < 128;
+  return (v & small) | ((256 - v) & ~small);
+}
+
+inline Lanes paethLanes(Lanes a, Lanes b, Lanes c) {
+  const Lanes pa = absLanes(b - c);
+  const Lanes pb = absLanes(a - c);
+  const Lanes pc = absLanes(a + b - c - c);
+  const Lanes takeA = (pa <= pb) & (pa <= pc);
+  const Lanes takeB = ~takeA & (pb <= pc);
+  return (a & takeA) | (b & takeB) | (c & ~takeA & ~takeB);
+}
+
+std::uint64_t sumLanes(Lanes v) {
+  std::uint64_t sum = 0;
+  for (int i = 0; i < 8; ++i) sum += static_cast<std::uint16_t>(v[i]);
+  return sum;
+}
+
 // Sums of each filter type's row, all five in one pass over the row.
 std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const std::uint8_t* prev,
                                                  std::size_t n) {
   const std::uint8_t* left = cur - kBytesPerPixel;
   const std::uint8_t* upperLeft = prev - kBytesPerPixel;
-  std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
   std::array<std::uint64_t, kFilterCount> sums{};
-  // 32-bit partial sums are flushed before they could overflow (each step adds at most 5 x 128).
-  constexpr std::size_t kChunk = 1 << 20;
-  for (std::size_t start = 0; start < n; start += kChunk) {
-    const std::size_t end = std::min(n, start + kChunk);
-    for (std::size_t k = start; k < end; ++k) {
-      const std::uint8_t x = cur[k];
-      const std::uint8_t a = left[k];
-      const std::uint8_t b = prev[k];
-      const std::uint8_t c = upperLeft[k];
-      s0 += magnitude(x);
-      s1 += magnitude(static_cast<std::uint8_t>(x - a));
-      s2 += magnitude(static_cast<std::uint8_t>(x - b));
-      s3 += magnitude(static_cast<std::uint8_t>(x - ((a + b) >> 1)));
-      s4 += magnitude(static_cast<std::uint8_t>(x - detail::paeth(a, b, c)));
+  // A lane gains at most 128 per step: 16-bit lane sums are flushed every 128 steps, before 32,767.
+  constexpr std::size_t kFlushSteps = 128;
+  std::size_t k = 0;
+  while (k + 8 <= n) {
+    Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {}, s4 = {};
+    for (std::size_t step = 0; step < kFlushSteps && k + 8 <= n; ++step, k += 8) {
+      const Lanes x = loadLanes(cur + k);
+      const Lanes a = loadLanes(left + k);
+      const Lanes b = loadLanes(prev + k);
+      const Lanes c = loadLanes(upperLeft + k);
+      s0 += magnitudeLanes(x, Lanes{});
+      s1 += magnitudeLanes(x, a);
+      s2 += magnitudeLanes(x, b);
+      s3 += magnitudeLanes(x, (a + b) >> 1);
+      s4 += magnitudeLanes(x, paethLanes(a, b, c));
     }
-    sums[0] += s0, sums[1] += s1, sums[2] += s2, sums[3] += s3, sums[4] += s4;
-    s0 = s1 = s2 = s3 = s4 = 0;
+    sums[0] += sumLanes(s0), sums[1] += sumLanes(s1), sums[2] += sumLanes(s2);
+    sums[3] += sumLanes(s3), sums[4] += sumLanes(s4);
+  }
+  for (; k < n; ++k) {
+    const std::uint8_t x = cur[k];
+    const std::uint8_t a = left[k];
+    const std::uint8_t b = prev[k];
+    const std::uint8_t c = upperLeft[k];
+    sums[0] += magnitude(x);
+    sums[1] += magnitude(static_cast<std::uint8_t>(x - a));
+    sums[2] += magnitude(static_cast<std::uint8_t>(x - b));
+    sums[3] += magnitude(static_cast<std::uint8_t>(x - ((a + b) >> 1)));
+    sums[4] += magnitude(static_cast<std::uint8_t>(x - detail::paeth(a, b, c)));
   }
   return sums;
 }
