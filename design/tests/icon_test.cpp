@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -113,6 +114,14 @@ TEST(IconView, ResolvesItsColourAndRepaintsOnlyOnChange) {
   plain->setColor(QColor(QvColors::error));
   EXPECT_EQ(qvtest::pixelAt(plain, QPoint(24, 24)).rgb(), QColor(QvColors::error).rgb());
   EXPECT_EQ(plain->size(), QSize(48, 48));
+
+  // Hidden from accessibility until it carries a label, then an image with that label.
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(plain)->state().invisible);
+  plain->setSemanticLabel(QString::fromUtf8("Thêm"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(plain);
+  EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("Thêm"));
+  EXPECT_FALSE(accessible->state().invisible);
 
   QApplication::processEvents();
   const int paints = plain->paintCount();

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+
+#include "qv_colors.h"
+#include "qv_fonts.h"
+#include "qv_theme.h"
+#include "qv_type.h"
+#include "support/widget_harness.h"
+
+namespace {
+
+// The test main installs QvTheme::dark() on the application, as the application object does.
+TEST(Theme, PaletteAndDefaultFontOfTheApplication) {
+  const QPalette palette = QApplication::palette();
+  struct Case {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+    QColor expected;
+  };
+  const Case cases[] = {
+      {QPalette::Active, QPalette::Window, QColor(QvColors::surface)},
+      {QPalette::Active, QPalette::WindowText, QColor(QvColors::text)},
+      {QPalette::Active, QPalette::Base, QColor(QvColors::inset)},
+      {QPalette::Active, QPalette::Text, QColor(QvColors::textStrong)},
+      {QPalette::Active, QPalette::PlaceholderText, QColor(QvColors::textMuted)},
+      {QPalette::Active, QPalette::Highlight, QvColors::withAlpha(QvColors::accent, 0x73)},
+      {QPalette::Inactive, QPalette::Highlight, QvColors::withAlpha(QvColors::accent, 0x73)},
+      {QPalette::Active, QPalette::ToolTipBase, QColor(QvColors::raised)},
+      {QPalette::Disabled, QPalette::WindowText, QColor(QvColors::textDisabled)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(palette.color(c.group, c.role).rgba(), c.expected.rgba()) << c.group << "/" << c.role;
+  }
+  const QFont font = QApplication::font();
+  EXPECT_EQ(font.families(), (QStringList{QvFonts::sansKey, QvFonts::monoKey}));
+  EXPECT_EQ(QFontInfo(font).family(), QvFonts::plexSans);
+  EXPECT_EQ(QFontInfo(font).pixelSize(), 15);
+}
+
+TEST(Theme, ShapesNoticesAndTypeRoles) {
+  const QvThemeData theme = QvTheme::dark();
+  EXPECT_EQ(theme.card.fill, QColor(QvColors::raised));
+  EXPECT_EQ(theme.card.radius, 12.0);
+  EXPECT_EQ(theme.card.border, QColor(QvColors::border));
+  EXPECT_EQ(theme.menu.fill, QColor(QvColors::popup));
+  EXPECT_EQ(theme.menu.radius, 10.0);
+  EXPECT_TRUE(theme.notice.floating);
+  EXPECT_EQ(theme.notice.fill, QColor(QvColors::raised));
+  EXPECT_EQ(theme.notice.text.size(), 14);
+  EXPECT_EQ(theme.notice.text.color(), QColor(QvColors::textStrong));
+  EXPECT_EQ(theme.cursor, QColor(QvColors::accent));
+  EXPECT_EQ(theme.typeRoles.bodyMedium.size(), QvType::body().size());
+  EXPECT_EQ(theme.typeRoles.bodySmall.size(), QvType::caption().size());
+  EXPECT_EQ(theme.typeRoles.labelSmall.letterSpacing(), QvType::sectionLabel().letterSpacing());
+  EXPECT_EQ(theme.typeRoles.displaySmall.size(), 40);
+}
+
+TEST(Theme, PopupMenusAreStyledAndAppliedOnce) {
+  QvTheme::dark().applyTo(*qApp);  // a second application of the theme replaces the first
+  EXPECT_EQ(qApp->findChildren<QObject*>(QStringLiteral("quorvel-menu-styler"), Qt::FindDirectChildrenOnly).size(), 1);
+
+  QMenu menu;
+  menu.addAction(QString::fromUtf8("Mở…"));
+  menu.addAction(QString::fromUtf8("Lưu"));
+  menu.ensurePolished();
+  EXPECT_TRUE(menu.styleSheet().contains(QStringLiteral("#21252B")));
+  const QImage image = qvtest::grabImage(&menu);
+  EXPECT_EQ(image.pixelColor(image.width() / 2, 2).rgb(), QColor(QvColors::popup).rgb());
+  EXPECT_EQ(image.pixelColor(image.width() / 2, 0).rgb(), QColor(QvColors::border).rgb());
+}
+
+}  // namespace
