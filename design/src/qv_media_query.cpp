@@ -17,6 +17,11 @@ QvMediaQuery* QvMediaQuery::nearest(const QWidget* widget) {
   return nullptr;
 }
 
+QvMediaQuery* QvMediaQuery::watch(QWidget* widget) {
+  if (QvMediaQuery* found = nearest(widget)) return found;
+  return attach(widget->window());
+}
+
 QvWindowMetrics QvMediaQuery::metricsOf(const QWidget* widget) {
   if (!widget) return {};
   if (const QvMediaQuery* source = nearest(widget)) return source->metrics();

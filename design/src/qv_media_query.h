@@ -19,6 +19,9 @@ class QvMediaQuery : public QObject {
   static QvMediaQuery* attach(QWidget* host);
   // The nearest source at or above the widget, or none.
   static QvMediaQuery* nearest(const QWidget* widget);
+  // The source whose changes concern the widget: the nearest one, else one attached to its
+  // window. Widgets that read QvAdaptiveInfo::of connect to its changed() signal.
+  static QvMediaQuery* watch(QWidget* widget);
   // Metrics of the nearest source, else the size of the widget's window with no features.
   static QvWindowMetrics metricsOf(const QWidget* widget);
 

@@ -1,9 +1,8 @@
 #include "svg_path.h"
 
-#include <QLineF>
 #include <QPointF>
-#include <QTransform>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -111,12 +110,11 @@ double PathReader::number() {
   std::string ascii = text_.mid(start, end - start).toStdString();
   if (!ascii.empty() && ascii.front() == '+') ascii.erase(0, 1);
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    // Beyond the range of a double: infinity or zero with the sign, as strtod reads it.
+  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double: infinity or zero with the sign, as strtod reads it. Qt's
+    // paths ignore non-finite points, so such data draws less but never fails.
     value = std::strtod(ascii.c_str(), nullptr);
   }
-  (void)ptr;
   pos_ = end;
   return value;
 }

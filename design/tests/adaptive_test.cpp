@@ -165,8 +165,9 @@ TEST(MediaQuery, InjectedFeaturesReachWidgetsInside) {
   ASSERT_TRUE(qvtest::showWindow(&window));
   EXPECT_EQ(QvAdaptiveInfo::of(body), infoFor({1400, 900}));  // a desktop window: no features
 
-  QvMediaQuery* query = QvMediaQuery::attach(&window);
+  QvMediaQuery* query = QvMediaQuery::watch(body);  // attaches one to the window
   EXPECT_EQ(QvMediaQuery::attach(&window), query);
+  EXPECT_EQ(QvMediaQuery::nearest(body), query);
   int changes = 0;
   QObject::connect(query, &QvMediaQuery::changed, [&changes] { ++changes; });
   query->setDisplayFeatures({{{700, 0, 20, 900}, Type::hinge, State::flat}});
