@@ -26,6 +26,9 @@ TEST(FileNamesTest, SlugsFoldVietnameseLetters) {
       {QStringLiteral("cat\U0001F408dog"), "cat_dog"},
       {QStringLiteral("ÀÁẠẢÃÂẦẤẬẨẪĂẰẮẶẲẴ"), "aaaaaaaaaaaaaaaaa"},
       {QStringLiteral("../../etc/passwd"), "etc_passwd"},
+      {QStringLiteral("àáạảãâầấậẩẫăằắặẳẵèéẹẻẽêềếệểễìíịỉĩòóọỏõôồốộổỗơờớợởỡùúụủũưừứựửữỳýỵỷỹđ"),
+       "aaaaaaaaaaaaaaaaaeeeeeeeeeeeiiiiiooooooooooooooooouuuuuuuuuuuyyyyyd"},
+      {QStringLiteral("ÈÉẸẺẼÊỀẾỆỂỄ ÒÓỌỎÕÔỒỐỘỔỖƠỜỚỢỞỠ"), "eeeeeeeeeee_ooooooooooooooooo"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(FileNames::slug(text), expected) << text.toStdString();
 }
