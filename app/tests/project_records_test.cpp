@@ -61,6 +61,12 @@ TEST(ProjectSummaryTest, ReadsOptionalKeysLenientlyAndRequiredKeysStrictly) {
   EXPECT_EQ(minimal.tag(), "sprite");
   EXPECT_EQ(minimal.kind(), ProjectKind::sprite);
 
+  // Six fraction digits (a writer with microseconds) read to the millisecond.
+  const auto micro = ProjectSummary::fromJson(parsed(
+      R"({"id":"p1","name":"a","width":1,"height":1,"createdAt":"2026-03-05T03:00:00.123456Z","updatedAt":"2026-03-05T10:00:00+07:00"})"));
+  EXPECT_EQ(micro.createdAt().toMSecsSinceEpoch() % 1000, 123);
+  EXPECT_EQ(micro.updatedAt().toUTC().time(), QTime(3, 0));
+
   const char* base = R"("id":"p1","name":"a","width":1,"height":1,"createdAt":"2026-03-05T03:00:00Z","updatedAt":"2026-03-05T03:00:00Z")";
   auto withKind = [&](const char* kind) {
     return ProjectSummary::fromJson(parsed((std::string("{") + base + ",\"kind\":" + kind + "}").c_str())).kind();
