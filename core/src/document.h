@@ -196,6 +196,12 @@ class PixelDocument {
   // |dx| up to the width and |dy| up to the height: RangeError "Offset (dx, dy) outside ±WxH" otherwise.
   void setCelOffset(int frame, int leaf, int dx, int dy);
 
+  // Mirrors every cel left to right, baking cel offsets into new canvas-size buffers (cels sharing a
+  // buffer and offset share the result; every cel ends at offset (0, 0)). Existing buffers are not
+  // written. The size must be the current canvas size: a side outside 1..512 is a RangeError ("width",
+  // "height"), any other size an ArgumentError, since cels would no longer match the canvas.
+  void transformCanvas(int width, int height);
+
   // ---- Whole-document copies.
 
   // An independent copy: pixels copied once per shared buffer (links survive), revisions 0.
