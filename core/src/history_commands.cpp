@@ -9,29 +9,39 @@ namespace quorvel {
 
 // ---- Pixel patches
 
+namespace {
+
+// The w x h rectangle at (x, y) of a buffer that holds it, row by row.
+std::vector<Color> cut(const PixelBuffer& buffer, int x, int y, int w, int h) {
+  std::vector<Color> out;
+  out.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  const auto width = static_cast<std::size_t>(buffer.width());
+  for (int row = 0; row < h; ++row) {
+    const Color* from = buffer.data() + static_cast<std::size_t>(x) + static_cast<std::size_t>(y + row) * width;
+    out.insert(out.end(), from, from + w);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<PixelPatch> PixelPatch::diff(const PixelBuffer& before, const PixelBuffer& after) {
   if (before.width() != after.width() || before.height() != after.height()) {
     throw ArgumentError("Size mismatch: " + std::to_string(after.width()) + "x" + std::to_string(after.height()));
   }
   const int width = before.width();
   const int height = before.height();
-  const Color* a = before.data();
-  const Color* b = after.data();
   int minX = width, minY = height, maxX = -1, maxY = -1;
-  std::size_t i = 0;
   for (int y = 0; y < height; ++y) {
-    // Whole rows at a time: the common case is a small change in a large, unchanged buffer.
-    const std::size_t rowStart = i;
-    const std::size_t rowEnd = i + static_cast<std::size_t>(width);
-    if (std::equal(a + rowStart, a + rowEnd, b + rowStart)) {
-      i = rowEnd;
-      continue;
-    }
-    for (int x = 0; x < width; ++x, ++i) {
-      if (a[i] == b[i]) continue;
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-    }
+    const Color* a = before.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const Color* b = after.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    if (std::equal(a, a + width, b)) continue;  // a block compare: most rows of a step are unchanged
+    int left = 0;
+    while (a[left] == b[left]) ++left;
+    int right = width - 1;
+    while (a[right] == b[right]) --right;
+    minX = std::min(minX, left);
+    maxX = std::max(maxX, right);
     minY = std::min(minY, y);
     maxY = y;
   }
@@ -41,8 +51,8 @@ std::optional<PixelPatch> PixelPatch::diff(const PixelBuffer& before, const Pixe
   patch.y = minY;
   patch.w = maxX - minX + 1;
   patch.h = maxY - minY + 1;
-  patch.before = std::move(before.crop(patch.x, patch.y, patch.w, patch.h)->pixels());
-  patch.after = std::move(after.crop(patch.x, patch.y, patch.w, patch.h)->pixels());
+  patch.before = cut(before, patch.x, patch.y, patch.w, patch.h);
+  patch.after = cut(after, patch.x, patch.y, patch.w, patch.h);
   return patch;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,44 @@ TEST(PixelPatch, CoversExactlyTheChangedRectangle) {
   }
   EXPECT_FALSE(PixelPatch::diff(PixelBuffer(3, 3), PixelBuffer(3, 3)));
   EXPECT_THROW(PixelPatch::diff(PixelBuffer(3, 3), PixelBuffer(3, 4)), ArgumentError);
+}
+
+TEST(PixelPatch, MatchesThePlainPixelByPixelRectangleOnRandomChanges) {
+  std::mt19937 random(106);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int w = 1 + static_cast<int>(random() % 20);
+    const int h = 1 + static_cast<int>(random() % 20);
+    PixelBuffer before(w, h);
+    for (Color& c : before.pixels()) c = random() % 3;
+    PixelBuffer after(w, h);
+    after.copyFrom(before);
+    const int changes = static_cast<int>(random() % 6);
+    for (int i = 0; i < changes; ++i) {
+      after.set(static_cast<int>(random() % static_cast<unsigned>(w)), static_cast<int>(random() % static_cast<unsigned>(h)),
+                random() % 3);
+    }
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (before.get(x, y) == after.get(x, y)) continue;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+    const std::optional<PixelPatch> patch = PixelPatch::diff(before, after);
+    if (maxX < 0) {
+      EXPECT_FALSE(patch) << "trial " << trial;
+      continue;
+    }
+    ASSERT_TRUE(patch) << "trial " << trial;
+    EXPECT_EQ((std::vector<int>{patch->x, patch->y, patch->w, patch->h}),
+              (std::vector<int>{minX, minY, maxX - minX + 1, maxY - minY + 1}))
+        << "trial " << trial;
+    EXPECT_EQ(patch->after, after.crop(minX, minY, maxX - minX + 1, maxY - minY + 1)->pixels());
+    EXPECT_EQ(patch->before, before.crop(minX, minY, maxX - minX + 1, maxY - minY + 1)->pixels());
+  }
 }
 
 TEST(History, RecordsOnlyRealChangesAndKeepsRedoOtherwise) {
