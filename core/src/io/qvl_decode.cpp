@@ -1,0 +1,357 @@
+// Reading the project file: archive, "document.json" (strict UTF-8, size and nesting capped), migration,
+// then the document built through its own constructor and edits. Every fault of the file is a
+// FormatDecodeException: the file's own ones tagged "qvl", those of the inner codecs with their tags.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "io/png.h"
+#include "io/qvl.h"
+#include "io/zip.h"
+#include "util/unicode.h"
+
+namespace quorvel {
+
+namespace detail {
+FormatDecodeException qvlError(const std::string& message) { return FormatDecodeException("qvl", message); }
+}  // namespace detail
+
+namespace {
+
+using detail::qvlError;
+using EntryMap = std::unordered_map<std::string_view, const Bytes*>;
+
+// Groups directly under the root are at depth 1; depth 9 is the deepest a file may hold.
+constexpr int kMaxTreeDepth = 9;
+
+// ---- Numbers from the file, converted only after they are known to fit.
+
+int toInt(std::int64_t value, const char* what) {
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    throw RangeError::value(value, what, "Integer out of range");
+  }
+  return static_cast<int>(value);
+}
+
+int readInt(const Json& value, const char* what) { return toInt(json::asInt(value), what); }
+
+// Any JSON number, truncated towards zero; it must be finite and its integer part must fit an int.
+int truncatedInt(const Json& value, const char* what) {
+  const double number = json::asNumber(value);
+  if (!std::isfinite(number)) throw ArgumentError(std::string(what) + " is not a finite number");
+  const double whole = std::trunc(number);
+  if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
+    throw ArgumentError(std::string(what) + " out of range: " + formatJsonDouble(number));
+  }
+  return static_cast<int>(whole);
+}
+
+// The text of a JSON value in a message: a string as it is, anything else as compact JSON.
+std::string valueText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    return std::isfinite(number) ? formatJsonDouble(number) : (number > 0 ? "Infinity" : "-Infinity");
+  }
+  // Message text only, never a file: nlohmann's compact form is fine here.
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A layer's or group's opacity: any finite number in 0..1.
+double readOpacity(const Json& value) {
+  const double opacity = json::asNumber(value);
+  if (!std::isfinite(opacity)) throw ArgumentError("Opacity is not a finite number");
+  if (opacity < 0.0 || opacity > 1.0) throw qvlError("Bad opacity " + formatJsonDouble(opacity));
+  return opacity;
+}
+
+LayerBlend readBlend(const Json& obj) { return layerBlendFromName(json::optString(obj, "blend", "normal")); }
+LayerLabel readLabel(const Json& obj) { return layerLabelFromName(json::optString(obj, "label", "none")); }
+
+// ---- "document.json" to a JSON object.
+
+// The deepest nesting of brackets outside strings. Malformed text is left to the parser.
+int nestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+Json parseDocumentJson(const Bytes& bytes) {
+  if (bytes.size() > Qvl::kMaxDocumentJsonBytes) {
+    throw qvlError("Invalid JSON: document.json is larger than " +
+                   std::to_string(Qvl::kMaxDocumentJsonBytes >> 20) + " MiB");
+  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!unicode::isValidUtf8(text)) throw qvlError("Invalid JSON: document.json is not valid UTF-8");
+  if (nestingDepth(text) > Qvl::kMaxJsonDepth) {
+    throw qvlError("Invalid JSON: nested deeper than " + std::to_string(Qvl::kMaxJsonDepth) + " levels");
+  }
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& error) {
+    // Syntax errors and numbers beyond a double both land here. Drop nlohmann's
+    // "[json.exception.parse_error.101] " prefix; the rest is the parser's own words.
+    std::string_view message = error.what();
+    if (const std::size_t end = message.find("] "); message.starts_with("[json.") && end != message.npos) {
+      message.remove_prefix(end + 2);
+    }
+    throw qvlError("Invalid JSON: " + std::string(message));
+  }
+}
+
+// ---- Layer tree.
+
+struct TreeBuilder {
+  const std::vector<LayerPtr>& leaves;
+  std::size_t expected = 0;
+  int depth = 0;
+
+  std::vector<LayerNodePtr> nodes(const Json& list) {
+    std::vector<LayerNodePtr> out;
+    for (const Json& node : json::asArray(list)) out.push_back(this->node(node));
+    return out;
+  }
+
+  LayerNodePtr node(const Json& node) {
+    if (node.is_number_integer()) {
+      // Unsigned values above the signed range are out of order as well; compare without converting.
+      const bool inOrder = node.is_number_unsigned() ? node.get<std::uint64_t>() == expected
+                                                     : node.get<std::int64_t>() == static_cast<std::int64_t>(expected);
+      if (!inOrder || expected >= leaves.size()) {
+        throw qvlError("Tree layer " + valueText(node) + " out of order (expected " + std::to_string(expected) + ")");
+      }
+      return leaves[expected++];
+    }
+    if (!node.is_object()) throw qvlError("Bad tree node " + valueText(node));
+    if (++depth > kMaxTreeDepth) throw qvlError("Groups nested too deep");
+    auto group = std::make_shared<LayerGroup>(json::asString(json::member(node, "group")));
+    group->visible = json::optBool(node, "visible", true);
+    group->locked = json::optBool(node, "locked", false);
+    group->opacity = json::has(node, "opacity") ? readOpacity(node["opacity"]) : 1.0;
+    group->blend = readBlend(node);
+    group->label = readLabel(node);
+    group->collapsed = json::optBool(node, "collapsed", false);
+    group->children.assign(nodes(json::member(node, "children")));
+    --depth;
+    return group;
+  }
+};
+
+void buildTree(PixelDocument& doc, const Json& tree) {
+  TreeBuilder builder{doc.layers()};
+  std::vector<LayerNodePtr> top = builder.nodes(tree);
+  if (builder.expected != doc.layers().size()) throw qvlError("Tree misses layers");
+  doc.root()->children.assign(std::move(top));
+  detail::DocumentInternals::reindex(doc);
+}
+
+// ---- Layers and frames.
+
+void applyLayer(Layer& layer, const Json& obj) {
+  layer.visible = json::asBool(json::member(obj, "visible"));
+  layer.locked = json::asBool(json::member(obj, "locked"));
+  layer.opacity = readOpacity(json::member(obj, "opacity"));
+  layer.blend = readBlend(obj);
+  layer.label = readLabel(obj);
+  if (json::has(obj, "pivot")) {
+    const Json& pivot = json::asArray(obj["pivot"]);
+    if (pivot.size() != 2) throw FormatError("Point needs 2 numbers");
+    layer.pivot = PixelPoint{truncatedInt(pivot[0], "Pivot x"), truncatedInt(pivot[1], "Pivot y")};
+  }
+  if (json::has(obj, "motion")) layer.motion = MotionTrack::fromJson(obj["motion"]);
+}
+
+void applyFrame(Frame& frame, const Json& obj) {
+  const std::int64_t duration = json::asInt(json::member(obj, "durationMs"));
+  if (duration < 1) throw qvlError("Bad frame duration " + std::to_string(duration));
+  frame.durationMs = toInt(duration, "durationMs");
+  if (json::has(obj, "tag")) frame.tag = json::asString(obj["tag"]);
+  if (json::has(obj, "boxes")) frame.boxes = FrameBoxes::fromJson(obj["boxes"]);
+  if (json::has(obj, "events")) {
+    std::vector<FrameEvent> events;
+    for (const Json& event : json::asArray(obj["events"])) events.push_back(FrameEvent::fromJson(event));
+    frame.events = std::move(events);
+  }
+}
+
+// ---- Cels.
+
+// The image size from the PNG header, when the bytes begin with a signature and an IHDR chunk.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngHeaderSize(const Bytes& png) {
+  constexpr std::size_t kIhdrEnd = 8 + 8 + 13;  // signature, chunk length and type, IHDR data
+  if (png.size() < kIhdrEnd || !Png::isPng(png)) return std::nullopt;
+  ByteReader reader(png, "png", 8);
+  if (reader.u32be() != 13) return std::nullopt;
+  const ByteView type = reader.bytes(4);
+  if (std::string_view(reinterpret_cast<const char*>(type.data()), 4) != "IHDR") return std::nullopt;
+  const std::uint32_t width = reader.u32be();
+  return std::pair{width, reader.u32be()};
+}
+
+void checkImageSize(const PixelDocument& doc, const std::string& name, std::uint64_t width, std::uint64_t height) {
+  if (width != static_cast<std::uint64_t>(doc.width) || height != static_cast<std::uint64_t>(doc.height)) {
+    throw qvlError(name + " is " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
+                   std::to_string(doc.width) + "x" + std::to_string(doc.height));
+  }
+}
+
+// The cel's pixels from its image. The header is checked first, so a wrong size never gets inflated.
+void loadImage(PixelDocument& doc, const EntryMap& entries, std::size_t frame, std::size_t leaf,
+               const std::string& name) {
+  auto found = entries.find(name);
+  if (found == entries.end()) throw qvlError("Missing " + name);
+  const Bytes& png = *found->second;
+  if (auto size = pngHeaderSize(png)) checkImageSize(doc, name, size->first, size->second);
+  PixelBufferPtr image = Png::decode(png);
+  checkImageSize(doc, name, static_cast<std::uint64_t>(image->width()), static_cast<std::uint64_t>(image->height()));
+  // The cel owns a blank buffer of its own here: the decoded image takes its place, no copy needed.
+  doc.cels[frame][leaf] = std::make_shared<const Cel>(std::move(image));
+}
+
+void buildCels(PixelDocument& doc, const Json& grid, const EntryMap& entries) {
+  const Json& rows = json::asArray(grid);
+  if (rows.size() != doc.cels.size()) throw qvlError("Cel grid/frames mismatch");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Json& row = json::asArray(rows[i]);
+    if (row.size() != doc.cels[i].size()) throw qvlError("Cel grid/layers mismatch");
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      const Json& entry = row[j];
+      std::optional<std::string> image;
+      std::int64_t dx = 0;
+      std::int64_t dy = 0;
+      std::optional<std::int64_t> link;
+      if (entry.is_string()) {
+        image = entry.get<std::string>();
+      } else if (entry.is_object()) {
+        if (json::has(entry, "png")) image = json::asString(entry["png"]);
+        dx = json::optInt(entry, "dx", 0);
+        dy = json::optInt(entry, "dy", 0);
+        if (json::has(entry, "link")) link = json::asInt(entry["link"]);
+      } else if (!entry.is_null()) {
+        throw qvlError("Bad cel " + std::to_string(i) + "/" + std::to_string(j));
+      }
+
+      if (link) {
+        if (*link < 0 || *link >= static_cast<std::int64_t>(i)) {
+          throw qvlError("Bad link " + std::to_string(*link) + " in cel " + std::to_string(i) + "/" +
+                         std::to_string(j));
+        }
+        doc.linkCels(static_cast<int>(j), static_cast<int>(*link), {static_cast<int>(i)});
+      } else if (image) {
+        loadImage(doc, entries, i, j, *image);
+      }
+      if (link || dx != 0 || dy != 0) {
+        doc.setCelOffset(static_cast<int>(i), static_cast<int>(j), toInt(dx, "dx"), toInt(dy, "dy"));
+      }
+    }
+  }
+}
+
+// ---- The whole document.
+
+PixelDocumentPtr build(const Json& obj, const EntryMap& entries) {
+  const int width = readInt(json::member(obj, "width"), "width");
+  const int height = readInt(json::member(obj, "height"), "height");
+  PalettePtr palette = Palette::fromJson(json::asObject(json::member(obj, "palette")));
+  const Json& layers = json::asArray(json::member(obj, "layers"));
+  const Json& frames = json::asArray(json::member(obj, "frames"));
+  const ColorMode colorMode = colorModeFromName(json::asString(json::member(obj, "colorMode")));
+
+  std::vector<std::string> names;
+  names.reserve(layers.size());
+  for (const Json& layer : layers) names.push_back(json::asString(json::member(json::asObject(layer), "name")));
+
+  auto doc = std::make_shared<PixelDocument>(
+      width, height,
+      DocumentOptions{.colorMode = colorMode,
+                      .frameCount = toInt(static_cast<std::int64_t>(frames.size()), "frameCount"),
+                      .layerNames = std::move(names),
+                      .palette = std::move(palette)});
+
+  for (std::size_t i = 0; i < layers.size(); ++i) applyLayer(*doc->layers()[i], layers[i]);
+  buildTree(*doc, json::member(obj, "tree"));
+  for (std::size_t i = 0; i < frames.size(); ++i) applyFrame(*doc->frames[i], json::asObject(frames[i]));
+
+  if (auto found = obj.find("swatches"); found != obj.end() && found->is_object()) {
+    doc->swatches = Swatches::fromJson(*found);
+  }
+  if (auto found = obj.find("light"); found != obj.end() && found->is_object()) {
+    doc->light = LightSettings::fromJson(*found);
+  }
+  if (json::has(obj, "playback")) doc->playback = playbackModeFromName(json::asString(obj["playback"]));
+  if (json::has(obj, "variants")) {
+    for (const Json& variant : json::asArray(obj["variants"])) doc->variants.push_back(ColorVariant::fromJson(variant));
+  }
+
+  buildCels(*doc, json::member(obj, "cels"), entries);
+  return doc;
+}
+
+PixelDocumentPtr decodeArchive(ByteView bytes) {
+  if (!Zip::isZip(bytes)) throw qvlError("Not a .qvl (ZIP) file");
+  const std::vector<ZipEntry> archive = Zip::decode(bytes);
+  EntryMap entries;
+  for (const ZipEntry& entry : archive) entries[entry.name] = &entry.bytes;  // a later duplicate wins
+
+  auto document = entries.find("document.json");
+  if (document == entries.end()) throw qvlError("Missing document.json");
+  Json obj = parseDocumentJson(*document->second);
+  if (!obj.is_object()) throw qvlError("Not a Quorvel document");
+  if (auto format = obj.find("format"); format == obj.end() || *format != Qvl::kFormatWord) {
+    throw qvlError("Not a Quorvel document");
+  }
+
+  try {
+    return build(Qvl::migrate(std::move(obj)), entries);
+  } catch (const FormatDecodeException&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::length_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw qvlError(std::string("Invalid document: ") + error.what());
+  }
+}
+
+}  // namespace
+
+PixelDocumentPtr Qvl::decode(ByteView bytes) {
+  try {
+    return decodeArchive(bytes);
+  } catch (const std::bad_alloc&) {
+    throw qvlError("Out of memory");
+  } catch (const std::length_error&) {
+    throw qvlError("Out of memory");
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,149 @@
+// Writing the project file: the cel images, "document.json" in its fixed member order, the thumbnail,
+// and the archive. Only "document.json" is deflated; the PNGs are compressed already.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "io/png.h"
+#include "io/qvl.h"
+#include "io/zip.h"
+
+namespace quorvel {
+
+namespace {
+
+std::string celImageName(std::size_t frame, std::size_t leaf) {
+  return "cels/" + std::to_string(frame) + "-" + std::to_string(leaf) + ".png";
+}
+
+// Stops at the first pixel that is not 0: a colour under alpha 0 still makes the cel worth writing.
+bool hasNonZeroPixel(const PixelBuffer& buffer) {
+  const std::vector<Color>& pixels = buffer.pixels();
+  return std::any_of(pixels.begin(), pixels.end(), [](Color c) { return c != 0; });
+}
+
+Json layerJson(const Layer& layer) {
+  Json out = Json::object();
+  out["name"] = layer.name;
+  out["visible"] = layer.visible;
+  out["locked"] = layer.locked;
+  out["opacity"] = layer.opacity;  // a double: written as a real number
+  if (layer.blend != LayerBlend::normal) out["blend"] = layerBlendName(layer.blend);
+  if (layer.label != LayerLabel::none) out["label"] = layerLabelName(layer.label);
+  if (layer.pivot) out["pivot"] = Json::array({layer.pivot->x, layer.pivot->y});
+  // A keyless track that is not linked behaves as no track, so it is not stored.
+  if (layer.motion && (!layer.motion->keys().empty() || layer.motion->linked())) {
+    out["motion"] = layer.motion->toJson();
+  }
+  return out;
+}
+
+Json treeNodeJson(const PixelDocument& doc, const LayerNodePtr& node) {
+  if (node->isLayer()) return doc.indexOfLayer(node);
+  const auto& group = static_cast<const LayerGroup&>(*node);
+  Json out = Json::object();
+  out["group"] = group.name;
+  if (!group.visible) out["visible"] = false;
+  if (group.locked) out["locked"] = true;
+  if (group.opacity != 1.0) out["opacity"] = group.opacity;
+  if (group.blend != LayerBlend::normal) out["blend"] = layerBlendName(group.blend);
+  if (group.label != LayerLabel::none) out["label"] = layerLabelName(group.label);
+  if (group.collapsed) out["collapsed"] = true;
+  Json children = Json::array();
+  for (const LayerNodePtr& child : group.children) children.push_back(treeNodeJson(doc, child));
+  out["children"] = std::move(children);
+  return out;
+}
+
+Json frameJson(const Frame& frame) {
+  Json out = Json::object();
+  out["durationMs"] = frame.durationMs;
+  if (frame.tag) out["tag"] = *frame.tag;
+  if (!frame.boxes.isEmpty()) out["boxes"] = frame.boxes.toJson();
+  if (!frame.events.empty()) {
+    Json events = Json::array();
+    for (const FrameEvent& event : frame.events) events.push_back(event.toJson());
+    out["events"] = std::move(events);
+  }
+  return out;
+}
+
+// The "cels" grid, adding the PNG of every owning cel with pixels to `images` in frame, then leaf order.
+Json celGridJson(const PixelDocument& doc, std::vector<ZipEntry>& images) {
+  Json grid = Json::array();
+  for (std::size_t f = 0; f < doc.cels.size(); ++f) {
+    Json row = Json::array();
+    for (std::size_t l = 0; l < doc.cels[f].size(); ++l) {
+      const Cel& cel = *doc.cels[f][l];
+      // The first frame sharing the buffer owns it; later frames of the link group point back to it.
+      const int owner = doc.linkedFrames(static_cast<int>(f), static_cast<int>(l)).front();
+      const bool owns = owner == static_cast<int>(f);
+      Json image;  // null: no image
+      if (owns && hasNonZeroPixel(*cel.buffer())) {
+        std::string name = celImageName(f, l);
+        images.push_back(ZipEntry{name, Png::encode(*cel.buffer()), false});
+        image = std::move(name);
+      }
+      if (owns && cel.dx() == 0 && cel.dy() == 0) {
+        row.push_back(std::move(image));
+        continue;
+      }
+      Json entry = Json::object();
+      entry["png"] = std::move(image);
+      if (cel.dx() != 0) entry["dx"] = cel.dx();
+      if (cel.dy() != 0) entry["dy"] = cel.dy();
+      if (!owns) entry["link"] = owner;
+      row.push_back(std::move(entry));
+    }
+    grid.push_back(std::move(row));
+  }
+  return grid;
+}
+
+Json documentJson(const PixelDocument& doc, Json cels) {
+  Json out = Json::object();
+  out["format"] = Qvl::kFormatWord;
+  out["version"] = Qvl::kVersion;
+  out["width"] = doc.width;
+  out["height"] = doc.height;
+  out["colorMode"] = colorModeName(doc.colorMode);
+  out["palette"] = doc.palette->toJson();
+  Json layers = Json::array();
+  for (const LayerPtr& layer : doc.layers()) layers.push_back(layerJson(*layer));
+  out["layers"] = std::move(layers);
+  Json tree = Json::array();
+  for (const LayerNodePtr& child : doc.root()->children) tree.push_back(treeNodeJson(doc, child));
+  out["tree"] = std::move(tree);
+  Json frames = Json::array();
+  for (const FramePtr& frame : doc.frames) frames.push_back(frameJson(*frame));
+  out["frames"] = std::move(frames);
+  if (doc.playback != PlaybackMode::loop) out["playback"] = playbackModeName(doc.playback);
+  if (!doc.variants.empty()) {
+    Json variants = Json::array();
+    for (const ColorVariant& variant : doc.variants) variants.push_back(variant.toJson());
+    out["variants"] = std::move(variants);
+  }
+  if (!doc.swatches->isEmpty()) out["swatches"] = doc.swatches->toJson();
+  if (doc.light != LightSettings::kDefault) out["light"] = doc.light.toJson();
+  out["cels"] = std::move(cels);
+  return out;
+}
+
+}  // namespace
+
+Bytes Qvl::encode(const PixelDocument& doc) {
+  std::vector<ZipEntry> images;
+  Json cels = celGridJson(doc, images);
+  const std::string text = writeJson(documentJson(doc, std::move(cels))) + "\n";
+
+  std::vector<ZipEntry> entries;
+  entries.reserve(images.size() + 2);
+  entries.push_back(ZipEntry{"document.json", Bytes(text.begin(), text.end()), true});
+  entries.push_back(ZipEntry{"thumbnail.png", Png::encode(*doc.composite(0)), false});
+  for (ZipEntry& image : images) entries.push_back(std::move(image));
+  return Zip::encode(entries);
+}
+
+}  // namespace quorvel
