@@ -202,6 +202,19 @@ class PixelDocument {
   // "height"), any other size an ArgumentError, since cels would no longer match the canvas.
   void transformCanvas(int width, int height);
 
+  // ---- Colour modes; defined beside the indexed colour operations.
+
+  // Replaces every distinct cel buffer by a new copy quantised to the palette (cels that shared a buffer
+  // share the new one; offsets stay) and sets the mode to indexed. Existing buffers are not written.
+  void convertToIndexed();
+  // Sets the mode to rgb; pixels are not touched.
+  void convertToRgb();
+  // Replaces the palette. In indexed mode the pixels follow first: each old entry's pixels take the new
+  // colour at the same position, or the nearest new colour past the new palette's end. There a palette
+  // holding a colour twice raises ArgumentError "Indexed palette has duplicate colors" and nothing
+  // changes. A null palette: ArgumentError.
+  void setPalette(PalettePtr palette);
+
   // ---- Whole-document copies.
 
   // An independent copy: pixels copied once per shared buffer (links survive), revisions 0.
