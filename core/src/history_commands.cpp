@@ -143,7 +143,9 @@ bool pairwise(const std::vector<T>& a, const std::vector<T>& b, Same same) {
   return true;
 }
 
-bool sameFrames(const std::vector<std::shared_ptr<const Frame>>& a, const std::vector<std::shared_ptr<const Frame>>& b) {
+using FrameCopies = std::vector<std::shared_ptr<const Frame>>;
+
+bool sameFrames(const FrameCopies& a, const FrameCopies& b) {
   return pairwise(a, b, [](const auto& x, const auto& y) { return x->sameAs(*y); });
 }
 

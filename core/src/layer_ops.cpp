@@ -1,5 +1,6 @@
 #include "layer_ops.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_set>

@@ -3,7 +3,6 @@
 // into another layer ("grab"), transforming a layer in chosen frames, and nudging a cel's offset; and
 // the query which layer shows a canvas point.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -54,7 +54,8 @@ Selection maskFrom(const Rows& rows) {
   Selection s(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
   for (int y = 0; y < s.height(); ++y) {
     for (int x = 0; x < s.width(); ++x) {
-      s.mask()[static_cast<std::size_t>(x + y * s.width())] = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
+      const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      s.mask()[static_cast<std::size_t>(x + y * s.width())] = c == '#';
     }
   }
   return s;

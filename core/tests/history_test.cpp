@@ -72,8 +72,9 @@ TEST(PixelPatch, MatchesThePlainPixelByPixelRectangleOnRandomChanges) {
     after.copyFrom(before);
     const int changes = static_cast<int>(random() % 6);
     for (int i = 0; i < changes; ++i) {
-      after.set(static_cast<int>(random() % static_cast<unsigned>(w)), static_cast<int>(random() % static_cast<unsigned>(h)),
-                random() % 3);
+      const int x = static_cast<int>(random() % static_cast<unsigned>(w));
+      const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+      after.set(x, y, random() % 3);
     }
     int minX = w, minY = h, maxX = -1, maxY = -1;
     for (int y = 0; y < h; ++y) {

@@ -69,7 +69,8 @@ TEST(Transforms, PictureVectors) {
        {"ac"}},
       {"scale 2/1", [](const PixelBuffer& b) { return Transforms::scale(b, 2, 1); }, {"ab", "c."},
        {"aabb", "aabb", "cc..", "cc.."}},
-      {"scale 3/2", [](const PixelBuffer& b) { return Transforms::scale(b, 3, 2); }, {"ab", "cd"}, {"aab", "aab", "ccd"}},
+      {"scale 3/2", [](const PixelBuffer& b) { return Transforms::scale(b, 3, 2); }, {"ab", "cd"},
+       {"aab", "aab", "ccd"}},
   };
   for (const Case& c : cases) {
     const PixelBuffer input = grid(c.input);
