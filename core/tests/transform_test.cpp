@@ -147,7 +147,9 @@ TEST(Transforms, RoundTripsAreTheIdentityOnRandomBuffers) {
       for (int x = 0; x + 2 < w; ++x) kept.set(x, y, b.get(x, y));
     }
     EXPECT_EQ(Transforms::shift(*Transforms::shift(b, 2, -1), -2, 1)->pixels(), kept.pixels());
-    if (w == h) EXPECT_EQ(Transforms::rotate90InPlace(b)->pixels(), Transforms::rotate90(b)->pixels());
+    if (w == h) {
+      EXPECT_EQ(Transforms::rotate90InPlace(b)->pixels(), Transforms::rotate90(b)->pixels());
+    }
     EXPECT_EQ(Transforms::rotateFree(b, 0)->pixels(), b.pixels());
     EXPECT_EQ(Transforms::scale(b, 7, 7)->pixels(), b.pixels());
   }
