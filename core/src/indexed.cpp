@@ -34,28 +34,62 @@ IndexedImage::IndexedImage(int width, int height, std::vector<std::int16_t> indi
   }
 }
 
-IndexedImage IndexedImage::quantize(const PixelBuffer& buffer, const Palette& palette) {
+namespace {
+
+// The nearest palette index of each colour, searched once per distinct colour: art repeats few colours,
+// mostly in runs, so the last colour is checked before the table.
+class NearestIndexMemo {
+ public:
+  explicit NearestIndexMemo(const Palette& palette) : palette_(palette) {}
+
+  std::int16_t operator()(Color c) {
+    if (haveLast_ && c == lastColor_) return lastIndex_;
+    auto [it, added] = memo_.try_emplace(c, std::int16_t{-1});
+    if (added) it->second = static_cast<std::int16_t>(ColorMath::nearestIndex(palette_, c));
+    lastColor_ = c;
+    lastIndex_ = it->second;
+    haveLast_ = true;
+    return lastIndex_;
+  }
+
+ private:
+  const Palette& palette_;
+  std::unordered_map<Color, std::int16_t> memo_;
+  Color lastColor_ = 0;
+  std::int16_t lastIndex_ = -1;
+  bool haveLast_ = false;
+};
+
+void checkQuantizable(const Palette& palette) {
   const auto colorCount = static_cast<std::int64_t>(palette.colors().size());
-  if (colorCount > kMaxColors) throw RangeError::range(colorCount, 0, kMaxColors, "palette");
+  if (colorCount > IndexedImage::kMaxColors) throw RangeError::range(colorCount, 0, IndexedImage::kMaxColors, "palette");
+}
+
+// render (palette) of quantize (buffer, palette) in one pass, without the index image in between.
+PixelBufferPtr quantizedCopy(const PixelBuffer& buffer, const Palette& palette) {
+  checkQuantizable(palette);
+  const std::vector<Color>& colors = palette.colors();
+  const std::vector<Color>& source = buffer.pixels();
+  std::vector<Color> pixels;
+  pixels.reserve(source.size());
+  NearestIndexMemo nearest(palette);
+  for (Color c : source) {
+    const bool kept = Rgba::alpha(c) >= 128 && !colors.empty();
+    pixels.push_back(kept ? colors[static_cast<std::size_t>(nearest(c))] : 0);
+  }
+  return std::make_shared<PixelBuffer>(buffer.width(), buffer.height(), std::move(pixels));
+}
+
+}  // namespace
+
+IndexedImage IndexedImage::quantize(const PixelBuffer& buffer, const Palette& palette) {
+  checkQuantizable(palette);
   IndexedImage image(buffer.width(), buffer.height());
-  if (colorCount == 0) return image;
-  // Art repeats few colours, mostly in runs: one nearest-colour search per distinct colour.
-  std::unordered_map<Color, std::int16_t> memo;
-  Color lastColor = 0;
-  std::int16_t lastIndex = -1;
-  bool haveLast = false;
+  if (palette.colors().empty()) return image;
+  NearestIndexMemo nearest(palette);
   const std::vector<Color>& pixels = buffer.pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Color c = pixels[i];
-    if (Rgba::alpha(c) < 128) continue;
-    if (!haveLast || c != lastColor) {
-      auto [it, added] = memo.try_emplace(c, std::int16_t{-1});
-      if (added) it->second = static_cast<std::int16_t>(ColorMath::nearestIndex(palette, c));
-      lastColor = c;
-      lastIndex = it->second;
-      haveLast = true;
-    }
-    image.indices_[i] = lastIndex;
+    if (Rgba::alpha(pixels[i]) >= 128) image.indices_[i] = nearest(pixels[i]);
   }
   return image;
 }
@@ -171,7 +205,7 @@ void PixelDocument::convertToIndexed() {
   for (CelRow& row : cels) {
     for (CelPtr& cel : row) {
       auto [it, added] = converted.try_emplace(cel->buffer(), nullptr);
-      if (added) it->second = IndexedImage::quantize(*cel->buffer(), target).render(target);
+      if (added) it->second = quantizedCopy(*cel->buffer(), target);
       cel = std::make_shared<const Cel>(it->second, cel->dx(), cel->dy());
     }
   }

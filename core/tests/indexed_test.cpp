@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "color.h"
@@ -160,6 +161,25 @@ TEST(ColorModes, ConvertToIndexedKeepsLinksAndOffsets) {
   empty.buffer(0, 0)->fill(kRed);
   empty.convertToIndexed();
   EXPECT_EQ(empty.buffer(0, 0)->opaqueCount(), 0);
+}
+
+// The conversion works in one pass; it must give exactly the rendered quantisation.
+TEST(ColorModes, ConvertToIndexedEqualsRenderOfQuantize) {
+  std::mt19937 rng(11);
+  for (const PalettePtr& target : {Palettes::sweetie16(), Palettes::gameBoy4(), palette({0x40FF8000u, kWhite})}) {
+    PixelDocument doc(23, 17, {.frameCount = 2, .palette = target});
+    for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
+      for (Color& c : buffer->pixels()) c = (rng() % 3 == 0) ? rng() : (0xFF000000u | (rng() % 4) * 0x404040u);
+    }
+    std::vector<std::vector<Color>> expected;
+    for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
+      expected.push_back(IndexedImage::quantize(*buffer, *target).render(*target)->pixels());
+    }
+    doc.convertToIndexed();
+    const std::vector<PixelBufferPtr> converted = doc.uniqueBuffers();
+    ASSERT_EQ(converted.size(), expected.size());
+    for (std::size_t i = 0; i < converted.size(); ++i) EXPECT_EQ(converted[i]->pixels(), expected[i]) << i;
+  }
 }
 
 TEST(ColorModes, IndexedPaletteChangesRemapPixelsByIndex) {
