@@ -1,0 +1,44 @@
+#include "widgets/qv_section_label.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "qv_text.h"
+#include "qv_type.h"
+
+namespace {
+QvTextOptions oneLine() {
+  QvTextOptions options;
+  options.wrap = false;
+  options.ellipsis = true;
+  options.maxLines = 1;
+  options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  return options;
+}
+}  // namespace
+
+QvSectionLabel::QvSectionLabel(const QString& text, QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setText(text);
+}
+
+void QvSectionLabel::setText(const QString& text) {
+  text_ = text;
+  setAccessibleName(shownText());
+  setAccessibleDescription(QStringLiteral("heading"));
+  updateGeometry();
+  update();
+}
+
+QSize QvSectionLabel::sizeHint() const {
+  const QSizeF size = QvText::measure(shownText(), QvType::sectionLabel(), std::numeric_limits<double>::infinity(), oneLine());
+  return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(QvType::sectionLabel().lineHeightPx()))};
+}
+
+QSize QvSectionLabel::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void QvSectionLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QvText::draw(painter, QRectF(rect()).adjusted(0, 0, 0.5, 0), shownText(), QvType::sectionLabel(), oneLine());
+}
