@@ -86,9 +86,9 @@ class PaintOptions {
     Ink ink = Ink::normal;
     bool dither = false;        // paint only pixels where x + y is even
     Symmetry symmetry = Symmetry::kNone;
-    ShadeRampsPtr ramps;        // walked by the shade and light inks; none leaves them inert
+    ShadeRampsPtr ramps = nullptr;  // walked by the shade and light inks; none leaves them inert
     int shadeStep = 0;          // ramp steps of the shade ink: -1 darker, +1 lighter
-    SelectionPtr selection;     // clip; none or an empty mask clips nothing
+    SelectionPtr selection = nullptr;  // clip; none or an empty mask clips nothing
     LightSettings light = LightSettings::kDefault;
   };
 
