@@ -16,8 +16,8 @@
 
 #include "qv_adaptive_info.h"
 #include "qv_icon_data.h"
+#include "widgets/qv_overflow_menu.h"
 
-class QvOverflowMenu;
 class QvTapArea;
 
 struct QvNavItem {
