@@ -1,0 +1,117 @@
+// The composite cache against a full flatten on a 512x512 canvas of 32 layers: an unchanged frame, a
+// frame after a one-pixel edit (into a layer holding a small sprite, and into a layer covering most of the
+// canvas, whose whole opaque rectangle is re-flattened), and the repaint while painting one layer.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "composite.h"
+#include "composite_cache.h"
+#include "document.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr int kSide = 512;
+constexpr int kLayers = 32;
+constexpr int kSpriteLayer = 20;  // holds a 24x24 sprite only
+constexpr int kEditedLayer = 16;  // covers most of the canvas
+
+// Art-like content: a large shape with translucent bands, holes and scattered odd pixels.
+void paintLayer(PixelBuffer& buffer, std::mt19937& rng) {
+  const int x0 = static_cast<int>(rng() % 64), y0 = static_cast<int>(rng() % 64);
+  const int x1 = kSide - static_cast<int>(rng() % 64), y1 = kSide - static_cast<int>(rng() % 64);
+  const Color base = 0xFF000000u | (rng() & 0xFFFFFF);
+  const Color shade = 0x80000000u | (rng() & 0xFFFFFF);
+  Color* pixels = buffer.data();
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      Color c = base;
+      if ((y - y0) % 32 < 6) c = shade;
+      if (((x * 7 + y * 3) & 255) == 0) c = rng() | 0x01000000u;
+      if ((x / 48 + y / 48) % 5 == 0) c = 0;
+      pixels[x + y * kSide] = c;
+    }
+  }
+  buffer.touch();
+}
+
+std::shared_ptr<PixelDocument> makeDocument() {
+  DocumentOptions options;
+  options.layerNames = std::vector<std::string>(kLayers, "layer");
+  auto doc = std::make_shared<PixelDocument>(kSide, kSide, options);
+  std::mt19937 rng(1234);
+  for (int i = 0; i < kLayers; ++i) {
+    if (i == kSpriteLayer) {
+      PixelBuffer& sprite = *doc->buffer(0, i);
+      for (int y = 200; y < 224; ++y) {
+        for (int x = 300; x < 324; ++x) sprite.pixels()[static_cast<std::size_t>(x + y * kSide)] = 0xFFE0C040;
+      }
+      sprite.touch();
+      continue;
+    }
+    paintLayer(*doc->buffer(0, i), rng);
+    if (i % 5 == 4) doc->layers()[static_cast<std::size_t>(i)]->opacity = 0.75;
+  }
+  doc->buffer(0, 0)->fill(0xFF202830);
+  return doc;
+}
+
+void BM_CacheFullRenderFrame(benchmark::State& state) {
+  auto doc = makeDocument();
+  for (auto _ : state) benchmark::DoNotOptimize(Compositor::renderFrame(*doc, 0));
+}
+BENCHMARK(BM_CacheFullRenderFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CacheFrameUnchanged(benchmark::State& state) {
+  auto doc = makeDocument();
+  CompositeCache cache(doc);
+  cache.frame(0);
+  for (auto _ : state) benchmark::DoNotOptimize(cache.frame(0));
+}
+BENCHMARK(BM_CacheFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+// One pixel of the given layer flips between two colours before every frame.
+void onePixelEdit(benchmark::State& state, int layer, int x, int y) {
+  auto doc = makeDocument();
+  CompositeCache cache(doc);
+  cache.frame(0);
+  PixelBuffer& buffer = *doc->buffer(0, layer);
+  Color colours[2] = {0xFF10F010, 0xFFF01010};
+  int turn = 0;
+  for (auto _ : state) {
+    buffer.set(x, y, colours[turn ^= 1]);
+    benchmark::DoNotOptimize(cache.frame(0));
+  }
+  state.counters["dirtyPixels"] = static_cast<double>(cache.work().lastDirty->w) * cache.work().lastDirty->h;
+}
+
+void BM_CacheFrameAfterOnePixelEditInSprite(benchmark::State& state) { onePixelEdit(state, kSpriteLayer, 310, 210); }
+BENCHMARK(BM_CacheFrameAfterOnePixelEditInSprite)->Unit(benchmark::kMicrosecond);
+
+void BM_CacheFrameAfterOnePixelEditInFullLayer(benchmark::State& state) {
+  onePixelEdit(state, kEditedLayer, 256, 256);
+}
+BENCHMARK(BM_CacheFrameAfterOnePixelEditInFullLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_CacheFrameEditing(benchmark::State& state) {
+  auto doc = makeDocument();
+  CompositeCache cache(doc);
+  cache.frameEditing(0, kEditedLayer);
+  PixelBuffer& buffer = *doc->buffer(0, kEditedLayer);
+  Color colours[2] = {0xFF10F010, 0xFFF01010};
+  int turn = 0;
+  for (auto _ : state) {
+    buffer.set(256, 256, colours[turn ^= 1]);
+    benchmark::DoNotOptimize(cache.frameEditing(0, kEditedLayer));
+  }
+  state.counters["partRebuilds"] = static_cast<double>(cache.work().partFlattens);
+}
+BENCHMARK(BM_CacheFrameEditing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
