@@ -3,6 +3,7 @@
 #include "async/unimplemented_error.h"
 #include "data/memory_export_sink.h"
 #include "data/memory_palette_store.h"
+#include "data/memory_version_store.h"
 #include "data/palette_catalog.h"
 #include "data/project_repository.h"
 #include "data/settings_repository.h"
@@ -18,6 +19,9 @@ const Provider<std::shared_ptr<SettingsRepository>> settingsRepositoryProvider(
     "settingsRepositoryProvider", [](Ref&) -> std::shared_ptr<SettingsRepository> {
       throw UnimplementedError("settingsRepositoryProvider not overridden");
     });
+
+const Provider<std::shared_ptr<VersionStore>> versionStoreProvider(
+    "versionStoreProvider", [](Ref&) -> std::shared_ptr<VersionStore> { return std::make_shared<MemoryVersionStore>(); });
 
 const Provider<std::shared_ptr<ExportSink>> exportSinkProvider(
     "exportSinkProvider", [](Ref&) -> std::shared_ptr<ExportSink> { return std::make_shared<MemoryExportSink>(); });

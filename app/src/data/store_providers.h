@@ -17,6 +17,7 @@ class SettingsRepository;
 class ExportSink;
 class PaletteStore;
 class PaletteCatalog;
+class VersionStore;
 
 // The current local date and time; read for every timestamp, so tests can give a fake clock.
 using Clock = std::function<QDateTime()>;
@@ -25,6 +26,8 @@ using Clock = std::function<QDateTime()>;
 extern const Provider<std::shared_ptr<ProjectRepository>> projectRepositoryProvider;
 // Fails with UnimplementedError "settingsRepositoryProvider not overridden" until start-up installs one.
 extern const Provider<std::shared_ptr<SettingsRepository>> settingsRepositoryProvider;
+// Falls back to a new MemoryVersionStore with no versions and its counter at 0.
+extern const Provider<std::shared_ptr<VersionStore>> versionStoreProvider;
 // Falls back to a new, empty MemoryExportSink.
 extern const Provider<std::shared_ptr<ExportSink>> exportSinkProvider;
 // Falls back to a new MemoryPaletteStore holding no palettes.
