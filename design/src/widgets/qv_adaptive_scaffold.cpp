@@ -180,7 +180,9 @@ QScrollArea* scrollingColumn(QWidget* frame, QVBoxLayout** column) {
   auto* scroll = new QScrollArea(frame);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
+  // Scrolls by wheel and touch; no stock scroll bar in the painted navigation.
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setAttribute(Qt::WA_TranslucentBackground);
   scroll->viewport()->setAutoFillBackground(false);
   auto* content = new QWidget;
@@ -188,6 +190,7 @@ QScrollArea* scrollingColumn(QWidget* frame, QVBoxLayout** column) {
   *column = new QVBoxLayout(content);
   (*column)->setSpacing(0);
   scroll->setWidget(content);
+  content->setAutoFillBackground(false);  // setWidget turned it on; the frame's fill shows through
   return scroll;
 }
 

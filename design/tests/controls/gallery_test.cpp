@@ -3,6 +3,7 @@
 // in a window of its own, grabbed, and pasted into the sheet under a caption.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include "widgets/qv_skeleton.h"
 #include "widgets/qv_slider.h"
 #include "widgets/qv_tag.h"
+#include "widgets/qv_tap_area.h"
 #include "widgets/qv_text_field.h"
 
 namespace {
@@ -65,7 +67,8 @@ class Sheet {
         if (shot.second.isNull()) continue;
       }
       placed.push_back({QPoint(x, y + captionHeight), &shot});
-      x += std::max(shot.second.width(), 110) + margin;
+      const int captionWidth = static_cast<int>(QvText::measure(shot.first, QvType::mono12()).width()) + 8;
+      x += std::max(shot.second.width(), captionWidth) + margin;
       width = std::max(width, x);
       rowHeight = std::max(rowHeight, shot.second.height());
     }
@@ -96,7 +99,17 @@ QImage shoot(QWidget* control, QSize size, Drive drive, std::function<void()> en
   control->resize(size);
   if (drive != Drive::disabled && enable) enable();
   qvtest::showWindow(&window);
+  // The enter event of showing under the last pointer position arrives queued: let it pass
+  // before the pointer moves off, or an idle control would look hovered.
+  QCoreApplication::processEvents();
   qvtest::moveMouse(&window, QPoint(1, 1));
+  QCoreApplication::processEvents();
+  // The offscreen platform may still report the pointer inside from the previous shot.
+  for (QvTapArea* area : window.findChildren<QvTapArea*>()) {
+    if (drive == Drive::hover || drive == Drive::pressed) break;
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(area, &leave);
+  }
   const QPoint inside(8 + 6, 8 + size.height() / 2);
   switch (drive) {
     case Drive::hover: qvtest::moveMouse(&window, inside); break;
@@ -189,6 +202,7 @@ TEST(Gallery, EveryControlInEveryState) {
       window.resize(276, field->height() + 16);
       qvtest::showWindow(&window);
       if (focus) field->editor()->setFocus(Qt::MouseFocusReason);
+      else field->editor()->clearFocus();  // activation gave it the focus
       image = qvtest::grabImage(&window);
     }
     const char* names[] = {"field empty", "field focused", "field error", "field error+focus"};
