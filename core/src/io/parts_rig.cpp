@@ -1,0 +1,212 @@
+#include "io/parts_rig.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <unordered_map>
+
+#include "composite.h"
+#include "document.h"
+#include "errors.h"
+#include "util/unicode.h"
+
+namespace quorvel {
+
+namespace {
+
+char32_t foldVietnamese(char32_t c) {
+  static const std::unordered_map<char32_t, char32_t> table = [] {
+    const std::pair<char, std::u32string_view> rows[] = {
+        {'a', U"àáạảãâầấậẩẫăằắặẳẵ"}, {'e', U"èéẹẻẽêềếệểễ"},         {'i', U"ìíịỉĩ"},
+        {'o', U"òóọỏõôồốộổỗơờớợởỡ"}, {'u', U"ùúụủũưừứựửữ"}, {'y', U"ỳýỵỷỹ"},
+        {'d', U"đ"},
+    };
+    std::unordered_map<char32_t, char32_t> map;
+    for (const auto& [base, letters] : rows) {
+      for (char32_t letter : letters) map.emplace(letter, static_cast<char32_t>(base));
+    }
+    return map;
+  }();
+  const auto it = table.find(c);
+  return it == table.end() ? c : it->second;
+}
+
+// The smallest leaf index under the node; groups without layers sort after everything.
+int drawKey(const PixelDocument& document, const LayerNodePtr& node) {
+  if (node->isLayer()) return document.indexOfLayer(node);
+  int key = INT_MAX;
+  for (const auto& leaf : static_cast<const LayerGroup&>(*node).leafList()) {
+    key = std::min(key, document.indexOfLayer(leaf));
+  }
+  return key;
+}
+
+PixelPoint pivotOf(const PixelDocument& document, const LayerNodePtr& node) {
+  if (node->isLayer()) {
+    if (const auto& pivot = static_cast<const Layer&>(*node).pivot) return *pivot;
+  } else {
+    auto leaves = static_cast<const LayerGroup&>(*node).leafList();
+    std::sort(leaves.begin(), leaves.end(), [&](const LayerPtr& a, const LayerPtr& b) {
+      return document.indexOfLayer(a) < document.indexOfLayer(b);
+    });
+    for (const auto& leaf : leaves) {
+      if (leaf->pivot) return *leaf->pivot;
+    }
+  }
+  return PixelPoint{document.width / 2, document.height / 2};
+}
+
+std::string pathOf(const PixelDocument& document, const LayerNodePtr& node) {
+  auto groups = detail::DocumentInternals::ancestors(document, node);
+  std::string path;
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it) path += (*it)->name + "/";
+  return path + node->name;
+}
+
+bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::memcmp(a.data(), b.data(), a.pixels().size() * sizeof(Color)) == 0;
+}
+
+}  // namespace
+
+std::string PartsExporter::slugify(const std::string& text) {
+  const auto points = unicode::decodeUtf8(unicode::toLower(text));
+  std::string slug;
+  bool pendingDash = false;
+  for (char32_t c : points.value_or(std::u32string{})) {
+    c = foldVietnamese(c);
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      if (pendingDash && !slug.empty()) slug.push_back('-');
+      pendingDash = false;
+      slug.push_back(static_cast<char>(c));
+    } else {
+      pendingDash = true;
+    }
+  }
+  return slug.empty() ? "part" : slug;
+}
+
+std::string detail::nodeSafe(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) {
+    if (std::strchr(".:@/\"%", c) != nullptr && c != '\0') c = '_';
+  }
+  const bool blank = std::all_of(out.begin(), out.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  });
+  return blank ? "Parts" : out;
+}
+
+PixelBufferPtr PartsExporter::strip(std::vector<PartSprite>& sprites, int gap) {
+  if (sprites.empty()) return std::make_shared<PixelBuffer>(1, 1);
+  std::int64_t width = gap;
+  std::int64_t tallest = 0;
+  for (const auto& sprite : sprites) {
+    width += std::int64_t{sprite.image->width()} + gap;
+    tallest = std::max<std::int64_t>(tallest, sprite.image->height());
+  }
+  const std::int64_t height = 2 * std::int64_t{gap} + tallest;
+  if (width > kMaxPartSheetSide || height > kMaxPartSheetSide) {
+    throw ArgumentError("Part sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384");
+  }
+  auto sheet = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
+  int x = gap;
+  for (auto& sprite : sprites) {
+    sprite.x = x;
+    sprite.y = gap;
+    detail::drawScaled(*sheet, *sprite.image, sprite.x, sprite.y, 1, std::nullopt);
+    x += sprite.image->width() + gap;
+  }
+  return sheet;
+}
+
+std::vector<Part> PartsExporter::build(const PixelDocument& document, const ExportOptions& options,
+                                       const std::vector<LayerNodePtr>& nodes) {
+  if (nodes.empty()) throw ArgumentError("No parts to export");
+  for (const auto& node : nodes) {
+    if (!node || node == document.root() || !document.containsNode(node)) {
+      throw ArgumentError("Part \"" + (node ? node->name : std::string()) + "\" is not in this document");
+    }
+  }
+  for (const auto& g : nodes) {
+    if (!g->isGroup()) continue;
+    const auto inside = static_cast<const LayerGroup&>(*g).descendantList();
+    for (const auto& n : nodes) {
+      if (n != g && std::find(inside.begin(), inside.end(), n) != inside.end()) {
+        throw ArgumentError("Part \"" + n->name + "\" is inside \"" + g->name + "\"");
+      }
+    }
+  }
+  const std::vector<int> frameList = detail::exportFrameList(document);
+  if (options.scale < 1) throw RangeError::value(options.scale, "scale");
+  const int s = options.scale;
+  const std::int64_t gap64 = std::int64_t{s} * std::max(0, options.padding);
+  if (gap64 > kMaxPartSheetSide) {
+    throw ArgumentError("Part sheet " + std::to_string(2 * gap64 + 1) + "x" + std::to_string(2 * gap64 + 1) +
+                        " exceeds 16384");
+  }
+
+  std::vector<std::pair<int, LayerNodePtr>> ordered;
+  for (const auto& node : nodes) ordered.emplace_back(drawKey(document, node), node);
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  std::vector<Part> parts;
+  std::vector<std::string> ids;
+  for (const auto& [key, node] : ordered) {
+    Part part;
+    part.node = node;
+    part.name = node->name;
+    part.path = pathOf(document, node);
+    const std::string slug = slugify(part.path);
+    part.id = slug;
+    for (int n = 2; std::find(ids.begin(), ids.end(), part.id) != ids.end(); ++n) part.id = slug + "-" + std::to_string(n);
+    ids.push_back(part.id);
+    part.z = static_cast<int>(parts.size());
+    part.pivot = pivotOf(document, node);
+
+    for (int frame : frameList) {
+      PixelBufferPtr rendered;
+      const PixelBuffer* source = nullptr;
+      int dx = 0;
+      int dy = 0;
+      if (node->isLayer()) {
+        const auto& cel = document.cel(frame, key);
+        source = cel->buffer().get();
+        dx = cel->dx();
+        dy = cel->dy();
+      } else {
+        rendered = std::make_shared<PixelBuffer>(document.width, document.height);
+        detail::render(document, static_cast<const LayerGroup&>(*node), frame, *rendered, false);
+        source = rendered.get();
+      }
+      const auto bounds = Compositor::opaqueBounds(*source);
+      if (!bounds) {
+        part.frames.emplace_back(std::nullopt);
+        continue;
+      }
+      const auto cropped = source->crop(bounds->x, bounds->y, bounds->w, bounds->h);
+      const auto candidate = Exporter::render(*cropped, s);
+      const int pivotX = s * (part.pivot.x - bounds->x);
+      const int pivotY = s * (part.pivot.y - bounds->y);
+      int index = -1;
+      for (std::size_t i = 0; i < part.sprites.size(); ++i) {
+        const PartSprite& sprite = part.sprites[i];
+        if (sprite.pivotX == pivotX && sprite.pivotY == pivotY && samePixels(*sprite.image, *candidate)) {
+          index = static_cast<int>(i);
+          break;
+        }
+      }
+      if (index < 0) {
+        index = static_cast<int>(part.sprites.size());
+        part.sprites.push_back(PartSprite{candidate, 0, 0, pivotX, pivotY});
+      }
+      part.frames.emplace_back(PartFrame{index, s * (part.pivot.x + dx), s * (part.pivot.y + dy), s * dx, s * dy});
+    }
+    part.sheet = strip(part.sprites, static_cast<int>(gap64));
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+}  // namespace quorvel
