@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace quorvel::test {
@@ -15,8 +16,9 @@ class StorageTest : public ::testing::Test {
   QString root = documents.path() + QStringLiteral("/Quorvel");
 
   void writeFile(const QString& name, const QByteArray& bytes) {
-    QDir().mkpath(root);
-    QFile file(root + QLatin1Char('/') + name);
+    const QString path = root + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
