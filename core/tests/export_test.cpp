@@ -2,6 +2,8 @@
 // each engine, and external readers (Python's json, pngcheck, unzip) on what it writes.
 #include <gtest/gtest.h>
 
+#include "command_runner.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,15 +43,7 @@ std::unique_ptr<PixelDocument> taggedDoc(int width, int height, const std::vecto
   return doc;
 }
 
-std::pair<int, std::string> run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return {-1, ""};
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using ::quorvel::test::run;
 
 fs::path writeTemp(const std::string& name, const Bytes& bytes) {
   const fs::path path = fs::temp_directory_path() / ("quorvel_export_" + std::to_string(getpid()) + "_" + name);

@@ -2,6 +2,8 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include "command_runner.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -135,16 +137,7 @@ void writeFile(const std::string& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Runs a command; returns its exit status and standard output.
-std::pair<int, std::string> run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  char chunk[4096];
-  while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using ::quorvel::test::run;
 
 TEST(GifEncode, SingleTransparentPixelIsTheSmallestFile) {
   const Bytes gif = Gif::encode(animationOf({frameOf(1, 1, {0x7F123456})}, {100}));

@@ -2,6 +2,8 @@
 // depth, transparency and interlace decode to the pixels libpng reads; the engine's files pass pngcheck
 // and read back unchanged through libpng and PIL. Fixtures are generated from seeds, small.
 #include <gtest/gtest.h>
+
+#include "command_runner.h"
 #include <png.h>
 #include <sys/wait.h>
 
@@ -40,15 +42,7 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::pair<int, std::string> run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  char chunk[4096];
-  while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using ::quorvel::test::run;
 
 // ---- libpng, driven through memory. Its errors longjmp back: state that must survive lives in the
 // caller's objects, never in locals of the function that calls setjmp.

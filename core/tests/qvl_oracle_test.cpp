@@ -2,6 +2,8 @@
 // and check the layout (entry order, stored images, deflated JSON, every named image present), and
 // pngcheck accepts the thumbnail and every cel image that Python extracted.
 #include <gtest/gtest.h>
+
+#include "command_runner.h"
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -17,15 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::pair<int, std::string> run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  char chunk[4096];
-  while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using ::quorvel::test::run;
 
 // Sprite-like content over groups, links and offsets, large enough for the JSON to be deflated.
 PixelDocumentPtr sampleDocument() {

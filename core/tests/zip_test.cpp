@@ -1,6 +1,8 @@
 #include "io/zip.h"
 
 #include <gtest/gtest.h>
+
+#include "command_runner.h"
 #include <zlib.h>
 
 #include <cstdio>
@@ -70,15 +72,7 @@ Bytes readFile(const fs::path& path) {
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Runs a shell command; returns its exit status and standard output.
-std::pair<int, std::string> run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  return {pclose(pipe), output};
-}
+using ::quorvel::test::run;
 
 std::vector<ZipEntry> sampleEntries() {
   std::string json = "{\n  \"version\": 5,\n  \"layers\": [\n";
