@@ -83,8 +83,8 @@ using CelTable = std::vector<CelRow>;
 struct DocumentOptions {
   ColorMode colorMode = ColorMode::rgb;
   int frameCount = 1;
-  std::optional<std::vector<std::string>> layerNames;  // absent: "Màu nền", "Đổ bóng", "Nét viền"
-  PalettePtr palette;                                   // null: Palettes::sweetie16()
+  std::optional<std::vector<std::string>> layerNames = std::nullopt;  // absent: "Màu nền", "Đổ bóng", "Nét viền"
+  PalettePtr palette = nullptr;                         // null: Palettes::sweetie16()
 };
 
 class PixelDocument;
