@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art_content.h"
+
 #include <cstring>
 #include <memory>
 #include <random>
@@ -17,25 +19,7 @@ using namespace quorvel;
 
 constexpr int kSide = 512;
 
-// Art-like layers: mostly runs, not noise. Each layer has a transparent margin, a large opaque shape,
-// a band of translucent pixels (shading) and scattered single pixels.
-void paintLayer(PixelBuffer& buffer, std::mt19937& rng) {
-  const int x0 = static_cast<int>(rng() % 64), y0 = static_cast<int>(rng() % 64);
-  const int x1 = kSide - static_cast<int>(rng() % 64), y1 = kSide - static_cast<int>(rng() % 64);
-  const Color base = 0xFF000000u | (rng() & 0xFFFFFF);
-  const Color shade = 0x80000000u | (rng() & 0xFFFFFF);
-  Color* pixels = buffer.data();
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      Color c = base;
-      if ((y - y0) % 32 < 6) c = shade;                           // translucent bands
-      if (((x * 7 + y * 3) & 255) == 0) c = rng() | 0x01000000u;  // odd pixels of any alpha
-      if ((x / 48 + y / 48) % 5 == 0) c = 0;                      // holes
-      pixels[x + y * kSide] = c;
-    }
-  }
-  buffer.touch();
-}
+using bench::paintArtLayer;
 
 std::unique_ptr<PixelDocument> makeDocument(int layers, bool mixedModes) {
   DocumentOptions options;
@@ -43,7 +27,7 @@ std::unique_ptr<PixelDocument> makeDocument(int layers, bool mixedModes) {
   auto doc = std::make_unique<PixelDocument>(kSide, kSide, options);
   std::mt19937 rng(1234);
   for (int i = 0; i < layers; ++i) {
-    paintLayer(*doc->buffer(0, i), rng);
+    paintArtLayer(*doc->buffer(0, i), rng);
     if (mixedModes) doc->layers()[i]->blend = static_cast<LayerBlend>(i % 4);
     if (i % 5 == 4) doc->layers()[i]->opacity = 0.75;
   }

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art_content.h"
+
 #include <memory>
 #include <random>
 #include <string>
@@ -22,24 +24,7 @@ constexpr int kLayers = 32;
 constexpr int kSpriteLayer = 20;  // holds a 24x24 sprite only
 constexpr int kEditedLayer = 16;  // covers most of the canvas
 
-// Art-like content: a large shape with translucent bands, holes and scattered odd pixels.
-void paintLayer(PixelBuffer& buffer, std::mt19937& rng) {
-  const int x0 = static_cast<int>(rng() % 64), y0 = static_cast<int>(rng() % 64);
-  const int x1 = kSide - static_cast<int>(rng() % 64), y1 = kSide - static_cast<int>(rng() % 64);
-  const Color base = 0xFF000000u | (rng() & 0xFFFFFF);
-  const Color shade = 0x80000000u | (rng() & 0xFFFFFF);
-  Color* pixels = buffer.data();
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      Color c = base;
-      if ((y - y0) % 32 < 6) c = shade;
-      if (((x * 7 + y * 3) & 255) == 0) c = rng() | 0x01000000u;
-      if ((x / 48 + y / 48) % 5 == 0) c = 0;
-      pixels[x + y * kSide] = c;
-    }
-  }
-  buffer.touch();
-}
+using bench::paintArtLayer;
 
 std::shared_ptr<PixelDocument> makeDocument() {
   DocumentOptions options;
@@ -55,7 +40,7 @@ std::shared_ptr<PixelDocument> makeDocument() {
       sprite.touch();
       continue;
     }
-    paintLayer(*doc->buffer(0, i), rng);
+    paintArtLayer(*doc->buffer(0, i), rng);
     if (i % 5 == 4) doc->layers()[static_cast<std::size_t>(i)]->opacity = 0.75;
   }
   doc->buffer(0, 0)->fill(0xFF202830);

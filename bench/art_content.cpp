@@ -1,0 +1,23 @@
+#include "art_content.h"
+
+namespace quorvel::bench {
+
+void paintArtLayer(PixelBuffer& buffer, std::mt19937& rng) {
+  const int x0 = static_cast<int>(rng() % 64), y0 = static_cast<int>(rng() % 64);
+  const int x1 = buffer.width() - static_cast<int>(rng() % 64), y1 = buffer.height() - static_cast<int>(rng() % 64);
+  const Color base = 0xFF000000u | (rng() & 0xFFFFFF);
+  const Color shade = 0x80000000u | (rng() & 0xFFFFFF);
+  Color* pixels = buffer.data();
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      Color c = base;
+      if ((y - y0) % 32 < 6) c = shade;                           // translucent bands
+      if (((x * 7 + y * 3) & 255) == 0) c = rng() | 0x01000000u;  // odd pixels of any alpha
+      if ((x / 48 + y / 48) % 5 == 0) c = 0;                      // holes
+      pixels[x + y * buffer.width()] = c;
+    }
+  }
+  buffer.touch();
+}
+
+}  // namespace quorvel::bench
