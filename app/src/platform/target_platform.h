@@ -1,0 +1,18 @@
+#pragma once
+// The platform the program was built for. Texts that name the drawing device or the system follow it;
+// screens take it as a parameter so every platform's words can be checked on any build machine.
+
+#include <QString>
+
+namespace quorvel {
+
+// linuxOS rather than linux: GNU language modes predefine "linux" as a macro.
+enum class TargetPlatform { android, fuchsia, iOS, linuxOS, macOS, windows };
+
+// The platform of this build (Linux and any unknown system count as linuxOS).
+TargetPlatform currentTargetPlatform();
+
+// "Android", "Fuchsia", "iPadOS", "Linux", "macOS", "Windows": the name shown in version lines.
+QString platformName(TargetPlatform platform);
+
+}  // namespace quorvel

@@ -1,0 +1,50 @@
+#pragma once
+// A run of text in one QvTextStyle, laid out with the style's own line height (QvText). Wraps at word
+// boundaries when narrower than the text, and reports the height it needs for a width. Text from
+// outside the program is shown as it is: nothing here interprets markup.
+
+#include <QWidget>
+#include <limits>
+
+#include "qv_text.h"
+#include "qv_text_style.h"
+
+namespace quorvel {
+
+class StyledText : public QWidget {
+  Q_OBJECT
+
+ public:
+  StyledText(const QString& text, const QvTextStyle& style, QWidget* parent = nullptr);
+
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+  void setStyle(const QvTextStyle& style);
+  const QvTextStyle& style() const { return style_; }
+  // Horizontal alignment of each line inside the widget (start by default).
+  void setAlignment(Qt::Alignment horizontal);
+  // The widest the text asks for in its size hint; longer text wraps to this width.
+  void setMaxWidth(double maxWidth);
+  // Announced to accessibility as a heading instead of plain text.
+  void setHeading(bool heading);
+  bool isHeading() const { return heading_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void changed();
+
+  QString text_;
+  QvTextStyle style_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+  double maxWidth_ = std::numeric_limits<double>::infinity();
+  bool heading_ = false;
+};
+
+}  // namespace quorvel
