@@ -1,0 +1,117 @@
+#include "screens/splash/splash_screen.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include "async/provider_container.h"
+#include "qv_motion.h"
+#include "routing/router.h"
+#include "screens/splash/boot.h"
+#include "screens/splash/splash_view.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr double kWaitingCap = 0.95;
+const QString kFailurePrefix = QStringLiteral("Không mở được thư viện dự án: ");
+
+}  // namespace
+
+SplashScreen::SplashScreen(ProviderContainer& container, QWidget* parent) : QWidget(parent), container_(container) {
+  view_ = new SplashView(currentTargetPlatform());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+
+  draw_ = new QVariantAnimation(this);
+  draw_->setStartValue(0.0);
+  draw_->setEndValue(1.0);
+  draw_->setDuration(kDrawMs);
+  connect(draw_, &QVariantAnimation::valueChanged, this, &SplashScreen::sync);
+  connect(draw_, &QVariantAnimation::finished, this, &SplashScreen::maybeLeave);
+  connect(QvMotion::notifier(), &QvMotion::changed, this, [this] {
+    if (isVisible()) startDrawing();
+  });
+
+  // Reading the boot starts it: the settings load while the screen is still being shown.
+  boot_ = &container_.read(bootProvider);
+  connect(boot_, &NotifierBase::changed, this, [this] {
+    sync();
+    maybeLeave();
+  });
+  sync();
+}
+
+SplashScreen::~SplashScreen() = default;
+
+double SplashScreen::drawValue() const { return draw_->currentValue().toDouble(); }
+
+void SplashScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  startDrawing();
+}
+
+void SplashScreen::startDrawing() {
+  if (QvMotion::reduceMotion()) {
+    // Standing still means the drawing is complete from the first frame; leaving waits for that frame.
+    draw_->stop();
+    draw_->setCurrentTime(kDrawMs);
+    QTimer::singleShot(0, this, &SplashScreen::maybeLeave);
+  } else if (draw_->state() != QAbstractAnimation::Running && drawValue() == 0.0) {
+    draw_->start();
+  }
+}
+
+void SplashScreen::maybeLeave() {
+  if (left_ || drawValue() < 1.0 || !boot_) return;
+  const AsyncValue<QString>& state = boot_->state();
+  if (state.hasError() || !state.value()) return;  // the boot listener calls again
+  try {
+    const QString target = *state.value();
+    std::shared_ptr<Router> router = container_.read(routerProvider);
+    left_ = true;
+    router->go(target);
+  } catch (const std::exception& e) {
+    left_ = false;
+    showFailure(QString::fromUtf8(e.what()));
+  }
+}
+
+void SplashScreen::sync() {
+  if (!boot_) return;
+  const AsyncValue<QString>& state = boot_->state();
+  if (state.hasError()) {
+    showFailure(errorText(state.error()));
+    return;
+  }
+  const bool ready = state.value().has_value();
+  const double drawn = drawValue();
+  SplashView::State shown;
+  shown.progress = ready ? drawn : std::min(drawn, kWaitingCap);
+  shown.ready = ready;
+  view_->setState(std::move(shown));
+}
+
+void SplashScreen::showFailure(const QString& text) {
+  SplashView::State failed;
+  failed.progress = 1.0;
+  failed.ready = true;
+  failed.error = kFailurePrefix + text;
+  QPointer<SplashScreen> self(this);
+  failed.onRetry = [self] {
+    if (self) self->retry();
+  };
+  view_->setState(std::move(failed));
+}
+
+void SplashScreen::retry() {
+  try {
+    retryBoot(container_);
+  } catch (const std::exception& e) {
+    showFailure(QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace quorvel
