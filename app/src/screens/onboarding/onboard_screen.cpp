@@ -1,0 +1,198 @@
+#include "screens/onboarding/onboard_screen.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "async/provider_container.h"
+#include "data/settings_notifier.h"
+#include "qv_adaptive_info.h"
+#include "qv_colors.h"
+#include "qv_media_query.h"
+#include "qv_type.h"
+#include "routing/router.h"
+#include "screens/common/styled_text.h"
+#include "screens/onboarding/onboard_art.h"
+#include "screens/onboarding/onboard_step.h"
+#include "screens/onboarding/onboard_text.h"
+#include "widgets/qv_button.h"
+#include "widgets/qv_hinge_split.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kTopBar = 80;
+constexpr int kArt = OnboardArt::kSide;
+constexpr int kWideFrom = 1100;
+constexpr int kWideGap = 80;
+constexpr int kWideText = 480;
+constexpr int kMaxText = 520;
+constexpr int kMinArt = 200;
+constexpr int kTallFrom = 440;
+constexpr int kColumnGap = 32;
+constexpr int kColumnPadding = 16;
+constexpr double kHingeGap = 12;
+
+const QString kGallery = QStringLiteral("/gallery");
+const QString kNewCanvas = QStringLiteral("/gallery/new");
+
+}  // namespace
+
+OnboardScreen::OnboardScreen(ProviderContainer& container, int step, QWidget* parent, TargetPlatform platform)
+    : QWidget(parent), container_(container), platform_(platform), step_(clampStep(step)) {
+  topBar_ = new QWidget(this);
+  wordmark_ = new StyledText(QStringLiteral("Quorvel"),
+                             QvType::mono().withSize(15).withWeight(700).withColor(QColor(QvColors::textStrong)), topBar_);
+  skip_ = new QvButton(QStringLiteral("Bỏ qua"), QvButtonVariant::ghost, QvButtonSize::regular, topBar_);
+  skip_->setObjectName(QStringLiteral("nav-Gallery"));
+  skip_->setOnPressed([this] { finish(kGallery); });
+
+  body_ = new QWidget(this);
+  scroll_ = new QScrollArea(body_);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setAutoFillBackground(false);
+  scroll_->viewport()->setAutoFillBackground(false);
+  page_ = new QWidget;
+  scroll_->setWidget(page_);
+  page_->setAutoFillBackground(false);  // setWidget turns it on; the page colour shows through
+
+  art_ = new OnboardArt(step_, OnboardStep::gestureWord(platform_), page_);
+  text_ = new detail::OnboardText(page_);
+  syncPage();
+}
+
+OnboardScreen::~OnboardScreen() = default;
+
+int OnboardScreen::clampStep(int step) { return std::clamp(step, 0, OnboardStep::kCount - 1); }
+
+void OnboardScreen::showStep(int step) {
+  step_ = clampStep(step);
+  syncPage();
+}
+
+void OnboardScreen::syncPage() {
+  const auto pages = OnboardStep::forPlatform(platform_);
+  detail::OnboardText::Actions actions;
+  actions.onSelect = [this](int i) { showStep(i); };
+  if (step_ >= 1) actions.onBack = [this] { showStep(step_ - 1); };
+  if (step_ <= 1) actions.onNext = [this] { showStep(step_ + 1); };
+  if (step_ == 2) actions.onDone = [this] { finish(kNewCanvas); };
+  text_->setContent(QString::number(step_ + 1) + QStringLiteral(" / 3"), pages[step_], step_, std::move(actions));
+  art_->setStep(step_);
+  relayout();
+}
+
+void OnboardScreen::finish(const QString& location) {
+  if (finished_) return;
+  finished_ = true;
+  try {
+    // The settings state says "done" at once; the screen leaves without waiting for the file. A failed
+    // save is not shown: this run goes on as done and the next start offers onboarding again.
+    Future<void> saved = container_.read(settingsProvider).completeOnboarding();
+    saved.whenDone([](const Future<void>&) {});
+    container_.read(routerProvider)->go(location);
+  } catch (...) {
+    finished_ = false;  // nothing left the screen: the buttons stay usable
+  }
+}
+
+void OnboardScreen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(QvColors::surface));
+}
+
+void OnboardScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void OnboardScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!watchedMetrics_) {
+    if (QvMediaQuery* metrics = QvMediaQuery::watch(this)) {
+      watchedMetrics_ = metrics;
+      connect(metrics, &QvMediaQuery::changed, this, &OnboardScreen::relayout);
+    }
+  }
+  relayout();
+}
+
+void OnboardScreen::relayout() {
+  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
+  const bool compact = info.widthClass() == QvLayout::compact;
+  const int pad = compact ? 20 : 40;
+  const int bottomGap = compact ? 16 : 80;
+
+  topBar_->setGeometry(0, 0, width(), kTopBar);
+  const QSize mark = wordmark_->sizeHint();
+  wordmark_->setGeometry(pad, (kTopBar - mark.height()) / 2, mark.width(), mark.height());
+  const QSize skip = skip_->sizeHint();
+  skip_->setGeometry(width() - pad - skip.width(), (kTopBar - skip.height()) / 2, skip.width(), skip.height());
+
+  text_->setCompact(compact);
+  body_->setGeometry(0, kTopBar, width(), std::max(0, height() - kTopBar - bottomGap));
+  const int w = body_->width();
+  const int h = body_->height();
+
+  if (const auto& hinge = info.hinge()) {
+    arrangement_ = Arrangement::hinge;
+    const QPointF origin = body_->mapTo(window(), QPoint(0, 0));
+    const QRectF inBody = hinge->translated(-origin);
+    const auto panes = QvHingeSplit::layoutPanes(QSizeF(w, h), inBody, kHingeGap, QSizeF(), QSizeF());
+    // The picture shrinks to fit its pane with half the padding around it; the text scrolls in its own.
+    if (art_->parentWidget() != body_) art_->setParent(body_);
+    const double side = std::clamp(std::min(panes.first.width(), panes.first.height()) - pad, 0.0, static_cast<double>(kArt));
+    art_->setGeometry(QRectF(panes.first.center() - QPointF(side / 2, side / 2), QSizeF(side, side)).toRect());
+    art_->show();
+    scroll_->setGeometry(panes.second.toRect());
+    const int textWidth = std::max(0, scroll_->width() - 2 * pad);
+    const int textHeight = text_->heightForWidth(textWidth);
+    const int pageHeight = std::max(scroll_->height(), textHeight + 2 * kColumnPadding);
+    page_->resize(scroll_->width(), pageHeight);
+    text_->setGeometry(pad, (pageHeight - textHeight) / 2, textWidth, textHeight);
+    return;
+  }
+
+  if (art_->parentWidget() != page_) {
+    art_->setParent(page_);
+    art_->show();
+  }
+  scroll_->setGeometry(0, 0, w, h);
+  if (w >= kWideFrom) {
+    arrangement_ = Arrangement::sideBySide;
+    const int textHeight = text_->heightForWidth(kWideText);
+    const int pageHeight = std::max({h, kArt, textHeight});
+    const int left = (w - (kArt + kWideGap + kWideText)) / 2;
+    page_->resize(w, pageHeight);
+    art_->setGeometry(left, (pageHeight - kArt) / 2, kArt, kArt);
+    text_->setGeometry(left + kArt + kWideGap, (pageHeight - textHeight) / 2, kWideText, textHeight);
+    return;
+  }
+
+  const int room = w - 2 * pad;
+  const int square = std::clamp(room, kMinArt, kMaxText);
+  const int textWidth = std::clamp(room, 0, kMaxText);
+  const int textHeight = text_->heightForWidth(textWidth);
+  int side;
+  if (h >= kTallFrom) {
+    arrangement_ = Arrangement::column;
+    // The picture gives way to the text when the height is short.
+    side = std::clamp(h - 2 * kColumnPadding - kColumnGap - textHeight, 0, square);
+  } else {
+    arrangement_ = Arrangement::scrollingColumn;
+    side = std::clamp(square, kMinArt, std::max(kMinArt, h / 2));
+  }
+  const int total = side + kColumnGap + textHeight;
+  const int pageHeight = std::max(h, total + 2 * kColumnPadding);
+  const int top = (pageHeight - total) / 2;
+  page_->resize(w, pageHeight);
+  art_->setGeometry((w - side) / 2, top, side, side);
+  text_->setGeometry((w - textWidth) / 2, top + side + kColumnGap, textWidth, textHeight);
+}
+
+}  // namespace quorvel
