@@ -89,7 +89,8 @@ std::vector<ExportFile> PartsExporter::exportParts(const PixelDocument& document
 std::string PartsExporter::partsJson(const PixelDocument& document, const std::vector<Part>& parts,
                                      const std::vector<int>& frameList, const std::vector<SheetAnimation>& animations,
                                      const std::string& baseName, int scale) {
-  const int s = scale;
+  // 64-bit: scale times a side or a pivot may not fit in int.
+  const std::int64_t s = scale;
   Json frames = Json::array();
   for (int index : frameList) {
     const Frame& frame = *document.frames.at(static_cast<std::size_t>(index));
@@ -155,7 +156,8 @@ std::string PartsExporter::partsJson(const PixelDocument& document, const std::v
 std::string PartsExporter::unityJson(const PixelDocument& document, const std::vector<Part>& parts,
                                      const std::vector<int>& frameList, const std::vector<SheetAnimation>& animations,
                                      const std::string& baseName, int scale) {
-  const int s = scale;
+  // 64-bit: scale times a side or a pivot may not fit in int.
+  const std::int64_t s = scale;
   Json list = Json::array();
   for (const Part& part : parts) {
     Json sprites = Json::array();

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+
+#include <unicode/uchar.h>
 
 #include "composite.h"
 #include "document.h"
@@ -68,6 +71,45 @@ bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
          std::memcmp(a.data(), b.data(), a.pixels().size() * sizeof(Color)) == 0;
 }
 
+// The size of a part sheet holding images of the given sizes in one row with gap pixels around and
+// between them. ArgumentError "Part sheet <W>x<H> exceeds 16384" when a side is too long.
+std::pair<std::int64_t, std::int64_t> checkedStripSize(const std::vector<std::pair<std::int64_t, std::int64_t>>& sizes,
+                                                       std::int64_t gap) {
+  std::int64_t width = gap;
+  std::int64_t tallest = 0;
+  for (const auto& [w, h] : sizes) {
+    width += w + gap;
+    tallest = std::max(tallest, h);
+  }
+  const std::int64_t height = 2 * gap + tallest;
+  if (width > PartsExporter::kMaxPartSheetSide || height > PartsExporter::kMaxPartSheetSide) {
+    throw ArgumentError("Part sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384");
+  }
+  return {width, height};
+}
+
+// One distinct image of a part before scaling, with the pivot relative to its top-left in document
+// pixels. Images are told apart unscaled: scaling by one factor keeps equal images equal and different
+// ones different, and nothing is scaled before the part sheet is known to fit.
+struct Crop {
+  PixelBufferPtr pixels;
+  std::int64_t pivotX = 0;
+  std::int64_t pivotY = 0;
+};
+
+// The index of the crop with the same pivot offset, size and pixels, appending the candidate when none has.
+int spriteIndex(std::vector<Crop>& crops, Crop candidate) {
+  for (std::size_t i = 0; i < crops.size(); ++i) {
+    const Crop& crop = crops[i];
+    if (crop.pivotX == candidate.pivotX && crop.pivotY == candidate.pivotY &&
+        samePixels(*crop.pixels, *candidate.pixels)) {
+      return static_cast<int>(i);
+    }
+  }
+  crops.push_back(std::move(candidate));
+  return static_cast<int>(crops.size() - 1);
+}
+
 }  // namespace
 
 std::string PartsExporter::slugify(const std::string& text) {
@@ -90,31 +132,28 @@ std::string PartsExporter::slugify(const std::string& text) {
 std::string detail::nodeSafe(const std::string& text) {
   std::string out = text;
   for (char& c : out) {
-    if (std::strchr(".:@/\"%", c) != nullptr && c != '\0') c = '_';
+    if (c != '\0' && std::strchr(".:@/\"%", c) != nullptr) c = '_';
   }
-  const bool blank = std::all_of(out.begin(), out.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  });
+  // Blank by the Unicode rule (every White_Space character and the byte-order mark), as a name that
+  // only looks empty is no usable node name either.
+  const auto points = unicode::decodeUtf8(out);
+  const bool blank = points ? std::all_of(points->begin(), points->end(),
+                                          [](char32_t c) { return c == 0xFEFF || u_isUWhiteSpace(static_cast<UChar32>(c)); })
+                            : false;
   return blank ? "Parts" : out;
 }
 
-PixelBufferPtr PartsExporter::strip(std::vector<PartSprite>& sprites, int gap) {
+PixelBufferPtr PartsExporter::strip(std::vector<PartSprite>& sprites, std::int64_t gap) {
   if (sprites.empty()) return std::make_shared<PixelBuffer>(1, 1);
-  std::int64_t width = gap;
-  std::int64_t tallest = 0;
-  for (const auto& sprite : sprites) {
-    width += std::int64_t{sprite.image->width()} + gap;
-    tallest = std::max<std::int64_t>(tallest, sprite.image->height());
-  }
-  const std::int64_t height = 2 * std::int64_t{gap} + tallest;
-  if (width > kMaxPartSheetSide || height > kMaxPartSheetSide) {
-    throw ArgumentError("Part sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384");
-  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> sizes;
+  for (const auto& sprite : sprites) sizes.emplace_back(sprite.image->width(), sprite.image->height());
+  const auto [width, height] = checkedStripSize(sizes, gap);
   auto sheet = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
-  int x = gap;
+  // Every place lies inside the checked sheet, so it fits in int.
+  std::int64_t x = gap;
   for (auto& sprite : sprites) {
-    sprite.x = x;
-    sprite.y = gap;
+    sprite.x = static_cast<int>(x);
+    sprite.y = static_cast<int>(gap);
     detail::drawScaled(*sheet, *sprite.image, sprite.x, sprite.y, 1, std::nullopt);
     x += sprite.image->width() + gap;
   }
@@ -140,12 +179,8 @@ std::vector<Part> PartsExporter::build(const PixelDocument& document, const Expo
   }
   const std::vector<int> frameList = detail::exportFrameList(document);
   if (options.scale < 1) throw RangeError::value(options.scale, "scale");
-  const int s = options.scale;
-  const std::int64_t gap64 = std::int64_t{s} * std::max(0, options.padding);
-  if (gap64 > kMaxPartSheetSide) {
-    throw ArgumentError("Part sheet " + std::to_string(2 * gap64 + 1) + "x" + std::to_string(2 * gap64 + 1) +
-                        " exceeds 16384");
-  }
+  const std::int64_t s = options.scale;
+  const std::int64_t gap = s * std::max(0, options.padding);
 
   std::vector<std::pair<int, LayerNodePtr>> ordered;
   for (const auto& node : nodes) ordered.emplace_back(drawKey(document, node), node);
@@ -165,17 +200,21 @@ std::vector<Part> PartsExporter::build(const PixelDocument& document, const Expo
     part.z = static_cast<int>(parts.size());
     part.pivot = pivotOf(document, node);
 
+    std::vector<Crop> crops;
     for (int frame : frameList) {
       PixelBufferPtr rendered;
       const PixelBuffer* source = nullptr;
-      int dx = 0;
-      int dy = 0;
+      std::int64_t dx = 0;
+      std::int64_t dy = 0;
       if (node->isLayer()) {
+        // Read in place: the cel's buffer is not copied.
         const auto& cel = document.cel(frame, key);
         source = cel->buffer().get();
         dx = cel->dx();
         dy = cel->dy();
       } else {
+        // The group's content as the compositor flattens it, solo ignored; the group's own visibility,
+        // opacity and blend travel as properties of the part.
         rendered = std::make_shared<PixelBuffer>(document.width, document.height);
         detail::render(document, static_cast<const LayerGroup&>(*node), frame, *rendered, false);
         source = rendered.get();
@@ -185,25 +224,20 @@ std::vector<Part> PartsExporter::build(const PixelDocument& document, const Expo
         part.frames.emplace_back(std::nullopt);
         continue;
       }
-      const auto cropped = source->crop(bounds->x, bounds->y, bounds->w, bounds->h);
-      const auto candidate = Exporter::render(*cropped, s);
-      const int pivotX = s * (part.pivot.x - bounds->x);
-      const int pivotY = s * (part.pivot.y - bounds->y);
-      int index = -1;
-      for (std::size_t i = 0; i < part.sprites.size(); ++i) {
-        const PartSprite& sprite = part.sprites[i];
-        if (sprite.pivotX == pivotX && sprite.pivotY == pivotY && samePixels(*sprite.image, *candidate)) {
-          index = static_cast<int>(i);
-          break;
-        }
-      }
-      if (index < 0) {
-        index = static_cast<int>(part.sprites.size());
-        part.sprites.push_back(PartSprite{candidate, 0, 0, pivotX, pivotY});
-      }
-      part.frames.emplace_back(PartFrame{index, s * (part.pivot.x + dx), s * (part.pivot.y + dy), s * dx, s * dy});
+      const int index = spriteIndex(crops, Crop{source->crop(bounds->x, bounds->y, bounds->w, bounds->h),
+                                                std::int64_t{part.pivot.x} - bounds->x,
+                                                std::int64_t{part.pivot.y} - bounds->y});
+      part.frames.emplace_back(
+          PartFrame{index, s * (part.pivot.x + dx), s * (part.pivot.y + dy), s * dx, s * dy});
     }
-    part.sheet = strip(part.sprites, static_cast<int>(gap64));
+    std::vector<std::pair<std::int64_t, std::int64_t>> sizes;
+    for (const Crop& crop : crops) sizes.emplace_back(s * crop.pixels->width(), s * crop.pixels->height());
+    if (!crops.empty()) checkedStripSize(sizes, gap);
+    for (const Crop& crop : crops) {
+      part.sprites.push_back(
+          PartSprite{Exporter::render(*crop.pixels, static_cast<int>(s)), 0, 0, s * crop.pivotX, s * crop.pivotY});
+    }
+    part.sheet = strip(part.sprites, gap);
     parts.push_back(std::move(part));
   }
   return parts;

@@ -3,6 +3,7 @@
 // the distinct images it shows over the animation laid out in one strip, and per frame which image is
 // shown where. The writers in parts_export.h turn it into files.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,21 +15,23 @@
 
 namespace quorvel {
 
+// Positions are 64-bit: a pivot read from a project file may lie anywhere, and scale times pivot must not
+// overflow.
 struct PartSprite {
   PixelBufferPtr image;  // the cropped pixels, already scaled
   int x = 0;             // top-left in the part's sheet
   int y = 0;
-  int pivotX = 0;  // the part's pivot relative to the image's top-left, output pixels; may lie outside
-  int pivotY = 0;
+  std::int64_t pivotX = 0;  // the part's pivot relative to the image's top-left, output pixels; may lie outside
+  std::int64_t pivotY = 0;
 };
 
 // Drawing the sprite at (x - pivotX, y - pivotY) puts its pixels where they lie on the scaled canvas.
 struct PartFrame {
-  int sprite = 0;  // index into the part's sprites
-  int x = 0;       // the pivot on the scaled canvas in this frame
-  int y = 0;
-  int dx = 0;  // the scaled cel offset; 0 for a group
-  int dy = 0;
+  int sprite = 0;      // index into the part's sprites
+  std::int64_t x = 0;  // the pivot on the scaled canvas in this frame
+  std::int64_t y = 0;
+  std::int64_t dx = 0;  // the scaled cel offset; 0 for a group
+  std::int64_t dy = 0;
 };
 
 struct Part {
@@ -73,7 +76,10 @@ class PartsExporter {
                                 const std::vector<int>& frameList, const std::vector<SheetAnimation>& animations,
                                 const std::string& baseName);
  private:
-  static PixelBufferPtr strip(std::vector<PartSprite>& sprites, int gap);
+  // Lays the sprites out left to right with gap pixels around and between them, records each sprite's
+  // place and returns the part sheet (1x1 transparent without sprites). ArgumentError "Part sheet <W>x<H>
+  // exceeds 16384" before anything is allocated.
+  static PixelBufferPtr strip(std::vector<PartSprite>& sprites, std::int64_t gap);
 };
 
 namespace detail {
