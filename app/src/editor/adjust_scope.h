@@ -1,0 +1,26 @@
+#pragma once
+// Which palette colours a hue, saturation and value adjustment changes: the primary colour's entry,
+// the entries of its shade ramp, or the whole palette.
+
+#include <array>
+
+#include <QString>
+
+namespace quorvel {
+
+enum class AdjustScope { color, ramp, palette };
+
+inline constexpr std::array<AdjustScope, 3> kAdjustScopes = {AdjustScope::color, AdjustScope::ramp,
+                                                             AdjustScope::palette};
+
+class AdjustScopes {
+ public:
+  AdjustScopes() = delete;
+  static int index(AdjustScope scope) { return static_cast<int>(scope); }
+  static QString name(AdjustScope scope);
+  // "AdjustScope.ramp".
+  static QString text(AdjustScope scope);
+  static QString label(AdjustScope scope);
+};
+
+}  // namespace quorvel

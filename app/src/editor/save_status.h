@@ -1,0 +1,27 @@
+#pragma once
+// Where the open document stands with respect to storage, with the text the editor shows for it.
+
+#include <array>
+
+#include <QString>
+
+namespace quorvel {
+
+// demo: no saver, nothing is ever stored; saved: storage holds the current document; dirty: changed
+// since the last save; saving: a save is running; error: the last save failed (the notice says why).
+enum class SaveStatus { demo, saved, dirty, saving, error };
+
+inline constexpr std::array<SaveStatus, 5> kSaveStatuses = {SaveStatus::demo, SaveStatus::saved, SaveStatus::dirty,
+                                                            SaveStatus::saving, SaveStatus::error};
+
+class SaveStatuses {
+ public:
+  SaveStatuses() = delete;
+  static int index(SaveStatus status) { return static_cast<int>(status); }
+  static QString name(SaveStatus status);
+  // "SaveStatus.dirty".
+  static QString text(SaveStatus status);
+  static QString label(SaveStatus status);
+};
+
+}  // namespace quorvel
