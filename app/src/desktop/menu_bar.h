@@ -1,0 +1,49 @@
+#pragma once
+// The desktop menu bar: the menus of desktopMenus as a QMenuBar. It is built once and brought up to date
+// in place whenever the focused editor changes, so the editor items enable and disable without the menus
+// being rebuilt. Item shortcuts are window shortcuts: a chord that an enabled item takes runs only that
+// item, and the key press never reaches the editor's own bindings as well.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QMenuBar>
+
+#include "desktop/menu_model.h"
+
+namespace quorvel {
+
+class MenuEditorHolder;
+class MenuShellCommands;
+
+class DesktopMenuBar : public QMenuBar {
+  Q_OBJECT
+
+ public:
+  // shell must outlive the menu bar (the shell owns it).
+  DesktopMenuBar(std::shared_ptr<MenuEditorHolder> holder, MenuShellCommands& shell, QWidget* parent = nullptr);
+  ~DesktopMenuBar() override;
+
+  // The actions record of the current state: run goes to the editor held at the time of the call.
+  DesktopMenuActions actions() const;
+
+ public slots:
+  // Re-reads the focused editor: enables and rebinds every item in place.
+  void sync();
+
+ private:
+  struct Item {
+    QAction* action;
+    std::function<void()> handler;
+  };
+
+  void build(const std::vector<DesktopMenu>& menus);
+  void trigger(std::size_t index);
+
+  std::shared_ptr<MenuEditorHolder> holder_;
+  MenuShellCommands& shell_;
+  std::vector<Item> items_;  // every labelled item, in menu order
+};
+
+}  // namespace quorvel
