@@ -1,0 +1,15 @@
+#include "routing/route_args.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quorvel {
+
+int onboardStepOf(const RouteState& state) {
+  const std::optional<QString> text = state.queryParameter(QStringLiteral("step"));
+  const std::optional<qint64> step = text ? parseQueryInt(*text) : std::nullopt;
+  if (!step) return 0;
+  return static_cast<int>(std::clamp<qint64>(*step, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace quorvel

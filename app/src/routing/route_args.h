@@ -1,0 +1,12 @@
+#pragma once
+// Arguments that routes read from a location's query for the screens they build.
+
+#include "routing/route_state.h"
+
+namespace quorvel {
+
+// The onboarding page of query "step": its integer, or 0 when absent or not an integer. Values beyond
+// the int range are held at its ends; the screen clamps to its own pages.
+int onboardStepOf(const RouteState& state);
+
+}  // namespace quorvel
