@@ -1,0 +1,91 @@
+#include "platform/file_dialogs.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "async/atomic_file.h"
+
+namespace quorvel {
+
+namespace {
+
+QFileDialog* newDialog(const FileTypeGroup& group) {
+  // Parented to the active window so the dialog stays above it and modal to it only.
+  auto* dialog = new QFileDialog(QApplication::activeWindow());
+  dialog->setObjectName(QLatin1String(FileDialogs::kDialogKey));
+  dialog->setNameFilter(group.nameFilter());
+  dialog->setWindowModality(Qt::WindowModal);
+  return dialog;
+}
+
+FileSystemError readError(const QString& path, const QString& reason) {
+  return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, reason).toStdString());
+}
+
+}  // namespace
+
+Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group) {
+  Promise<std::optional<PickedFile>> promise;
+  QFileDialog* dialog = newDialog(group);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, promise](int result) mutable {
+    dialog->deleteLater();
+    const QStringList chosen = dialog->selectedFiles();
+    if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
+    try {
+      promise.resolve(readFile(chosen.front()));
+    } catch (...) {
+      promise.reject(std::current_exception());
+    }
+  });
+  dialog->open();
+  return promise.future();
+}
+
+Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& group, const QString& suggestedName,
+                                                         const QString& confirmText) {
+  Promise<std::optional<QString>> promise;
+  QFileDialog* dialog = newDialog(group);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setLabelText(QFileDialog::Accept, confirmText);
+  dialog->selectFile(suggestedName);
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, promise](int result) mutable {
+    dialog->deleteLater();
+    const QStringList chosen = dialog->selectedFiles();
+    if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
+    promise.resolve(chosen.front());
+  });
+  dialog->open();
+  return promise.future();
+}
+
+PickedFile FileDialogs::readFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw readError(path, file.errorString());
+  const auto tooLarge = [&] {
+    return readError(path, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes));
+  };
+  if (file.size() > kMaxFileBytes) throw tooLarge();
+  // Read in chunks rather than trusting the size: a special file reports 0 and a growing file more.
+  PickedFile picked;
+  picked.name = QFileInfo(path).fileName();
+  constexpr qint64 kChunk = qint64{1} << 20;
+  for (;;) {
+    const qint64 at = qint64(picked.bytes.size());
+    if (at > kMaxFileBytes) throw tooLarge();
+    picked.bytes.resize(std::size_t(at + kChunk));
+    const qint64 got = file.read(reinterpret_cast<char*>(picked.bytes.data() + at), kChunk);
+    if (got < 0) throw readError(path, file.errorString());
+    picked.bytes.resize(std::size_t(at + got));
+    if (got == 0) break;
+  }
+  return picked;
+}
+
+}  // namespace quorvel

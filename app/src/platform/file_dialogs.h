@@ -1,0 +1,41 @@
+#pragma once
+// The platform's open and save dialogs, shown without a nested event loop: each call opens a window-modal
+// QFileDialog over the active window and returns at once; its future settles when the user chooses or
+// cancels. The dialog carries the key kDialogKey, so tests find it among the top-level widgets.
+
+#include <optional>
+
+#include <QString>
+
+#include "async/future.h"
+#include "platform/file_type_group.h"
+#include "platform/picked_file.h"
+
+namespace quorvel {
+
+class FileDialogs {
+ public:
+  FileDialogs() = delete;
+
+  static constexpr const char* kDialogKey = "file-dialog";
+  // Nothing the application opens comes near this (the project reader takes at most 1 GiB of
+  // archive content); a larger file is refused before it is read rather than filling memory.
+  static constexpr qint64 kMaxFileBytes = qint64{1} << 30;
+
+  // An open dialog for one existing file of the group, with no initial folder and the standard button
+  // text. The future gets the chosen file's bytes and name, or nothing when the user cancels (then no
+  // file is read); a file that cannot be read fails it with FileSystemError.
+  static Future<std::optional<PickedFile>> openFile(const FileTypeGroup& group);
+
+  // A save dialog for the group, suggesting the file name, its confirm button reading confirmText. The
+  // future gets the chosen path, or nothing when the user cancels. The platform asks before replacing
+  // an existing file.
+  static Future<std::optional<QString>> saveLocation(const FileTypeGroup& group, const QString& suggestedName,
+                                                     const QString& confirmText);
+
+  // The whole content and the name of the file at path. FileSystemError when it cannot be opened or read,
+  // or is larger than kMaxFileBytes.
+  static PickedFile readFile(const QString& path);
+};
+
+}  // namespace quorvel

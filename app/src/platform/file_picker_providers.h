@@ -1,0 +1,30 @@
+#pragma once
+// The dialog functions as screens and the desktop shell obtain them from the provider container, so a
+// test or another platform can install its own. Each default shows the platform's dialog (file_dialogs.h).
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "async/future.h"
+#include "async/provider.h"
+#include "platform/pick_kind.h"
+#include "platform/picked_file.h"
+
+namespace quorvel {
+
+// Picks one file of the kind; nothing when the user cancels.
+using FilePicker = std::function<Future<std::optional<PickedFile>>(PickKind kind)>;
+// Picks one project file; nothing when the user cancels.
+using QvlOpener = std::function<Future<std::optional<PickedFile>>()>;
+// Asks where to save a project file, suggesting the file name; nothing when the user cancels.
+using SaveLocator = std::function<Future<std::optional<QString>>(const QString& suggestedFileName)>;
+
+extern const Provider<FilePicker> filePickerProvider;
+// Default: the open dialog with the project file group.
+extern const Provider<QvlOpener> qvlOpenerProvider;
+// Default: the save dialog with the project file group and the confirm text "Lưu".
+extern const Provider<SaveLocator> saveLocatorProvider;
+
+}  // namespace quorvel

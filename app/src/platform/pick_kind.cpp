@@ -1,0 +1,23 @@
+#include "platform/pick_kind.h"
+
+namespace quorvel {
+
+FileTypeGroup PickKinds::group(PickKind kind) {
+  switch (kind) {
+    case PickKind::image:
+      return {QStringLiteral("Ảnh"),
+              {"png", "jpg", "jpeg", "gif", "webp", "heic", "bmp"},
+              {QStringLiteral("public.image")}};
+    case PickKind::palette:
+      return {QStringLiteral("Bảng màu"),
+              {"hex", "gpl", "pal", "png", "txt"},
+              {"public.data", "public.plain-text", "public.png"}};
+  }
+  return {};
+}
+
+QString PickKinds::text(PickKind kind) {
+  return QStringLiteral("PickKind.") + (kind == PickKind::image ? QStringLiteral("image") : QStringLiteral("palette"));
+}
+
+}  // namespace quorvel

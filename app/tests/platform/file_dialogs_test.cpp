@@ -1,0 +1,178 @@
+// The open and save dialogs as a user meets them: the kind's file-type filter, the chosen file read whole,
+// cancelling with Escape, and the save dialog's suggested name and confirm text. The dialogs are found
+// among the top-level windows and driven there, as the offscreen platform shows Qt's own dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "async/atomic_file.h"
+#include "async/provider_container.h"
+#include "platform/file_dialogs.h"
+#include "platform/file_picker_providers.h"
+#include "storage_fixture.h"
+#include "support/event_loop.h"
+
+namespace quorvel {
+namespace {
+
+QFileDialog* shownDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QFileDialog*>(window);
+    if (dialog && dialog->objectName() == QLatin1String(FileDialogs::kDialogKey) && dialog->isVisible()) return dialog;
+  }
+  return nullptr;
+}
+
+QLineEdit* nameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+// A key pressed in the dialog's file-name field; what the field ignores goes on to the dialog.
+void pressKey(QFileDialog* dialog, Qt::Key key) {
+  QWidget* target = nameField(dialog);
+  if (!target) target = dialog;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+// Chooses the path as a user would: the whole path pasted into the file-name field, then Enter.
+void choose(QFileDialog* dialog, const QString& path) {
+  ASSERT_NE(nameField(dialog), nullptr);
+  nameField(dialog)->setText(path);
+  pressKey(dialog, Qt::Key_Return);
+}
+
+QByteArray asQByteArray(const Bytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+TEST(FileTypeGroups, KindsAndTheProjectGroup) {
+  const struct {
+    FileTypeGroup group;
+    QString filter;
+    QStringList typeIdentifiers;
+  } cases[] = {
+      {PickKinds::group(PickKind::image), "Ảnh (*.png *.jpg *.jpeg *.gif *.webp *.heic *.bmp)", {"public.image"}},
+      {PickKinds::group(PickKind::palette), "Bảng màu (*.hex *.gpl *.pal *.png *.txt)",
+       {"public.data", "public.plain-text", "public.png"}},
+      {projectFileGroup(), "Dự án Quorvel (*.qvl)", {"com.brenlow.quorvel.qvl", "public.data"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.group.nameFilter(), c.filter);
+    EXPECT_EQ(c.group.typeIdentifiers, c.typeIdentifiers);
+  }
+  EXPECT_EQ(PickKinds::text(PickKind::image), "PickKind.image");
+  EXPECT_EQ(PickKinds::text(PickKind::palette), "PickKind.palette");
+}
+
+class FileDialogsTest : public test::StorageTest {
+ protected:
+  ProviderContainer container;
+
+  void SetUp() override { QDir().mkpath(root); }
+  void TearDown() override {
+    if (QFileDialog* left = shownDialog()) left->reject();
+    test::drainEvents();
+  }
+  QString fileWith(const QString& name, const QByteArray& bytes) {
+    writeFile(name, bytes);
+    return root + QLatin1Char('/') + name;
+  }
+};
+
+TEST_F(FileDialogsTest, OpenDialogsShowTheirFilterAndReadTheChosenFileWhole) {
+  using Open = std::function<Future<std::optional<PickedFile>>()>;
+  const struct {
+    Open open;
+    QString filter;
+    QString file;
+  } cases[] = {
+      {[&] { return container.read(filePickerProvider)(PickKind::image); },
+       "Ảnh (*.png *.jpg *.jpeg *.gif *.webp *.heic *.bmp)", "Ảnh mèo.png"},
+      {[&] { return container.read(filePickerProvider)(PickKind::palette); }, "Bảng màu (*.hex *.gpl *.pal *.png *.txt)",
+       "c.gpl"},
+      {[&] { return container.read(qvlOpenerProvider)(); }, "Dự án Quorvel (*.qvl)", "knight.qvl"},
+  };
+  for (const auto& c : cases) {
+    QByteArray content(3 << 20, '\0');  // several read chunks, with bytes that are not text
+    for (qsizetype i = 0; i < content.size(); ++i) content[i] = char(i * 7 + 1);
+    const QString path = fileWith("picks/" + c.file, content);
+
+    const auto future = c.open();
+    QFileDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr) << c.file.toStdString();
+    EXPECT_EQ(dialog->nameFilters(), QStringList{c.filter});
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(future.isFinished()) << "the call returns while the dialog is up";
+    if (c.file == "Ảnh mèo.png") {
+      dialog->setDirectory(root + "/picks");
+      test::drainEvents();
+      EXPECT_TRUE(dialog->grab().save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/file_dialog_image.png")));
+    }
+    choose(dialog, path);
+
+    const std::optional<PickedFile> picked = test::await(future);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->name, c.file);
+    EXPECT_TRUE(asQByteArray(picked->bytes) == content);
+    test::drainEvents();
+    EXPECT_EQ(shownDialog(), nullptr);
+  }
+}
+
+TEST_F(FileDialogsTest, EscapeCancelsWithNothingAndReadsNoFile) {
+  const QString path = fileWith("gone.png", "png?");
+  const auto future = container.read(filePickerProvider)(PickKind::image);
+  QFileDialog* dialog = shownDialog();
+  ASSERT_NE(dialog, nullptr);
+  nameField(dialog)->setText(path);
+  ASSERT_TRUE(QFile::remove(path));  // reading it now would fail the future
+  pressKey(dialog, Qt::Key_Escape);
+  EXPECT_EQ(test::await(future), std::nullopt);
+}
+
+TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
+  const auto future = container.read(saveLocatorProvider)("Mèo_ con_1.qvl");
+  QFileDialog* dialog = shownDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Lưu");
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Dự án Quorvel (*.qvl)"});
+  ASSERT_NE(nameField(dialog), nullptr);
+  EXPECT_EQ(nameField(dialog)->text(), "Mèo_ con_1.qvl");
+  const QString target = root + "/Mèo_ con_1.qvl";
+  choose(dialog, target);
+  EXPECT_EQ(test::await(future), std::optional<QString>(target));
+  EXPECT_FALSE(QFile::exists(target)) << "the locator only chooses; the caller writes";
+
+  const auto cancelled = container.read(saveLocatorProvider)("a.qvl");
+  ASSERT_NE(shownDialog(), nullptr);
+  pressKey(shownDialog(), Qt::Key_Escape);
+  EXPECT_EQ(test::await(cancelled), std::nullopt);
+}
+
+TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {
+  EXPECT_TRUE(FileDialogs::readFile(fileWith("empty.txt", {})).bytes.empty());
+  EXPECT_THROW(FileDialogs::readFile(root + "/missing.png"), FileSystemError);
+
+  // A sparse file: its size is refused before a byte of it is read.
+  const QString huge = fileWith("huge.png", {});
+  QFile file(huge);
+  ASSERT_TRUE(file.resize(FileDialogs::kMaxFileBytes + 1));
+  try {
+    FileDialogs::readFile(huge);
+    ADD_FAILURE() << "read an oversized file";
+  } catch (const FileSystemError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than 1073741824 bytes"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
