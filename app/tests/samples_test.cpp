@@ -1,6 +1,9 @@
 // The sample sprites, documents and the sunset, probed pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "composite.h"
 #include "data/new_project_spec.h"
 #include "data/sample_images.h"
 #include "data/sample_sprites.h"
@@ -128,6 +131,58 @@ TEST(SampleSpritesTest, TimelineAttackAndVariants) {
   ASSERT_EQ(slime->variants.size(), 3u);
   EXPECT_EQ(slime->variants[1].name(), "Băng");
   EXPECT_EQ(slime->variants[0].map().find(SampleSprites::keyColor('g')), 0xFFEF7D57u);
+}
+
+// Offsets worked out by hand from the walk preset's keys (8 frames, ease in and out, half away from zero).
+TEST(SampleSpritesTest, KnightWalkMovesEachPartAlongItsWalkTrack) {
+  const auto doc = SampleSprites::knightWalkDocument();
+  ASSERT_EQ(doc->frameCount(), 8);
+  ASSERT_EQ(doc->layerCount(), 6);
+  struct Track {
+    int layer;
+    std::array<int, 8> dx, dy;
+  };
+  const Track tracks[] = {
+      {0, {-1, -1, 0, 1, 1, 1, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0}},  // legs
+      {1, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 0, 1, 1, 1}},     // body
+      {2, {1, 1, 0, -1, -1, -1, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0}},  // arms
+      {3, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 0, 1, 1, 1}},     // head
+      {4, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 1, 1, 1, 0, 1, 1}},     // plume
+      {5, {1, 1, 0, -1, -1, -1, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0}},  // sword
+  };
+  for (const Track& t : tracks) {
+    ASSERT_TRUE(doc->layers()[static_cast<std::size_t>(t.layer)]->motion) << t.layer;
+    for (int f = 0; f < 8; ++f) {
+      EXPECT_EQ(doc->cel(f, t.layer)->dx(), t.dx[static_cast<std::size_t>(f)]) << "layer " << t.layer << " frame " << f;
+      EXPECT_EQ(doc->cel(f, t.layer)->dy(), t.dy[static_cast<std::size_t>(f)]) << "layer " << t.layer << " frame " << f;
+      EXPECT_EQ(doc->buffer(f, t.layer), doc->buffer(0, t.layer)) << "new frames show frame 0's cels, linked";
+    }
+  }
+  std::int64_t total = 0;
+  for (int layer = 0; layer < 6; ++layer) total += doc->buffer(0, layer)->opaqueCount();
+  EXPECT_EQ(total, 128);
+
+  ASSERT_EQ(doc->frames[2]->events.size(), 1u);
+  EXPECT_EQ(doc->frames[2]->events[0].label, "Bước chân trái");
+  EXPECT_EQ(doc->frames[6]->events[0].label, "Bước chân phải");
+  EXPECT_TRUE(doc->frames[0]->events.empty());
+
+  struct Probe {
+    int frame, x, y;
+    char key;  // '.' transparent
+  };
+  const Probe probes[] = {
+      {0, 6, 0, '.'}, {0, 6, 1, 'r'},    // the plume hangs one row low in frame 0
+      {1, 6, 0, 'r'},                    // and is back up in frame 1
+      {0, 2, 15, 'k'}, {0, 11, 15, '.'}, // legs one pixel left
+      {4, 3, 15, '.'}, {4, 12, 15, 'k'}, // and one right in frame 4
+      {0, 15, 8, 'w'}, {0, 14, 7, '.'},  // the sword's blade one pixel right, its tip off the canvas
+      {4, 14, 7, 'w'},                   // and one left in frame 4
+  };
+  for (const Probe& p : probes) {
+    const PixelBufferPtr frame = Compositor::renderFrame(*doc, p.frame);
+    EXPECT_EQ(frame->get(p.x, p.y), SampleSprites::keyColor(p.key)) << p.frame << ": " << p.x << "," << p.y;
+  }
 }
 
 TEST(NewProjectSpecTest, BlankDocuments) {

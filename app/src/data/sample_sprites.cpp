@@ -4,6 +4,8 @@
 
 #include "document.h"
 #include "errors.h"
+#include "history.h"
+#include "motion_presets.h"
 
 namespace quorvel {
 
@@ -252,6 +254,13 @@ std::shared_ptr<PixelDocument> SampleSprites::knightTimelineDocument() {
     }
   }
   doc->buffer(11, sword)->set(15, 6, keyColor('w'));
+  return doc;
+}
+
+std::shared_ptr<PixelDocument> SampleSprites::knightWalkDocument() {
+  auto doc = knightParts(1, false);
+  History scratch;  // the sample starts with no undo steps; the preset's one step is dropped with it
+  Motion::applyPreset(*doc, scratch, MotionPreset::walk, 1);
   return doc;
 }
 

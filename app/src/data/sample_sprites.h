@@ -49,6 +49,9 @@ class SampleSprites {
   static std::shared_ptr<PixelDocument> knightPartsDocument();
   // The still six-part knight over 12 frames tagged idle, walk and attack with their own durations.
   static std::shared_ptr<PixelDocument> knightTimelineDocument();
+  // The still six-part knight in one frame with the walk motion preset applied at amplitude 1: 8 frames
+  // showing frame 0's cels, linked, moved by the parts' tracks, and the two footstep events.
+  static std::shared_ptr<PixelDocument> knightWalkDocument();
 };
 
 }  // namespace quorvel
