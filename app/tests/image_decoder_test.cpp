@@ -1,5 +1,5 @@
-// Decoding imported pictures: every format the import accepts, the 4096-pixel limit checked before
-// decoding, and translucent pixels keeping their colour.
+// Decoding imported pictures: every format the import accepts (HEIC files made here with libheif), the
+// 4096-pixel limit checked before decoding, and translucent pixels keeping their colour.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -7,6 +7,9 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <libheif/heif.h>
+
+#include <memory>
 
 #include "data/image_decoder.h"
 #include "errors.h"
@@ -57,6 +60,50 @@ Bytes animatedGif(int width) {
   return toBytes(file.readAll());
 }
 
+bool canEncodeHeic() { return heif_have_encoder_for_format(heif_compression_HEVC) != 0; }
+
+heif_error appendTo(heif_context*, const void* data, size_t size, void* out) {
+  auto* bytes = static_cast<Bytes*>(out);
+  bytes->insert(bytes->end(), static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
+  return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// The sample picture as HEIC through libheif's HEVC encoder, in full-resolution chroma so colours survive
+// within a few steps; empty when any libheif call fails.
+Bytes encodeHeic(int width, int height) {
+  std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
+  heif_encoder* rawEncoder = nullptr;
+  if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code) return {};
+  std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder, heif_encoder_release);
+  heif_encoder_set_lossy_quality(encoder.get(), 100);
+  heif_encoder_set_parameter_string(encoder.get(), "chroma", "444");
+  heif_encoder_set_parameter_string(encoder.get(), "preset", "ultrafast");
+  heif_image* rawImage = nullptr;
+  if (heif_image_create(width, height, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, &rawImage).code) return {};
+  std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
+  if (heif_image_add_plane(image.get(), heif_channel_interleaved, width, height, 8).code) return {};
+  int stride = 0;
+  std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+  const QImage picture = sample(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = picture.pixel(x, y);
+      std::uint8_t* p = plane + std::int64_t(y) * stride + 4 * x;
+      p[0] = std::uint8_t(qRed(c));
+      p[1] = std::uint8_t(qGreen(c));
+      p[2] = std::uint8_t(qBlue(c));
+      p[3] = std::uint8_t(qAlpha(c));
+    }
+  }
+  if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, nullptr).code) return {};
+  Bytes bytes;
+  heif_writer writer{};
+  writer.writer_api_version = 1;
+  writer.write = appendTo;
+  if (heif_context_write(context.get(), &writer, &bytes).code) return {};
+  return bytes;
+}
+
 void expectTooLarge(const Bytes& bytes, const std::string& what) {
   try {
     ImageDecoder::decodeImage(bytes);
@@ -99,6 +146,35 @@ TEST(ImageDecoder, TranslucentPixelsKeepTheirColourAndJpegIsOpaque) {
   EXPECT_EQ(ImageDecoder::decodeImage(encodePng(2, 2))->get(0, 0), 0x80FA780Au);
   const auto jpeg = ImageDecoder::decodeImage(encodeWithQt(sample(16, 16), "jpeg"));
   for (int x = 0; x < 16; ++x) EXPECT_EQ(jpeg->get(x, 8) >> 24, 0xFFu);
+}
+
+TEST(ImageDecoder, HeicUpTo4096ASideWithItsColoursAndAlpha) {
+  if (!canEncodeHeic()) GTEST_SKIP() << "libheif here has no HEVC encoder, so no HEIC file can be made for the test";
+  const struct {
+    int width, height;
+    bool accepted;
+  } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+  for (const auto& c : cases) {
+    const Bytes heic = encodeHeic(c.width, c.height);
+    ASSERT_FALSE(heic.empty()) << c.width << "x" << c.height;
+    if (c.accepted) {
+      const auto image = ImageDecoder::decodeImage(heic);
+      EXPECT_EQ(image->width(), c.width);
+      EXPECT_EQ(image->height(), c.height);
+    } else {
+      expectTooLarge(heic, "heic " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    }
+  }
+  // Lossy coding moves colours by a step or two; alpha travels in its own plane.
+  const auto image = ImageDecoder::decodeImage(encodeHeic(3, 2));
+  const auto near = [](Color actual, Color expected) {
+    for (int shift : {0, 8, 16, 24}) {
+      if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 4) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(near(image->get(0, 0), 0x80FA780A)) << Rgba::toHex(image->get(0, 0));
+  EXPECT_TRUE(near(image->get(2, 1), 0xFF1428C8)) << Rgba::toHex(image->get(2, 1));
 }
 
 TEST(ImageDecoder, GifGivesItsFirstFrameOnly) {

@@ -1,0 +1,3 @@
+// Leak reports the tests cannot act on. x265, the HEVC encoder behind libheif that the image tests use to
+// make HEIC files, keeps per-encoder buffers after the encoder is closed; our own objects are all released.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libx265.so\n"; }
