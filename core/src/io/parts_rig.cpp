@@ -234,8 +234,9 @@ std::vector<Part> PartsExporter::build(const PixelDocument& document, const Expo
     for (const Crop& crop : crops) sizes.emplace_back(s * crop.pixels->width(), s * crop.pixels->height());
     if (!crops.empty()) checkedStripSize(sizes, gap);
     for (const Crop& crop : crops) {
-      part.sprites.push_back(
-          PartSprite{Exporter::render(*crop.pixels, static_cast<int>(s)), 0, 0, s * crop.pivotX, s * crop.pivotY});
+      // At scale 1 the crop already is the image: a fresh buffer that nothing else holds.
+      PixelBufferPtr image = s == 1 ? crop.pixels : Exporter::render(*crop.pixels, static_cast<int>(s));
+      part.sprites.push_back(PartSprite{std::move(image), 0, 0, s * crop.pivotX, s * crop.pivotY});
     }
     part.sheet = strip(part.sprites, gap);
     parts.push_back(std::move(part));
