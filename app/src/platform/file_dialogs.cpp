@@ -13,12 +13,15 @@ namespace quorvel {
 
 namespace {
 
-QFileDialog* newDialog(const FileTypeGroup& group) {
-  // Parented to the active window so the dialog stays above it and modal to it only.
+// A dialog over the active window, modal to it only. A dialog destroyed without finishing (its window
+// closed under it) settles the caller's future with nothing rather than leaving it waiting forever.
+template <class T>
+QFileDialog* newDialog(const FileTypeGroup& group, Promise<std::optional<T>> promise) {
   auto* dialog = new QFileDialog(QApplication::activeWindow());
   dialog->setObjectName(QLatin1String(FileDialogs::kDialogKey));
   dialog->setNameFilter(group.nameFilter());
   dialog->setWindowModality(Qt::WindowModal);
+  QObject::connect(dialog, &QObject::destroyed, [promise]() mutable { promise.resolve(std::nullopt); });
   return dialog;
 }
 
@@ -30,7 +33,7 @@ FileSystemError readError(const QString& path, const QString& reason) {
 
 Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group) {
   Promise<std::optional<PickedFile>> promise;
-  QFileDialog* dialog = newDialog(group);
+  QFileDialog* dialog = newDialog(group, promise);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, promise](int result) mutable {
@@ -50,7 +53,7 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
 Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& group, const QString& suggestedName,
                                                          const QString& confirmText) {
   Promise<std::optional<QString>> promise;
-  QFileDialog* dialog = newDialog(group);
+  QFileDialog* dialog = newDialog(group, promise);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setLabelText(QFileDialog::Accept, confirmText);

@@ -138,6 +138,20 @@ TEST_F(FileDialogsTest, EscapeCancelsWithNothingAndReadsNoFile) {
   EXPECT_EQ(test::await(future), std::nullopt);
 }
 
+TEST_F(FileDialogsTest, TheDialogBelongsToTheActiveWindowAndClosingThatWindowSettlesWithNothing) {
+  auto* window = new QWidget;
+  window->resize(400, 300);
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_EQ(QApplication::activeWindow(), window);
+  const auto future = container.read(filePickerProvider)(PickKind::palette);
+  QFileDialog* dialog = shownDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->parentWidget(), window);
+  delete window;  // takes the dialog with it before the user chose anything
+  EXPECT_EQ(test::await(future), std::nullopt);
+}
+
 TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   const auto future = container.read(saveLocatorProvider)("Mèo_ con_1.qvl");
   QFileDialog* dialog = shownDialog();
