@@ -1,0 +1,59 @@
+#include "platform/notice_box.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "qv_colors.h"
+#include "qv_text.h"
+#include "qv_type.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kSideMargin = 16;
+constexpr int kBottomMargin = 24;
+constexpr int kPaddingX = 16;
+constexpr int kPaddingY = 10;
+constexpr double kRadius = 8;
+
+}  // namespace
+
+NoticeBox::NoticeBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  hide();
+}
+
+void NoticeBox::setText(const QString& text) {
+  text_ = text;
+  setAccessibleName(text);
+  setVisible(!text.isEmpty());
+  update();
+}
+
+void NoticeBox::placeIn(const QRect& area) {
+  const int maxWidth = std::max(0, area.width() - 2 * kSideMargin);
+  const QSizeF textSize = QvText::measure(text_, QvType::bodySmall(), std::max(0, maxWidth - 2 * kPaddingX));
+  const int width = std::min(maxWidth, static_cast<int>(std::ceil(textSize.width())) + 2 * kPaddingX);
+  const int height = static_cast<int>(std::ceil(textSize.height())) + 2 * kPaddingY;
+  const int left = area.left() + kSideMargin + (maxWidth - width) / 2;
+  const int top = area.bottom() + 1 - kBottomMargin - height;
+  setGeometry(left, top, width, height);
+  raise();
+}
+
+void NoticeBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // The 1 px border lies inside the box.
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.setPen(QPen(QColor::fromRgba(QvColors::border), 1));
+  painter.setBrush(QColor::fromRgba(QvColors::raised));
+  painter.drawRoundedRect(box, kRadius, kRadius);
+  QvText::draw(painter, QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY), text_,
+               QvType::bodySmall(), QvTextOptions{Qt::AlignHCenter | Qt::AlignTop});
+}
+
+}  // namespace quorvel

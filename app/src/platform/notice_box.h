@@ -1,0 +1,30 @@
+#pragma once
+// A short notice at the bottom of a window frame: the text in the small body style on a raised box
+// with a thin border and rounded corners. The frame that owns it places it with placeIn().
+
+#include <QString>
+#include <QWidget>
+
+namespace quorvel {
+
+class NoticeBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit NoticeBox(QWidget* parent = nullptr);
+
+  // The text, shown as plain text; an empty text hides the box.
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+  // Centres the box horizontally between 16 px from the left and right edges of area, 24 px above its
+  // bottom edge, as wide as the text needs and no wider than that space.
+  void placeIn(const QRect& area);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+};
+
+}  // namespace quorvel
