@@ -1,0 +1,73 @@
+#pragma once
+// Shows the pages of the router's location, bottom first, each filling the view. Going to a location
+// replaces the stack; a page whose key stays is kept (with the new arguments), so its state survives.
+// The new-canvas page fades in over the gallery and fades out when leaving it for the gallery.
+
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "routing/route_table.h"
+#include "routing/screen_builders.h"
+
+class QVariantAnimation;
+
+namespace quorvel {
+
+class ProviderContainer;
+class Router;
+
+class PageStackView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kOverlayInMs = 150;
+  static constexpr int kOverlayOutMs = 120;
+
+  // Shows the router's current location at once, then follows it.
+  explicit PageStackView(ProviderContainer& container, const ScreenBuilders& builders = appScreenBuilders(),
+                         QWidget* parent = nullptr);
+  ~PageStackView() override;
+
+  // The widgets of the current pages, bottom first (a page fading out after it was left is not one).
+  QList<QWidget*> pages() const;
+  QWidget* topPage() const;
+  const std::vector<RoutePage>& routePages() const { return routes_; }
+  // The fade of the overlay page while it runs (in or out); nullptr otherwise.
+  QVariantAnimation* fade() const { return fade_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Page {
+    RoutePage route;
+    QPointer<QWidget> widget;
+    bool placeholder = false;  // the widget is the route's fallback, not its screen
+  };
+
+  void showLocation(const QString& location);
+  void applyLocation(const QString& location);
+  Page buildPage(const RoutePage& route);
+  bool reuse(Page& page, const RoutePage& route);
+  void arrange();
+  void startFade(QWidget* page, bool in);
+  void stopFade();
+  static void discard(QWidget* page);
+
+  ProviderContainer& container_;
+  const ScreenBuilders& builders_;
+  std::shared_ptr<Router> router_;
+  std::vector<RoutePage> routes_;
+  std::vector<Page> pages_;
+  QPointer<QWidget> leaving_;  // the overlay page fading out
+  QVariantAnimation* fade_ = nullptr;
+  bool applying_ = false;
+  std::optional<QString> pending_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,64 @@
+#include "screens/placeholder/wrap_layout.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+WrapLayout::WrapLayout(int horizontalGap, int verticalGap, QWidget* parent)
+    : QLayout(parent), horizontalGap_(horizontalGap), verticalGap_(verticalGap) {
+  setContentsMargins(0, 0, 0, 0);
+}
+
+WrapLayout::~WrapLayout() {
+  while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+void WrapLayout::addItem(QLayoutItem* item) { items_.append(item); }
+
+QLayoutItem* WrapLayout::takeAt(int index) {
+  return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+}
+
+QSize WrapLayout::minimumSize() const {
+  QSize size;
+  for (const QLayoutItem* item : items_) size = size.expandedTo(item->minimumSize());
+  return size;
+}
+
+QSize WrapLayout::sizeHint() const {
+  // One row of everything: the widest this layout asks for.
+  int width = 0;
+  int height = 0;
+  for (const QLayoutItem* item : items_) {
+    if (item->isEmpty()) continue;
+    width += (width > 0 ? horizontalGap_ : 0) + item->sizeHint().width();
+    height = std::max(height, item->sizeHint().height());
+  }
+  return {width, height};
+}
+
+void WrapLayout::setGeometry(const QRect& rect) {
+  QLayout::setGeometry(rect);
+  place(rect, true);
+}
+
+int WrapLayout::place(const QRect& rect, bool apply) const {
+  int x = rect.x();
+  int y = rect.y();
+  int rowHeight = 0;
+  for (QLayoutItem* item : items_) {
+    if (item->isEmpty()) continue;
+    const QSize hint = item->sizeHint();
+    if (x > rect.x() && x + hint.width() > rect.right() + 1) {
+      x = rect.x();
+      y += rowHeight + verticalGap_;
+      rowHeight = 0;
+    }
+    if (apply) item->setGeometry(QRect(QPoint(x, y), hint));
+    x += hint.width() + horizontalGap_;
+    rowHeight = std::max(rowHeight, hint.height());
+  }
+  return y + rowHeight - rect.y();
+}
+
+}  // namespace quorvel
