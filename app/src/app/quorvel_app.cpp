@@ -1,0 +1,64 @@
+#include "app/quorvel_app.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "app/page_frame.h"
+#include "app/pending_work.h"
+#include "qv_theme.h"
+#include "routing/page_stack_view.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr QSize kInitialSize(1280, 800);
+
+// The top-level window. Closing it quits the application: it is the only window.
+class MainWindow : public QWidget {
+ public:
+  MainWindow() { setAttribute(Qt::WA_QuitOnClose, false); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    QWidget::closeEvent(event);
+    // Only a running loop can end; a window closed with none running (in a test) just closes.
+    if (event->isAccepted() && QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
+  }
+};
+
+}  // namespace
+
+QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(app) {
+  // One theme only: the design is dark, whatever the system prefers.
+  QvTheme::dark().applyTo(app_);
+  // The toolkit's own texts and number formats follow the one supported locale; the program's words are
+  // its own Vietnamese strings.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+  auto* window = new MainWindow;
+  window->setWindowTitle(kTitle);
+  window->resize(kInitialSize);
+  window->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  pages_ = new PageStackView(container);
+  layout->addWidget(wrapInPageFrame(container, pages_));
+  window_ = window;
+}
+
+QuorvelApp::~QuorvelApp() { delete window_; }
+
+int QuorvelApp::exec() {
+  window_->show();
+  const int code = app_.exec();
+  // Screens go first: whatever they start while closing down is waited for too.
+  delete window_;
+  if (!finishPendingWork()) qWarning("Work was still arriving when the application closed");
+  return code;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,26 @@
+#pragma once
+// Start-up: the storage root, the stores on disk that replace the abstract store providers, and the
+// run of the application inside the provider container.
+
+#include <vector>
+
+#include <QString>
+
+#include "async/provider.h"
+
+class QApplication;
+
+namespace quorvel {
+
+// The folder of everything the user makes: "Quorvel" in the documents folder. Nothing is created.
+QString storageRootIn(const QString& documentsFolder);
+
+// The five stores on disk over root, replacing, in this order, the project repository, the settings
+// repository, the version store, the export sink and the palette store. Nothing is read or written.
+std::vector<ProviderOverride> storeOverrides(const QString& root);
+
+// Finds the documents folder, builds the container with the stores over it and runs the application
+// until its window closes. Returns the process exit code.
+int runQuorvel(QApplication& app);
+
+}  // namespace quorvel
