@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <thread>
 #include <vector>
 
 #include "errors.h"
@@ -239,6 +242,107 @@ TEST(PixelBuffer, OpaqueCountTestsAlphaNotZero) {
   PixelBuffer buffer = grid(4, 1, {0x01000000u, Clear, 0, W});
   EXPECT_EQ(buffer.opaqueCount(), 2);
   EXPECT_EQ(PixelBuffer(0, 0).opaqueCount(), 0);
+}
+
+TEST(PixelBuffer, BlankBufferAllocatesOnlyWhenItsArrayIsReached) {
+  struct Case {
+    const char* what;
+    std::function<void(PixelBuffer&)> use;
+    bool allocates;
+    std::vector<Color> expected;
+    std::int64_t revision;
+  };
+  const Case cases[] = {
+      {"get", [](PixelBuffer& b) { EXPECT_EQ(b.get(1, 0), 0u); }, false, {_, _}, 0},
+      {"opaqueCount", [](PixelBuffer& b) { EXPECT_EQ(b.opaqueCount(), 0); }, false, {_, _}, 0},
+      {"copy stays blank",
+       [](PixelBuffer& b) {
+         PixelBufferPtr copy = b.copy();
+         EXPECT_FALSE(copy->isAllocated());
+         EXPECT_EQ(copy->pixels(), (std::vector<Color>{_, _}));
+       },
+       false, {_, _}, 0},
+      {"crop", [](PixelBuffer& b) { EXPECT_EQ(b.crop(-1, 0, 3, 1)->pixels(), (std::vector<Color>{_, _, _})); },
+       false, {_, _}, 0},
+      {"source of a transparent-skipping blit",
+       [](PixelBuffer& b) {
+         PixelBuffer target = grid(3, 1, {R, R, R});
+         target.blit(b, 1, 0, /*skipTransparent=*/true);
+         EXPECT_EQ(target.pixels(), (std::vector<Color>{R, R, R}));
+         EXPECT_EQ(target.revision(), 1);
+       },
+       false, {_, _}, 0},
+      {"source of a blit onto colours",
+       [](PixelBuffer& b) {
+         PixelBuffer target = grid(3, 1, {R, R, R});
+         target.blit(b, 1, 0);
+         EXPECT_EQ(target.pixels(), (std::vector<Color>{R, _, _}));
+       },
+       false, {_, _}, 0},
+      {"source of a blit onto a blank buffer",
+       [](PixelBuffer& b) {
+         PixelBuffer target(3, 1);
+         target.blit(b, 0, 0);
+         EXPECT_FALSE(target.isAllocated());
+         EXPECT_EQ(target.revision(), 1);
+       },
+       false, {_, _}, 0},
+      {"blit onto itself", [](PixelBuffer& b) { b.blit(b, 1, 0); }, false, {_, _}, 1},
+      {"fill with 0", [](PixelBuffer& b) { b.fill(0); }, false, {_, _}, 1},
+      {"copyFrom a blank buffer", [](PixelBuffer& b) { b.copyFrom(PixelBuffer(2, 1)); }, false, {_, _}, 1},
+      {"set outside", [](PixelBuffer& b) { b.set(2, 0, G); }, false, {_, _}, 0},
+      {"set inside", [](PixelBuffer& b) { b.set(1, 0, G); }, true, {_, G}, 1},
+      {"fill with a colour", [](PixelBuffer& b) { b.fill(R); }, true, {R, R}, 1},
+      {"copyFrom colours", [](PixelBuffer& b) { b.copyFrom(grid(2, 1, {B, W})); }, true, {B, W}, 1},
+      {"blit of colours", [](PixelBuffer& b) { b.blit(grid(1, 1, {K}), 0, 0); }, true, {K, _}, 1},
+      {"const pixels", [](PixelBuffer& b) { EXPECT_EQ(std::as_const(b).pixels().size(), 2u); }, true, {_, _}, 0},
+      {"data", [](PixelBuffer& b) { b.data()[0] = W; }, true, {W, _}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PixelBuffer buffer(2, 1);
+    ASSERT_FALSE(buffer.isAllocated());
+    c.use(buffer);
+    EXPECT_EQ(buffer.isAllocated(), c.allocates);
+    EXPECT_EQ(buffer.revision(), c.revision);
+    EXPECT_EQ(buffer.pixels(), c.expected);
+  }
+
+  // Onto a buffer that has its array, a blank source writes its zeros like any other.
+  PixelBuffer colours = grid(2, 1, {R, G});
+  colours.copyFrom(PixelBuffer(2, 1));
+  EXPECT_EQ(colours.pixels(), (std::vector<Color>{_, _}));
+  EXPECT_EQ(colours.revision(), 1);
+}
+
+TEST(PixelBuffer, ReadersArrivingTogetherShareOneFirstAllocation) {
+  for (int round = 0; round < 20; ++round) {
+    const PixelBuffer buffer(64, 64);
+    std::vector<const Color*> seen(4, nullptr);
+    std::vector<std::thread> readers;
+    for (std::size_t i = 0; i < seen.size(); ++i) readers.emplace_back([&, i] { seen[i] = buffer.data(); });
+    for (std::thread& reader : readers) reader.join();
+    for (const Color* pointer : seen) EXPECT_EQ(pointer, seen[0]);
+    EXPECT_EQ(buffer.pixels().size(), 64u * 64u);
+    EXPECT_EQ(buffer.pixels().data(), seen[0]);
+  }
+}
+
+TEST(PixelBuffer, ValueCopiesKeepPixelsRevisionAndBlankness) {
+  PixelBuffer written = grid(2, 1, {R, G});
+  written.touch();
+  const PixelBuffer copied = written;  // NOLINT: the copy is the point
+  EXPECT_EQ(copied.pixels(), written.pixels());
+  EXPECT_NE(copied.data(), written.data());
+  EXPECT_EQ(copied.revision(), 1);
+
+  PixelBuffer assigned(5, 5);
+  assigned = PixelBuffer(3, 1);
+  EXPECT_FALSE(assigned.isAllocated());
+  EXPECT_EQ(assigned.width(), 3);
+  assigned = written;
+  EXPECT_EQ(assigned.pixels(), (std::vector<Color>{R, G}));
+  EXPECT_EQ(assigned.revision(), 1);
 }
 
 }  // namespace

@@ -238,5 +238,41 @@ TEST(QvlDecode, ReadsWhatTheFormatLeavesOpen) {
   EXPECT_EQ(read->parentOf(read->layers()[1]), read->groups().back());
 }
 
+TEST(QvlDecode, EmptyCelsOfTheLargestDocumentAllocateNoPixels) {
+  // A few kilobytes naming 256 layers by 12 frames of 512 x 512: three gigabytes if every empty cel
+  // held its pixels at once. Only the cel that names an image gets an array.
+  constexpr int kLayers = PixelDocument::kMaxLayers;
+  constexpr int kFrames = PixelDocument::kMaxFrames;
+  Json doc = baseDocument();
+  doc["width"] = PixelDocument::kMaxSide;
+  doc["height"] = PixelDocument::kMaxSide;
+  doc["layers"] = Json::array();
+  doc["tree"] = Json::array();
+  for (int l = 0; l < kLayers; ++l) {
+    doc["layers"].push_back(Json{{"name", "l"}, {"visible", true}, {"locked", false}, {"opacity", 1.0}});
+    doc["tree"].push_back(l);
+  }
+  doc["frames"] = Json::array();
+  doc["cels"] = Json::array();
+  for (int f = 0; f < kFrames; ++f) {
+    doc["frames"].push_back(Json{{"durationMs", 100}});
+    doc["cels"].push_back(Json(std::vector<Json>(kLayers, nullptr)));
+  }
+  doc["cels"][3][7] = "cels/3-7.png";
+  doc["cels"][4][7] = Json{{"png", nullptr}, {"link", 3}};
+  const Bytes file = archive(doc, {{"cels/3-7.png", pngOf(PixelDocument::kMaxSide, PixelDocument::kMaxSide), false}});
+
+  const PixelDocumentPtr read = Qvl::decode(file);
+  ASSERT_EQ(read->frameCount(), kFrames);
+  ASSERT_EQ(read->layerCount(), kLayers);
+  int allocated = 0;
+  for (const PixelBufferPtr& buffer : read->uniqueBuffers()) allocated += buffer->isAllocated() ? 1 : 0;
+  EXPECT_EQ(allocated, 1);
+  EXPECT_EQ(read->uniqueBuffers().size(), static_cast<std::size_t>(kLayers * kFrames - 1));
+  EXPECT_EQ(read->buffer(4, 7), read->buffer(3, 7));
+  EXPECT_EQ(read->buffer(3, 7)->get(511, 511), 0xFF336699u);
+  EXPECT_EQ(read->buffer(11, 255)->get(0, 0), 0u);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -19,7 +19,9 @@ std::string celImageName(std::size_t frame, std::size_t leaf) {
 }
 
 // Stops at the first pixel that is not 0: a colour under alpha 0 still makes the cel worth writing.
+// A buffer that was never allocated is blank and stays unallocated.
 bool hasNonZeroPixel(const PixelBuffer& buffer) {
+  if (!buffer.isAllocated()) return false;
   const std::vector<Color>& pixels = buffer.pixels();
   return std::any_of(pixels.begin(), pixels.end(), [](Color c) { return c != 0; });
 }
