@@ -321,10 +321,12 @@ void unfilterRow(int type, std::uint8_t* cur, const std::uint8_t* prev, std::siz
   }
 }
 
-// Decodes one image or Adam7 pass of passWidth x passHeight pixels from data[offset...] into the buffer,
-// pixel (c, r) of the pass landing at (x0 + c*dx, y0 + r*dy). Returns the offset after the pass.
+// Decodes one image or Adam7 pass of passWidth x passHeight pixels from data[offset...], pixel (c, r) of
+// the pass landing at column x0 + c*dx of the image row that rowAt(y0 + r*dy) points to. Rows are asked
+// for in increasing order. Returns the offset after the pass.
+template <typename RowAt>
 std::uint64_t decodePass(const Context& ctx, ByteView data, std::uint64_t offset, std::uint64_t passWidth,
-                         std::uint64_t passHeight, const Adam7Pass& place, PixelBuffer& image) {
+                         std::uint64_t passHeight, const Adam7Pass& place, RowAt rowAt) {
   const std::uint64_t rowBytes = rowBytesOf(passWidth, ctx.channels(), ctx.depth());
   if (data.size() < offset || data.size() - offset < passHeight * (rowBytes + 1)) fail("Image data too short");
 
@@ -334,7 +336,6 @@ std::uint64_t decodePass(const Context& ctx, ByteView data, std::uint64_t offset
   std::vector<std::uint8_t> previous(rowBytes + 2 * kMaxBytesPerPixel, 0);
   const bool direct = place.dx == 1;  // pixels land side by side: convert straight into the buffer
   std::vector<Color> converted(direct ? 0 : passWidth);
-  const std::size_t imageWidth = static_cast<std::size_t>(image.width());
 
   for (std::uint64_t r = 0; r < passHeight; ++r) {
     const std::uint8_t* in = data.data() + offset;
@@ -345,8 +346,7 @@ std::uint64_t decodePass(const Context& ctx, ByteView data, std::uint64_t offset
     std::memcpy(cur, in + 1, rowBytes);
     unfilterRow(type, cur, prev, rowBytes, bpp);
 
-    const std::size_t y = static_cast<std::size_t>(place.y0 + r * place.dy);
-    Color* row = image.data() + y * imageWidth;
+    Color* row = rowAt(static_cast<std::size_t>(place.y0 + r * place.dy));
     if (direct) {
       ctx.convertRow(cur, passWidth, row + place.x0);
     } else {
@@ -389,21 +389,30 @@ PixelBufferPtr decodeImage(const Header& header, const Chunks& chunks) {
   const Bytes data = Deflate::zlibDecompress(compressed, static_cast<std::int64_t>(limit));
   const Context ctx(header, chunks);
 
+  const std::size_t imageWidth = static_cast<std::size_t>(width);
   if (!interlaced) {
     // The one pass's length check runs before the image is allocated: a short stream costs no buffer.
     if (data.size() < expected) fail("Image data too short");
-    auto image = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
-    decodePass(ctx, data, 0, width, height, {0, 0, 1, 1}, *image);
-    return image;
+    // Every pixel is written in row order, so the array grows a row at a time inside its reservation
+    // instead of being zero-filled whole and then overwritten.
+    std::vector<Color> pixels;
+    pixels.reserve(imageWidth * static_cast<std::size_t>(height));
+    decodePass(ctx, data, 0, width, height, {0, 0, 1, 1}, [&](std::size_t y) {
+      pixels.resize(pixels.size() + imageWidth);
+      return pixels.data() + y * imageWidth;
+    });
+    return std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
   }
 
   auto image = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
+  Color* const pixels = image->data();
   std::uint64_t offset = 0;
   for (const Adam7Pass& pass : kAdam7) {
     const std::uint64_t passWidth = passSide(width, pass.x0, pass.dx);
     const std::uint64_t passHeight = passSide(height, pass.y0, pass.dy);
     if (passWidth == 0 || passHeight == 0) continue;  // an empty pass takes no data
-    offset = decodePass(ctx, data, offset, passWidth, passHeight, pass, *image);
+    offset = decodePass(ctx, data, offset, passWidth, passHeight, pass,
+                        [&](std::size_t y) { return pixels + y * imageWidth; });
   }
   return image;
 }
