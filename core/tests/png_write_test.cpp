@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,44 @@ std::vector<int> filterTypesOf(const Bytes& file, const PixelBuffer& image) {
 
 PixelBuffer imageOf(int width, int height, std::vector<Color> pixels) { return PixelBuffer(width, height, std::move(pixels)); }
 
+// The filtered rows as the format's description computes them: every filter over the whole row, the
+// smallest sum of signed-byte magnitudes winning, the lowest type on ties.
+Bytes referenceFilteredRows(const PixelBuffer& image) {
+  const std::size_t n = static_cast<std::size_t>(image.width()) * 4;
+  Bytes previous(n, 0);
+  Bytes out;
+  for (int y = 0; y < image.height(); ++y) {
+    Bytes current;
+    for (int x = 0; x < image.width(); ++x) {
+      const Color c = image.get(x, y);
+      for (int shift : {16, 8, 0, 24}) current.push_back(static_cast<std::uint8_t>(c >> shift));
+    }
+    int bestType = 0;
+    std::uint64_t bestScore = UINT64_MAX;
+    Bytes best;
+    for (int type = 0; type < 5; ++type) {
+      Bytes filtered(n);
+      std::uint64_t score = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        const int a = k >= 4 ? current[k - 4] : 0;
+        const int b = previous[k];
+        const int c = k >= 4 ? previous[k - 4] : 0;
+        const int p = a + b - c;
+        const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        const int paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        const int predicted[] = {0, a, b, (a + b) / 2, paeth};
+        filtered[k] = static_cast<std::uint8_t>(current[k] - predicted[type]);
+        score += filtered[k] < 128 ? filtered[k] : 256 - filtered[k];
+      }
+      if (score < bestScore) bestType = type, bestScore = score, best = filtered;
+    }
+    out.push_back(static_cast<std::uint8_t>(bestType));
+    out.insert(out.end(), best.begin(), best.end());
+    previous = current;
+  }
+  return out;
+}
+
 TEST(PngWrite, FileHoldsExactlySignatureHeaderOneIdatAndEnd) {
   const PixelBuffer image(16, 16);
   const Bytes file = Png::encode(image);
@@ -108,6 +148,40 @@ TEST(PngWrite, EachRowTakesTheFilterOfSmallestScoreAndTheLowestTypeOnTies) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(filterTypesOf(Png::encode(c.image), c.image), c.types);
   }
+}
+
+TEST(PngWrite, MostlyTransparentImagesFilterAsTheDescriptionSays) {
+  constexpr Color O = 0xFF204060u;
+  constexpr Color H = 0x00FF0000u;  // alpha 0 with colour bits: not a blank pixel
+  std::vector<std::pair<const char*, PixelBuffer>> images;
+  images.emplace_back("spans that grow, shrink and touch both edges",
+                      imageOf(6, 7, {0, 0, 0, 0, 0, 0,
+                                     0, 0, O, 0, 0, 0,
+                                     O, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 0, 0, H,
+                                     0, O, O, O, O, 0,
+                                     0, 0, 0, O, 0, 0}));
+  images.emplace_back("one pixel wide", imageOf(1, 4, {0, O, 0, H}));
+  std::mt19937 random(11);
+  for (int k = 0; k < 4; ++k) {
+    std::vector<Color> pixels(48 * 40, 0);
+    for (int islands = 0; islands < 5; ++islands) {
+      const std::size_t at = random() % (pixels.size() - 12);
+      const Color colour = static_cast<Color>(random()) & (k % 2 ? 0xFFFFFFFFu : 0x00FFFFFFu);
+      for (std::size_t i = at; i < at + 1 + random() % 12; ++i) pixels[i] = random() % 3 ? colour : 0x01000000u;
+    }
+    images.emplace_back("random islands", imageOf(48, 40, pixels));
+  }
+  for (const auto& [what, image] : images) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(filteredRowsOf(Png::encode(image), image), referenceFilteredRows(image));
+  }
+
+  // A blank buffer without its array writes the same file as one holding zeros.
+  const PixelBuffer blank(9, 5);
+  EXPECT_EQ(Png::encode(blank), Png::encode(imageOf(9, 5, std::vector<Color>(45, 0))));
+  EXPECT_FALSE(blank.isAllocated());
 }
 
 TEST(PngWrite, TransparentPixelsKeepTheirColourBits) {

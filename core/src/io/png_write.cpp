@@ -30,6 +30,23 @@ void toRgba(const Color* pixels, int width, std::uint8_t* row) {
   }
 }
 
+// A range [from, to) of a row's bytes; empty when from == to.
+struct ByteSpan {
+  std::size_t from = 0;
+  std::size_t to = 0;
+  bool empty() const { return from == to; }
+};
+
+// The bytes of the first through the last pixel that is not 0; empty for a row of zeros.
+ByteSpan nonZeroBytes(const Color* row, int width) {
+  int first = 0;
+  while (first < width && row[first] == 0) ++first;
+  if (first == width) return {};
+  int last = width - 1;
+  while (row[last] == 0) --last;
+  return {static_cast<std::size_t>(first) * kBytesPerPixel, static_cast<std::size_t>(last + 1) * kBytesPerPixel};
+}
+
 // Eight 16-bit lanes of row bytes: the five filters of eight bytes at once, without branches (the
 // Paeth predictor's branches mispredict on noisy rows).
 typedef std::int16_t Lanes __attribute__((vector_size(16)));
@@ -67,7 +84,8 @@ std::uint64_t sumLanes(Lanes v) {
   return sum;
 }
 
-// Sums of each filter type's row, all five in one pass over the row.
+// Sums of each filter type's row, all five in one pass over the row. The left and upper-left
+// neighbours are read from the kBytesPerPixel bytes before cur and prev.
 std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const std::uint8_t* prev,
                                                  std::size_t n) {
   const std::uint8_t* left = cur - kBytesPerPixel;
@@ -148,14 +166,33 @@ Bytes Png::encode(const PixelBuffer& buffer) {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
   const std::size_t stride = rowBytes + 1;
 
+  // Starts as zeros: the rows and stretches that filter to zeros under every type are never written.
   Bytes raw(stride * static_cast<std::size_t>(height));
   std::vector<std::uint8_t> currentRow(rowBytes + kBytesPerPixel, 0);
   std::vector<std::uint8_t> previousRow(rowBytes + kBytesPerPixel, 0);
-  for (int y = 0; y < height; ++y) {
+  const std::vector<std::uint8_t> zeroRow(rowBytes + kBytesPerPixel, 0);
+  // The previous row's pixels that are not 0, as a byte range; empty when the row was all zeros (its
+  // buffer is then stale and zeroRow stands in for it).
+  ByteSpan previousSpan;
+  // A blank buffer is all zeros: every row is filter 0 and zeros, which raw already holds.
+  const Color* const pixels = buffer.isAllocated() ? buffer.data() : nullptr;
+  for (int y = 0; pixels && y < height; ++y) {
+    const Color* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const ByteSpan span = nonZeroBytes(row, width);
+    if (span.empty()) {
+      // Filter 0 scores 0, which no other type can beat: the row stays filter 0 and zeros.
+      previousSpan = span;
+      continue;
+    }
     std::uint8_t* cur = currentRow.data() + kBytesPerPixel;
-    const std::uint8_t* prev = previousRow.data() + kBytesPerPixel;
-    toRgba(buffer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, cur);
-    const auto scores = scoreRow(cur, prev, rowBytes);
+    const std::uint8_t* prev = (previousSpan.empty() ? zeroRow.data() : previousRow.data()) + kBytesPerPixel;
+    toRgba(row, width, cur);
+    // Outside the union of this row's bytes (and the 4 after them, whose left neighbours they are) and
+    // the previous row's bytes, every filter sees only zeros and gives 0: those bytes add nothing to
+    // any score and stay 0 in raw.
+    const std::size_t from = std::min(span.from, previousSpan.empty() ? span.from : previousSpan.from);
+    const std::size_t to = std::max(std::min(span.to + kBytesPerPixel, rowBytes), previousSpan.to);
+    const auto scores = scoreRow(cur + from, prev + from, to - from);
     // Only a strictly smaller score replaces the best: the lowest filter type wins ties.
     int best = 0;
     for (int t = 1; t < kFilterCount; ++t) {
@@ -163,8 +200,9 @@ Bytes Png::encode(const PixelBuffer& buffer) {
     }
     std::uint8_t* out = raw.data() + static_cast<std::size_t>(y) * stride;
     out[0] = static_cast<std::uint8_t>(best);
-    filterRow(best, cur, prev, rowBytes, out + 1);
+    filterRow(best, cur + from, prev + from, to - from, out + 1 + from);
     currentRow.swap(previousRow);
+    previousSpan = span;
   }
 
   const Bytes compressed = Deflate::zlibCompress(raw);
