@@ -4,6 +4,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <random>
 #include <variant>
 
@@ -50,6 +51,26 @@ Bytes uniqueTriples(int pairs) {
     out.push_back(static_cast<std::uint8_t>(i >> 7));
     out.push_back(static_cast<std::uint8_t>(128 + (i & 127)));
   }
+  return out;
+}
+
+// Mostly-blank image rows as the PNG writer makes them: long runs of zeros around small sprite islands,
+// runs of other values, and runs longer than the window.
+Bytes sparseData(unsigned seed) {
+  std::mt19937 rng(seed);
+  Bytes out;
+  for (int row = 0; row < 120; ++row) {
+    const std::size_t start = out.size();
+    out.resize(start + 2049, 0);
+    if (rng() % 4 == 0) {
+      const std::size_t at = start + 1 + rng() % 1800;
+      const Bytes island = spriteData(40 + rng() % 200, seed + static_cast<unsigned>(row));
+      std::copy(island.begin(), island.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+  out.insert(out.end(), 40000, 0xAB);  // a run past the window of a value other than 0
+  const Bytes tail = spriteData(3000, seed + 1000);
+  out.insert(out.end(), tail.begin(), tail.end());
   return out;
 }
 
@@ -235,6 +256,29 @@ TEST(DeflateWriterTest, TokensEqualTheReferenceMatcher) {
     for (const char* c = words[rng() % 6]; *c; ++c) text.push_back(static_cast<std::uint8_t>(*c));
   }
   inputs.push_back(text);
+  // Long runs taken many 258-byte steps at a time, around sprite content that matches back across them.
+  inputs.push_back(sparseData(4));
+  Bytes echo = spriteData(5000, 8);
+  echo.insert(echo.end(), 33000, 0);
+  echo.insert(echo.end(), echo.begin(), echo.begin() + 5000);
+  inputs.push_back(echo);
+  // Runs ending at every offset around the step size and the input's end.
+  for (std::size_t length : {259u, 260u, 261u, 262u, 516u, 518u, 519u, 520u, 776u, 777u, 778u}) {
+    Bytes run(1, 'x');
+    run.insert(run.end(), length, 7);
+    inputs.push_back(run);
+    run.push_back('y');
+    inputs.push_back(run);
+    run.insert(run.end(), 300, 7);
+    inputs.push_back(run);
+  }
+  // Small inputs clear only the hash slots they use; sizes on both sides of that limit.
+  for (std::size_t n : {3u, 4u, 17u, 300u, 8193u, 8194u, 8195u}) {
+    inputs.push_back(spriteData(n, static_cast<unsigned>(n)));
+    Bytes few(n);
+    for (auto& b : few) b = static_cast<std::uint8_t>(rng() % 2);
+    inputs.push_back(few);
+  }
   for (std::size_t k = 0; k < inputs.size(); ++k) EXPECT_EQ(tokensOf(inputs[k]), referenceTokens(inputs[k])) << k;
 }
 

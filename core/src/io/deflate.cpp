@@ -172,7 +172,7 @@ class Lz77 {
   Lz77(ByteView data, BitWriter& out)
       : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
         head_(new std::int32_t[kHashSize]), chain_(new std::uint16_t[kWindow]) {
-    std::fill_n(head_.get(), kHashSize, -1);
+    clearHeads();
     // Chain entries are written when their position is inserted and read only after that.
   }
 
@@ -184,6 +184,10 @@ class Lz77 {
       if (i + 2 < n_) {
         const std::uint32_t h = hash(i);
         const std::int64_t head = head_[h];
+        if (head == i - 1 && longRun(i)) {
+          i = emitRun(i, h);
+          continue;
+        }
         if (head >= 0) search(i, i - head, bestLength, bestDistance);
         link(i, h);
       }
@@ -200,6 +204,56 @@ class Lz77 {
   }
 
  private:
+  // Inputs up to this many hashed positions clear only the head slots their positions hash to; the
+  // rest of the table is never read. Larger inputs clear the whole table, which costs less than hashing
+  // twice.
+  static constexpr std::int64_t kClearTouchedUpTo = kHashSize / 4;
+
+  // Every head slot that run() reads is hash(i) of some position with i + 2 < n, so clearing those
+  // slots gives the same walk as clearing all of them.
+  void clearHeads() {
+    const std::int64_t hashed = n_ - 2;
+    if (hashed > kClearTouchedUpTo) {
+      std::fill_n(head_.get(), kHashSize, -1);
+      return;
+    }
+    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = -1;
+  }
+
+  // A run of one byte value long enough for a whole step of emitRun: the bytes from i - 1 through
+  // i + 259 are equal, so position i's nearest candidate (i - 1) reaches 258 at once and every
+  // position the match covers keeps the run's hash.
+  bool longRun(std::int64_t i) const {
+    constexpr int kSpan = kMaxMatch + 3;  // i - 1 .. i + 259 compared with i .. i + 260
+    return i >= 1 && n_ - i >= kSpan && matchLength(data_ + i - 1, data_ + i, kSpan) == kSpan;
+  }
+
+  // Inside a run of equal bytes whose previous position heads the run's hash chain, the greedy walk
+  // takes match(258, 1) at every step: the first candidate is one byte back and already reaches the
+  // longest length. This writes all those steps at once, with exactly the inserts they make: each
+  // covered position has the run's hash and points one byte back. Only the last window's worth of
+  // chain slots is written, since earlier slots of the run would be overwritten by later ones before
+  // anything reads them. Returns the position after the last step.
+  std::int64_t emitRun(std::int64_t i, std::uint32_t h) {
+    const std::uint8_t value = data_[i];
+    // The run's end: the first byte after i that differs from it (or the input's end).
+    std::int64_t end = i + kMaxMatch + 3;
+    const std::uint64_t pattern = 0x0101010101010101ull * value;
+    while (end + 8 <= n_ && load64(data_ + end) == pattern) end += 8;
+    while (end < n_ && data_[end] == value) ++end;
+    // Steps while the match and the two bytes that hash its last position stay inside the run.
+    const std::int64_t steps = (end - 2 - i) / kMaxMatch;
+    const std::int64_t stop = i + steps * kMaxMatch;
+
+    const Code length = kWriter.length[kMaxMatch];
+    const Code distance = distanceCode(1);
+    for (std::int64_t k = 0; k < steps; ++k) out_.put(length, distance);
+
+    for (std::int64_t p = std::max(i, stop - kWindow); p < stop; ++p) chain_[p & (kWindow - 1)] = 1;
+    head_[h] = static_cast<std::int32_t>(stop - 1);
+    return stop;
+  }
+
   // Walks the chain from the candidate `distance` bytes back: at most 48 candidates inside the
   // window, the longest match winning and the nearer one among equals.
   //
