@@ -38,14 +38,14 @@ DesktopMenuBar::DesktopMenuBar(std::shared_ptr<MenuEditorHolder> holder, MenuShe
     : QMenuBar(parent), holder_(std::move(holder)), shell_(shell) {
   setObjectName(QStringLiteral("desktop-menu-bar"));
   setStyleSheet(menuBarStyleSheet());
-  build(desktopMenus(actions()));
+  build(desktopMenus(menuActions()));
   sync();
   connect(holder_.get(), &MenuEditorHolder::changed, this, &DesktopMenuBar::sync);
 }
 
 DesktopMenuBar::~DesktopMenuBar() = default;
 
-DesktopMenuActions DesktopMenuBar::actions() const {
+DesktopMenuActions DesktopMenuBar::menuActions() const {
   DesktopMenuActions actions;
   actions.hasEditor = holder_->hasEditor();
   // Taken at the time of the call: the focus may have left the editor since the menu was synced.
@@ -84,7 +84,7 @@ void DesktopMenuBar::build(const std::vector<DesktopMenu>& menus) {
 
 void DesktopMenuBar::sync() {
   std::size_t index = 0;
-  for (const DesktopMenu& model : desktopMenus(actions())) {
+  for (const DesktopMenu& model : desktopMenus(menuActions())) {
     for (const auto& group : model.groups) {
       for (const DesktopMenuItem& item : group) {
         if (item.platformItem) continue;

@@ -26,7 +26,7 @@ class DesktopMenuBar : public QMenuBar {
   ~DesktopMenuBar() override;
 
   // The actions record of the current state: run goes to the editor held at the time of the call.
-  DesktopMenuActions actions() const;
+  DesktopMenuActions menuActions() const;
 
  public slots:
   // Re-reads the focused editor: enables and rebinds every item in place.
