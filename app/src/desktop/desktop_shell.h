@@ -1,0 +1,111 @@
+#pragma once
+// The desktop frame around every page: the menu bar, the window channel through which the operating
+// system hands over documents, files dropped on the window, opening and saving project files through the
+// file dialogs, and short notices at the bottom of the window. Files are sorted by extension: a project
+// file becomes a new project opened in the editor, an image goes to the import screen, a palette file is
+// added to the user's palettes. Inactive (on iPad and phone builds), the shell only shows its child.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "async/future.h"
+#include "desktop/menu_shell_commands.h"
+#include "io/bytes.h"
+#include "platform/target_platform.h"
+
+namespace quorvel {
+
+class DesktopMenuBar;
+class DropOverlay;
+class NoticeBox;
+class ProviderContainer;
+
+// Whether the desktop behaviour of the shell is on for the platform: on every desktop system, off on
+// iPad and phones.
+bool desktopShellActiveOn(TargetPlatform platform);
+
+// A dropped or handed-over file: its name without folders, and how to read its bytes.
+struct DroppedFile {
+  QString name;
+  std::function<Future<Bytes>()> read;
+};
+
+class DesktopShell : public QWidget, public MenuShellCommands {
+  Q_OBJECT
+
+ public:
+  // How long a notice stays.
+  static constexpr int kNoticeMs = 4000;
+
+  // isMac: the desktop behaviour is on. It holds on every desktop system (macOS, Linux, Windows), not on
+  // macOS alone. The child fills the shell below the menu bar. The window channel is started when the
+  // shell is first shown.
+  DesktopShell(ProviderContainer& container, bool isMac, QWidget* child, QWidget* parent = nullptr);
+  ~DesktopShell() override;
+
+  bool isMac() const { return isMac_; }
+  QWidget* child() const { return child_; }
+  // The menu bar; null when inactive.
+  DesktopMenuBar* menuBar() const { return menuBar_; }
+  // The notice on screen, or an empty text.
+  QString notice() const;
+  bool dragging() const { return dragging_; }
+  // The one-shot timer that clears the notice.
+  QTimer* noticeTimer() { return &noticeTimer_; }
+
+  // Reads the files at the absolute paths, in order, and handles them as a drop.
+  Future<void> openPaths(const QStringList& paths);
+  // Handles the files one after another and then shows what came of them.
+  Future<void> openDropped(std::vector<DroppedFile> files);
+  // Asks for a project file and imports it as a new project; nothing when the user cancels.
+  Future<void> openQvlFile();
+  // Saves a copy of the focused editor's document as a project file; the written path, or nothing when
+  // there is no editor, the user cancels or the write fails (then a notice says why).
+  Future<std::optional<QString>> saveQvlAsFile();
+
+  // MenuShellCommands: the menu bar's navigation and file items.
+  void go(const QString& route) override;
+  void openQvl() override { openQvlFile(); }
+  void saveQvlAs() override { saveQvlAsFile(); }
+  void showNotice(const QString& text) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct DropRun;
+
+  void start();
+  void setDragging(bool dragging);
+  void layoutChildren();
+  // Imports the project file as a new project and opens it; true when that worked. A failure shows its
+  // own notice.
+  Future<bool> importProject(const QString& name, const Bytes& bytes);
+  static void step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run);
+  void finish(DropRun& run);
+
+  ProviderContainer& container_;
+  bool isMac_;
+  QPointer<QWidget> child_;
+  QWidget* stack_ = nullptr;
+  DesktopMenuBar* menuBar_ = nullptr;
+  DropOverlay* overlay_ = nullptr;
+  NoticeBox* notice_ = nullptr;
+  QTimer noticeTimer_;
+  bool dragging_ = false;
+  bool started_ = false;
+};
+
+}  // namespace quorvel

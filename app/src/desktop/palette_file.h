@@ -1,0 +1,22 @@
+#pragma once
+// Reading a palette file that was dropped on the window or handed to the application.
+
+#include <QString>
+
+#include "io/bytes.h"
+#include "palette.h"
+
+namespace quorvel {
+
+// The largest text palette read by the colour-code scan; the same bound the palette codecs use.
+inline constexpr std::int64_t kMaxTextPaletteBytes = 1024 * 1024;
+
+// The palette of a file, named after the file name without its last extension. A name the palette codecs
+// recognise (.hex, .gpl, .pal, .png) is decoded by them and fails as they fail. Any other file is read as
+// UTF-8 text and every six-digit hexadecimal code standing as a word, with or without "#", becomes a
+// colour, each colour once, in order of first appearance, without a limit on their number. Raises
+// FormatError "Không thấy mã màu" when the text has no code, and FormatDecodeException ("txt") when the
+// text is larger than kMaxTextPaletteBytes.
+PalettePtr parsePaletteFile(const QString& fileName, ByteView bytes);
+
+}  // namespace quorvel

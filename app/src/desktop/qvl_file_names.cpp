@@ -1,0 +1,20 @@
+#include "desktop/qvl_file_names.h"
+
+namespace quorvel {
+
+QString qvlFileName(const QString& projectName) {
+  static const QString kReserved = QStringLiteral("/\\:*?\"<>|");
+  QString name = projectName.trimmed();
+  for (QChar& c : name) {
+    if (kReserved.contains(c)) c = QLatin1Char('_');
+  }
+  if (name.isEmpty()) name = QStringLiteral("du_an");
+  return name + QStringLiteral(".qvl");
+}
+
+QString withQvlExtension(const QString& path) {
+  if (path.toLower().endsWith(QLatin1String(".qvl"))) return path;
+  return path + QStringLiteral(".qvl");
+}
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#include "desktop/window_channel.h"
+
+#include <exception>
+#include <utility>
+
+#include "desktop/native_window_side.h"
+
+namespace quorvel {
+
+namespace {
+
+Future<QVariant> call(const WindowChannel::Handler& handler, const QString& method, const QVariant& arguments) {
+  try {
+    return handler(method, arguments);
+  } catch (...) {
+    return failedFuture<QVariant>(std::current_exception());
+  }
+}
+
+}  // namespace
+
+WindowChannel::WindowChannel(QObject* parent) : QObject(parent) {}
+
+WindowChannel::~WindowChannel() = default;
+
+Future<QVariant> WindowChannel::invokeMethod(const QString& method, const QVariant& arguments) {
+  if (!nativeHandler_) {
+    return failedFuture<QVariant>(std::make_exception_ptr(MissingChannelSideError(
+        "No native handler for method " + method.toStdString() + " on channel " + kName.toStdString())));
+  }
+  return call(nativeHandler_, method, arguments);
+}
+
+void WindowChannel::setMethodCallHandler(Handler handler) { applicationHandler_ = std::move(handler); }
+
+void WindowChannel::setNativeHandler(Handler handler) { nativeHandler_ = std::move(handler); }
+
+Future<QVariant> WindowChannel::callApplication(const QString& method, const QVariant& arguments) {
+  if (!applicationHandler_) return readyFuture(QVariant());
+  return call(applicationHandler_, method, arguments);
+}
+
+const Provider<std::shared_ptr<WindowChannel>> windowChannelProvider(
+    "windowChannelProvider", [](Ref&) { return channelWithNativeSide({}); });
+
+}  // namespace quorvel
