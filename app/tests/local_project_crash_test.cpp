@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "data/project_index.h"
@@ -81,10 +82,16 @@ HelperLog parseLog(const QByteArray& output) {
   return log;
 }
 
-class ProjectStoreCrash : public test::ProjectStoreTest {};
-
-TEST_F(ProjectStoreCrash, SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenableProjects) {
+// Not a fixture: the helper process is killed, so it must create no temporary folder of its own.
+TEST(ProjectStoreCrash, SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenableProjects) {
   if (qEnvironmentVariableIsSet(kSaveLoopRootVariable)) runSaveLoop(qEnvironmentVariable(kSaveLoopRootVariable));
+  QTemporaryDir documents;
+  const QString root = documents.path() + QStringLiteral("/Quorvel");
+  auto startRepository = [&] { return std::make_unique<LocalProjectRepository>(root); };
+  auto readIndexFile = [&] {
+    QFile file(root + QStringLiteral("/library.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
 
   std::map<QString, int> content;  // the generation each project holds, as last checked
   {
@@ -124,7 +131,7 @@ TEST_F(ProjectStoreCrash, SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenab
     if (log.inFlight) ++interrupted;
 
     // The index on disk parses and lists every project, before any repository could rebuild it.
-    const Json index = parseJson(readFile("library.json").toStdString());
+    const Json index = parseJson(readIndexFile().toStdString());
     const auto entries = ProjectIndex::read(index);
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->summaries.size(), std::size_t(kProjects));
