@@ -1,0 +1,404 @@
+// The desktop shell over a real store in a temporary documents folder: files dropped with real drag
+// events, handed over through the window channel or picked in the (stand-in) dialogs; notices; the save of
+// a copy as a project file; navigation that lets the focused editor save first.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QThread>
+#include <QUrl>
+
+#include "async/provider_container.h"
+#include "data/local_palette_store.h"
+#include "data/local_project_repository.h"
+#include "data/palette_library.h"
+#include "data/project_repository.h"
+#include "data/store_providers.h"
+#include "desktop/desktop_shell.h"
+#include "desktop/drop_overlay.h"
+#include "desktop/menu_bar.h"
+#include "desktop/native_window_side.h"
+#include "desktop/pending_import.h"
+#include "desktop/window_channel.h"
+#include "document.h"
+#include "editor/menu_editor_holder.h"
+#include "io/palette_io.h"
+#include "io/qvl.h"
+#include "platform/file_picker_providers.h"
+#include "routing/router.h"
+#include "storage_fixture.h"
+#include "support/event_loop.h"
+#include "support/fake_menu_editor.h"
+
+namespace quorvel {
+namespace {
+
+const QString kBroken = QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
+
+class RecordingRouter : public Router {
+ public:
+  void go(const QString& location) override {
+    visited << location;
+    Router::go(location);
+  }
+  QStringList visited;
+};
+
+// An editor holding a real document, as the editor screen offers it to the shell.
+class DocumentEditor : public test::FakeMenuEditor {
+ public:
+  std::shared_ptr<PixelDocument> document() const override { return doc; }
+  std::shared_ptr<PixelDocument> doc = std::make_shared<PixelDocument>(8, 6);
+};
+
+QByteArray toQByteArray(const Bytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray projectBytes(int width = 8, int height = 6) {
+  return toQByteArray(Qvl::encode(PixelDocument(width, height)));
+}
+
+// A GIMP palette of eight colours.
+QByteArray eightColourPalette() {
+  std::vector<Color> colours;
+  for (std::uint32_t i = 0; i < 8; ++i) colours.push_back(0xFF000000u | (i * 0x1F2F3Fu));
+  return toQByteArray(PaletteIO::encode(Palette("c", colours), PaletteFormat::gpl));
+}
+
+// The two stores the shell writes, on disk over root, as the application installs them.
+std::vector<ProviderOverride> storesOver(const QString& root) {
+  return {projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(root)),
+          paletteStoreProvider.overrideWithValue(std::make_shared<LocalPaletteStore>(root))};
+}
+
+template <class Predicate>
+bool waitUntil(Predicate done, int timeoutMs = 20000) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+class DesktopShellTest : public test::StorageTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(documents.isValid()); }
+
+  // A file outside the storage root, where the user keeps things; returns its absolute path.
+  QString userFile(const QString& name, const QByteArray& bytes) {
+    const QString path = documents.path() + QStringLiteral("/inbox/") + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  std::unique_ptr<DesktopShell> makeShell(bool active = true) {
+    auto* page = new QLabel(QStringLiteral("trang"));
+    page->setObjectName(QStringLiteral("page"));
+    page->setAlignment(Qt::AlignCenter);
+    page->setStyleSheet(QStringLiteral("background: #121212; color: #ABB2BF;"));
+    auto shell = std::make_unique<DesktopShell>(container, active, page);
+    shell->resize(640, 400);
+    return shell;
+  }
+
+  std::vector<ProjectSummary> projects() { return test::await(container.read(projectRepositoryProvider)->list()); }
+  std::vector<PalettePtr> palettes() { return test::await(container.read(paletteLibraryProvider).loaded()); }
+  QString routeTo(const ProjectSummary& project) { return QStringLiteral("/main?id=") + project.id(); }
+
+  QString output(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
+
+  std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
+  std::shared_ptr<WindowChannel> channel = std::make_shared<WindowChannel>();
+  std::optional<PickedFile> openerAnswer;
+  std::optional<QString> locatorAnswer;
+  QStringList suggestedNames;
+  ProviderContainer container{[this] {
+    std::vector<ProviderOverride> overrides = storesOver(root);
+    overrides.push_back(routerProvider.overrideWithValue(router));
+    overrides.push_back(windowChannelProvider.overrideWithValue(channel));
+    overrides.push_back(qvlOpenerProvider.overrideWithValue(QvlOpener([this] { return readyFuture(openerAnswer); })));
+    overrides.push_back(saveLocatorProvider.overrideWithValue(SaveLocator([this](const QString& suggested) {
+      suggestedNames << suggested;
+      return readyFuture(locatorAnswer);
+    })));
+    return overrides;
+  }()};
+};
+
+TEST_F(DesktopShellTest, ADropOfFourFilesOpensTheProjectAndAddsThePalette) {
+  const QList<QUrl> urls = {QUrl::fromLocalFile(userFile(QStringLiteral("a.qvl"), projectBytes(12, 10))),
+                            QUrl::fromLocalFile(userFile(QStringLiteral("b.png"), QByteArray("not decoded here"))),
+                            QUrl::fromLocalFile(userFile(QStringLiteral("c.gpl"), eightColourPalette())),
+                            QUrl::fromLocalFile(userFile(QStringLiteral("d.zip"), QByteArray("PK")))};
+  auto shell = makeShell();
+  shell->show();
+  QMimeData mime;
+  mime.setUrls(urls);
+
+  QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(shell.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  auto* overlay = shell->findChild<DropOverlay*>(QStringLiteral("drop-overlay"));
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(shell->dragging());
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_TRUE(shell->grab().save(output(QStringLiteral("desktop_shell_drop_overlay.png"))));
+
+  QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(shell.get(), &drop);
+  EXPECT_FALSE(shell->dragging());
+  EXPECT_FALSE(overlay->isVisible());
+
+  const QString expected = QStringLiteral("Đã mở a.qvl · Đã thêm bảng màu c · 8 màu · Bỏ qua d.zip");
+  ASSERT_TRUE(waitUntil([&] { return shell->notice() == expected; })) << shell->notice().toStdString();
+  auto* notice = shell->findChild<QWidget*>(QStringLiteral("desktop-notice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->accessibleName(), expected);
+  EXPECT_TRUE(shell->grab().save(output(QStringLiteral("desktop_shell_notice.png"))));
+
+  const std::vector<ProjectSummary> stored = projects();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].name(), QStringLiteral("a"));
+  EXPECT_EQ(router->visited, QStringList{routeTo(stored[0])});  // never "/import": b.png is not used
+  EXPECT_FALSE(container.read(pendingImportProvider)->state().has_value());
+  const std::vector<PalettePtr> library = palettes();
+  ASSERT_FALSE(library.empty());
+  EXPECT_EQ(library.back()->name(), "c");
+  EXPECT_EQ(library.back()->colors().size(), 8u);
+  EXPECT_TRUE(readFile(QStringLiteral("palettes.json")).contains("\"c\""));
+}
+
+TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
+  struct Case {
+    const char* title;
+    std::vector<std::pair<QString, QByteArray>> files;  // an empty name: a path that does not exist
+    QString notice;
+    QStringList routes;   // "project:NAME" stands for the route of the project of that name
+    QString pendingImage;  // empty: none
+    int projects;
+  };
+  const QByteArray png("\x89PNG....");
+  const std::vector<Case> cases = {
+      {"one image", {{"b.png", png}}, "Nhập ảnh b.png", {"/import"}, "b.png", 0},
+      {"the later image wins", {{"b.png", png}, {"Cover.PNG", png}}, "Nhập ảnh Cover.PNG", {"/import"}, "Cover.PNG", 0},
+      {"broken project alone keeps its own notice", {{"x.qvl", "garbage"}}, "Không mở được x.qvl" + kBroken, {}, {}, 0},
+      {"broken project beside a palette is listed as skipped",
+       {{"x.qvl", "garbage"}, {"c.gpl", eightColourPalette()}},
+       "Đã thêm bảng màu c · 8 màu · Bỏ qua x.qvl", {}, {}, 0},
+      {"broken project beside an image", {{"x.qvl", "garbage"}, {"b.png", png}},
+       "Nhập ảnh b.png · Bỏ qua x.qvl", {"/import"}, "b.png", 0},
+      {"a later project replaces nothing but the route", {{"a.qvl", projectBytes()}, {"Level.QVL", projectBytes()}},
+       "Đã mở Level.QVL", {"project:a", "project:Level"}, {}, 2},
+      {"unsupported and unreadable files", {{"notes", "#aabbcc"}, {"x.zip", "PK"}, {"", {}}},
+       "Bỏ qua notes, x.zip, gone.hex", {}, {}, 0},
+      {"palette without colours and a palette the codec refuses",
+       {{"argb.txt", "#FF112233"}, {"bad.pal", "JASC-PAL\n0100\n1\n"}},
+       "Bỏ qua argb.txt, bad.pal", {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    router->visited.clear();
+    const std::size_t projectsBefore = projects().size();
+    auto shell = makeShell();
+    QStringList paths;
+    for (const auto& [name, bytes] : c.files) {
+      paths << (name.isEmpty() ? documents.path() + QStringLiteral("/inbox/gone.hex") : userFile(name, bytes));
+    }
+    ASSERT_TRUE(test::waitFor(shell->openPaths(paths)));
+    EXPECT_EQ(shell->notice(), c.notice);
+    const std::vector<ProjectSummary> now = projects();
+    ASSERT_EQ(now.size(), projectsBefore + c.projects);
+    QStringList routes = c.routes;
+    for (QString& route : routes) {
+      if (!route.startsWith(QLatin1String("project:"))) continue;
+      for (const ProjectSummary& project : now) {
+        if (project.name() == route.mid(8)) route = routeTo(project);
+      }
+    }
+    EXPECT_EQ(router->visited, routes);
+    const std::optional<PickedFile> image = container.read(pendingImportProvider)->take();
+    EXPECT_EQ(image ? image->name : QString(), c.pendingImage);
+    if (!c.pendingImage.isEmpty()) EXPECT_EQ(image->bytes.size(), static_cast<std::size_t>(png.size()));
+  }
+}
+
+TEST_F(DesktopShellTest, AFailedProjectNoticeStaysForFourSecondsAndANewNoticeRestartsTheTimer) {
+  auto shell = makeShell();
+  shell->show();
+  ASSERT_TRUE(test::waitFor(shell->openPaths({userFile(QStringLiteral("x.qvl"), "garbage")})));
+  EXPECT_EQ(shell->notice(), QStringLiteral("Không mở được x.qvl") + kBroken);
+  EXPECT_TRUE(router->visited.isEmpty());
+  EXPECT_TRUE(projects().empty());
+  ASSERT_TRUE(shell->noticeTimer()->isActive());
+  EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kNoticeMs);
+  EXPECT_TRUE(shell->noticeTimer()->isSingleShot());
+
+  shell->noticeTimer()->stop();  // as if time had passed: a new notice starts a full period again
+  shell->showNotice(QStringLiteral("Đã lưu a.qvl"));
+  EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu a.qvl"));
+  EXPECT_TRUE(shell->noticeTimer()->isActive());
+
+  shell->noticeTimer()->start(0);
+  ASSERT_TRUE(waitUntil([&] { return shell->notice().isEmpty(); }));
+  EXPECT_FALSE(shell->findChild<QWidget*>(QStringLiteral("desktop-notice"))->isVisible());
+}
+
+TEST_F(DesktopShellTest, DocumentsFromTheLauncherAndLaterOnesAreHandledAlike) {
+  const QString path = userFile(QStringLiteral("Mèo con.qvl"), projectBytes());
+  channel = channelWithNativeSide({path});
+  ProviderContainer launched([&] {
+    std::vector<ProviderOverride> overrides = storesOver(root);
+    overrides.push_back(routerProvider.overrideWithValue(router));
+    overrides.push_back(windowChannelProvider.overrideWithValue(channel));
+    return overrides;
+  }());
+  auto* page = new QLabel;
+  DesktopShell shell(launched, true, page);
+  shell.resize(480, 320);
+  shell.show();
+  ASSERT_TRUE(waitUntil([&] { return router->visited.size() == 1; }));
+  EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
+
+  // The operating system asks the running program to open the same file.
+  QFileOpenEvent later(path);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &later);
+  ASSERT_TRUE(waitUntil([&] { return router->visited.size() == 2; }));
+  EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
+  const std::vector<ProjectSummary> stored = test::await(launched.read(projectRepositoryProvider)->list());
+  ASSERT_EQ(stored.size(), 2u);  // each time a new project
+  EXPECT_EQ(stored[0].name(), QStringLiteral("Mèo con"));
+  EXPECT_EQ(router->visited, (QStringList{routeTo(stored[1]), routeTo(stored[0])}));
+
+  // Calls the shell does not know, and arguments that are no list, are answered with nothing.
+  EXPECT_FALSE(test::await(channel->callApplication(QStringLiteral("openFiles"), QStringLiteral("/x.qvl"))).isValid());
+  EXPECT_FALSE(test::await(channel->callApplication(QStringLiteral("close"), QStringList{path})).isValid());
+  test::drainEvents();
+  EXPECT_EQ(router->visited.size(), 2);
+}
+
+TEST_F(DesktopShellTest, WithoutANativeSideTheShellStartsQuietly) {
+  auto shell = makeShell();
+  shell->show();
+  test::drainEvents();
+  EXPECT_TRUE(shell->notice().isEmpty());
+  EXPECT_TRUE(router->visited.isEmpty());
+}
+
+TEST_F(DesktopShellTest, NavigationLetsAFocusedEditorSaveFirst) {
+  auto shell = makeShell();
+  shell->show();
+  auto holder = container.read(menuEditorProvider);
+  QAction* gallery = nullptr;
+  for (QAction* action : shell->menuBar()->findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral("Thư viện")) gallery = action;
+  }
+  ASSERT_NE(gallery, nullptr);
+
+  gallery->trigger();
+  EXPECT_EQ(router->visited, QStringList{QStringLiteral("/gallery")});
+
+  test::FakeMenuEditor editor;
+  holder->set(&editor);
+  gallery->trigger();
+  shell->go(QStringLiteral("/export"));
+  EXPECT_EQ(editor.left, (QStringList{QStringLiteral("/gallery"), QStringLiteral("/export")}));
+  EXPECT_EQ(router->visited.size(), 1);  // the editor goes itself, once its save is written
+  holder->release(&editor);
+}
+
+TEST_F(DesktopShellTest, OpenFromTheMenuImportsAsANewProject) {
+  auto shell = makeShell();
+  QAction* open = nullptr;
+  for (QAction* action : shell->menuBar()->findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral("Mở…")) open = action;
+  }
+  ASSERT_NE(open, nullptr);
+  open->trigger();  // cancelled
+  test::drainEvents();
+  EXPECT_TRUE(shell->notice().isEmpty());
+
+  const QByteArray bytes = projectBytes();
+  openerAnswer = PickedFile{Bytes(bytes.begin(), bytes.end()), QStringLiteral("Rồng.qvl")};
+  ASSERT_TRUE(test::waitFor(shell->openQvlFile()));
+  ASSERT_EQ(projects().size(), 1u);
+  EXPECT_EQ(projects()[0].name(), QStringLiteral("Rồng"));
+  EXPECT_EQ(shell->notice(), QStringLiteral("Đã mở Rồng.qvl"));
+  EXPECT_EQ(router->visited, QStringList{routeTo(projects()[0])});
+}
+
+TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
+  auto shell = makeShell();
+  DocumentEditor editor;
+  editor.doc->buffer(0, 0)->set(1, 1, 0xFF336699u);
+  auto holder = container.read(menuEditorProvider);
+
+  // No editor: nothing is asked.
+  EXPECT_FALSE(test::await(shell->saveQvlAsFile()).has_value());
+  EXPECT_TRUE(suggestedNames.isEmpty());
+
+  holder->set(&editor);
+  // Cancelled: nothing written, nothing shown.
+  EXPECT_FALSE(test::await(shell->saveQvlAsFile()).has_value());
+  EXPECT_EQ(suggestedNames, QStringList{QStringLiteral("Mèo.qvl")});
+  EXPECT_TRUE(shell->notice().isEmpty());
+
+  const QString folder = documents.path() + QStringLiteral("/out");
+  QDir().mkpath(folder);
+  locatorAnswer = folder + QStringLiteral("/copy");
+  const std::optional<QString> written = test::await(shell->saveQvlAsFile());
+  ASSERT_EQ(written, folder + QStringLiteral("/copy.qvl"));
+  EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu copy.qvl"));
+  QFile copy(*written);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray saved = copy.readAll();
+  copy.close();
+  const PixelDocumentPtr reread = Qvl::decode(ByteView(reinterpret_cast<const std::uint8_t*>(saved.constData()),
+                                                       static_cast<std::size_t>(saved.size())));
+  EXPECT_EQ(reread->buffer(0, 0)->get(1, 1), 0xFF336699u);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("copy.qvl")});  // no temporary left
+
+  // The next write cannot complete (its temporary file cannot be made): the old copy stays as it was.
+  editor.doc->buffer(0, 0)->set(1, 1, 0xFF000000u);
+  QDir().mkpath(*written + QStringLiteral(".tmp"));
+  locatorAnswer = *written;
+  EXPECT_FALSE(test::await(shell->saveQvlAsFile()).has_value());
+  EXPECT_TRUE(shell->notice().startsWith(QStringLiteral("Không lưu được: "))) << shell->notice().toStdString();
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), saved);
+  holder->release(&editor);
+}
+
+TEST_F(DesktopShellTest, InactiveTheShellOnlyShowsItsChild) {
+  auto shell = makeShell(false);
+  shell->show();
+  test::drainEvents();
+  EXPECT_EQ(shell->menuBar(), nullptr);
+  EXPECT_FALSE(shell->acceptDrops());
+  EXPECT_EQ(shell->findChild<QWidget*>(QStringLiteral("desktop-notice")), nullptr);
+  EXPECT_EQ(shell->findChild<QWidget*>(QStringLiteral("drop-overlay")), nullptr);
+  EXPECT_EQ(shell->child()->geometry(), shell->rect());
+  shell->showNotice(QStringLiteral("x"));
+  EXPECT_TRUE(shell->notice().isEmpty());
+  EXPECT_FALSE(desktopShellActiveOn(TargetPlatform::iOS));
+  EXPECT_FALSE(desktopShellActiveOn(TargetPlatform::android));
+  EXPECT_TRUE(desktopShellActiveOn(TargetPlatform::linuxOS));
+  EXPECT_TRUE(desktopShellActiveOn(TargetPlatform::macOS));
+}
+
+}  // namespace
+}  // namespace quorvel
