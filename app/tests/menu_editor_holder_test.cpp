@@ -37,13 +37,14 @@ TEST(MenuEditorHolderTest, AnEditorThatIsDestroyedIsLetGo) {
   auto editor = std::make_unique<FakeMenuEditor>();
   holder.set(editor.get());
   int changes = 0;
-  QObject::connect(&holder, &MenuEditorHolder::changed, [&] {
+  const auto watch = QObject::connect(&holder, &MenuEditorHolder::changed, [&] {
     ++changes;
     EXPECT_EQ(holder.editor(), nullptr);
   });
   editor.reset();
   EXPECT_FALSE(holder.hasEditor());
   EXPECT_EQ(changes, 1);
+  QObject::disconnect(watch);
 
   // A previous editor's death does not clear a later one.
   auto gone = std::make_unique<FakeMenuEditor>();
