@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
+#include "desktop/desktop_shell.h"
+
 namespace quorvel {
 
 QWidget* wrapInPageFrame(ProviderContainer& container, QWidget* pages) {
-  (void)container;  // the shell and the bridge read their platform services from it
-  return pages;
+  return new DesktopShell(container, desktopShellActiveOn(currentTargetPlatform()), pages);
 }
 
 }  // namespace quorvel
