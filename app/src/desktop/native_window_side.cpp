@@ -50,6 +50,17 @@ std::shared_ptr<WindowChannel> channelWithNativeSide(QStringList launcherPaths) 
   return channel;
 }
 
+namespace {
+QStringList& launcherPathStore() {
+  static QStringList paths;
+  return paths;
+}
+}  // namespace
+
+void setLauncherPaths(QStringList paths) { launcherPathStore() = std::move(paths); }
+
+QStringList launcherPaths() { return launcherPathStore(); }
+
 ProviderOverride windowChannelWithLauncherPaths(QStringList launcherPaths) {
   return windowChannelProvider.overrideWithValue(channelWithNativeSide(std::move(launcherPaths)));
 }

@@ -39,7 +39,13 @@ class NativeWindowSide : public QObject {
 // A new channel whose native side starts with the launcher's paths (absolute file paths).
 std::shared_ptr<WindowChannel> channelWithNativeSide(QStringList launcherPaths);
 
-// For the entry routine: the window channel whose native side answers "ready" with these paths.
+// For tests: the window channel whose native side answers "ready" with these paths.
 ProviderOverride windowChannelWithLauncherPaths(QStringList launcherPaths);
+
+// The documents the program was launched with, as the launcher (main) hands them over before the
+// application starts; the default window channel's native side begins with them. The application code
+// itself never reads the command line.
+void setLauncherPaths(QStringList paths);
+QStringList launcherPaths();
 
 }  // namespace quorvel

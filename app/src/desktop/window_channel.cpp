@@ -41,6 +41,6 @@ Future<QVariant> WindowChannel::callApplication(const QString& method, const QVa
 }
 
 const Provider<std::shared_ptr<WindowChannel>> windowChannelProvider(
-    "windowChannelProvider", [](Ref&) { return channelWithNativeSide({}); });
+    "windowChannelProvider", [](Ref&) { return channelWithNativeSide(launcherPaths()); });
 
 }  // namespace quorvel

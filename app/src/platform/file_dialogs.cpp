@@ -57,6 +57,8 @@ Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& gr
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setLabelText(QFileDialog::Accept, confirmText);
+  // The dialog appends the type's extension itself, so its overwrite question covers the final name.
+  if (!group.extensions.isEmpty()) dialog->setDefaultSuffix(group.extensions.front());
   dialog->selectFile(suggestedName);
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, promise](int result) mutable {
     dialog->deleteLater();

@@ -166,6 +166,14 @@ TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   EXPECT_EQ(test::await(future), std::optional<QString>(target));
   EXPECT_FALSE(QFile::exists(target)) << "the locator only chooses; the caller writes";
 
+  // A name typed without the extension gets it from the dialog, so its overwrite question covers the
+  // file that will really be written.
+  const auto bare = container.read(saveLocatorProvider)("a.qvl");
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->defaultSuffix(), "qvl");
+  choose(shownDialog(), root + "/bare");
+  EXPECT_EQ(test::await(bare), std::optional<QString>(root + "/bare.qvl"));
+
   const auto cancelled = container.read(saveLocatorProvider)("a.qvl");
   ASSERT_NE(shownDialog(), nullptr);
   pressKey(shownDialog(), Qt::Key_Escape);
