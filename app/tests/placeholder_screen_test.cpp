@@ -1,4 +1,4 @@
-// The placeholder screen: what it shows for a spec, where its buttons lead, and how it looks.
+// The placeholder screen: what it shows for a ScreenSpec, where its buttons lead, and how it looks.
 #include <gtest/gtest.h>
 
 #include "async/provider_container.h"

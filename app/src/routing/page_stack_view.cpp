@@ -79,7 +79,7 @@ void PageStackView::applyLocation(const QString& location) {
 
 bool PageStackView::reuse(Page& page, const RoutePage& route) {
   if (page.placeholder) {
-    // A placeholder shows only its spec: keep it while the spec stays, and while the screen still
+    // A placeholder shows only its ScreenSpec: keep it while that entry stays, and while the screen still
     // has no builder.
     if (page.route.fallback != route.fallback || builders_.contains(route.screenId)) return false;
   } else if (const auto it = builders_.constFind(route.screenId); it != builders_.cend() && it->update) {

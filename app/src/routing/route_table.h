@@ -38,9 +38,9 @@ class RouteTable {
 
   static std::vector<RoutePage> resolve(const QString& location);
 
-  // The spec of the trash page, which has no screen of its own.
+  // The registry entry (ScreenSpec) of the trash page, which has no screen of its own.
   static const ScreenSpec& trashSpec();
-  // The spec of the page shown for a location that matches no route.
+  // The ScreenSpec of the page shown for a location that matches no route.
   static ScreenSpec notFoundSpec(const RouteState& state);
 };
 

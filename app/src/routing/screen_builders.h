@@ -1,6 +1,6 @@
 #pragma once
 // The table of screen builders: the one place where screens join the route table. A route whose
-// screen has no builder here shows the placeholder of its spec.
+// screen has no builder here shows the placeholder of its ScreenSpec.
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Stands in for a screen that has no page of its own: shows a spec's title, description, group and
+// Stands in for a screen that has no page of its own: shows a ScreenSpec's title, description, group and
 // design size, with buttons to the screens it leads to, so the application stays navigable.
 
 #include <QWidget>
@@ -23,7 +23,7 @@ class PlaceholderScreen : public QWidget {
   ~PlaceholderScreen() override;
 
   const ScreenSpec& spec() const { return spec_; }
-  // The line in the top bar: the spec's id and ".html".
+  // The line in the top bar: the screen entry's id and ".html".
   QString idLine() const;
   // Texts of the body column, top to bottom (the pill, title, description when there is one, design
   // line, section label and unknown-links line when shown); buttons are found by their keys.
