@@ -325,5 +325,23 @@ TEST(InflateTest, ReadsZlibAndLibdeflateStreamsOfEveryLevel) {
   }
 }
 
+// A caller may hand in the storage of an earlier answer: whatever it holds and however long it is, the
+// answer is the stream's bytes alone.
+TEST(InflateTest, ReusedStorageLeavesNothingOfItsOldContent) {
+  for (int kind = 0; kind < 3; ++kind) {
+    const Bytes content = dataOfKind(kind, 70000, 5);
+    Bytes z(compressBound(content.size()));
+    uLongf zLength = z.size();
+    ASSERT_EQ(compress2(z.data(), &zLength, content.data(), content.size(), 6), Z_OK);
+    z.resize(zLength);
+    for (const std::size_t oldLength : {0u, 1u, 300u, 69999u, 70000u, 200000u}) {
+      Bytes reuse(oldLength, 0xAB);
+      EXPECT_EQ(Deflate::zlibDecompress(z, 70000, std::move(reuse)), content) << "kind " << kind << " old " << oldLength;
+    }
+    // Too much output is still refused when the old storage has room for it.
+    EXPECT_THROW(Deflate::zlibDecompress(z, 69999, Bytes(200000, 0xAB)), FormatDecodeException) << kind;
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <random>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "io/png.h"
@@ -210,6 +211,35 @@ TEST(PngWrite, ReadsBackThroughTheEngineReaderExactly) {
       EXPECT_EQ(back->pixels(), pixels);
     }
   }
+}
+
+// Each thread keeps the writer's working memory from one image to the next: an image must come out
+// the same whatever the thread wrote before it.
+TEST(PngWrite, OutputDoesNotDependOnTheImageWrittenBefore) {
+  std::mt19937 random(3);
+  std::vector<Color> dense(40 * 30);
+  for (Color& c : dense) c = static_cast<Color>(random());
+  std::vector<Color> sparse(40 * 30, 0);
+  sparse[5 * 40 + 7] = 0xFF112233u;
+  const PixelBuffer denseImage = imageOf(40, 30, dense);
+  const PixelBuffer sparseImage = imageOf(40, 30, sparse);
+  const PixelBuffer smallImage = imageOf(3, 2, {0, 0xFF00FF00u, 0, 0, 0, 0});
+
+  Bytes alone;
+  Bytes smallAlone;
+  std::thread([&] { alone = Png::encode(sparseImage); }).join();
+  std::thread([&] { smallAlone = Png::encode(smallImage); }).join();
+  Bytes afterDense;
+  Bytes smallAfterDense;
+  std::thread([&] {
+    Png::encode(denseImage);
+    afterDense = Png::encode(sparseImage);
+    Png::encode(denseImage);
+    smallAfterDense = Png::encode(smallImage);
+  }).join();
+  EXPECT_EQ(afterDense, alone);
+  EXPECT_EQ(smallAfterDense, smallAlone);
+  EXPECT_EQ(Png::decode(afterDense)->pixels(), sparse);
 }
 
 }  // namespace

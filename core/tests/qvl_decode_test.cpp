@@ -143,6 +143,42 @@ TEST(QvlDecode, EveryMalformedFileEndsInItsMessage) {
        "x.png is 300x200, expected 2x2"},
       {"damaged image", [] { return mutated([](Json& d) { d["cels"][0][0] = "x.png"; }, {{"x.png", bytesOf("junk"), false}}); },
        "", true, "png"},
+      // Images are decoded side by side, but a file with several faults still reports the first a
+      // reader meets cel by cel.
+      {"damaged image before a bad cel",
+       [] {
+         return mutated([](Json& d) { d["cels"][0][0] = "x.png"; d["cels"][2][1] = 5; }, {{"x.png", bytesOf("junk"), false}});
+       },
+       "", true, "png"},
+      {"bad cel before a damaged image",
+       [] {
+         return mutated([](Json& d) { d["cels"][0][1] = 5; d["cels"][2][1] = "x.png"; }, {{"x.png", bytesOf("junk"), false}});
+       },
+       "Bad cel 0/1"},
+      {"missing image before a damaged one",
+       [] {
+         return mutated([](Json& d) { d["cels"][0][1] = "gone.png"; d["cels"][1][0] = "x.png"; },
+                        {{"x.png", bytesOf("junk"), false}});
+       },
+       "Missing gone.png"},
+      {"image of another size before a damaged one",
+       [] {
+         return mutated([](Json& d) { d["cels"][1][0] = "wide.png"; d["cels"][1][1] = "x.png"; },
+                        {{"wide.png", pngOf(3, 2), false}, {"x.png", bytesOf("junk"), false}});
+       },
+       "wide.png is 3x2, expected 2x2"},
+      {"offset beyond the canvas before a damaged image",
+       [] {
+         return mutated([](Json& d) { d["cels"][0][0] = Json{{"dx", 3}}; d["cels"][1][0] = "x.png"; },
+                        {{"x.png", bytesOf("junk"), false}});
+       },
+       "Invalid document: Offset (3, 0) outside ±2x2"},
+      {"damaged image before a bad link",
+       [] {
+         return mutated([](Json& d) { d["cels"][1][1] = "x.png"; d["cels"][2][0] = Json{{"link", 2}}; },
+                        {{"x.png", bytesOf("junk"), false}});
+       },
+       "", true, "png"},
       {"layer without visible", [] { return mutated([](Json& d) { d["layers"][1].erase("visible"); }); },
        "Invalid document: Missing key \"visible\""},
       {"width 0", [] { return mutated([](Json& d) { d["width"] = 0; }); }, "Invalid document: RangeError (width)", true},

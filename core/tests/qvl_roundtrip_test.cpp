@@ -91,11 +91,12 @@ void expectSameDocument(const PixelDocument& a, const PixelDocument& b) {
 
 class RandomDocument {
  public:
-  explicit RandomDocument(unsigned seed) : rng_(seed) {}
+  explicit RandomDocument(unsigned seed, int minSide = 1, int maxSide = 24)
+      : rng_(seed), minSide_(minSide), maxSide_(maxSide) {}
 
   PixelDocumentPtr make() {
-    const int width = pick(1, 24);
-    const int height = pick(1, 24);
+    const int width = pick(minSide_, maxSide_);
+    const int height = pick(minSide_, maxSide_);
     std::vector<std::string> names;
     for (int i = pick(1, 6); i > 0; --i) names.push_back(text());
     std::vector<Color> colors;
@@ -196,6 +197,8 @@ class RandomDocument {
   }
 
   std::mt19937 rng_;
+  int minSide_;
+  int maxSide_;
 };
 
 TEST(QvlRoundTrip, RandomDocumentsReadBackEqualAndRewriteToTheSameBytes) {
@@ -211,6 +214,22 @@ TEST(QvlRoundTrip, RandomDocumentsReadBackEqualAndRewriteToTheSameBytes) {
       ASSERT_EQ(again, file);
     }
     ASSERT_EQ(Qvl::encode(*Qvl::decode(again)), again);
+    if (HasFailure()) return;
+  }
+}
+
+// Documents this large have their images encoded and decoded on several threads: what comes back, and
+// the bytes written, must not depend on which thread handled which image or what it handled before.
+TEST(QvlRoundTrip, LargeDocumentsReadBackEqualAcrossThreads) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const PixelDocumentPtr doc = RandomDocument(seed, 200, 256).make();
+    const Bytes file = Qvl::encode(*doc);
+    const PixelDocumentPtr back = Qvl::decode(file);
+    expectSameDocument(*doc, *back);
+    if (!doc->hasSolo()) {
+      ASSERT_EQ(Qvl::encode(*back), file);
+    }
     if (HasFailure()) return;
   }
 }

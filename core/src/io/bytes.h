@@ -14,6 +14,29 @@ namespace quorvel {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
+// A thread's working buffer for one codec step that runs image after image (the filtered or inflated
+// rows of a PNG). The caller owns a thread_local slot; this object takes the slot's bytes and gives
+// them back when it ends, so the memory is allocated (and zeroed by the system) once per thread, not
+// once per image. The buffer of a big image is released instead of kept.
+class ScratchBytes {
+ public:
+  static constexpr std::size_t kMaxKeptBytes = 8u << 20;
+
+  explicit ScratchBytes(Bytes& slot) : slot_(slot), bytes_(std::move(slot)) {}
+  ~ScratchBytes() {
+    if (bytes_.capacity() <= kMaxKeptBytes) slot_ = std::move(bytes_);
+  }
+  ScratchBytes(const ScratchBytes&) = delete;
+  ScratchBytes& operator=(const ScratchBytes&) = delete;
+
+  // Any size and content, as the last user left it.
+  Bytes& bytes() { return bytes_; }
+
+ private:
+  Bytes& slot_;
+  Bytes bytes_;
+};
+
 // A growable output buffer with big- and little-endian integer writes. Capacity doubles until it fits.
 class ByteWriter {
  public:

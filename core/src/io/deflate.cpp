@@ -167,11 +167,24 @@ inline std::uint32_t load32(const std::uint8_t* p) {
 // within the window) instead of the position itself. It is only read for a candidate inside the
 // window, whose slot no later position can have taken yet, so both forms lead to the same candidates;
 // the 16-bit form halves the memory the walk touches.
+// The matcher's tables, made once per thread: an image encoder compresses one row set after another,
+// and fresh 192 KiB tables each time would be mapped and zeroed by the system for every image.
+struct MatchTables {
+  std::unique_ptr<std::int32_t[]> head;
+  std::unique_ptr<std::uint16_t[]> chain;
+};
+
+MatchTables& threadTables() {
+  thread_local MatchTables tables{std::make_unique_for_overwrite<std::int32_t[]>(kHashSize),
+                                  std::make_unique_for_overwrite<std::uint16_t[]>(kWindow)};
+  return tables;
+}
+
 class Lz77 {
  public:
   Lz77(ByteView data, BitWriter& out)
       : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
-        head_(new std::int32_t[kHashSize]), chain_(new std::uint16_t[kWindow]) {
+        head_(threadTables().head.get()), chain_(threadTables().chain.get()) {
     clearHeads();
     // Chain entries are written when their position is inserted and read only after that.
   }
@@ -214,7 +227,7 @@ class Lz77 {
   void clearHeads() {
     const std::int64_t hashed = n_ - 2;
     if (hashed > kClearTouchedUpTo) {
-      std::fill_n(head_.get(), kHashSize, -1);
+      std::fill_n(head_, kHashSize, -1);
       return;
     }
     for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = -1;
@@ -312,8 +325,9 @@ class Lz77 {
   const std::uint8_t* data_;
   std::int64_t n_;
   BitWriter& out_;
-  std::unique_ptr<std::int32_t[]> head_;
-  std::unique_ptr<std::uint16_t[]> chain_;
+  // The thread's tables (below): a matcher never runs inside another on one thread.
+  std::int32_t* head_;
+  std::uint16_t* chain_;
 };
 
 }  // namespace

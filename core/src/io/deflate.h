@@ -17,8 +17,9 @@ class Deflate {
   // A zlib stream: header, deflate data, Adler-32 (PNG image data).
   static Bytes zlibCompress(ByteView data);
   // The bytes of a zlib stream; more than limit output bytes, or any malformed input:
-  // FormatDecodeException tagged "zlib" or "deflate".
-  static Bytes zlibDecompress(ByteView data, std::int64_t limit);
+  // FormatDecodeException tagged "zlib" or "deflate". The answer is built in reuse's storage: a caller
+  // inflating many streams hands back the previous answer and allocates nothing more.
+  static Bytes zlibDecompress(ByteView data, std::int64_t limit, Bytes reuse = {});
 };
 
 }  // namespace quorvel

@@ -181,9 +181,11 @@ inline std::uint64_t lowBits(std::uint64_t v, unsigned n) { return v & ((std::ui
 
 class Inflater {
  public:
-  Inflater(ByteView input, std::int64_t start, std::int64_t limit)
+  // The output is written over `reuse`: its elements count as room already made, whatever they hold,
+  // so a caller decoding one stream after another pays for allocating and zeroing the memory once.
+  Inflater(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse)
       : in_(input.data()), inLength_(input.size()), start_(static_cast<std::size_t>(start)),
-        position_(static_cast<std::size_t>(start)), limit_(static_cast<std::uint64_t>(limit)) {}
+        position_(static_cast<std::size_t>(start)), limit_(static_cast<std::uint64_t>(limit)), out_(std::move(reuse)) {}
 
   InflateResult run() {
     bool final = false;
@@ -520,23 +522,23 @@ class Inflater {
 
 }  // namespace
 
-InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit) {
+InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse) {
   if (limit < 0) throw RangeError::range(limit, 0, INT64_MAX, "limit");
   if (start < 0 || start > static_cast<std::int64_t>(input.size())) {
     throw RangeError::range(start, 0, static_cast<std::int64_t>(input.size()), "start");
   }
-  return Inflater(input, start, limit).run();
+  return Inflater(input, start, limit, std::move(reuse)).run();
 }
 
 }  // namespace detail
 
-Bytes Deflate::zlibDecompress(ByteView data, std::int64_t limit) {
+Bytes Deflate::zlibDecompress(ByteView data, std::int64_t limit, Bytes reuse) {
   if (data.size() < 6) throw FormatDecodeException("zlib", "Too short");
   const std::uint32_t cmf = data[0];
   const std::uint32_t flg = data[1];
   if ((cmf & 15) != 8 || (cmf * 256 + flg) % 31 != 0) throw FormatDecodeException("zlib", "Bad header");
   if (flg & 0x20) throw FormatDecodeException("zlib", "Preset dictionary unsupported");
-  detail::InflateResult result = detail::inflateRaw(data, 2, limit);
+  detail::InflateResult result = detail::inflateRaw(data, 2, limit, std::move(reuse));
   ByteReader trailer(data, "zlib", result.end);
   if (trailer.u32be() != adler32(result.output)) throw FormatDecodeException("zlib", "Adler-32 mismatch");
   return std::move(result.output);

@@ -16,7 +16,7 @@ struct InflateResult {
 
 // Decodes a raw deflate stream (RFC 1951) from input[start]. More than limit output bytes, or any
 // malformed input: FormatDecodeException tagged "deflate". Input bits past the end read as zero until
-// one of them is actually used ("Truncated stream").
-InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit);
+// one of them is actually used ("Truncated stream"). The output is written into reuse's storage.
+InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse = {});
 
 }  // namespace quorvel::detail

@@ -386,7 +386,11 @@ PixelBufferPtr decodeImage(const Header& header, const Chunks& chunks) {
     joined = joinImageData(chunks.imageData);
     compressed = joined;
   }
-  const Bytes data = Deflate::zlibDecompress(compressed, static_cast<std::int64_t>(limit));
+  // The inflated rows are only a step on the way to the pixels: their memory is the thread's to reuse.
+  thread_local Bytes inflated;
+  ScratchBytes scratch(inflated);
+  Bytes& data = scratch.bytes();
+  data = Deflate::zlibDecompress(compressed, static_cast<std::int64_t>(limit), std::move(data));
   const Context ctx(header, chunks);
 
   const std::size_t imageWidth = static_cast<std::size_t>(width);

@@ -167,7 +167,12 @@ Bytes Png::encode(const PixelBuffer& buffer) {
   const std::size_t stride = rowBytes + 1;
 
   // Starts as zeros: the rows and stretches that filter to zeros under every type are never written.
-  Bytes raw(stride * static_cast<std::size_t>(height));
+  // The memory is the thread's to reuse for its next image; clearing it there is cheap, as it is
+  // already mapped and mostly cached.
+  thread_local Bytes filtered;
+  ScratchBytes scratch(filtered);
+  Bytes& raw = scratch.bytes();
+  raw.assign(stride * static_cast<std::size_t>(height), 0);
   std::vector<std::uint8_t> currentRow(rowBytes + kBytesPerPixel, 0);
   std::vector<std::uint8_t> previousRow(rowBytes + kBytesPerPixel, 0);
   const std::vector<std::uint8_t> zeroRow(rowBytes + kBytesPerPixel, 0);

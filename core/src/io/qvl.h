@@ -40,6 +40,10 @@ class Qvl {
 
 namespace detail {
 
+// Cel pixels one thread of the PNG encoders and decoders should have at least: below that, a file's
+// images are cheaper to handle on the calling thread.
+constexpr std::uint64_t kPixelsPerThread = 1u << 16;
+
 // The FormatDecodeException of the project file, tag "qvl".
 FormatDecodeException qvlError(const std::string& message);
 

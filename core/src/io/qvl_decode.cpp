@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <new>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "io/png.h"
 #include "io/qvl.h"
 #include "io/zip.h"
+#include "util/parallel.h"
 #include "util/unicode.h"
 
 namespace quorvel {
@@ -216,63 +218,135 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngHeaderSize(const Bytes
   return std::pair{width, reader.u32be()};
 }
 
+bool hasDocumentSize(const PixelDocument& doc, std::uint64_t width, std::uint64_t height) {
+  return width == static_cast<std::uint64_t>(doc.width) && height == static_cast<std::uint64_t>(doc.height);
+}
+
 void checkImageSize(const PixelDocument& doc, const std::string& name, std::uint64_t width, std::uint64_t height) {
-  if (width != static_cast<std::uint64_t>(doc.width) || height != static_cast<std::uint64_t>(doc.height)) {
+  if (!hasDocumentSize(doc, width, height)) {
     throw qvlError(name + " is " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
                    std::to_string(doc.width) + "x" + std::to_string(doc.height));
   }
 }
 
-// The cel's pixels from its image. The header is checked first, so a wrong size never gets inflated.
-void loadImage(PixelDocument& doc, const EntryMap& entries, std::size_t frame, std::size_t leaf,
-               const std::string& name) {
-  auto found = entries.find(name);
-  if (found == entries.end()) throw qvlError("Missing " + name);
-  const Bytes& png = *found->second;
-  if (auto size = pngHeaderSize(png)) checkImageSize(doc, name, size->first, size->second);
-  PixelBufferPtr image = Png::decode(png);
-  checkImageSize(doc, name, static_cast<std::uint64_t>(image->width()), static_cast<std::uint64_t>(image->height()));
-  // The cel owns a blank buffer of its own here: the decoded image takes its place, no copy needed.
-  doc.cels[frame][leaf] = std::make_shared<const Cel>(std::move(image));
+// One cel as the grid gives it: its form is checked, nothing is applied to the document yet.
+struct CelEntry {
+  std::size_t frame = 0;
+  std::size_t leaf = 0;
+  std::optional<std::string> image;
+  std::int64_t dx = 0;
+  std::int64_t dy = 0;
+  std::optional<std::int64_t> link;
+};
+
+// The cels read from the grid in order, up to the first fault of form, which is kept to be raised once
+// the cels before it have been applied: a file with several faults reports the one met first.
+struct CelGrid {
+  std::vector<CelEntry> cels;
+  std::exception_ptr fault;
+};
+
+CelEntry readCel(const Json& entry, std::size_t i, std::size_t j) {
+  CelEntry cel;
+  cel.frame = i;
+  cel.leaf = j;
+  if (entry.is_string()) {
+    cel.image = entry.get<std::string>();
+  } else if (entry.is_object()) {
+    if (json::has(entry, "png")) cel.image = json::asString(entry["png"]);
+    cel.dx = json::optInt(entry, "dx", 0);
+    cel.dy = json::optInt(entry, "dy", 0);
+    if (json::has(entry, "link")) cel.link = json::asInt(entry["link"]);
+  } else if (!entry.is_null()) {
+    throw qvlError("Bad cel " + std::to_string(i) + "/" + std::to_string(j));
+  }
+  if (cel.link && (*cel.link < 0 || *cel.link >= static_cast<std::int64_t>(i))) {
+    throw qvlError("Bad link " + std::to_string(*cel.link) + " in cel " + std::to_string(i) + "/" + std::to_string(j));
+  }
+  return cel;
 }
 
-void buildCels(PixelDocument& doc, const Json& grid, const EntryMap& entries) {
-  const Json& rows = json::asArray(grid);
-  if (rows.size() != doc.cels.size()) throw qvlError("Cel grid/frames mismatch");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Json& row = json::asArray(rows[i]);
-    if (row.size() != doc.cels[i].size()) throw qvlError("Cel grid/layers mismatch");
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      const Json& entry = row[j];
-      std::optional<std::string> image;
-      std::int64_t dx = 0;
-      std::int64_t dy = 0;
-      std::optional<std::int64_t> link;
-      if (entry.is_string()) {
-        image = entry.get<std::string>();
-      } else if (entry.is_object()) {
-        if (json::has(entry, "png")) image = json::asString(entry["png"]);
-        dx = json::optInt(entry, "dx", 0);
-        dy = json::optInt(entry, "dy", 0);
-        if (json::has(entry, "link")) link = json::asInt(entry["link"]);
-      } else if (!entry.is_null()) {
-        throw qvlError("Bad cel " + std::to_string(i) + "/" + std::to_string(j));
-      }
-
-      if (link) {
-        if (*link < 0 || *link >= static_cast<std::int64_t>(i)) {
-          throw qvlError("Bad link " + std::to_string(*link) + " in cel " + std::to_string(i) + "/" +
-                         std::to_string(j));
-        }
-        doc.linkCels(static_cast<int>(j), static_cast<int>(*link), {static_cast<int>(i)});
-      } else if (image) {
-        loadImage(doc, entries, i, j, *image);
-      }
-      if (link || dx != 0 || dy != 0) {
-        doc.setCelOffset(static_cast<int>(i), static_cast<int>(j), toInt(dx, "dx"), toInt(dy, "dy"));
-      }
+CelGrid readCelGrid(const PixelDocument& doc, const Json& grid) {
+  CelGrid out;
+  try {
+    const Json& rows = json::asArray(grid);
+    if (rows.size() != doc.cels.size()) throw qvlError("Cel grid/frames mismatch");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Json& row = json::asArray(rows[i]);
+      if (row.size() != doc.cels[i].size()) throw qvlError("Cel grid/layers mismatch");
+      for (std::size_t j = 0; j < row.size(); ++j) out.cels.push_back(readCel(row[j], i, j));
     }
+  } catch (...) {
+    out.fault = std::current_exception();
   }
+  return out;
+}
+
+// The image of a cel that owns pixels: its entry, or null when the archive lacks it.
+const Bytes* imageEntry(const EntryMap& entries, const CelEntry& cel) {
+  if (!cel.image || cel.link) return nullptr;
+  auto found = entries.find(*cel.image);
+  return found == entries.end() ? nullptr : found->second;
+}
+
+// Decodes every cel image, side by side: they are independent and take nearly all of the time. A
+// wrong size in the PNG header is left for applyCels to report, so it is never inflated. Each slot
+// holds the image, or null with the failure at the same index.
+struct DecodedImages {
+  std::vector<PixelBufferPtr> images;
+  std::vector<std::exception_ptr> failures;
+};
+
+DecodedImages decodeImages(const PixelDocument& doc, const CelGrid& grid, const EntryMap& entries) {
+  DecodedImages out;
+  out.images.resize(grid.cels.size());
+  std::vector<std::size_t> jobs;
+  for (std::size_t k = 0; k < grid.cels.size(); ++k) {
+    if (imageEntry(entries, grid.cels[k])) jobs.push_back(k);
+  }
+  const auto area = static_cast<std::uint64_t>(doc.width) * static_cast<std::uint64_t>(doc.height);
+  const std::vector<std::exception_ptr> failures = runInParallel(
+      jobs.size(),
+      [&](std::size_t n) {
+        const std::size_t k = jobs[n];
+        const Bytes& png = *imageEntry(entries, grid.cels[k]);
+        if (auto size = pngHeaderSize(png); size && !hasDocumentSize(doc, size->first, size->second)) return;
+        out.images[k] = Png::decode(png);
+      },
+      threadsFor(area * jobs.size(), detail::kPixelsPerThread));
+  out.failures.resize(grid.cels.size());
+  for (std::size_t n = 0; n < jobs.size(); ++n) out.failures[jobs[n]] = failures[n];
+  return out;
+}
+
+// The cels applied in grid order, each one's faults raised in the order a cel-by-cel reader meets them.
+void applyCels(PixelDocument& doc, const CelGrid& grid, const EntryMap& entries, DecodedImages decoded) {
+  for (std::size_t k = 0; k < grid.cels.size(); ++k) {
+    const CelEntry& cel = grid.cels[k];
+    const int frame = static_cast<int>(cel.frame);
+    const int leaf = static_cast<int>(cel.leaf);
+    if (cel.link) {
+      doc.linkCels(leaf, static_cast<int>(*cel.link), {frame});
+    } else if (cel.image) {
+      const std::string& name = *cel.image;
+      const Bytes* png = imageEntry(entries, cel);
+      if (!png) throw qvlError("Missing " + name);
+      if (auto size = pngHeaderSize(*png)) checkImageSize(doc, name, size->first, size->second);
+      if (decoded.failures[k]) std::rethrow_exception(decoded.failures[k]);
+      PixelBufferPtr image = std::move(decoded.images[k]);
+      checkImageSize(doc, name, static_cast<std::uint64_t>(image->width()),
+                     static_cast<std::uint64_t>(image->height()));
+      // The cel owns a blank buffer of its own here: the decoded image takes its place, no copy needed.
+      doc.cels[cel.frame][cel.leaf] = std::make_shared<const Cel>(std::move(image));
+    }
+    if (cel.link || cel.dx != 0 || cel.dy != 0) doc.setCelOffset(frame, leaf, toInt(cel.dx, "dx"), toInt(cel.dy, "dy"));
+  }
+  if (grid.fault) std::rethrow_exception(grid.fault);
+}
+
+void buildCels(PixelDocument& doc, const Json& json, const EntryMap& entries) {
+  const CelGrid grid = readCelGrid(doc, json);
+  applyCels(doc, grid, entries, decodeImages(doc, grid, entries));
 }
 
 // ---- The whole document.

@@ -2,6 +2,7 @@
 // and the archive. Only "document.json" is deflated; the PNGs are compressed already.
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "io/png.h"
 #include "io/qvl.h"
 #include "io/zip.h"
+#include "util/parallel.h"
 
 namespace quorvel {
 
@@ -72,8 +74,14 @@ Json frameJson(const Frame& frame) {
   return out;
 }
 
-// The "cels" grid, adding the PNG of every owning cel with pixels to `images` in frame, then leaf order.
-Json celGridJson(const PixelDocument& doc, std::vector<ZipEntry>& images) {
+// A cel image to be written: its entry name and the buffer it is encoded from.
+struct PendingImage {
+  std::string name;
+  const PixelBuffer* buffer;
+};
+
+// The "cels" grid, adding every owning cel with pixels to `images` in frame, then leaf order.
+Json celGridJson(const PixelDocument& doc, std::vector<PendingImage>& images) {
   Json grid = Json::array();
   for (std::size_t f = 0; f < doc.cels.size(); ++f) {
     Json row = Json::array();
@@ -85,7 +93,7 @@ Json celGridJson(const PixelDocument& doc, std::vector<ZipEntry>& images) {
       Json image;  // null: no image
       if (owns && hasNonZeroPixel(*cel.buffer())) {
         std::string name = celImageName(f, l);
-        images.push_back(ZipEntry{name, Png::encode(*cel.buffer()), false});
+        images.push_back(PendingImage{name, cel.buffer().get()});
         image = std::move(name);
       }
       if (owns && cel.dx() == 0 && cel.dy() == 0) {
@@ -136,15 +144,27 @@ Json documentJson(const PixelDocument& doc, Json cels) {
 }  // namespace
 
 Bytes Qvl::encode(const PixelDocument& doc) {
-  std::vector<ZipEntry> images;
+  std::vector<PendingImage> images;
   Json cels = celGridJson(doc, images);
   const std::string text = writeJson(documentJson(doc, std::move(cels))) + "\n";
 
-  std::vector<ZipEntry> entries;
-  entries.reserve(images.size() + 2);
-  entries.push_back(ZipEntry{"document.json", Bytes(text.begin(), text.end()), true});
-  entries.push_back(ZipEntry{"thumbnail.png", Png::encode(*doc.composite(0)), false});
-  for (ZipEntry& image : images) entries.push_back(std::move(image));
+  const auto area = static_cast<std::uint64_t>(doc.width) * static_cast<std::uint64_t>(doc.height);
+  // Slot 0 is the thumbnail, then the cels in grid order: the archive's entry order.
+  std::vector<ZipEntry> entries(images.size() + 2);
+  entries[0] = ZipEntry{"document.json", Bytes(text.begin(), text.end()), true};
+  // The PNGs are independent and take nearly all the time, so they are encoded side by side. Only the
+  // thumbnail's job reads the document itself; the others read their own cel buffer.
+  const std::vector<std::exception_ptr> failures = runInParallel(images.size() + 1, [&](std::size_t i) {
+    if (i == 0) {
+      entries[1] = ZipEntry{"thumbnail.png", Png::encode(*doc.composite(0)), false};
+    } else {
+      const PendingImage& image = images[i - 1];
+      entries[i + 1] = ZipEntry{image.name, Png::encode(*image.buffer), false};
+    }
+  }, threadsFor(area * (images.size() + 1), detail::kPixelsPerThread));
+  // Cel failures first, as when the cels were written before the thumbnail.
+  rethrowFirst(std::vector<std::exception_ptr>(failures.begin() + 1, failures.end()));
+  rethrowFirst({failures[0]});
   return Zip::encode(entries);
 }
 
