@@ -217,7 +217,9 @@ class PixelDocument {
 
   // ---- Whole-document copies.
 
-  // An independent copy: pixels copied once per shared buffer (links survive), revisions 0.
+  // An independent copy: one new buffer per shared buffer (links survive), revisions 0. The buffers
+  // share their pixel arrays with this document until either side writes, so the copy costs O(cels)
+  // and may be read on another thread while this document goes on being edited.
   PixelDocumentPtr snapshot() const;
   // Takes over a snapshot of other's whole content, keeping this document's identity, root and lists.
   void restore(const PixelDocument& other);

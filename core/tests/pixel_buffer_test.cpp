@@ -333,7 +333,6 @@ TEST(PixelBuffer, ValueCopiesKeepPixelsRevisionAndBlankness) {
   written.touch();
   const PixelBuffer copied = written;  // NOLINT: the copy is the point
   EXPECT_EQ(copied.pixels(), written.pixels());
-  EXPECT_NE(copied.data(), written.data());
   EXPECT_EQ(copied.revision(), 1);
 
   PixelBuffer assigned(5, 5);
@@ -343,6 +342,10 @@ TEST(PixelBuffer, ValueCopiesKeepPixelsRevisionAndBlankness) {
   assigned = written;
   EXPECT_EQ(assigned.pixels(), (std::vector<Color>{R, G}));
   EXPECT_EQ(assigned.revision(), 1);
+
+  written.set(0, 0, B);
+  EXPECT_EQ(copied.pixels(), (std::vector<Color>{R, G})) << "copies are independent of later writes";
+  EXPECT_EQ(assigned.pixels(), (std::vector<Color>{R, G}));
 }
 
 }  // namespace
