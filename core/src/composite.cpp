@@ -226,8 +226,10 @@ void Compositor::blendInto(PixelBuffer& target, const PixelBuffer& source, const
 
   int mode = static_cast<int>(options.blend);
   RowFunction row = k == 255 ? rowFunction<true>(mode) : rowFunction<false>(mode);
-  const Color* src = source.data();
+  // The target first: making its array its own may move it, and a buffer blended onto itself must then
+  // read that same array.
   Color* dst = target.data();
+  const Color* src = source.data();
   for (std::int64_t y = y0; y < y1; ++y) {
     row(dst + (y + dy) * tw + x0 + dx, src + y * sw + x0, x1 - x0, static_cast<std::uint32_t>(k));
   }

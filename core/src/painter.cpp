@@ -26,8 +26,8 @@ PixelBuffer& checkedTarget(PixelBuffer& target, const PaintOptions& options) {
 Painter::Painter(PixelBuffer& target, PaintOptions options)
     : target_(checkedTarget(target, options)),
       options_(std::move(options)),
-      source_(target.width(), target.height(), target.pixels()),
-      counts_(target.pixels().size(), 0) {}
+      source_(target),
+      counts_(static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height()), 0) {}
 
 const std::uint8_t* Painter::clipMask() {
   if (!clipKnown_) {
@@ -120,7 +120,7 @@ void Painter::hit(int x, int y, int delta) {
   if (count == 0 || count == kSaturatedCount) return;
   if (--count == 0) {
     --painted_;
-    target_.data()[index] = source_.data()[index];
+    target_.data()[index] = source_.get(x, y);
   }
 }
 
@@ -128,7 +128,7 @@ void Painter::paint(int x, int y, std::size_t index) {
   const std::uint8_t* clip = clipMask();
   if (clip != nullptr && clip[index] == 0) return;
   if (options_.dither() && ((x + y) & 1) != 0) return;
-  const Color c = source_.data()[index];
+  const Color c = source_.get(x, y);
   Color* out = target_.data() + index;
   switch (options_.ink()) {
     case Ink::normal:

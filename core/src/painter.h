@@ -54,6 +54,8 @@ class Painter {
 
   PixelBuffer& target_;
   PaintOptions options_;
+  // Shares the target's array until the first write gives the target its own; read only through const
+  // access (get), so the copy falls to the target, happens at most once, and a blank source stays blank.
   PixelBuffer source_;
   std::vector<std::uint16_t> counts_;
   std::int64_t painted_ = 0;
