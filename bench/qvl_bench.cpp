@@ -3,6 +3,7 @@
 // all frames, one layer drawn only on even frames), encoded and decoded.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 #include "document.h"
@@ -62,8 +63,22 @@ const PixelDocument& document() {
   return *doc;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsOf(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The first run in the process pays for mapping fresh memory (on a virtual machine every new 4 KiB page
+// costs a trap to the host): it is reported on its own, and the timed runs start after a warm-up.
+template <typename Run>
+double firstRunMilliseconds(Run run) {
+  const auto start = Clock::now();
+  run();
+  return millisecondsOf(Clock::now() - start);
+}
+
 void BM_QvlEncode(benchmark::State& state) {
   const PixelDocument& doc = document();
+  static const double firstMs = firstRunMilliseconds([&] { benchmark::DoNotOptimize(Qvl::encode(doc).data()); });
   std::size_t bytes = 0;
   for (auto _ : state) {
     Bytes file = Qvl::encode(doc);
@@ -71,16 +86,19 @@ void BM_QvlEncode(benchmark::State& state) {
     benchmark::DoNotOptimize(file.data());
   }
   state.counters["file_KiB"] = static_cast<double>(bytes) / 1024.0;
+  state.counters["first_run_ms"] = firstMs;
 }
-BENCHMARK(BM_QvlEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QvlEncode)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 void BM_QvlDecode(benchmark::State& state) {
-  const Bytes file = Qvl::encode(document());
+  static const Bytes file = Qvl::encode(document());
+  static const double firstMs = firstRunMilliseconds([] { benchmark::DoNotOptimize(Qvl::decode(file).get()); });
   for (auto _ : state) {
     PixelDocumentPtr doc = Qvl::decode(file);
     benchmark::DoNotOptimize(doc.get());
   }
+  state.counters["first_run_ms"] = firstMs;
 }
-BENCHMARK(BM_QvlDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QvlDecode)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,26 +75,62 @@ Json frameJson(const Frame& frame) {
   return out;
 }
 
-// A cel image to be written: its entry name and the buffer it is encoded from.
-struct PendingImage {
-  std::string name;
-  const PixelBuffer* buffer;
+// Where a cel's pixels are stored: the first frame sharing the buffer owns it, later frames of the
+// link group point back to that frame.
+int ownerFrame(const PixelDocument& doc, std::size_t frame, std::size_t leaf) {
+  return doc.linkedFrames(static_cast<int>(frame), static_cast<int>(leaf)).front();
+}
+
+// The images of the file: the thumbnail and, for every cel that owns a buffer with pixels, its PNG
+// (none for a buffer of zeros). They are independent and take nearly all the time, so they are made
+// side by side; only the thumbnail's job reads the document, the others read their own cel buffer.
+struct EncodedImages {
+  Bytes thumbnail;
+  std::vector<std::vector<std::optional<Bytes>>> cels;  // [frame][leaf]
 };
 
-// The "cels" grid, adding every owning cel with pixels to `images` in frame, then leaf order.
-Json celGridJson(const PixelDocument& doc, std::vector<PendingImage>& images) {
+EncodedImages encodeImages(const PixelDocument& doc) {
+  EncodedImages out;
+  std::vector<std::pair<std::size_t, std::size_t>> owners;
+  out.cels.resize(doc.cels.size());
+  for (std::size_t f = 0; f < doc.cels.size(); ++f) {
+    out.cels[f].resize(doc.cels[f].size());
+    for (std::size_t l = 0; l < doc.cels[f].size(); ++l) {
+      if (ownerFrame(doc, f, l) == static_cast<int>(f)) owners.emplace_back(f, l);
+    }
+  }
+  const auto area = static_cast<std::uint64_t>(doc.width) * static_cast<std::uint64_t>(doc.height);
+  const std::vector<std::exception_ptr> failures = runInParallel(
+      owners.size() + 1,
+      [&](std::size_t i) {
+        if (i == 0) {
+          out.thumbnail = Png::encode(*doc.composite(0));
+          return;
+        }
+        const auto [f, l] = owners[i - 1];
+        const PixelBuffer& buffer = *doc.cels[f][l]->buffer();
+        if (hasNonZeroPixel(buffer)) out.cels[f][l] = Png::encode(buffer);
+      },
+      threadsFor(area * (owners.size() + 1), detail::kPixelsPerThread));
+  // Cel failures first, as when the cels were written before the thumbnail.
+  rethrowFirst(std::vector<std::exception_ptr>(failures.begin() + 1, failures.end()));
+  rethrowFirst({failures[0]});
+  return out;
+}
+
+// The "cels" grid, moving every cel image into `entries` in frame, then leaf order.
+Json celGridJson(const PixelDocument& doc, EncodedImages& images, std::vector<ZipEntry>& entries) {
   Json grid = Json::array();
   for (std::size_t f = 0; f < doc.cels.size(); ++f) {
     Json row = Json::array();
     for (std::size_t l = 0; l < doc.cels[f].size(); ++l) {
       const Cel& cel = *doc.cels[f][l];
-      // The first frame sharing the buffer owns it; later frames of the link group point back to it.
-      const int owner = doc.linkedFrames(static_cast<int>(f), static_cast<int>(l)).front();
+      const int owner = ownerFrame(doc, f, l);
       const bool owns = owner == static_cast<int>(f);
       Json image;  // null: no image
-      if (owns && hasNonZeroPixel(*cel.buffer())) {
+      if (std::optional<Bytes>& png = images.cels[f][l]) {
         std::string name = celImageName(f, l);
-        images.push_back(PendingImage{name, cel.buffer().get()});
+        entries.push_back(ZipEntry{name, std::move(*png), false});
         image = std::move(name);
       }
       if (owns && cel.dx() == 0 && cel.dy() == 0) {
@@ -144,27 +181,13 @@ Json documentJson(const PixelDocument& doc, Json cels) {
 }  // namespace
 
 Bytes Qvl::encode(const PixelDocument& doc) {
-  std::vector<PendingImage> images;
-  Json cels = celGridJson(doc, images);
+  EncodedImages images = encodeImages(doc);
+  // document.json and the thumbnail come first, then the cels in grid order.
+  std::vector<ZipEntry> entries(2);
+  Json cels = celGridJson(doc, images, entries);
   const std::string text = writeJson(documentJson(doc, std::move(cels))) + "\n";
-
-  const auto area = static_cast<std::uint64_t>(doc.width) * static_cast<std::uint64_t>(doc.height);
-  // Slot 0 is the thumbnail, then the cels in grid order: the archive's entry order.
-  std::vector<ZipEntry> entries(images.size() + 2);
   entries[0] = ZipEntry{"document.json", Bytes(text.begin(), text.end()), true};
-  // The PNGs are independent and take nearly all the time, so they are encoded side by side. Only the
-  // thumbnail's job reads the document itself; the others read their own cel buffer.
-  const std::vector<std::exception_ptr> failures = runInParallel(images.size() + 1, [&](std::size_t i) {
-    if (i == 0) {
-      entries[1] = ZipEntry{"thumbnail.png", Png::encode(*doc.composite(0)), false};
-    } else {
-      const PendingImage& image = images[i - 1];
-      entries[i + 1] = ZipEntry{image.name, Png::encode(*image.buffer), false};
-    }
-  }, threadsFor(area * (images.size() + 1), detail::kPixelsPerThread));
-  // Cel failures first, as when the cels were written before the thumbnail.
-  rethrowFirst(std::vector<std::exception_ptr>(failures.begin() + 1, failures.end()));
-  rethrowFirst({failures[0]});
+  entries[1] = ZipEntry{"thumbnail.png", std::move(images.thumbnail), false};
   return Zip::encode(entries);
 }
 

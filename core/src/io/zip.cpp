@@ -1,5 +1,6 @@
 #include "io/zip.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -15,6 +16,8 @@ constexpr std::uint32_t kLocalSignature = 0x04034B50;    // 50 4B 03 04
 constexpr std::uint32_t kCentralSignature = 0x02014B50;  // 50 4B 01 02
 constexpr std::uint32_t kEndSignature = 0x06054B50;      // 50 4B 05 06
 constexpr std::int64_t kEndRecordSize = 22;
+constexpr std::uint64_t kLocalHeaderSize = 30;
+constexpr std::uint64_t kCentralHeaderSize = 46;
 constexpr std::int64_t kMaxCommentSize = 65535;
 constexpr std::uint32_t kVersion = 20;
 constexpr std::uint32_t kFlagEncrypted = 0x0001;
@@ -86,8 +89,16 @@ void requireZipField(std::uint64_t value, std::uint64_t max, const std::string& 
 
 Bytes Zip::encode(const std::vector<ZipEntry>& entries) {
   detail::requireZipField(entries.size(), kMaxEntries, "Entry count");
-  ByteWriter archive(4096);
-  ByteWriter central(256);
+  // Room for the whole archive from the start (an entry is never stored larger than its content):
+  // growing a large archive step by step would copy it and map fresh memory at every step.
+  std::uint64_t bound = kEndRecordSize;
+  std::uint64_t centralBound = 0;
+  for (const ZipEntry& entry : entries) {
+    bound += kLocalHeaderSize + kCentralHeaderSize + 2 * entry.name.size() + entry.bytes.size();
+    centralBound += kCentralHeaderSize + entry.name.size();
+  }
+  ByteWriter archive(static_cast<std::int64_t>(std::min<std::uint64_t>(bound, kMaxField32)));
+  ByteWriter central(static_cast<std::int64_t>(std::min<std::uint64_t>(centralBound, kMaxField32)));
   std::set<std::string, std::less<>> names;
   for (const ZipEntry& entry : entries) {
     if (!names.insert(entry.name).second) throw ArgumentError("Duplicate entry " + entry.name);
