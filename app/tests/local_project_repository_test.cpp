@@ -1,6 +1,6 @@
 // The project store on disk, within one run: the files and index a create writes, save and open with
-// their progress and failures, the order of queued calls, documents copied at call time, and encoding
-// and decoding kept off the UI thread.
+// their progress and failures, the order of queued calls, documents copied at call time, and encoding,
+// file writes and decoding kept off the UI thread.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -267,7 +267,7 @@ TEST_F(LocalProjects, TheDocumentIsCopiedWhenTheCallIsMadeSoLaterStrokesAreNotSt
   }
 }
 
-TEST_F(LocalProjects, EncodingAndDecodingNeverRunOnTheUiThread) {
+TEST_F(LocalProjects, EncodingWritingAndDecodingNeverRunOnTheUiThread) {
   std::mutex mutex;
   std::vector<std::pair<std::string, QThread*>> seen;
   auto observe = [&](std::string_view task) {
@@ -292,7 +292,9 @@ TEST_F(LocalProjects, EncodingAndDecodingNeverRunOnTheUiThread) {
     tasks.insert(task);
     EXPECT_NE(thread, QCoreApplication::instance()->thread()) << task;
   }
-  EXPECT_EQ(tasks, (std::multiset<std::string>{"encode", "encode", "decode", "decode", "decode"}));
+  // Create and save each write the project file after encoding it, then the summary and the index.
+  EXPECT_EQ(tasks, (std::multiset<std::string>{"encode", "encode", "write", "write", "write", "write", "decode",
+                                               "decode", "decode"}));
 }
 
 TEST(ProjectIds, GeneratedIdsAreValidAndIdsFromDiskMustBeLettersDigitsUnderscoresOrHyphens) {

@@ -41,20 +41,18 @@ struct Shape {
   int frames = 0;
 };
 
-struct Written {
-  qint64 fileSize = 0;
-  PixelBufferPtr thumbnail;
-};
-
 void writeIndex(const State& state) {
   const std::string text = ProjectIndex::format(*state.summaries);
   ProjectFiles::writeAtomically(state.files.indexPath(), QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
-void writeSummaryFile(const State& state, const ProjectSummary& summary) {
-  const std::string text = StoredJson::compact(summary.toJson());
-  ProjectFiles::writeAtomically(state.files.summaryPath(summary.id()),
-                                QByteArrayView(text.data(), qsizetype(text.size())));
+// Replaces the project's summary file and then the index on a worker, with texts made here from the
+// list as it is now; the operation holds the queue until both are written.
+Future<ProjectSummary> writeSummaryAndIndex(const State& state, const ProjectSummary& summary) {
+  std::vector<PendingWrite> writes;
+  writes.push_back({state.files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())});
+  writes.push_back({state.files.indexPath(), ProjectIndex::format(*state.summaries)});
+  return writeInBackground(std::move(writes), state.observer).then([summary] { return summary; });
 }
 
 // Completes when the list is in memory; a failed load is tried again by the next operation.
@@ -87,14 +85,10 @@ std::optional<std::size_t> positionOf(const State& state, const QString& id) {
   return std::size_t(found - list.begin());
 }
 
-// Encodes on a worker, then replaces the project file and the thumbnail.
-Future<Written> encodeAndWrite(const StatePtr& state, const QString& id, PixelDocumentPtr snapshot) {
-  return encodeInBackground(std::move(snapshot), state->observer)
-      .then([state, id](const std::shared_ptr<const EncodedProject>& encoded) {
-        ProjectFiles::writeAtomically(state->files.projectPath(id), encoded->file);
-        ProjectFiles::writeAtomically(state->files.thumbnailPath(id), encoded->thumbnailPng);
-        return Written{qint64(encoded->file.size()), encoded->thumbnail};
-      });
+// Encodes on a worker, which then replaces the project file and the thumbnail.
+Future<WrittenProject> encodeAndWrite(const StatePtr& state, const QString& id, PixelDocumentPtr snapshot) {
+  ProjectTargets targets{state->files.projectPath(id), state->files.thumbnailPath(id)};
+  return encodeAndWriteInBackground(std::move(snapshot), std::move(targets), state->observer);
 }
 
 void report(const ProjectRepository::Progress& progress, OpenStage stage, double fraction, std::optional<int> frame,
@@ -136,7 +130,7 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
     return ensureLoaded(state).then([state, spec, snapshot = std::move(snapshot), shape]() mutable {
       const QDateTime now = state->clock();
       const QString id = ProjectIds::generate(now);
-      return encodeAndWrite(state, id, std::move(snapshot)).then([state, spec, shape, id, now](const Written& written) {
+      return encodeAndWrite(state, id, std::move(snapshot)).then([state, spec, shape, id, now](const WrittenProject& written) {
         ProjectSummary::Fields fields;
         fields.id = id;
         fields.name = spec.name.trimmed();
@@ -152,9 +146,7 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
         fields.thumbnail = written.thumbnail;
         const ProjectSummary summary(std::move(fields));
         state->summaries->push_back(summary);
-        writeSummaryFile(*state, summary);
-        writeIndex(*state);
-        return summary;
+        return writeSummaryAndIndex(*state, summary);
       });
     });
   });
@@ -206,7 +198,7 @@ Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shar
   return queue_.enqueue<ProjectSummary>([state = state_, id, snapshot, shape]() mutable {
     return ensureLoaded(state).then([state, id, snapshot = std::move(snapshot), shape]() mutable {
       if (!positionOf(*state, id)) throw ProjectNotFoundException(id);
-      return encodeAndWrite(state, id, std::move(snapshot)).then([state, id, shape](const Written& written) {
+      return encodeAndWrite(state, id, std::move(snapshot)).then([state, id, shape](const WrittenProject& written) {
         // Nothing else runs while this operation holds the queue, so the entry is still there.
         const std::size_t position = *positionOf(*state, id);
         ProjectSummary& entry = (*state->summaries)[position];
@@ -216,10 +208,7 @@ Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shar
                                 .updatedAt = state->clock(),
                                 .fileSize = written.fileSize,
                                 .thumbnail = written.thumbnail});
-        const ProjectSummary summary = entry;
-        writeSummaryFile(*state, summary);
-        writeIndex(*state);
-        return summary;
+        return writeSummaryAndIndex(*state, entry);
       });
     });
   });

@@ -2,23 +2,44 @@
 
 #include "async/background.h"
 #include "composite.h"
+#include "data/project_files.h"
 #include "data/thumbnail.h"
 #include "io/png.h"
 #include "io/qvl.h"
 
 namespace quorvel {
 
-Future<std::shared_ptr<const EncodedProject>> encodeInBackground(PixelDocumentPtr snapshot, WorkerObserver observer) {
-  using Result = std::shared_ptr<const EncodedProject>;
-  return runInBackground<Result, PixelDocumentPtr>(
-      std::move(snapshot), [observer = std::move(observer)](const PixelDocumentPtr& document) -> Result {
+Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, ProjectTargets targets,
+                                                  WorkerObserver observer) {
+  return runInBackground<WrittenProject, PixelDocumentPtr>(
+      std::move(snapshot),
+      [targets = std::move(targets), observer = std::move(observer)](const PixelDocumentPtr& document) {
         if (observer) observer("encode");
-        auto encoded = std::make_shared<EncodedProject>();
-        encoded->thumbnail = thumbnailOf(*Compositor::renderFrame(*document, 0));
-        encoded->file = Qvl::encode(*document);
-        encoded->thumbnailPng = Png::encode(*encoded->thumbnail);
-        return encoded;
+        WrittenProject written;
+        written.thumbnail = thumbnailOf(*Compositor::renderFrame(*document, 0));
+        {
+          // The file's bytes are let go before the thumbnail is written.
+          const Bytes file = Qvl::encode(*document);
+          if (observer) observer("write");
+          ProjectFiles::writeAtomically(targets.project, file);
+          written.fileSize = qint64(file.size());
+        }
+        ProjectFiles::writeAtomically(targets.thumbnail, Png::encode(*written.thumbnail));
+        return written;
       });
+}
+
+Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer) {
+  using Writes = std::vector<PendingWrite>;
+  // runInBackground carries a value; a write has none, so it carries true and the value is dropped.
+  return runInBackground<bool, Writes>(std::move(writes), [observer = std::move(observer)](const Writes& pending) {
+           if (observer) observer("write");
+           for (const PendingWrite& write : pending) {
+             ProjectFiles::writeAtomically(write.path, QByteArrayView(write.text.data(), qsizetype(write.text.size())));
+           }
+           return true;
+         })
+      .then([](bool) {});
 }
 
 Future<PixelDocumentPtr> decodeInBackground(std::shared_ptr<const Bytes> bytes, WorkerObserver observer) {
