@@ -13,18 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "color_names.h"
 #include "document.h"
 #include "pixel_buffer.h"
 
 namespace quorvel {
 namespace {
 
-constexpr Color _ = 0;
-constexpr Color R = 0xFFFF0000u;
-constexpr Color G = 0xFF00FF00u;
-constexpr Color B = 0xFF0000FFu;
-constexpr Color W = 0xFFFFFFFFu;
-constexpr Color Clear = 0x00FFFFFFu;
+using namespace test_colors;
 
 const std::vector<Color> kStart{R, G, _,
                                 B, W, Clear};

@@ -2,24 +2,18 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "color_names.h"
 #include "errors.h"
 #include "pixel_buffer.h"
 
 namespace quorvel {
 namespace {
 
-// Short colour names keep the literal grids readable.
-constexpr Color _ = 0;
-constexpr Color R = 0xFFFF0000u;
-constexpr Color G = 0xFF00FF00u;
-constexpr Color B = 0xFF0000FFu;
-constexpr Color W = 0xFFFFFFFFu;
-constexpr Color K = 0xFF000000u;
-constexpr Color Clear = 0x00FFFFFFu;  // alpha 0, colour white
+using namespace test_colors;
 
 PixelBuffer grid(int w, int h, std::vector<Color> pixels) { return PixelBuffer(w, h, std::move(pixels)); }
 
