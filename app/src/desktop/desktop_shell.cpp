@@ -107,18 +107,16 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   overlay_ = new DropOverlay(this);
   notice_ = new NoticeBox(this);
   notice_->setObjectName(QStringLiteral("desktop-notice"));
-  noticeTimer_.setSingleShot(true);
-  noticeTimer_.setInterval(kNoticeMs);
-  connect(&noticeTimer_, &QTimer::timeout, this, [this] { notice_->setText(QString()); });
 }
 
 DesktopShell::~DesktopShell() {
-  noticeTimer_.stop();
   // The menu bar calls back into this object; it goes first.
   delete menuBar_;
 }
 
 QString DesktopShell::notice() const { return notice_ ? notice_->text() : QString(); }
+
+QTimer* DesktopShell::noticeTimer() { return notice_ ? notice_->clearTimer() : nullptr; }
 
 void DesktopShell::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -367,9 +365,8 @@ void DesktopShell::go(const QString& route) {
 
 void DesktopShell::showNotice(const QString& text) {
   if (!notice_) return;
-  notice_->setText(text);
+  notice_->showFor(text, kNoticeMs);
   layoutChildren();
-  noticeTimer_.start();
 }
 
 Future<void> DesktopShell::openQvlFile() {

@@ -12,13 +12,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include "async/future.h"
 #include "desktop/menu_shell_commands.h"
 #include "io/bytes.h"
 #include "platform/target_platform.h"
+
+class QTimer;
 
 namespace quorvel {
 
@@ -57,8 +58,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   // The notice on screen, or an empty text.
   QString notice() const;
   bool dragging() const { return dragging_; }
-  // The one-shot timer that clears the notice.
-  QTimer* noticeTimer() { return &noticeTimer_; }
+  // The one-shot timer that clears the notice; null when inactive.
+  QTimer* noticeTimer();
 
   // Reads the files at the absolute paths, in order, and handles them as a drop.
   Future<void> openPaths(const QStringList& paths);
@@ -103,7 +104,6 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   DesktopMenuBar* menuBar_ = nullptr;
   DropOverlay* overlay_ = nullptr;
   NoticeBox* notice_ = nullptr;
-  QTimer noticeTimer_;
   bool dragging_ = false;
   bool started_ = false;
 };

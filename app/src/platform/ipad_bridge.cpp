@@ -41,17 +41,13 @@ IpadBridge::IpadBridge(ProviderContainer& container, QWidget* child, QWidget* pa
       notice_(new NoticeBox(this)) {
   notice_->setObjectName(QStringLiteral("ipad-notice"));
   if (child_) child_->setParent(this);
-  noticeTimer_.setSingleShot(true);
-  noticeTimer_.setInterval(kNoticeMs);
-  connect(&noticeTimer_, &QTimer::timeout, this, [this] { notice_->setText(QString()); });
 }
 
-IpadBridge::~IpadBridge() {
-  events_.cancel();
-  noticeTimer_.stop();
-}
+IpadBridge::~IpadBridge() { events_.cancel(); }
 
 QString IpadBridge::notice() const { return notice_->text(); }
+
+QTimer* IpadBridge::noticeTimer() { return notice_->clearTimer(); }
 
 void IpadBridge::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -126,9 +122,8 @@ void IpadBridge::openFile(const IpadOpenFile& file) {
 }
 
 void IpadBridge::showNotice(const QString& text) {
-  notice_->setText(text);
+  notice_->showFor(text, kNoticeMs);
   layoutChildren();
-  noticeTimer_.start();
 }
 
 }  // namespace quorvel

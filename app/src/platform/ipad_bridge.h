@@ -5,12 +5,13 @@
 // child.
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "platform/event_stream.h"
 #include "platform/ipad_events.h"
+
+class QTimer;
 
 namespace quorvel {
 
@@ -34,7 +35,7 @@ class IpadBridge : public QWidget {
   // The notice on screen, or an empty text.
   QString notice() const;
   // The one-shot timer that clears the notice.
-  QTimer* noticeTimer() { return &noticeTimer_; }
+  QTimer* noticeTimer();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,7 +51,6 @@ class IpadBridge : public QWidget {
   std::shared_ptr<IpadPlatform> platform_;
   QPointer<QWidget> child_;
   NoticeBox* notice_;
-  QTimer noticeTimer_;
   StreamSubscription events_;
   bool started_ = false;
 };

@@ -24,6 +24,13 @@ constexpr double kRadius = 8;
 NoticeBox::NoticeBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   hide();
+  clearTimer_.setSingleShot(true);
+  connect(&clearTimer_, &QTimer::timeout, this, [this] { setText(QString()); });
+}
+
+void NoticeBox::showFor(const QString& text, int durationMs) {
+  setText(text);
+  clearTimer_.start(durationMs);
 }
 
 void NoticeBox::setText(const QString& text) {

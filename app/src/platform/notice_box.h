@@ -3,6 +3,7 @@
 // with a thin border and rounded corners. The frame that owns it places it with placeIn().
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace quorvel {
@@ -16,6 +17,11 @@ class NoticeBox : public QWidget {
   // The text, shown as plain text; an empty text hides the box.
   void setText(const QString& text);
   const QString& text() const { return text_; }
+  // Shows the text for durationMs, then clears it; a newer notice replaces it and starts a full
+  // period again.
+  void showFor(const QString& text, int durationMs);
+  // The one-shot timer that clears the notice.
+  QTimer* clearTimer() { return &clearTimer_; }
   // Centres the box horizontally between 16 px from the left and right edges of area, 24 px above its
   // bottom edge, as wide as the text needs and no wider than that space.
   void placeIn(const QRect& area);
@@ -25,6 +31,7 @@ class NoticeBox : public QWidget {
 
  private:
   QString text_;
+  QTimer clearTimer_;
 };
 
 }  // namespace quorvel

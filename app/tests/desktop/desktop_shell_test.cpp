@@ -5,14 +5,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QThread>
 #include <QUrl>
 
 #include "async/provider_container.h"
@@ -36,20 +34,12 @@
 #include "storage_fixture.h"
 #include "support/event_loop.h"
 #include "support/fake_menu_editor.h"
+#include "support/startup_doubles.h"
 
 namespace quorvel {
 namespace {
 
 const QString kBroken = QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
-
-class RecordingRouter : public Router {
- public:
-  void go(const QString& location) override {
-    visited << location;
-    Router::go(location);
-  }
-  QStringList visited;
-};
 
 // An editor holding a real document, as the editor screen offers it to the shell.
 class DocumentEditor : public test::FakeMenuEditor {
@@ -77,17 +67,6 @@ QByteArray eightColourPalette() {
 std::vector<ProviderOverride> storesOver(const QString& root) {
   return {projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(root)),
           paletteStoreProvider.overrideWithValue(std::make_shared<LocalPaletteStore>(root))};
-}
-
-template <class Predicate>
-bool waitUntil(Predicate done, int timeoutMs = 20000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(1);
-  }
-  return true;
 }
 
 class DesktopShellTest : public test::StorageTest {
@@ -120,7 +99,7 @@ class DesktopShellTest : public test::StorageTest {
 
   QString output(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
 
-  std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
+  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   std::shared_ptr<WindowChannel> channel = std::make_shared<WindowChannel>();
   std::optional<PickedFile> openerAnswer;
   std::optional<QString> locatorAnswer;
@@ -164,7 +143,7 @@ TEST_F(DesktopShellTest, ADropOfFourFilesOpensTheProjectAndAddsThePalette) {
   EXPECT_FALSE(overlay->isVisible());
 
   const QString expected = QStringLiteral("Đã mở a.qvl · Đã thêm bảng màu c · 8 màu · Bỏ qua d.zip");
-  ASSERT_TRUE(waitUntil([&] { return shell->notice() == expected; })) << shell->notice().toStdString();
+  ASSERT_TRUE(test::waitUntil([&] { return shell->notice() == expected; })) << shell->notice().toStdString();
   auto* notice = shell->findChild<QWidget*>(QStringLiteral("desktop-notice"));
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->isVisible());
@@ -174,7 +153,7 @@ TEST_F(DesktopShellTest, ADropOfFourFilesOpensTheProjectAndAddsThePalette) {
   const std::vector<ProjectSummary> stored = projects();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].name(), QStringLiteral("a"));
-  EXPECT_EQ(router->visited, QStringList{routeTo(stored[0])});  // never "/import": b.png is not used
+  EXPECT_EQ(router->gone, QStringList{routeTo(stored[0])});  // never "/import": b.png is not used
   EXPECT_FALSE(container.read(pendingImportProvider)->state().has_value());
   const std::vector<PalettePtr> library = palettes();
   ASSERT_FALSE(library.empty());
@@ -212,7 +191,7 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    router->visited.clear();
+    router->gone.clear();
     const std::size_t projectsBefore = projects().size();
     auto shell = makeShell();
     QStringList paths;
@@ -230,7 +209,7 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
         if (project.name() == route.mid(8)) route = routeTo(project);
       }
     }
-    EXPECT_EQ(router->visited, routes);
+    EXPECT_EQ(router->gone, routes);
     const std::optional<PickedFile> image = container.read(pendingImportProvider)->take();
     EXPECT_EQ(image ? image->name : QString(), c.pendingImage);
     if (!c.pendingImage.isEmpty()) EXPECT_EQ(image->bytes.size(), static_cast<std::size_t>(png.size()));
@@ -242,7 +221,7 @@ TEST_F(DesktopShellTest, AFailedProjectNoticeStaysForFourSecondsAndANewNoticeRes
   shell->show();
   ASSERT_TRUE(test::waitFor(shell->openPaths({userFile(QStringLiteral("x.qvl"), "garbage")})));
   EXPECT_EQ(shell->notice(), QStringLiteral("Không mở được x.qvl") + kBroken);
-  EXPECT_TRUE(router->visited.isEmpty());
+  EXPECT_TRUE(router->gone.isEmpty());
   EXPECT_TRUE(projects().empty());
   ASSERT_TRUE(shell->noticeTimer()->isActive());
   EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kNoticeMs);
@@ -254,7 +233,7 @@ TEST_F(DesktopShellTest, AFailedProjectNoticeStaysForFourSecondsAndANewNoticeRes
   EXPECT_TRUE(shell->noticeTimer()->isActive());
 
   shell->noticeTimer()->start(0);
-  ASSERT_TRUE(waitUntil([&] { return shell->notice().isEmpty(); }));
+  ASSERT_TRUE(test::waitUntil([&] { return shell->notice().isEmpty(); }));
   EXPECT_FALSE(shell->findChild<QWidget*>(QStringLiteral("desktop-notice"))->isVisible());
 }
 
@@ -271,24 +250,24 @@ TEST_F(DesktopShellTest, DocumentsFromTheLauncherAndLaterOnesAreHandledAlike) {
   DesktopShell shell(launched, true, page);
   shell.resize(480, 320);
   shell.show();
-  ASSERT_TRUE(waitUntil([&] { return router->visited.size() == 1; }));
+  ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 1; }));
   EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
 
   // The operating system asks the running program to open the same file.
   QFileOpenEvent later(path);
   QCoreApplication::sendEvent(QCoreApplication::instance(), &later);
-  ASSERT_TRUE(waitUntil([&] { return router->visited.size() == 2; }));
+  ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 2; }));
   EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
   const std::vector<ProjectSummary> stored = test::await(launched.read(projectRepositoryProvider)->list());
   ASSERT_EQ(stored.size(), 2u);  // each time a new project
   EXPECT_EQ(stored[0].name(), QStringLiteral("Mèo con"));
-  EXPECT_EQ(router->visited, (QStringList{routeTo(stored[1]), routeTo(stored[0])}));
+  EXPECT_EQ(router->gone, (QStringList{routeTo(stored[1]), routeTo(stored[0])}));
 
   // Calls the shell does not know, and arguments that are no list, are answered with nothing.
   EXPECT_FALSE(test::await(channel->callApplication(QStringLiteral("openFiles"), QStringLiteral("/x.qvl"))).isValid());
   EXPECT_FALSE(test::await(channel->callApplication(QStringLiteral("close"), QStringList{path})).isValid());
   test::drainEvents();
-  EXPECT_EQ(router->visited.size(), 2);
+  EXPECT_EQ(router->gone.size(), 2);
 }
 
 TEST_F(DesktopShellTest, WithoutANativeSideTheShellStartsQuietly) {
@@ -296,7 +275,7 @@ TEST_F(DesktopShellTest, WithoutANativeSideTheShellStartsQuietly) {
   shell->show();
   test::drainEvents();
   EXPECT_TRUE(shell->notice().isEmpty());
-  EXPECT_TRUE(router->visited.isEmpty());
+  EXPECT_TRUE(router->gone.isEmpty());
 }
 
 TEST_F(DesktopShellTest, NavigationLetsAFocusedEditorSaveFirst) {
@@ -310,14 +289,14 @@ TEST_F(DesktopShellTest, NavigationLetsAFocusedEditorSaveFirst) {
   ASSERT_NE(gallery, nullptr);
 
   gallery->trigger();
-  EXPECT_EQ(router->visited, QStringList{QStringLiteral("/gallery")});
+  EXPECT_EQ(router->gone, QStringList{QStringLiteral("/gallery")});
 
   test::FakeMenuEditor editor;
   holder->set(&editor);
   gallery->trigger();
   shell->go(QStringLiteral("/export"));
   EXPECT_EQ(editor.left, (QStringList{QStringLiteral("/gallery"), QStringLiteral("/export")}));
-  EXPECT_EQ(router->visited.size(), 1);  // the editor goes itself, once its save is written
+  EXPECT_EQ(router->gone.size(), 1);  // the editor goes itself, once its save is written
   holder->release(&editor);
 }
 
@@ -338,7 +317,7 @@ TEST_F(DesktopShellTest, OpenFromTheMenuImportsAsANewProject) {
   ASSERT_EQ(projects().size(), 1u);
   EXPECT_EQ(projects()[0].name(), QStringLiteral("Rồng"));
   EXPECT_EQ(shell->notice(), QStringLiteral("Đã mở Rồng.qvl"));
-  EXPECT_EQ(router->visited, QStringList{routeTo(projects()[0])});
+  EXPECT_EQ(router->gone, QStringList{routeTo(projects()[0])});
 }
 
 TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {

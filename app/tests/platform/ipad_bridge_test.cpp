@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "async/provider_container.h"
 #include "data/project_repository.h"
@@ -22,6 +20,7 @@
 #include "platform/menu_keys.h"
 #include "routing/router.h"
 #include "support/event_loop.h"
+#include "support/startup_doubles.h"
 
 namespace quorvel {
 namespace {
@@ -65,30 +64,10 @@ class RecordingRepository : public ProjectRepository {
   std::vector<std::pair<QString, std::shared_ptr<PixelDocument>>> created;
 };
 
-class RecordingRouter : public Router {
- public:
-  void go(const QString& location) override {
-    visited << location;
-    Router::go(location);
-  }
-  QStringList visited;
-};
-
 QByteArray projectBytes() {
   auto document = std::make_shared<PixelDocument>(8, 6);
   const Bytes bytes = Qvl::encode(*document);
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
-template <class Predicate>
-bool waitUntil(Predicate done, int timeoutMs = 20000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(1);
-  }
-  return true;
 }
 
 class IpadBridgeTest : public ::testing::Test {
@@ -122,7 +101,7 @@ class IpadBridgeTest : public ::testing::Test {
   QTemporaryDir base;
   std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
   std::shared_ptr<RecordingRepository> repository = std::make_shared<RecordingRepository>();
-  std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
+  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   ProviderContainer container{{
       ipadPlatformProvider.overrideWithValue(host),
       projectRepositoryProvider.overrideWithValue(repository),
@@ -168,8 +147,8 @@ TEST_F(IpadBridgeTest, OpensAHandedOverProjectAndRemovesItsFolder) {
   bridge->show();
 
   host->events_.add(IpadOpenFile{file, std::nullopt});
-  ASSERT_TRUE(waitUntil([&] { return !router->visited.isEmpty() && !exists("inbox/doc-1"); }));
-  EXPECT_EQ(router->visited, QStringList{"/main?id=p1a"});
+  ASSERT_TRUE(test::waitUntil([&] { return !router->gone.isEmpty() && !exists("inbox/doc-1"); }));
+  EXPECT_EQ(router->gone, QStringList{"/main?id=p1a"});
   ASSERT_EQ(repository->created.size(), 1u);
   EXPECT_EQ(repository->created[0].first, QStringLiteral("Hiệp sĩ"));
   EXPECT_EQ(repository->created[0].second->width, 8);
@@ -216,12 +195,12 @@ TEST_F(IpadBridgeTest, FailuresAreReportedAndTheFolderStillRemoved) {
     QDir().mkpath(folder);
     if (!c.bytes.isEmpty()) handOver(c.folder + "/broken.qvl", c.bytes);
     host->events_.add(IpadOpenFile{folder + "/broken.qvl", c.shownName});
-    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(folder); })) << c.name;
+    ASSERT_TRUE(test::waitUntil([&] { return !QFileInfo::exists(folder); })) << c.name;
     EXPECT_EQ(bridge->notice(), QStringLiteral("Không mở được ") + c.expectedName +
                                     QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng"))
         << c.name;
   }
-  EXPECT_TRUE(router->visited.isEmpty());
+  EXPECT_TRUE(router->gone.isEmpty());
   EXPECT_TRUE(repository->created.empty());
   EXPECT_TRUE(bridge->grab().save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/ipad_bridge_failure.png")));
 }
@@ -233,7 +212,7 @@ TEST_F(IpadBridgeTest, AFolderOutsideTheHandOverPlacesIsKept) {
   auto bridge = makeBridge();
   bridge->show();
   host->events_.add(IpadOpenFile{base.path() + "/inbox/link/art.qvl", std::nullopt});
-  ASSERT_TRUE(waitUntil([&] { return !router->visited.isEmpty(); }));
+  ASSERT_TRUE(test::waitUntil([&] { return !router->gone.isEmpty(); }));
   test::drainEvents();
   EXPECT_EQ(bridge->notice(), QStringLiteral("Đã mở art.qvl"));
   EXPECT_TRUE(QFileInfo::exists(file));
@@ -246,8 +225,8 @@ TEST_F(IpadBridgeTest, ABridgeClosedDuringTheImportNeitherNavigatesNorCrashes) {
   bridge->show();
   host->events_.add(IpadOpenFile{base.path() + "/inbox/doc-5/late.qvl", std::nullopt});
   bridge.reset();
-  ASSERT_TRUE(waitUntil([&] { return !exists("inbox/doc-5"); }));
-  EXPECT_TRUE(router->visited.isEmpty());
+  ASSERT_TRUE(test::waitUntil([&] { return !exists("inbox/doc-5"); }));
+  EXPECT_TRUE(router->gone.isEmpty());
   EXPECT_EQ(repository->created.size(), 1u);
 }
 
@@ -259,7 +238,7 @@ TEST_F(IpadBridgeTest, OtherHostEventsAreLeftToTheEditor) {
   host->events_.add(PencilHover{QPointF(3, 4), 1.0, 0.5, false});
   test::drainEvents();
   EXPECT_TRUE(bridge->notice().isEmpty());
-  EXPECT_TRUE(router->visited.isEmpty());
+  EXPECT_TRUE(router->gone.isEmpty());
 }
 
 }  // namespace

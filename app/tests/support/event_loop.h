@@ -10,16 +10,22 @@
 
 namespace quorvel::test {
 
+// Processes events until done() holds; false when it does not after the timeout.
+template <class Predicate>
+bool waitUntil(Predicate done, int timeoutMs = 20000) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!done()) QThread::msleep(1);
+  }
+  return true;
+}
+
 // Processes events until the future has finished; false when it has not after the timeout.
 template <class T>
 bool waitFor(const Future<T>& future, int timeoutMs = 20000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!future.isFinished()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (!future.isFinished()) QThread::msleep(1);
-  }
-  return true;
+  return waitUntil([&] { return future.isFinished(); }, timeoutMs);
 }
 
 // Processes everything queued so far (and what it queues in turn) a few rounds deep.
