@@ -58,7 +58,8 @@ TEST(Parallel, FirstFailureByIndexIsRethrownWhicheverFinishedFirst) {
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "earlier");
   }
-  EXPECT_NO_THROW(rethrowFirst({nullptr, nullptr}));
+  const std::vector<std::exception_ptr> none{nullptr, nullptr};
+  EXPECT_NO_THROW(rethrowFirst(none));
 }
 
 TEST(Parallel, SmallBatchesStayOnTheCallingThread) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,8 +114,9 @@ EncodedImages encodeImages(const PixelDocument& doc) {
       },
       threadsFor(area * (owners.size() + 1), detail::kPixelsPerThread));
   // Cel failures first, as when the cels were written before the thumbnail.
-  rethrowFirst(std::vector<std::exception_ptr>(failures.begin() + 1, failures.end()));
-  rethrowFirst({failures[0]});
+  const std::span<const std::exception_ptr> all(failures);
+  rethrowFirst(all.subspan(1));
+  rethrowFirst(all.first(1));
   return out;
 }
 

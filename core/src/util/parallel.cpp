@@ -45,7 +45,7 @@ unsigned threadsFor(std::uint64_t work, std::uint64_t grain) {
   return static_cast<unsigned>(std::clamp<std::uint64_t>(work / std::max<std::uint64_t>(grain, 1), 1, kMaxThreads));
 }
 
-void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
+void rethrowFirst(std::span<const std::exception_ptr> failures) {
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace quorvel {
@@ -22,6 +23,6 @@ std::vector<std::exception_ptr> runInParallel(std::size_t count, const std::func
 unsigned threadsFor(std::uint64_t work, std::uint64_t grain);
 
 // The first failure by index, rethrown; nothing when every job succeeded.
-void rethrowFirst(const std::vector<std::exception_ptr>& failures);
+void rethrowFirst(std::span<const std::exception_ptr> failures);
 
 }  // namespace quorvel
