@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "app/startup.h"
-#include "desktop/native_window_side.h"
+#include "app/src/app/startup.h"
+#include "app/src/desktop/native_window_side.h"
 
 int main(int argc, char** argv) {
   QStringList documents;

@@ -1,4 +1,4 @@
-#include "art_content.h"
+#include "bench/art_content.h"
 
 namespace quorvel::bench {
 

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "pixel_buffer.h"
+#include "core/src/model/pixel_buffer.h"
 
 namespace quorvel::bench {
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "io/bytes.h"
+#include "core/src/io/bytes.h"
 
 namespace {
 

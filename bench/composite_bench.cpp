@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "art_content.h"
+#include "bench/art_content.h"
 
 #include <cstring>
 #include <memory>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "composite.h"
-#include "document.h"
+#include "core/src/render/composite.h"
+#include "core/src/model/document.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "art_content.h"
+#include "bench/art_content.h"
 
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "composite.h"
-#include "composite_cache.h"
-#include "document.h"
+#include "core/src/render/composite.h"
+#include "core/src/render/composite_cache.h"
+#include "core/src/model/document.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "io/deflate.h"
+#include "core/src/io/deflate.h"
 
 namespace {
 

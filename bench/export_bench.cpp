@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "art_content.h"
-#include "document.h"
-#include "io/parts_rig.h"
+#include "bench/art_content.h"
+#include "core/src/model/document.h"
+#include "core/src/game/parts_rig.h"
 
 namespace {
 

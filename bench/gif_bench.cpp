@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "io/gif.h"
+#include "core/src/io/gif.h"
 
 namespace {
 

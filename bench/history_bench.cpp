@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "document.h"
-#include "history.h"
-#include "history_commands.h"
+#include "core/src/model/document.h"
+#include "core/src/edit/history.h"
+#include "core/src/edit/history_commands.h"
 
 namespace quorvel {
 namespace {

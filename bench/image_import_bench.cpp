@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "io/image_import.h"
-#include "palette.h"
+#include "core/src/io/image_import.h"
+#include "core/src/model/palette.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "document.h"
-#include "fill.h"
-#include "stroke.h"
+#include "core/src/model/document.h"
+#include "core/src/edit/fill.h"
+#include "core/src/edit/stroke.h"
 
 namespace {
 

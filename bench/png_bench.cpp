@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "io/png.h"
+#include "core/src/io/png.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <random>
 
-#include "document.h"
-#include "io/qvl.h"
+#include "core/src/model/document.h"
+#include "core/src/io/qvl.h"
 
 namespace {
 

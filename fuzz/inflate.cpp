@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "io/deflate.h"
-#include "io/inflate.h"
+#include "core/src/io/deflate.h"
+#include "core/src/io/inflate.h"
 
 namespace {
 

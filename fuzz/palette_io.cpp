@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "errors.h"
-#include "io/palette_io.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/palette_io.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorvel;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "errors.h"
-#include "io/png.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/png.h"
 
 namespace {
 

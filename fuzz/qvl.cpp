@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "document.h"
-#include "errors.h"
-#include "io/png.h"
-#include "io/qvl.h"
-#include "io/zip.h"
+#include "core/src/model/document.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/png.h"
+#include "core/src/io/qvl.h"
+#include "core/src/io/zip.h"
 
 namespace {
 

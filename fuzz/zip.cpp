@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "io/zip.h"
+#include "core/src/io/zip.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "art_content.h"
-#include "data/local_project_repository.h"
-#include "document.h"
+#include "bench/art_content.h"
+#include "app/src/data/projects/local_project_repository.h"
+#include "core/src/model/document.h"
 
 namespace {
 

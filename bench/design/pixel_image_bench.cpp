@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <random>
 
-#include "widgets/qv_pixel_image.h"
+#include "design/src/widgets/qv_pixel_image.h"
 
 namespace {
 

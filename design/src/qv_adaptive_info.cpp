@@ -1,8 +1,8 @@
-#include "qv_adaptive_info.h"
+#include "design/src/qv_adaptive_info.h"
 
 #include <QHashFunctions>
 
-#include "qv_media_query.h"
+#include "design/src/qv_media_query.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qv_fonts.h"
+#include "design/src/qv_fonts.h"
 
 #include <QFile>
 #include <QFont>

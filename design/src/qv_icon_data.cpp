@@ -1,4 +1,4 @@
-#include "qv_icon_data.h"
+#include "design/src/qv_icon_data.h"
 
 QvIconShape qvPath(const char* d, std::optional<QRgb> fill, bool stroke) {
   QvPath path;

@@ -1,10 +1,10 @@
-#include "qv_icon_painter.h"
+#include "design/src/qv_icon_painter.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPen>
 
-#include "svg_path.h"
+#include "design/src/svg_path.h"
 
 namespace {
 

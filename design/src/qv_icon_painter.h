@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QSizeF>
 
-#include "qv_icon_data.h"
+#include "design/src/qv_icon_data.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "qv_icons.h"
+#include "design/src/qv_icons.h"
 
 namespace {
 

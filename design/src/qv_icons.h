@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "qv_icon_data.h"
+#include "design/src/qv_icon_data.h"
 
 class QvIcons {
  public:

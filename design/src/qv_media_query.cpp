@@ -1,4 +1,4 @@
-#include "qv_media_query.h"
+#include "design/src/qv_media_query.h"
 
 #include <QEvent>
 #include <QWidget>

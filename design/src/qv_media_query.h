@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "qv_adaptive_info.h"
+#include "design/src/qv_adaptive_info.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "qv_motion.h"
+#include "design/src/qv_motion.h"
 
 #include <algorithm>
 #include <cmath>

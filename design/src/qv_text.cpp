@@ -1,4 +1,4 @@
-#include "qv_text.h"
+#include "design/src/qv_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include <Qt>
 #include <limits>
 
-#include "qv_text_style.h"
+#include "design/src/qv_text_style.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "qv_text_style.h"
+#include "design/src/qv_text_style.h"
 
 QvTextStyle::QvTextStyle(const QString& family, int pixelSize, int weight, double height, QColor color,
                          double letterSpacing)

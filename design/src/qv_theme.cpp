@@ -1,13 +1,13 @@
-#include "qv_theme.h"
+#include "design/src/qv_theme.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QToolTip>
 
-#include "qv_colors.h"
-#include "qv_fonts.h"
-#include "qv_type.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_fonts.h"
+#include "design/src/qv_type.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "qv_text_style.h"
+#include "design/src/qv_text_style.h"
 
 class QApplication;
 

@@ -1,7 +1,7 @@
-#include "qv_type.h"
+#include "design/src/qv_type.h"
 
-#include "qv_colors.h"
-#include "qv_fonts.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_fonts.h"
 
 namespace {
 

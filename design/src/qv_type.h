@@ -2,7 +2,7 @@
 // The type scale: twelve named text styles derived from the two base styles. Built once on
 // first use (after the fonts are registered, so a QGuiApplication must exist) and never changed.
 
-#include "qv_text_style.h"
+#include "design/src/qv_text_style.h"
 
 class QvType {
  public:

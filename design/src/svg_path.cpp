@@ -1,4 +1,4 @@
-#include "svg_path.h"
+#include "design/src/svg_path.h"
 
 #include <QPointF>
 #include <charconv>

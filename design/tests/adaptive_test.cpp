@@ -2,10 +2,10 @@
 
 #include <QSet>
 
-#include "qv_adaptive_info.h"
-#include "qv_media_query.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_hinge_split.h"
+#include "design/src/qv_adaptive_info.h"
+#include "design/src/qv_media_query.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_hinge_split.h"
 
 namespace {
 

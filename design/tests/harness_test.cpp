@@ -2,7 +2,7 @@
 
 #include <QTabletEvent>
 
-#include "support/widget_harness.h"
+#include "design/tests/support/widget_harness.h"
 
 namespace {
 

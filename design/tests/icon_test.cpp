@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "qv_colors.h"
-#include "qv_icon_painter.h"
-#include "qv_icons.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_icon.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_icon.h"
 
 namespace {
 

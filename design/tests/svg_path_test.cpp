@@ -3,9 +3,9 @@
 #include <QPainterPath>
 #include <vector>
 
-#include "qv_icon_painter.h"
-#include "qv_icons.h"
-#include "svg_path.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/qv_icons.h"
+#include "design/src/svg_path.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
-#include "qv_colors.h"
-#include "qv_icons.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_icon.h"
-#include "widgets/qv_interaction.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icons.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_interaction.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "qv_theme.h"
+#include "design/src/qv_theme.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

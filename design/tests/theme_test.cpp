@@ -4,11 +4,11 @@
 #include <QFontInfo>
 #include <QMenu>
 
-#include "qv_colors.h"
-#include "qv_fonts.h"
-#include "qv_theme.h"
-#include "qv_type.h"
-#include "support/widget_harness.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_fonts.h"
+#include "design/src/qv_theme.h"
+#include "design/src/qv_type.h"
+#include "design/tests/support/widget_harness.h"
 
 namespace {
 

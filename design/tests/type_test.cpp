@@ -8,10 +8,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "qv_colors.h"
-#include "qv_fonts.h"
-#include "qv_text.h"
-#include "qv_type.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_fonts.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 
 namespace {
 

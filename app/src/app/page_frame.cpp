@@ -1,9 +1,9 @@
-#include "app/page_frame.h"
+#include "app/src/app/page_frame.h"
 
 #include <QWidget>
 
-#include "desktop/desktop_shell.h"
-#include "platform/ipad_bridge.h"
+#include "app/src/desktop/desktop_shell.h"
+#include "app/src/platform/ipad_bridge.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "app/pending_work.h"
+#include "app/src/app/pending_work.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "app/quorvel_app.h"
+#include "app/src/app/quorvel_app.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,10 +6,10 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/page_frame.h"
-#include "app/pending_work.h"
-#include "qv_theme.h"
-#include "routing/page_stack_view.h"
+#include "app/src/app/page_frame.h"
+#include "app/src/app/pending_work.h"
+#include "design/src/qv_theme.h"
+#include "app/src/routing/page_stack_view.h"
 
 namespace quorvel {
 

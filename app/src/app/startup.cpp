@@ -1,16 +1,16 @@
-#include "app/startup.h"
+#include "app/src/app/startup.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "app/quorvel_app.h"
-#include "async/provider_container.h"
-#include "data/local_export_sink.h"
-#include "data/local_palette_store.h"
-#include "data/local_project_repository.h"
-#include "data/local_settings_repository.h"
-#include "data/local_version_store.h"
-#include "data/store_providers.h"
+#include "app/src/app/quorvel_app.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/exports/local_export_sink.h"
+#include "app/src/data/palettes/local_palette_store.h"
+#include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/settings/local_settings_repository.h"
+#include "app/src/data/versions/local_version_store.h"
+#include "app/src/data/store_providers.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "async/provider.h"
+#include "app/src/async/provider.h"
 
 class QApplication;
 

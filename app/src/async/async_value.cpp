@@ -1,4 +1,4 @@
-#include "async/async_value.h"
+#include "app/src/async/async_value.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "async/atomic_file.h"
+#include "app/src/async/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "async/background.h"
+#include "app/src/async/background.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

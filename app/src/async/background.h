@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "async/future.h"
+#include "app/src/async/future.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "async/future.h"
+#include "app/src/async/future.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "async/notifier.h"
+#include "app/src/async/notifier.h"
 
 namespace quorvel {
 

@@ -14,9 +14,9 @@
 #include <QObject>
 #include <QPointer>
 
-#include "async/async_value.h"
-#include "async/future.h"
-#include "async/provider.h"
+#include "app/src/async/async_value.h"
+#include "app/src/async/future.h"
+#include "app/src/async/provider.h"
 
 namespace quorvel {
 

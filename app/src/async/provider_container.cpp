@@ -1,4 +1,4 @@
-#include "async/provider_container.h"
+#include "app/src/async/provider_container.h"
 
 #include <algorithm>
 

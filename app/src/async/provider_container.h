@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "async/notifier.h"
-#include "async/provider.h"
+#include "app/src/async/notifier.h"
+#include "app/src/async/provider.h"
 
 namespace quorvel {
 

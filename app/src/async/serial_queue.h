@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "async/future.h"
+#include "app/src/async/future.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "data/iso_time.h"
+#include "app/src/data/iso_time.h"
 
-#include "errors.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
-#include "data/json_fields.h"
+#include "app/src/data/json_fields.h"
 
 #include <cmath>
 
-#include "errors.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel::json {
 

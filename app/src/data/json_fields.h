@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "util/json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel::json {
 

@@ -1,12 +1,12 @@
-#include "data/store_providers.h"
+#include "app/src/data/store_providers.h"
 
-#include "async/unimplemented_error.h"
-#include "data/memory_export_sink.h"
-#include "data/memory_palette_store.h"
-#include "data/memory_version_store.h"
-#include "data/palette_catalog.h"
-#include "data/project_repository.h"
-#include "data/settings_repository.h"
+#include "app/src/async/unimplemented_error.h"
+#include "app/src/data/exports/memory_export_sink.h"
+#include "app/src/data/palettes/memory_palette_store.h"
+#include "app/src/data/versions/memory_version_store.h"
+#include "app/src/data/palettes/palette_catalog.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/settings/settings_repository.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 
-#include "async/provider.h"
+#include "app/src/async/provider.h"
 
 namespace quorvel {
 

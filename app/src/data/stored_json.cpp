@@ -1,4 +1,4 @@
-#include "data/stored_json.h"
+#include "app/src/data/stored_json.h"
 
 #include <QFile>
 

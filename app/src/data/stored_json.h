@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "util/json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

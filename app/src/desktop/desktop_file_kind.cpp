@@ -1,4 +1,4 @@
-#include "desktop/desktop_file_kind.h"
+#include "app/src/desktop/desktop_file_kind.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "desktop/desktop_shell.h"
+#include "app/src/desktop/desktop_shell.h"
 
 #include <exception>
 #include <utility>
@@ -9,28 +9,28 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "async/atomic_file.h"
-#include "async/provider_container.h"
-#include "data/palette_library.h"
-#include "data/project_import.h"
-#include "data/project_repository.h"
-#include "data/projects_notifier.h"
-#include "data/store_providers.h"
-#include "desktop/desktop_file_kind.h"
-#include "desktop/drop_overlay.h"
-#include "desktop/menu_bar.h"
-#include "desktop/palette_file.h"
-#include "desktop/pending_import.h"
-#include "desktop/qvl_file_names.h"
-#include "desktop/window_channel.h"
-#include "document.h"
-#include "editor/menu_editor.h"
-#include "editor/menu_editor_holder.h"
-#include "io/qvl.h"
-#include "platform/file_dialogs.h"
-#include "platform/file_picker_providers.h"
-#include "platform/notice_box.h"
-#include "routing/router.h"
+#include "app/src/async/atomic_file.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/palettes/palette_library.h"
+#include "app/src/data/import/project_import.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/desktop/desktop_file_kind.h"
+#include "app/src/desktop/drop_overlay.h"
+#include "app/src/desktop/menu_bar.h"
+#include "app/src/desktop/palette_file.h"
+#include "app/src/desktop/pending_import.h"
+#include "app/src/desktop/qvl_file_names.h"
+#include "app/src/desktop/window_channel.h"
+#include "core/src/model/document.h"
+#include "app/src/editor/commands/menu_editor.h"
+#include "app/src/editor/commands/menu_editor_holder.h"
+#include "core/src/io/qvl.h"
+#include "app/src/platform/file_dialogs.h"
+#include "app/src/platform/file_picker_providers.h"
+#include "app/src/platform/notice_box.h"
+#include "app/src/routing/router.h"
 
 namespace quorvel {
 

@@ -14,10 +14,10 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "async/future.h"
-#include "desktop/menu_shell_commands.h"
-#include "io/bytes.h"
-#include "platform/target_platform.h"
+#include "app/src/async/future.h"
+#include "app/src/desktop/menu_shell_commands.h"
+#include "core/src/io/bytes.h"
+#include "app/src/platform/target_platform.h"
 
 class QTimer;
 

@@ -1,10 +1,10 @@
-#include "desktop/drop_overlay.h"
+#include "app/src/desktop/drop_overlay.h"
 
 #include <QPainter>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 
 namespace quorvel {
 

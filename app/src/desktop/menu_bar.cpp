@@ -1,4 +1,4 @@
-#include "desktop/menu_bar.h"
+#include "app/src/desktop/menu_bar.h"
 
 #include <exception>
 
@@ -6,10 +6,10 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "desktop/menu_shell_commands.h"
-#include "qv_colors.h"
-#include "editor/menu_editor.h"
-#include "editor/menu_editor_holder.h"
+#include "app/src/desktop/menu_shell_commands.h"
+#include "design/src/qv_colors.h"
+#include "app/src/editor/commands/menu_editor.h"
+#include "app/src/editor/commands/menu_editor_holder.h"
 
 namespace quorvel {
 namespace {

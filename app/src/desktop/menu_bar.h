@@ -10,7 +10,7 @@
 
 #include <QMenuBar>
 
-#include "desktop/menu_model.h"
+#include "app/src/desktop/menu_model.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "desktop/menu_model.h"
+#include "app/src/desktop/menu_model.h"
 
 namespace quorvel {
 namespace {

@@ -1,11 +1,11 @@
-#include "desktop/native_window_side.h"
+#include "app/src/desktop/native_window_side.h"
 
 #include <utility>
 
 #include <QCoreApplication>
 #include <QFileOpenEvent>
 
-#include "desktop/window_channel.h"
+#include "app/src/desktop/window_channel.h"
 
 namespace quorvel {
 

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "async/provider.h"
+#include "app/src/async/provider.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "desktop/palette_file.h"
+#include "app/src/desktop/palette_file.h"
 
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "errors.h"
-#include "io/palette_io.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/palette_io.h"
 
 namespace quorvel {
 

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "io/bytes.h"
-#include "palette.h"
+#include "core/src/io/bytes.h"
+#include "core/src/model/palette.h"
 
 namespace quorvel {
 

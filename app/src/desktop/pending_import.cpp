@@ -1,4 +1,4 @@
-#include "desktop/pending_import.h"
+#include "app/src/desktop/pending_import.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 
 #include <QObject>
 
-#include "async/provider.h"
-#include "platform/picked_file.h"
+#include "app/src/async/provider.h"
+#include "app/src/platform/picked_file.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "desktop/qvl_file_names.h"
+#include "app/src/desktop/qvl_file_names.h"
 
 namespace quorvel {
 

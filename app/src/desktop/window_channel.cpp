@@ -1,9 +1,9 @@
-#include "desktop/window_channel.h"
+#include "app/src/desktop/window_channel.h"
 
 #include <exception>
 #include <utility>
 
-#include "desktop/native_window_side.h"
+#include "app/src/desktop/native_window_side.h"
 
 namespace quorvel {
 

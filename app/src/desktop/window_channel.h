@@ -12,8 +12,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "async/future.h"
-#include "async/provider.h"
+#include "app/src/async/future.h"
+#include "app/src/async/provider.h"
 
 namespace quorvel {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "async/future.h"
+#include "app/src/async/future.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/file_dialogs.h"
+#include "app/src/platform/file_dialogs.h"
 
 #include <exception>
 
@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "async/atomic_file.h"
+#include "app/src/async/atomic_file.h"
 
 namespace quorvel {
 

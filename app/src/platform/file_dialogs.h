@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#include "async/future.h"
-#include "platform/file_type_group.h"
-#include "platform/picked_file.h"
+#include "app/src/async/future.h"
+#include "app/src/platform/file_type_group.h"
+#include "app/src/platform/picked_file.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "platform/file_picker_providers.h"
+#include "app/src/platform/file_picker_providers.h"
 
-#include "platform/file_dialogs.h"
+#include "app/src/platform/file_dialogs.h"
 
 namespace quorvel {
 

@@ -7,10 +7,10 @@
 
 #include <QString>
 
-#include "async/future.h"
-#include "async/provider.h"
-#include "platform/pick_kind.h"
-#include "platform/picked_file.h"
+#include "app/src/async/future.h"
+#include "app/src/async/provider.h"
+#include "app/src/platform/pick_kind.h"
+#include "app/src/platform/picked_file.h"
 
 namespace quorvel {
 

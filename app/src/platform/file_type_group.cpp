@@ -1,4 +1,4 @@
-#include "platform/file_type_group.h"
+#include "app/src/platform/file_type_group.h"
 
 namespace quorvel {
 

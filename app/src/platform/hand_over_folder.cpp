@@ -1,4 +1,4 @@
-#include "platform/hand_over_folder.h"
+#include "app/src/platform/hand_over_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

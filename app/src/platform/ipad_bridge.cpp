@@ -1,21 +1,21 @@
-#include "platform/ipad_bridge.h"
+#include "app/src/platform/ipad_bridge.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "async/background.h"
-#include "async/provider_container.h"
-#include "data/project_import.h"
-#include "data/project_repository.h"
-#include "data/projects_notifier.h"
-#include "data/store_providers.h"
-#include "io/zip.h"
-#include "platform/hand_over_folder.h"
-#include "platform/ipad_platform.h"
-#include "platform/menu_keys.h"
-#include "platform/notice_box.h"
-#include "routing/router.h"
+#include "app/src/async/background.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/import/project_import.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/data/store_providers.h"
+#include "core/src/io/zip.h"
+#include "app/src/platform/hand_over_folder.h"
+#include "app/src/platform/ipad_platform.h"
+#include "app/src/platform/menu_keys.h"
+#include "app/src/platform/notice_box.h"
+#include "app/src/routing/router.h"
 
 namespace quorvel {
 

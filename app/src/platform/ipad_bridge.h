@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/event_stream.h"
-#include "platform/ipad_events.h"
+#include "app/src/platform/event_stream.h"
+#include "app/src/platform/ipad_events.h"
 
 class QTimer;
 

@@ -1,4 +1,4 @@
-#include "platform/ipad_events.h"
+#include "app/src/platform/ipad_events.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-#include "editor/editor_command.h"
+#include "app/src/editor/commands/editor_command.h"
 
 namespace quorvel {
 

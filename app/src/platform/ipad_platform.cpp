@@ -1,4 +1,4 @@
-#include "platform/ipad_platform.h"
+#include "app/src/platform/ipad_platform.h"
 
 namespace quorvel {
 

@@ -7,11 +7,11 @@
 #include <QVariantList>
 #include <memory>
 
-#include "async/future.h"
-#include "async/provider.h"
-#include "platform/event_stream.h"
-#include "platform/ipad_events.h"
-#include "platform/menu_key.h"
+#include "app/src/async/future.h"
+#include "app/src/async/provider.h"
+#include "app/src/platform/event_stream.h"
+#include "app/src/platform/ipad_events.h"
+#include "app/src/platform/menu_key.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
-#include "platform/mac_tablet.h"
+#include "app/src/platform/mac_tablet.h"
 
-#include "async/provider_container.h"
-#include "platform/tablet_channel.h"
-#include "platform/tablet_pointer.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/platform/tablet_channel.h"
+#include "app/src/platform/tablet_pointer.h"
 
 namespace quorvel {
 

@@ -7,10 +7,10 @@
 #include <QVariant>
 #include <memory>
 
-#include "async/provider.h"
-#include "platform/event_stream.h"
-#include "platform/pointer_event.h"
-#include "platform/tablet_reading.h"
+#include "app/src/async/provider.h"
+#include "app/src/platform/event_stream.h"
+#include "app/src/platform/pointer_event.h"
+#include "app/src/platform/tablet_reading.h"
 
 namespace quorvel {
 

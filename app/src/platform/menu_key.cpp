@@ -1,4 +1,4 @@
-#include "platform/menu_key.h"
+#include "app/src/platform/menu_key.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/menu_keys.h"
+#include "app/src/platform/menu_keys.h"
 
 #include <QSet>
 

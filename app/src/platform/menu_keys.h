@@ -5,8 +5,8 @@
 #include <QList>
 #include <vector>
 
-#include "editor/shortcut_table.h"
-#include "platform/menu_key.h"
+#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/platform/menu_key.h"
 
 namespace quorvel {
 

@@ -1,13 +1,13 @@
-#include "platform/notice_box.h"
+#include "app/src/platform/notice_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/pick_kind.h"
+#include "app/src/platform/pick_kind.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/file_type_group.h"
+#include "app/src/platform/file_type_group.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "io/bytes.h"
+#include "core/src/io/bytes.h"
 
 namespace quorvel {
 

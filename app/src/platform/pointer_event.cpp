@@ -1,4 +1,4 @@
-#include "platform/pointer_event.h"
+#include "app/src/platform/pointer_event.h"
 
 #include <QMouseEvent>
 #include <QPointingDevice>

@@ -1,4 +1,4 @@
-#include "platform/tablet_channel.h"
+#include "app/src/platform/tablet_channel.h"
 
 #include <QCoreApplication>
 #include <QPointingDevice>

@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "async/provider.h"
-#include "platform/event_stream.h"
+#include "app/src/async/provider.h"
+#include "app/src/platform/event_stream.h"
 
 class QTabletEvent;
 

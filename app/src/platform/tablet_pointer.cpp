@@ -1,4 +1,4 @@
-#include "platform/tablet_pointer.h"
+#include "app/src/platform/tablet_pointer.h"
 
 #include <algorithm>
 #include <cmath>

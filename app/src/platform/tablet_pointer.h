@@ -2,8 +2,8 @@
 // Merging the tablet channel's latest reading into the window's mouse events: while the pen is near,
 // a mouse event becomes the stylus (or eraser-end) event it really was.
 
-#include "platform/pointer_event.h"
-#include "platform/tablet_reading.h"
+#include "app/src/platform/pointer_event.h"
+#include "app/src/platform/tablet_reading.h"
 
 namespace quorvel {
 

@@ -1,11 +1,11 @@
-#include "platform/tablet_reading.h"
+#include "app/src/platform/tablet_reading.h"
 
 #include <QHashFunctions>
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 
-#include "util/json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/target_platform.h"
+#include "app/src/platform/target_platform.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
-#include "platform/window_layout.h"
+#include "app/src/platform/window_layout.h"
 
 #include <QHashFunctions>
 #include <QStringList>
 
-#include "util/json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

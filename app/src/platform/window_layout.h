@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "qv_adaptive_info.h"
+#include "design/src/qv_adaptive_info.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "platform/window_layout_source.h"
+#include "app/src/platform/window_layout_source.h"
 
-#include "async/provider_container.h"
+#include "app/src/async/provider_container.h"
 
 namespace quorvel {
 

@@ -7,10 +7,10 @@
 
 #include <QObject>
 
-#include "async/notifier.h"
-#include "async/provider.h"
-#include "platform/event_stream.h"
-#include "platform/window_layout.h"
+#include "app/src/async/notifier.h"
+#include "app/src/async/provider.h"
+#include "app/src/platform/event_stream.h"
+#include "app/src/platform/window_layout.h"
 
 namespace quorvel {
 

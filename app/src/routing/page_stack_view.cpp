@@ -1,4 +1,4 @@
-#include "routing/page_stack_view.h"
+#include "app/src/routing/page_stack_view.h"
 
 #include <exception>
 
@@ -6,9 +6,9 @@
 #include <QResizeEvent>
 #include <QVariantAnimation>
 
-#include "async/provider_container.h"
-#include "routing/router.h"
-#include "screens/placeholder/placeholder_screen.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/placeholder/placeholder_screen.h"
 
 namespace quorvel {
 

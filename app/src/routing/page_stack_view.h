@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "routing/route_table.h"
-#include "routing/screen_builders.h"
+#include "app/src/routing/route_table.h"
+#include "app/src/routing/screen_builders.h"
 
 class QVariantAnimation;
 

@@ -1,4 +1,4 @@
-#include "routing/route_args.h"
+#include "app/src/routing/route_args.h"
 
 #include <algorithm>
 #include <limits>

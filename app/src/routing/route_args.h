@@ -1,7 +1,7 @@
 #pragma once
 // Arguments that routes read from a location's query for the screens they build.
 
-#include "routing/route_state.h"
+#include "app/src/routing/route_state.h"
 
 namespace quorvel {
 

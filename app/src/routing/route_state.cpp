@@ -1,4 +1,4 @@
-#include "routing/route_state.h"
+#include "app/src/routing/route_state.h"
 
 #include <limits>
 

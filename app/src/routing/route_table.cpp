@@ -1,6 +1,6 @@
-#include "routing/route_table.h"
+#include "app/src/routing/route_table.h"
 
-#include "routing/screens.h"
+#include "app/src/routing/screens.h"
 
 namespace quorvel {
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "routing/route_state.h"
-#include "routing/screen_spec.h"
+#include "app/src/routing/route_state.h"
+#include "app/src/routing/screen_spec.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "routing/router.h"
+#include "app/src/routing/router.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "async/provider.h"
+#include "app/src/async/provider.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
-#include "routing/screen_builders.h"
+#include "app/src/routing/screen_builders.h"
 
-#include "routing/route_args.h"
-#include "screens/onboarding/onboard_screen.h"
-#include "screens/splash/splash_screen.h"
+#include "app/src/routing/route_args.h"
+#include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/splash/splash_screen.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QString>
 
-#include "routing/route_state.h"
+#include "app/src/routing/route_state.h"
 
 class QWidget;
 

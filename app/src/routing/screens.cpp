@@ -1,8 +1,8 @@
-#include "routing/screens.h"
+#include "app/src/routing/screens.h"
 
 #include <string>
 
-#include "errors.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QString>
 
-#include "routing/screen_spec.h"
+#include "app/src/routing/screen_spec.h"
 
 namespace quorvel {
 

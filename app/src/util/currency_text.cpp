@@ -1,4 +1,4 @@
-#include "util/currency_text.h"
+#include "app/src/util/currency_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "util/file_size_label.h"
+#include "app/src/util/file_size_label.h"
 
 #include <cmath>
 
-#include "util/decimal.h"
+#include "core/src/util/decimal.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "util/relative_time.h"
+#include "app/src/util/relative_time.h"
 
 namespace quorvel {
 

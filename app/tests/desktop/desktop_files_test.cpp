@@ -5,14 +5,14 @@
 #include <QCoreApplication>
 #include <QFileOpenEvent>
 
-#include "desktop/desktop_file_kind.h"
-#include "desktop/native_window_side.h"
-#include "desktop/palette_file.h"
-#include "desktop/qvl_file_names.h"
-#include "desktop/window_channel.h"
-#include "errors.h"
-#include "io/palette_io.h"
-#include "support/event_loop.h"
+#include "app/src/desktop/desktop_file_kind.h"
+#include "app/src/desktop/native_window_side.h"
+#include "app/src/desktop/palette_file.h"
+#include "app/src/desktop/qvl_file_names.h"
+#include "app/src/desktop/window_channel.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/palette_io.h"
+#include "app/tests/support/event_loop.h"
 
 namespace quorvel {
 namespace {

@@ -10,12 +10,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "async/atomic_file.h"
-#include "async/provider_container.h"
-#include "platform/file_dialogs.h"
-#include "platform/file_picker_providers.h"
-#include "storage_fixture.h"
-#include "support/event_loop.h"
+#include "app/src/async/atomic_file.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/platform/file_dialogs.h"
+#include "app/src/platform/file_picker_providers.h"
+#include "app/tests/support/storage_fixture.h"
+#include "app/tests/support/event_loop.h"
 
 namespace quorvel {
 namespace {

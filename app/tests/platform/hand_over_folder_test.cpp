@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/hand_over_folder.h"
+#include "app/src/platform/hand_over_folder.h"
 
 namespace quorvel {
 namespace {

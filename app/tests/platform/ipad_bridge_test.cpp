@@ -8,19 +8,19 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "async/provider_container.h"
-#include "data/project_repository.h"
-#include "data/projects_notifier.h"
-#include "data/store_providers.h"
-#include "document.h"
-#include "io/qvl.h"
-#include "platform/hand_over_folder.h"
-#include "platform/ipad_bridge.h"
-#include "platform/ipad_platform.h"
-#include "platform/menu_keys.h"
-#include "routing/router.h"
-#include "support/event_loop.h"
-#include "support/startup_doubles.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/data/store_providers.h"
+#include "core/src/model/document.h"
+#include "core/src/io/qvl.h"
+#include "app/src/platform/hand_over_folder.h"
+#include "app/src/platform/ipad_bridge.h"
+#include "app/src/platform/ipad_platform.h"
+#include "app/src/platform/menu_keys.h"
+#include "app/src/routing/router.h"
+#include "app/tests/support/event_loop.h"
+#include "app/tests/support/startup_doubles.h"
 
 namespace quorvel {
 namespace {

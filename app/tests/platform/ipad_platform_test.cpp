@@ -3,9 +3,9 @@
 
 #include <numbers>
 
-#include "platform/event_stream.h"
-#include "platform/ipad_platform.h"
-#include "support/event_loop.h"
+#include "app/src/platform/event_stream.h"
+#include "app/src/platform/ipad_platform.h"
+#include "app/tests/support/event_loop.h"
 
 namespace quorvel {
 namespace {

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "async/provider_container.h"
-#include "platform/mac_tablet.h"
-#include "platform/pointer_event.h"
-#include "platform/tablet_channel.h"
-#include "support/event_loop.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/platform/mac_tablet.h"
+#include "app/src/platform/pointer_event.h"
+#include "app/src/platform/tablet_channel.h"
+#include "app/tests/support/event_loop.h"
 
 namespace quorvel {
 namespace {

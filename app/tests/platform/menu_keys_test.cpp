@@ -3,7 +3,7 @@
 
 #include <QSet>
 
-#include "platform/menu_keys.h"
+#include "app/src/platform/menu_keys.h"
 
 namespace quorvel {
 namespace {

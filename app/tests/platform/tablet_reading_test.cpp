@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/tablet_pointer.h"
-#include "platform/tablet_reading.h"
+#include "app/src/platform/tablet_pointer.h"
+#include "app/src/platform/tablet_reading.h"
 
 namespace quorvel {
 namespace {

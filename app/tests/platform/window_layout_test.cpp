@@ -3,10 +3,10 @@
 
 #include <QSet>
 
-#include "async/provider_container.h"
-#include "platform/window_layout.h"
-#include "platform/window_layout_source.h"
-#include "support/event_loop.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/platform/window_layout.h"
+#include "app/src/platform/window_layout_source.h"
+#include "app/tests/support/event_loop.h"
 
 namespace quorvel {
 namespace {

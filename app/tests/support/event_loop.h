@@ -6,7 +6,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include "async/future.h"
+#include "app/src/async/future.h"
 
 namespace quorvel::test {
 

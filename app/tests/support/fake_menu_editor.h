@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "editor/menu_editor.h"
+#include "app/src/editor/commands/menu_editor.h"
 
 namespace quorvel::test {
 

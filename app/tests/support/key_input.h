@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "editor/key_chord.h"
+#include "app/src/editor/commands/key_chord.h"
 
 // Qt's own entry for synthesized key input (QtGui exports it; the Qt test library uses it the same way).
 QT_BEGIN_NAMESPACE

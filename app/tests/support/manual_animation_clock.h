@@ -4,7 +4,7 @@
 
 #include <QAnimationDriver>
 
-#include "support/event_loop.h"
+#include "app/tests/support/event_loop.h"
 
 namespace quorvel::test {
 

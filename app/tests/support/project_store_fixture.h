@@ -8,10 +8,10 @@
 #include <QDirIterator>
 #include <QMap>
 
-#include "data/local_project_repository.h"
-#include "data/new_project_spec.h"
-#include "document.h"
-#include "storage_fixture.h"
+#include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/projects/new_project_spec.h"
+#include "core/src/model/document.h"
+#include "app/tests/support/storage_fixture.h"
 
 namespace quorvel::test {
 

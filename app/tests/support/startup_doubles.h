@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "async/future.h"
-#include "data/project_repository.h"
-#include "data/settings_repository.h"
-#include "routing/router.h"
+#include "app/src/async/future.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/settings/settings_repository.h"
+#include "app/src/routing/router.h"
 
 namespace quorvel::test {
 

@@ -1,4 +1,4 @@
-#include "io/bytes.h"
+#include "core/src/io/bytes.h"
 
 #include <array>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "errors.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 

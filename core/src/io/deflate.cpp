@@ -1,14 +1,14 @@
 // The deflate writer: one fixed-Huffman block fed by a greedy LZ77 matcher. Every choice below (hash,
 // chain budget, quick byte test, insertions inside matches) shapes the output bytes, which callers and
 // tests compare exactly; speed-ups must leave them unchanged.
-#include "io/deflate.h"
+#include "core/src/io/deflate.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
 
-#include "io/deflate_tables.h"
+#include "core/src/io/deflate_tables.h"
 
 namespace quorvel {
 

@@ -1,11 +1,11 @@
-#include "io/gif.h"
+#include "core/src/io/gif.h"
 
 #include <algorithm>
 #include <numeric>
 #include <string>
 
-#include "color.h"
-#include "errors.h"
+#include "core/src/color/color.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "io/image_import.h"
+#include "core/src/io/image_import.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document.h"
-#include "errors.h"
+#include "core/src/model/document.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "palette.h"
-#include "pixel_buffer.h"
+#include "core/src/model/palette.h"
+#include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
 

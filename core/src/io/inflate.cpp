@@ -4,7 +4,7 @@
 // "Truncated stream", while merely looking at them (a table lookup near the end) is not. A fast loop
 // decodes while at least 8 real input bytes and a whole match of output room remain: it refills 56 bits
 // at once, so it never needs the per-read checks. Everything else takes the careful one-symbol path.
-#include "io/inflate.h"
+#include "core/src/io/inflate.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "io/deflate.h"
-#include "io/deflate_tables.h"
+#include "core/src/io/deflate.h"
+#include "core/src/io/deflate_tables.h"
 
 namespace quorvel {
 namespace detail {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "io/bytes.h"
+#include "core/src/io/bytes.h"
 
 namespace quorvel::detail {
 

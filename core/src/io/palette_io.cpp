@@ -1,12 +1,12 @@
-#include "io/palette_io.h"
+#include "core/src/io/palette_io.h"
 
 #include <algorithm>
 #include <unicode/utf8.h>
 
-#include "errors.h"
-#include "io/palette_readers.h"
-#include "io/png.h"
-#include "util/unicode.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/palette_readers.h"
+#include "core/src/io/png.h"
+#include "core/src/util/unicode.h"
 
 namespace quorvel {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "io/bytes.h"
-#include "palette.h"
+#include "core/src/io/bytes.h"
+#include "core/src/model/palette.h"
 
 namespace quorvel {
 

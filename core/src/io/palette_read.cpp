@@ -3,10 +3,10 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "io/palette_io.h"
-#include "io/palette_readers.h"
-#include "io/palette_text.h"
-#include "io/png.h"
+#include "core/src/io/palette_io.h"
+#include "core/src/io/palette_readers.h"
+#include "core/src/io/palette_text.h"
+#include "core/src/io/png.h"
 
 namespace quorvel::detail {
 

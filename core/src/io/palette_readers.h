@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "io/bytes.h"
-#include "rgba.h"
+#include "core/src/io/bytes.h"
+#include "core/src/model/rgba.h"
 
 namespace quorvel::detail {
 

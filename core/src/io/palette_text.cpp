@@ -1,11 +1,11 @@
-#include "io/palette_text.h"
+#include "core/src/io/palette_text.h"
 
 #include <algorithm>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "util/unicode.h"
+#include "core/src/util/unicode.h"
 
 namespace quorvel::detail {
 

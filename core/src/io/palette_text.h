@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io/bytes.h"
+#include "core/src/io/bytes.h"
 
 namespace quorvel::detail {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "io/bytes.h"
-#include "pixel_buffer.h"
+#include "core/src/io/bytes.h"
+#include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
 

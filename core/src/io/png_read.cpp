@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "io/deflate.h"
-#include "io/png.h"
+#include "core/src/io/deflate.h"
+#include "core/src/io/png.h"
 
 namespace quorvel {
 

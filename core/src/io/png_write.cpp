@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "io/deflate.h"
-#include "io/png.h"
+#include "core/src/io/deflate.h"
+#include "core/src/io/png.h"
 
 namespace quorvel {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "document.h"
-#include "io/bytes.h"
-#include "util/json.h"
+#include "core/src/model/document.h"
+#include "core/src/io/bytes.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "io/png.h"
-#include "io/qvl.h"
-#include "io/zip.h"
-#include "util/parallel.h"
-#include "util/unicode.h"
+#include "core/src/io/png.h"
+#include "core/src/io/qvl.h"
+#include "core/src/io/zip.h"
+#include "core/src/util/parallel.h"
+#include "core/src/util/unicode.h"
 
 namespace quorvel {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "io/png.h"
-#include "io/qvl.h"
-#include "io/zip.h"
-#include "util/parallel.h"
+#include "core/src/io/png.h"
+#include "core/src/io/qvl.h"
+#include "core/src/io/zip.h"
+#include "core/src/util/parallel.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "io/qvl.h"
+#include "core/src/io/qvl.h"
 
 namespace quorvel {
 

@@ -1,12 +1,12 @@
-#include "io/zip.h"
+#include "core/src/io/zip.h"
 
 #include <algorithm>
 #include <set>
 #include <string_view>
 
-#include "io/deflate.h"
-#include "io/inflate.h"
-#include "util/unicode.h"
+#include "core/src/io/deflate.h"
+#include "core/src/io/inflate.h"
+#include "core/src/util/unicode.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/bytes.h"
+#include "core/src/io/bytes.h"
 
 namespace quorvel {
 

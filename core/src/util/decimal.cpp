@@ -1,10 +1,10 @@
-#include "util/decimal.h"
+#include "core/src/util/decimal.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "errors.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 

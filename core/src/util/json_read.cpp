@@ -2,8 +2,8 @@
 #include <limits>
 #include <string>
 
-#include "errors.h"
-#include "util/json.h"
+#include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

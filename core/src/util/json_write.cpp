@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
-#include "util/json.h"
+#include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "util/parallel.h"
+#include "core/src/util/parallel.h"
 
 #include <algorithm>
 #include <atomic>

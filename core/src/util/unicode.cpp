@@ -1,10 +1,10 @@
-#include "util/unicode.h"
+#include "core/src/util/unicode.h"
 
 #include <unicode/uchar.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "errors.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel::unicode {
 

@@ -1,10 +1,10 @@
-#include "widgets/qv_accessibility.h"
+#include "design/src/widgets/qv_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "widgets/qv_icon.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace {
 

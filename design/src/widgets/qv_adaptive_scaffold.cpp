@@ -1,4 +1,4 @@
-#include "widgets/qv_adaptive_scaffold.h"
+#include "design/src/widgets/qv_adaptive_scaffold.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -6,17 +6,17 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_icon_painter.h"
-#include "qv_icons.h"
-#include "qv_media_query.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "widgets/qv_logo.h"
-#include "widgets/qv_overflow_menu.h"
-#include "widgets/qv_painting.h"
-#include "widgets/qv_section_label.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_media_query.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_logo.h"
+#include "design/src/widgets/qv_overflow_menu.h"
+#include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_section_label.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "qv_adaptive_info.h"
-#include "qv_icon_data.h"
-#include "widgets/qv_overflow_menu.h"
+#include "design/src/qv_adaptive_info.h"
+#include "design/src/qv_icon_data.h"
+#include "design/src/widgets/qv_overflow_menu.h"
 
 class QvTapArea;
 

@@ -1,14 +1,14 @@
-#include "widgets/qv_button.h"
+#include "design/src/widgets/qv_button.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_icon_painter.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_painting.h"
 
 namespace {
 

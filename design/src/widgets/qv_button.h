@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 
-#include "qv_icon_data.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_icon_data.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 enum class QvButtonVariant { primary, secondary, ghost };
 enum class QvButtonSize { small, regular, large };

@@ -1,12 +1,12 @@
-#include "widgets/qv_card.h"
+#include "design/src/widgets/qv_card.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "qv_colors.h"
-#include "widgets/qv_painting.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 // Paints the surface and lays the child out inside the padding, masked to the rounded shape
 // inside the 1 px line (widget masks are not anti-aliased; the line drawn beneath covers the edge).

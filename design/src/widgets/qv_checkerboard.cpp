@@ -1,4 +1,4 @@
-#include "widgets/qv_checkerboard.h"
+#include "design/src/widgets/qv_checkerboard.h"
 
 #include <QPainter>
 #include <cmath>

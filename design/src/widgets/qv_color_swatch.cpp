@@ -1,12 +1,12 @@
-#include "widgets/qv_color_swatch.h"
+#include "design/src/widgets/qv_color_swatch.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "widgets/qv_checkerboard.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_checkerboard.h"
+#include "design/src/widgets/qv_painting.h"
 
 namespace {
 constexpr double kRing = 2;

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <functional>
 
-#include "widgets/qv_tap_area.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 class QvColorSwatch : public QvTapArea {
   Q_OBJECT

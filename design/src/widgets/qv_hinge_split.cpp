@@ -1,4 +1,4 @@
-#include "widgets/qv_hinge_split.h"
+#include "design/src/widgets/qv_hinge_split.h"
 
 #include <QEvent>
 #include <algorithm>

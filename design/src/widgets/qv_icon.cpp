@@ -1,11 +1,11 @@
-#include "widgets/qv_icon.h"
+#include "design/src/widgets/qv_icon.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "widgets/qv_accessibility.h"
+#include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_accessibility.h"
 
 QvIcon::QvIcon(QvIconDataPtr icon, double size, QWidget* parent)
     : QWidget(parent), icon_(std::move(icon)), size_(size) {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "qv_icon_data.h"
-#include "qv_icon_painter.h"
+#include "design/src/qv_icon_data.h"
+#include "design/src/qv_icon_painter.h"
 
 class QvIcon : public QWidget {
   Q_OBJECT

@@ -1,11 +1,11 @@
-#include "widgets/qv_icon_button.h"
+#include "design/src/widgets/qv_icon_button.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_icon_painter.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/widgets/qv_painting.h"
 
 namespace {
 constexpr double kRadius = 8;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "qv_icon_data.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_icon_data.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 class QvIconButton : public QvTapArea {
   Q_OBJECT

@@ -1,8 +1,8 @@
-#include "qv_interaction.h"
+#include "design/src/widgets/qv_interaction.h"
 
 #include <cmath>
 
-#include "qv_colors.h"
+#include "design/src/qv_colors.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "widgets/qv_logo.h"
+#include "design/src/widgets/qv_logo.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 
 namespace {
 

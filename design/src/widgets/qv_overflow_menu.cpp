@@ -1,4 +1,4 @@
-#include "widgets/qv_overflow_menu.h"
+#include "design/src/widgets/qv_overflow_menu.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "widgets/qv_painting.h"
-#include "widgets/qv_section_label.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_section_label.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace {
 

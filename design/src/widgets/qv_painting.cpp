@@ -1,4 +1,4 @@
-#include "widgets/qv_painting.h"
+#include "design/src/widgets/qv_painting.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,9 +1,9 @@
-#include "widgets/qv_panel.h"
+#include "design/src/widgets/qv_panel.h"
 
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "widgets/qv_section_label.h"
+#include "design/src/widgets/qv_section_label.h"
 
 QvPanel::QvPanel(const QString& title, QWidget* child, double gap, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);

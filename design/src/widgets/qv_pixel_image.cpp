@@ -1,9 +1,9 @@
-#include "widgets/qv_pixel_image.h"
+#include "design/src/widgets/qv_pixel_image.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "qv_colors.h"
+#include "design/src/qv_colors.h"
 
 int QvPixelPainter::checkerStep(double px) {
   if (px >= 4) return 1;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "pixel_buffer.h"
+#include "core/src/model/pixel_buffer.h"
 
 class QPainter;
 

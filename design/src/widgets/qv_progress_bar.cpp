@@ -1,4 +1,4 @@
-#include "widgets/qv_progress_bar.h"
+#include "design/src/widgets/qv_progress_bar.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_motion.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_motion.h"
 
 QvProgressBar::QvProgressBar(std::optional<double> value, QWidget* parent)
     : QWidget(parent), value_(value), trackColor_(QvColors::inset), color_(QvColors::accent) {

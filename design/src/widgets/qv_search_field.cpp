@@ -1,14 +1,14 @@
-#include "widgets/qv_search_field.h"
+#include "design/src/widgets/qv_search_field.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 
-#include "qv_colors.h"
-#include "qv_icons.h"
-#include "qv_type.h"
-#include "widgets/qv_icon.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_painting.h"
 
 QvSearchField::QvSearchField(const QString& hint, const QString& fieldKey, QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);

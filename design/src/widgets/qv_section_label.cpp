@@ -1,10 +1,10 @@
-#include "widgets/qv_section_label.h"
+#include "design/src/widgets/qv_section_label.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "qv_text.h"
-#include "qv_type.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 
 namespace {
 QvTextOptions oneLine() {

@@ -1,13 +1,13 @@
-#include "widgets/qv_segmented.h"
+#include "design/src/widgets/qv_segmented.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "widgets/qv_painting.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/qv_skeleton.h"
+#include "design/src/widgets/qv_skeleton.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_motion.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_motion.h"
 
 namespace {
 constexpr double kBandWidth = 400;

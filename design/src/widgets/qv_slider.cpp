@@ -1,4 +1,4 @@
-#include "widgets/qv_slider.h"
+#include "design/src/widgets/qv_slider.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 
 namespace {
 

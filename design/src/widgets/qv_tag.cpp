@@ -1,12 +1,12 @@
-#include "widgets/qv_tag.h"
+#include "design/src/widgets/qv_tag.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_painting.h"
 
 namespace {
 

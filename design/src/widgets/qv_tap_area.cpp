@@ -1,4 +1,4 @@
-#include "widgets/qv_tap_area.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "widgets/qv_accessibility.h"
+#include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_accessibility.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "widgets/qv_interaction.h"
+#include "design/src/widgets/qv_interaction.h"
 
 class QvTapArea : public QWidget {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "widgets/qv_text_field.h"
+#include "design/src/widgets/qv_text_field.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_painting.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include "controls/pixel_probe.h"
-#include "qv_colors.h"
-#include "qv_icons.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_button.h"
-#include "widgets/qv_card.h"
-#include "widgets/qv_icon_button.h"
-#include "widgets/qv_panel.h"
-#include "widgets/qv_section_label.h"
-#include "widgets/qv_tag.h"
+#include "design/tests/controls/pixel_probe.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icons.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_card.h"
+#include "design/src/widgets/qv_icon_button.h"
+#include "design/src/widgets/qv_panel.h"
+#include "design/src/widgets/qv_section_label.h"
+#include "design/src/widgets/qv_tag.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "controls/pixel_probe.h"
-#include "qv_colors.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_segmented.h"
-#include "widgets/qv_slider.h"
-#include "widgets/qv_tap_area.h"
-#include "widgets/qv_text_field.h"
+#include "design/tests/controls/pixel_probe.h"
+#include "design/src/qv_colors.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_slider.h"
+#include "design/src/widgets/qv_tap_area.h"
+#include "design/src/widgets/qv_text_field.h"
 
 namespace {
 

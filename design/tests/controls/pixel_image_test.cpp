@@ -4,12 +4,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include "controls/pixel_probe.h"
-#include "qv_colors.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_checkerboard.h"
-#include "widgets/qv_color_swatch.h"
-#include "widgets/qv_pixel_image.h"
+#include "design/tests/controls/pixel_probe.h"
+#include "design/src/qv_colors.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_checkerboard.h"
+#include "design/src/widgets/qv_color_swatch.h"
+#include "design/src/widgets/qv_pixel_image.h"
 
 namespace {
 

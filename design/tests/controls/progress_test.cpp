@@ -3,13 +3,13 @@
 #include <QAccessible>
 #include <QVariantAnimation>
 
-#include "controls/pixel_probe.h"
-#include "qv_colors.h"
-#include "qv_motion.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_logo.h"
-#include "widgets/qv_progress_bar.h"
-#include "widgets/qv_skeleton.h"
+#include "design/tests/controls/pixel_probe.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_motion.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_logo.h"
+#include "design/src/widgets/qv_progress_bar.h"
+#include "design/src/widgets/qv_skeleton.h"
 
 namespace {
 

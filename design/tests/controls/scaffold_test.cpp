@@ -3,12 +3,12 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include "qv_icons.h"
-#include "qv_media_query.h"
-#include "support/widget_harness.h"
-#include "widgets/qv_adaptive_scaffold.h"
-#include "widgets/qv_overflow_menu.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_media_query.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_adaptive_scaffold.h"
+#include "design/src/widgets/qv_overflow_menu.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace {
 

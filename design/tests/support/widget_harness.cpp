@@ -1,4 +1,4 @@
-#include "support/widget_harness.h"
+#include "design/tests/support/widget_harness.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "screens/common/styled_text.h"
+#include "app/src/screens/common/styled_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

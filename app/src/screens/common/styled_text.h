@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <limits>
 
-#include "qv_text.h"
-#include "qv_text_style.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_text_style.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
-#include "screens/onboarding/heart_painter.h"
+#include "app/src/screens/onboarding/heart_painter.h"
 
 #include <QPainter>
 
-#include "qv_colors.h"
+#include "design/src/qv_colors.h"
 
 namespace quorvel::detail {
 

@@ -1,4 +1,4 @@
-#include "screens/onboarding/onboard_art.h"
+#include "app/src/screens/onboarding/onboard_art.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <array>
 
-#include "qv_colors.h"
-#include "qv_icon_painter.h"
-#include "qv_icons.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "screens/onboarding/heart_painter.h"
-#include "widgets/qv_painting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "app/src/screens/onboarding/heart_painter.h"
+#include "design/src/widgets/qv_painting.h"
 
 namespace quorvel {
 

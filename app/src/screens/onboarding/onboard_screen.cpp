@@ -1,4 +1,4 @@
-#include "screens/onboarding/onboard_screen.h"
+#include "app/src/screens/onboarding/onboard_screen.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "async/provider_container.h"
-#include "data/settings_notifier.h"
-#include "qv_adaptive_info.h"
-#include "qv_colors.h"
-#include "qv_media_query.h"
-#include "qv_type.h"
-#include "routing/router.h"
-#include "screens/common/styled_text.h"
-#include "screens/onboarding/onboard_art.h"
-#include "screens/onboarding/onboard_step.h"
-#include "screens/onboarding/onboard_text.h"
-#include "widgets/qv_button.h"
-#include "widgets/qv_hinge_split.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/settings/settings_notifier.h"
+#include "design/src/qv_adaptive_info.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_media_query.h"
+#include "design/src/qv_type.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/common/styled_text.h"
+#include "app/src/screens/onboarding/onboard_art.h"
+#include "app/src/screens/onboarding/onboard_step.h"
+#include "app/src/screens/onboarding/onboard_text.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_hinge_split.h"
 
 namespace quorvel {
 

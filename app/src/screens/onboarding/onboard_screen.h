@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/target_platform.h"
+#include "app/src/platform/target_platform.h"
 
 class QScrollArea;
 class QvButton;

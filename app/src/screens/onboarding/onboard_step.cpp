@@ -1,4 +1,4 @@
-#include "screens/onboarding/onboard_step.h"
+#include "app/src/screens/onboarding/onboard_step.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/target_platform.h"
+#include "app/src/platform/target_platform.h"
 
 namespace quorvel {
 

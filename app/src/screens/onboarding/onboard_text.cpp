@@ -1,16 +1,16 @@
-#include "screens/onboarding/onboard_text.h"
+#include "app/src/screens/onboarding/onboard_text.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "qv_colors.h"
-#include "qv_motion.h"
-#include "qv_type.h"
-#include "screens/common/styled_text.h"
-#include "screens/onboarding/onboard_step.h"
-#include "widgets/qv_button.h"
-#include "widgets/qv_tap_area.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_motion.h"
+#include "design/src/qv_type.h"
+#include "app/src/screens/common/styled_text.h"
+#include "app/src/screens/onboarding/onboard_step.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel::detail {
 

@@ -1,4 +1,4 @@
-#include "screens/placeholder/placeholder_screen.h"
+#include "app/src/screens/placeholder/placeholder_screen.h"
 
 #include <exception>
 
@@ -7,18 +7,18 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "async/provider_container.h"
-#include "qv_adaptive_info.h"
-#include "qv_colors.h"
-#include "qv_icons.h"
-#include "qv_text.h"
-#include "qv_type.h"
-#include "routing/router.h"
-#include "routing/screens.h"
-#include "screens/common/styled_text.h"
-#include "screens/placeholder/wrap_layout.h"
-#include "widgets/qv_button.h"
-#include "widgets/qv_section_label.h"
+#include "app/src/async/provider_container.h"
+#include "design/src/qv_adaptive_info.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "app/src/routing/router.h"
+#include "app/src/routing/screens.h"
+#include "app/src/screens/common/styled_text.h"
+#include "app/src/screens/placeholder/wrap_layout.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_section_label.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "routing/screen_spec.h"
+#include "app/src/routing/screen_spec.h"
 
 class QvButton;
 class QScrollArea;

@@ -1,4 +1,4 @@
-#include "screens/placeholder/wrap_layout.h"
+#include "app/src/screens/placeholder/wrap_layout.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "screens/splash/boot.h"
+#include "app/src/screens/splash/boot.h"
 
 #include <QPointer>
 
-#include "async/provider_container.h"
-#include "data/projects_notifier.h"
-#include "data/settings_notifier.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/data/settings/settings_notifier.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "async/notifier.h"
+#include "app/src/async/notifier.h"
 
 namespace quorvel {
 

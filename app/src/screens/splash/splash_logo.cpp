@@ -1,4 +1,4 @@
-#include "screens/splash/splash_logo.h"
+#include "app/src/screens/splash/splash_logo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "qv_colors.h"
+#include "design/src/qv_colors.h"
 
 namespace quorvel {
 

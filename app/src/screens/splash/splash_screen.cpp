@@ -1,14 +1,14 @@
-#include "screens/splash/splash_screen.h"
+#include "app/src/screens/splash/splash_screen.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "async/provider_container.h"
-#include "qv_motion.h"
-#include "routing/router.h"
-#include "screens/splash/boot.h"
-#include "screens/splash/splash_view.h"
+#include "app/src/async/provider_container.h"
+#include "design/src/qv_motion.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/splash/boot.h"
+#include "app/src/screens/splash/splash_view.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "async/notifier.h"
+#include "app/src/async/notifier.h"
 
 class QVariantAnimation;
 

@@ -1,4 +1,4 @@
-#include "screens/splash/splash_view.h"
+#include "app/src/screens/splash/splash_view.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -8,12 +8,12 @@
 #include <array>
 #include <cmath>
 
-#include "qv_colors.h"
-#include "qv_type.h"
-#include "screens/common/styled_text.h"
-#include "screens/splash/splash_logo.h"
-#include "widgets/qv_button.h"
-#include "widgets/qv_progress_bar.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_type.h"
+#include "app/src/screens/common/styled_text.h"
+#include "app/src/screens/splash/splash_logo.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_progress_bar.h"
 
 namespace quorvel {
 

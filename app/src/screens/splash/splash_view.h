@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/target_platform.h"
+#include "app/src/platform/target_platform.h"
 
 class QScrollArea;
 class QvButton;

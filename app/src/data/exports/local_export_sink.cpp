@@ -1,0 +1,18 @@
+#include "app/src/data/exports/local_export_sink.h"
+
+#include "app/src/async/atomic_file.h"
+#include "app/src/data/exports/export_names.h"
+
+namespace quorvel {
+
+Future<QString> LocalExportSink::save(const QString& name, QByteArray bytes) {
+  const QString folder = this->folder();
+  const QString target = folder + QLatin1Char('/') + ExportNames::safe(name);
+  return queue_.run<QString>([folder, target, bytes = std::move(bytes)] {
+    AtomicFile::ensureFolder(folder);
+    AtomicFile::write(target, target + QStringLiteral(".tmp"), bytes);
+    return target;
+  });
+}
+
+}  // namespace quorvel

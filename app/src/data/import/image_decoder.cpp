@@ -1,0 +1,115 @@
+#include "app/src/data/import/image_decoder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <libheif/heif.h>
+
+#include <memory>
+
+#include "core/src/model/errors.h"
+#include "core/src/io/png.h"
+
+namespace quorvel {
+
+namespace {
+
+FormatDecodeException tooLarge() { return FormatDecodeException("image", "Ảnh lớn hơn 4096 px"); }
+FormatDecodeException unreadable() { return FormatDecodeException("image", "Không đọc được ảnh"); }
+
+bool withinLimit(std::int64_t width, std::int64_t height) {
+  return width <= ImageDecoder::kMaxSide && height <= ImageDecoder::kMaxSide;
+}
+
+std::uint32_t bigEndian32(ByteView bytes, size_t at) {
+  return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) | (std::uint32_t(bytes[at + 2]) << 8) |
+         std::uint32_t(bytes[at + 3]);
+}
+
+PixelBufferPtr decodePng(ByteView bytes) {
+  // IHDR is the first chunk: its width and height sit at bytes 16..23.
+  if (bytes.size() >= 24 && !withinLimit(bigEndian32(bytes, 16), bigEndian32(bytes, 20))) throw tooLarge();
+  PixelBufferPtr image = Png::decode(bytes);
+  if (!withinLimit(image->width(), image->height())) throw tooLarge();
+  return image;
+}
+
+PixelBufferPtr fromQImage(const QImage& decoded) {
+  // Straight alpha, so a translucent pixel keeps its colour.
+  const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull()) throw unreadable();
+  auto buffer = std::make_shared<PixelBuffer>(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) buffer->set(x, y, Color(row[x]));
+  }
+  return buffer;
+}
+
+bool isHeif(ByteView bytes) {
+  if (bytes.size() < 12) return false;
+  const heif_filetype_result type = heif_check_filetype(bytes.data(), int(std::min<size_t>(bytes.size(), 64)));
+  return type == heif_filetype_yes_supported;
+}
+
+PixelBufferPtr decodeHeif(ByteView bytes) {
+  // Every libheif object is released on every path.
+  std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
+  if (!context) throw unreadable();
+  if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr).code != heif_error_Ok) {
+    throw unreadable();
+  }
+  heif_image_handle* rawHandle = nullptr;
+  if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) throw unreadable();
+  std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle, heif_image_handle_release);
+  if (!withinLimit(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()))) throw tooLarge();
+  heif_image* rawImage = nullptr;
+  if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code !=
+      heif_error_Ok) {
+    throw unreadable();
+  }
+  std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
+  const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+  const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+  int stride = 0;
+  const std::uint8_t* data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+  if (!data || width <= 0 || height <= 0 || stride < width * 4) throw unreadable();
+  if (!withinLimit(width, height)) throw tooLarge();
+  auto buffer = std::make_shared<PixelBuffer>(width, height);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = data + std::int64_t(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = row + 4 * x;
+      buffer->set(x, y, Rgba::fromChannels(p[0], p[1], p[2], p[3]));
+    }
+  }
+  return buffer;
+}
+
+PixelBufferPtr decodeWithQt(ByteView bytes) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+  QBuffer device(&data);
+  device.open(QIODevice::ReadOnly);
+  QImageReader reader(&device);
+  // Qt's own allocation cap stays well above ours, so ours decides.
+  reader.setAutoTransform(false);
+  const QSize size = reader.size();
+  if (size.isValid() && !withinLimit(size.width(), size.height())) throw tooLarge();
+  QImage frame;
+  if (!reader.read(&frame)) {
+    // Qt's own reason, as a plain format error: the import screen words its own message.
+    throw FormatError("Unreadable image", reader.errorString().toStdString());
+  }
+  if (!withinLimit(frame.width(), frame.height())) throw tooLarge();
+  return fromQImage(frame);
+}
+
+}  // namespace
+
+PixelBufferPtr ImageDecoder::decodeImage(ByteView bytes) {
+  if (Png::isPng(bytes)) return decodePng(bytes);
+  if (isHeif(bytes)) return decodeHeif(bytes);
+  return decodeWithQt(bytes);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,25 @@
+#pragma once
+// Bringing a project file from outside (dropped on the window, opened from the menu or handed over by the
+// operating system) into the store as a new project. The file itself is neither kept nor linked.
+
+#include <QString>
+
+#include "app/src/async/future.h"
+#include "app/src/data/projects/project_summary.h"
+#include "core/src/io/bytes.h"
+
+namespace quorvel {
+
+class ProjectRepository;
+
+// The project name for a file name or path: the part after the last "/" or "\", without a final ".qvl"
+// in any case, trimmed; "Dự án nhập" when nothing is left. Not checked against the name rules.
+QString projectNameForFile(const QString& fileNameOrPath);
+
+// Decodes the bytes here, on the calling thread, and creates a new project from the document: a sprite for
+// one frame, an animation for more, the document's size, palette and colour mode, no tag. A file that does
+// not decode fails the future with the decoder's FormatDecodeException and leaves the store untouched;
+// errors of the store's create pass through.
+Future<ProjectSummary> importQvl(ProjectRepository& repository, ByteView bytes, const QString& fileName);
+
+}  // namespace quorvel

@@ -1,0 +1,100 @@
+#include "app/src/data/palettes/palette_library.h"
+
+#include <algorithm>
+
+#include "app/src/async/provider_container.h"
+#include "app/src/data/palettes/palette_store.h"
+#include "app/src/data/store_providers.h"
+#include "core/src/model/errors.h"
+
+namespace quorvel {
+
+const NotifierProvider<PaletteLibrary> paletteLibraryProvider("paletteLibraryProvider");
+
+namespace {
+
+bool hasBuiltInName(const std::string& name) {
+  const auto& builtIn = Palettes::builtIn();
+  return std::any_of(builtIn.begin(), builtIn.end(), [&](const PalettePtr& p) { return p->name() == name; });
+}
+
+std::vector<PalettePtr> withBuiltIn(const std::vector<PalettePtr>& user) {
+  std::vector<PalettePtr> all = Palettes::builtIn();
+  all.insert(all.end(), user.begin(), user.end());
+  return all;
+}
+
+[[noreturn]] void libraryGone() { throw StateError("The palette library no longer exists"); }
+
+}  // namespace
+
+Future<std::vector<PalettePtr>> PaletteLibrary::build(Ref& ref) {
+  return ref.watch(paletteStoreProvider)->load().then([](const std::vector<PalettePtr>& user) {
+    return withBuiltIn(user);
+  });
+}
+
+bool PaletteLibrary::isBuiltIn(const Palette& palette) { return hasBuiltInName(palette.name()); }
+
+std::string PaletteLibrary::uniqueName(const std::string& name) const {
+  std::vector<std::string> names;
+  if (const auto* list = current()) {
+    for (const PalettePtr& p : *list) names.push_back(p->name());
+  }
+  const auto taken = [&](const std::string& candidate) {
+    return std::find(names.begin(), names.end(), candidate) != names.end();
+  };
+  if (!taken(name)) return name;
+  for (std::size_t n = 2;; ++n) {
+    std::string candidate = name + " " + std::to_string(n);
+    if (!taken(candidate)) return candidate;
+  }
+}
+
+std::vector<PalettePtr> PaletteLibrary::userPalettes() const {
+  std::vector<PalettePtr> user;
+  if (const auto* list = current()) {
+    std::copy_if(list->begin(), list->end(), std::back_inserter(user),
+                 [](const PalettePtr& p) { return !isBuiltIn(*p); });
+  }
+  return user;
+}
+
+Future<PalettePtr> PaletteLibrary::add(PalettePtr palette) {
+  QPointer<PaletteLibrary> self(this);
+  return loaded().then([self, palette](const std::vector<PalettePtr>&) {
+    if (!self) libraryGone();
+    return self->addNow(palette);
+  });
+}
+
+Future<PalettePtr> PaletteLibrary::replace(std::string name, PalettePtr palette) {
+  QPointer<PaletteLibrary> self(this);
+  return loaded().then([self, name, palette](const std::vector<PalettePtr>&) -> Future<PalettePtr> {
+    if (!self) libraryGone();
+    std::vector<PalettePtr> user = self->userPalettes();
+    const auto found = std::find_if(user.begin(), user.end(), [&](const PalettePtr& p) { return p->name() == name; });
+    if (found == user.end()) return self->addNow(palette);
+    *found = palette->renamed(name);
+    PalettePtr stored = *found;
+    return self->store(std::move(user)).then([stored] { return stored; });
+  });
+}
+
+Future<PalettePtr> PaletteLibrary::addNow(const PalettePtr& palette) {
+  PalettePtr stored = palette->renamed(uniqueName(palette->name()));
+  std::vector<PalettePtr> user = userPalettes();
+  user.push_back(stored);
+  return store(std::move(user)).then([stored] { return stored; });
+}
+
+Future<void> PaletteLibrary::store(std::vector<PalettePtr> user) {
+  setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(user)));
+  try {
+    return container().read(paletteStoreProvider)->save(std::move(user));
+  } catch (...) {
+    return failedFuture<void>(std::current_exception());
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "app/src/async/future.h"
+#include "core/src/model/palette.h"
+
+namespace quorvel {
+
+// The user's own palettes. load never fails (an empty list instead); a failed save reaches its caller.
+class PaletteStore {
+ public:
+  virtual ~PaletteStore() = default;
+  virtual Future<std::vector<PalettePtr>> load() = 0;
+  // Completes when the stored list has been replaced by this one.
+  virtual Future<void> save(std::vector<PalettePtr> palettes) = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,217 @@
+#include "app/src/data/projects/local_project_repository.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QFile>
+
+#include "app/src/data/projects/project_errors.h"
+#include "app/src/data/projects/project_files.h"
+#include "app/src/data/projects/project_ids.h"
+#include "app/src/data/projects/project_index.h"
+#include "app/src/data/projects/project_library_loader.h"
+#include "app/src/data/stored_json.h"
+#include "core/src/model/errors.h"
+
+namespace quorvel {
+
+namespace detail {
+
+struct ProjectStoreState {
+  ProjectFiles files;
+  Clock clock;
+  WorkerObserver observer;
+  // None until the first load succeeds; afterwards changed only by create (append) and save (replace).
+  std::optional<std::vector<ProjectSummary>> summaries;
+  // The first load while it runs, so that every operation waiting for it shares one disk read.
+  std::optional<Future<void>> pendingLoad;
+};
+
+}  // namespace detail
+
+namespace {
+
+using State = detail::ProjectStoreState;
+using StatePtr = std::shared_ptr<State>;
+
+// The size of a document, taken on the UI thread when a call is made.
+struct Shape {
+  int width = 0;
+  int height = 0;
+  int frames = 0;
+};
+
+void writeIndex(const State& state) {
+  const std::string text = ProjectIndex::format(*state.summaries);
+  ProjectFiles::writeAtomically(state.files.indexPath(), QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+// Replaces the project's summary file and then the index on a worker, with texts made here from the
+// list as it is now; the operation holds the queue until both are written.
+Future<ProjectSummary> writeSummaryAndIndex(const State& state, const ProjectSummary& summary) {
+  std::vector<PendingWrite> writes;
+  writes.push_back({state.files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())});
+  writes.push_back({state.files.indexPath(), ProjectIndex::format(*state.summaries)});
+  return writeInBackground(std::move(writes), state.observer).then([summary] { return summary; });
+}
+
+// Completes when the list is in memory; a failed load is tried again by the next operation.
+Future<void> ensureLoaded(const StatePtr& state) {
+  if (state->summaries) return readyFuture();
+  if (state->pendingLoad) return *state->pendingLoad;
+  Promise<void> done;
+  state->pendingLoad = done.future();
+  ProjectLibraryLoader::load(state->files, state->observer)
+      .whenDone([state, done](const Future<LoadedLibrary>& loaded) mutable {
+        state->pendingLoad.reset();
+        if (loaded.hasError()) return done.reject(loaded.error());
+        try {
+          state->summaries = loaded.result().summaries;
+          if (loaded.result().indexOutdated) writeIndex(*state);
+          done.resolve();
+        } catch (...) {
+          // The list stays unloaded, so the next operation reads the disk again.
+          state->summaries.reset();
+          done.reject(std::current_exception());
+        }
+      });
+  return done.future();
+}
+
+std::optional<std::size_t> positionOf(const State& state, const QString& id) {
+  const auto& list = *state.summaries;
+  const auto found = std::find_if(list.begin(), list.end(), [&](const ProjectSummary& s) { return s.id() == id; });
+  if (found == list.end()) return std::nullopt;
+  return std::size_t(found - list.begin());
+}
+
+// Encodes on a worker, which then replaces the project file and the thumbnail.
+Future<WrittenProject> encodeAndWrite(const StatePtr& state, const QString& id, PixelDocumentPtr snapshot) {
+  ProjectTargets targets{state->files.projectPath(id), state->files.thumbnailPath(id)};
+  return encodeAndWriteInBackground(std::move(snapshot), std::move(targets), state->observer);
+}
+
+void report(const ProjectRepository::Progress& progress, OpenStage stage, double fraction, std::optional<int> frame,
+            int frames) {
+  if (progress) progress(stage, fraction, frame, frames);
+}
+
+}  // namespace
+
+LocalProjectRepository::LocalProjectRepository(QString root, Clock clock)
+    : state_(std::make_shared<State>(State{ProjectFiles(std::move(root)), std::move(clock), {}, {}, {}})) {}
+
+LocalProjectRepository::~LocalProjectRepository() = default;
+
+void LocalProjectRepository::setWorkerObserver(WorkerObserver observer) { state_->observer = std::move(observer); }
+
+Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
+  using Result = std::vector<ProjectSummary>;
+  return queue_.enqueue<Result>([state = state_] {
+    return ensureLoaded(state).then([state] {
+      Result sorted = *state->summaries;
+      std::stable_sort(sorted.begin(), sorted.end(),
+                       [](const ProjectSummary& a, const ProjectSummary& b) { return a.updatedAt() > b.updatedAt(); });
+      return sorted;
+    });
+  });
+}
+
+Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) {
+  // Copied now: a later stroke on the caller's document must not reach the file half-done.
+  PixelDocumentPtr snapshot;
+  try {
+    snapshot = document ? document->snapshot() : spec.toDocument();
+  } catch (...) {
+    return failedFuture<ProjectSummary>(std::current_exception());
+  }
+  const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
+  return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
+    return ensureLoaded(state).then([state, spec, snapshot = std::move(snapshot), shape]() mutable {
+      const QDateTime now = state->clock();
+      const QString id = ProjectIds::generate(now);
+      return encodeAndWrite(state, id, std::move(snapshot)).then([state, spec, shape, id, now](const WrittenProject& written) {
+        ProjectSummary::Fields fields;
+        fields.id = id;
+        fields.name = spec.name.trimmed();
+        fields.kind = spec.kind;
+        fields.tag = spec.effectiveTag();
+        fields.width = shape.width;
+        fields.height = shape.height;
+        fields.frameCount = shape.frames;
+        fields.createdAt = now;
+        fields.updatedAt = now;
+        fields.fileSize = written.fileSize;
+        fields.tileSize = 16;
+        fields.thumbnail = written.thumbnail;
+        const ProjectSummary summary(std::move(fields));
+        state->summaries->push_back(summary);
+        return writeSummaryAndIndex(*state, summary);
+      });
+    });
+  });
+}
+
+Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress progress) {
+  return queue_.enqueue<OpenedProject>([state = state_, id, progress] {
+    return ensureLoaded(state).then([state, id, progress]() -> Future<OpenedProject> {
+      const auto position = positionOf(*state, id);
+      if (!position) throw ProjectNotFoundException(id);
+      const ProjectSummary summary = (*state->summaries)[*position];
+      const QString path = state->files.projectPath(id);
+      if (!QFile::exists(path)) throw ProjectNotFoundException(id);
+      report(progress, OpenStage::read, 0.0, std::nullopt, summary.frameCount());
+      auto bytes = std::make_shared<const Bytes>(ProjectFiles::readAll(path, ProjectFiles::kMaxProjectBytes));
+      report(progress, OpenStage::decode, 0.25, std::nullopt, summary.frameCount());
+      Promise<OpenedProject> promise;
+      decodeInBackground(std::move(bytes), state->observer)
+          .whenDone([promise, summary, id, progress](const Future<PixelDocumentPtr>& done) mutable {
+            if (done.hasError()) {
+              return promise.reject(std::make_exception_ptr(ProjectCorruptException::fromError(id, done.error())));
+            }
+            try {
+              const PixelDocumentPtr& document = done.result();
+              const int n = document->frameCount();
+              report(progress, OpenStage::layers, 0.75, n, n);
+              report(progress, OpenStage::preview, 0.9, n, n);
+              report(progress, OpenStage::preview, 1.0, n, n);
+              promise.resolve(OpenedProject{summary, document});
+            } catch (...) {
+              promise.reject(std::current_exception());
+            }
+          });
+      return promise.future();
+    });
+  });
+}
+
+Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shared_ptr<PixelDocument> document) {
+  // Copied now, for the same reason as in create.
+  PixelDocumentPtr snapshot;
+  try {
+    if (!document) throw ArgumentError("No document to save");
+    snapshot = document->snapshot();
+  } catch (...) {
+    return failedFuture<ProjectSummary>(std::current_exception());
+  }
+  const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
+  return queue_.enqueue<ProjectSummary>([state = state_, id, snapshot, shape]() mutable {
+    return ensureLoaded(state).then([state, id, snapshot = std::move(snapshot), shape]() mutable {
+      if (!positionOf(*state, id)) throw ProjectNotFoundException(id);
+      return encodeAndWrite(state, id, std::move(snapshot)).then([state, id, shape](const WrittenProject& written) {
+        // Nothing else runs while this operation holds the queue, so the entry is still there.
+        const std::size_t position = *positionOf(*state, id);
+        ProjectSummary& entry = (*state->summaries)[position];
+        entry = entry.copyWith({.width = shape.width,
+                                .height = shape.height,
+                                .frameCount = shape.frames,
+                                .updatedAt = state->clock(),
+                                .fileSize = written.fileSize,
+                                .thumbnail = written.thumbnail});
+        return writeSummaryAndIndex(*state, entry);
+      });
+    });
+  });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "app/src/async/serial_queue.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/projects/project_workers.h"
+#include "app/src/data/store_providers.h"
+
+namespace quorvel {
+
+namespace detail {
+struct ProjectStoreState;
+}
+
+// The projects of the user on disk under the storage root R: the index R/library.json and, per project,
+// R/projects/<id>.qvl (the document), .png (its thumbnail) and .json (its summary). The list is read from
+// disk once, by the first operation, and served from memory afterwards. Every operation runs after the
+// previous one has finished, in call order; documents are encoded and decoded on background workers, and
+// every file is replaced atomically. Ids read from disk name files only when ProjectIds::isValid accepts
+// them, so nothing on disk can make the store touch a path outside R.
+class LocalProjectRepository : public ProjectRepository {
+ public:
+  // Nothing is read or created on disk until the first operation.
+  explicit LocalProjectRepository(QString root, Clock clock = [] { return QDateTime::currentDateTime(); });
+  ~LocalProjectRepository() override;
+
+  Future<std::vector<ProjectSummary>> list() override;
+  // The document (or the request's blank one) is copied when the call is made, so edits made while the
+  // call waits in the queue are not stored.
+  Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override;
+  Future<OpenedProject> open(const QString& id, Progress progress) override;
+  // The document is copied when the call is made (see create).
+  Future<ProjectSummary> save(const QString& id, std::shared_ptr<PixelDocument> document) override;
+
+  // Called on the worker thread each time a project is encoded or decoded there, and each time files
+  // are written there; for tests.
+  void setWorkerObserver(WorkerObserver observer);
+
+ private:
+  // Shared with the queued steps and continuations, which may outlive a call.
+  std::shared_ptr<detail::ProjectStoreState> state_;
+  SerialQueue queue_;
+};
+
+}  // namespace quorvel

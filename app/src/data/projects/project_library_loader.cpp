@@ -1,0 +1,158 @@
+#include "app/src/data/projects/project_library_loader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/src/async/atomic_file.h"
+#include "app/src/data/projects/project_ids.h"
+#include "app/src/data/projects/project_index.h"
+#include "app/src/data/stored_json.h"
+
+namespace quorvel {
+
+namespace {
+
+// The ids of the project files in R/projects, in the order the folder listing gives them. A name that
+// does not make a valid id is skipped: it could not be named safely later.
+std::vector<QString> scanIds(const ProjectFiles& files) {
+  static const QString kExtension = QStringLiteral(".qvl");
+  const QFileInfoList entries =
+      QDir(files.projectsFolder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+  std::vector<QString> ids;
+  for (const QFileInfo& entry : entries) {
+    const QString name = entry.fileName();
+    if (!name.endsWith(kExtension, Qt::CaseSensitive)) continue;
+    const QString id = name.chopped(kExtension.size());
+    if (ProjectIds::isValid(id)) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::optional<ProjectSummary> savedSummary(const ProjectFiles& files, const QString& id) {
+  const std::optional<Json> stored = StoredJson::read(files.summaryPath(id), ProjectFiles::kMaxSummaryBytes);
+  if (!stored) return std::nullopt;
+  try {
+    return ProjectSummary::fromJson(*stored);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// The summary of a project file found on disk, from the decoded document and the saved summary file
+// when there is a readable one; nothing when the project file cannot be read or decoded.
+Future<std::optional<ProjectSummary>> summaryFromFile(const ProjectFiles& files, const QString& id,
+                                                      const WorkerObserver& observer) {
+  using Result = std::optional<ProjectSummary>;
+  const QString path = files.projectPath(id);
+  std::shared_ptr<const Bytes> bytes;
+  QDateTime modified;
+  try {
+    bytes = std::make_shared<const Bytes>(ProjectFiles::readAll(path, ProjectFiles::kMaxProjectBytes));
+    modified = QFileInfo(path).lastModified();
+    if (!modified.isValid()) return readyFuture(Result());
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    return readyFuture(Result());
+  }
+  Promise<Result> promise;
+  decodeInBackground(bytes, observer)
+      .whenDone([promise, files, id, modified, size = qint64(bytes->size())](const Future<PixelDocumentPtr>& done) mutable {
+        if (done.hasError()) return promise.resolve(Result());
+        try {
+          const PixelDocument& document = *done.result();
+          const std::optional<ProjectSummary> saved = savedSummary(files, id);
+          ProjectSummary::Fields fields;
+          fields.id = id;
+          fields.name = saved ? saved->name() : id;
+          fields.kind = saved ? saved->kind() : (document.frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite);
+          fields.tag = saved ? saved->tag() : QStringLiteral("sprite");
+          fields.width = document.width;
+          fields.height = document.height;
+          fields.frameCount = document.frameCount();
+          fields.createdAt = saved ? saved->createdAt() : modified;
+          fields.updatedAt = saved ? saved->updatedAt() : modified;
+          fields.fileSize = size;
+          fields.tileSize = saved ? saved->tileSize() : 16;
+          promise.resolve(ProjectSummary(std::move(fields)));
+        } catch (...) {
+          promise.reject(std::current_exception());
+        }
+      });
+  return promise.future();
+}
+
+// Summaries of the given ids, one decode after another (a rebuild of many large projects must not hold
+// all their documents at once), appended to out in id order.
+Future<void> summariesFromFiles(const ProjectFiles& files, const std::vector<QString>& ids, const WorkerObserver& observer,
+                                std::shared_ptr<std::vector<ProjectSummary>> out) {
+  Future<void> chain = readyFuture();
+  for (const QString& id : ids) {
+    chain = chain.then([files, id, observer, out] {
+      return summaryFromFile(files, id, observer).then([out](const std::optional<ProjectSummary>& summary) {
+        if (summary) out->push_back(*summary);
+      });
+    });
+  }
+  return chain;
+}
+
+bool listed(const std::vector<ProjectSummary>& summaries, const QString& id) {
+  return std::any_of(summaries.begin(), summaries.end(), [&](const ProjectSummary& s) { return s.id() == id; });
+}
+
+}  // namespace
+
+Future<LoadedLibrary> ProjectLibraryLoader::load(const ProjectFiles& files, WorkerObserver observer) {
+  try {
+    AtomicFile::ensureFolder(files.projectsFolder());
+    const std::optional<Json> stored = QFile::exists(files.indexPath())
+                                           ? StoredJson::read(files.indexPath(), ProjectFiles::kMaxIndexBytes)
+                                           : std::nullopt;
+    const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
+
+    auto kept = std::make_shared<std::vector<ProjectSummary>>();
+    auto found = std::make_shared<std::vector<ProjectSummary>>();
+    bool dropped = false;
+    std::vector<QString> unlisted;
+    if (!index) {
+      // Rebuilt from the files alone: every project file is unlisted.
+      unlisted = scanIds(files);
+    } else {
+      dropped = index->skipped > 0;
+      for (const ProjectSummary& entry : index->summaries) {
+        if (QFile::exists(files.projectPath(entry.id()))) {
+          kept->push_back(entry);
+        } else {
+          dropped = true;
+        }
+      }
+      for (const QString& id : scanIds(files)) {
+        if (!listed(*kept, id)) unlisted.push_back(id);
+      }
+    }
+    const bool rebuilt = !index;
+    return summariesFromFiles(files, unlisted, observer, found).then([files, kept, found, dropped, rebuilt] {
+      LoadedLibrary library;
+      library.indexOutdated = !rebuilt && (dropped || !found->empty());
+      for (const auto* part : {kept.get(), found.get()}) {
+        for (const ProjectSummary& summary : *part) {
+          ProjectSummary::Changes withThumbnail;
+          withThumbnail.thumbnail = ProjectFiles::readThumbnail(files.thumbnailPath(summary.id()));
+          library.summaries.push_back(summary.copyWith(withThumbnail));
+        }
+      }
+      return library;
+    });
+  } catch (...) {
+    return failedFuture<LoadedLibrary>(std::current_exception());
+  }
+}
+
+}  // namespace quorvel

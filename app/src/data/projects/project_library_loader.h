@@ -1,0 +1,34 @@
+#pragma once
+// Builds the project store's list when it is first needed: the summaries of "library.json" whose project
+// files still exist, or, when the index is missing or broken, summaries rebuilt from the project files;
+// then the project files that no entry lists. Project files are decoded on background workers; reading
+// files and decoding the small thumbnails stay on the UI thread.
+
+#include <vector>
+
+#include "app/src/async/future.h"
+#include "app/src/data/projects/project_files.h"
+#include "app/src/data/projects/project_summary.h"
+#include "app/src/data/projects/project_workers.h"
+
+namespace quorvel {
+
+struct LoadedLibrary {
+  // Index entries in file order, then the projects found only on disk, each with its thumbnail when
+  // one could be read.
+  std::vector<ProjectSummary> summaries;
+  // An entry was dropped or a project was found: the index on disk no longer matches. A rebuilt list
+  // never sets this; the next create or save writes it.
+  bool indexOutdated = false;
+};
+
+class ProjectLibraryLoader {
+ public:
+  ProjectLibraryLoader() = delete;
+
+  // Creates R/projects (and R) when missing, then reads as above. A project file that cannot be read or
+  // decoded is left out; failing to create the folder fails the future.
+  static Future<LoadedLibrary> load(const ProjectFiles& files, WorkerObserver observer);
+};
+
+}  // namespace quorvel

@@ -1,0 +1,41 @@
+#pragma once
+// Projects in storage, as every screen that lists, creates, opens or saves one sees them. All operations
+// complete on the UI thread.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "app/src/async/future.h"
+#include "app/src/data/projects/new_project_spec.h"
+#include "app/src/data/projects/open_stage.h"
+#include "app/src/data/projects/opened_project.h"
+#include "app/src/data/projects/project_summary.h"
+
+namespace quorvel {
+
+class PixelDocument;
+
+class ProjectRepository {
+ public:
+  // Progress of open: the stage, the fraction done (0 to 1), and the frame numbers when known.
+  using Progress =
+      std::function<void(OpenStage stage, double fraction, std::optional<int> frame, std::optional<int> frames)>;
+
+  virtual ~ProjectRepository() = default;
+
+  // Every summary, most recently updated first; file-system errors fail the future.
+  virtual Future<std::vector<ProjectSummary>> list() = 0;
+  // Creates a project from the request, storing document when given instead of the request's blank
+  // document; the new summary carries its thumbnail.
+  virtual Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) = 0;
+  // Fails with ProjectNotFoundException or ProjectCorruptException.
+  virtual Future<OpenedProject> open(const QString& id, Progress progress) = 0;
+  // Stores the document under the project; ProjectNotFoundException when no project has the id.
+  virtual Future<ProjectSummary> save(const QString& id, std::shared_ptr<PixelDocument> document) = 0;
+};
+
+}  // namespace quorvel

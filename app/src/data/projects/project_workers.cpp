@@ -1,0 +1,54 @@
+#include "app/src/data/projects/project_workers.h"
+
+#include "app/src/async/background.h"
+#include "core/src/render/composite.h"
+#include "app/src/data/projects/project_files.h"
+#include "app/src/data/projects/thumbnail.h"
+#include "core/src/io/png.h"
+#include "core/src/io/qvl.h"
+
+namespace quorvel {
+
+Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, ProjectTargets targets,
+                                                  WorkerObserver observer) {
+  return runInBackground<WrittenProject, PixelDocumentPtr>(
+      std::move(snapshot),
+      [targets = std::move(targets), observer = std::move(observer)](const PixelDocumentPtr& document) {
+        if (observer) observer("encode");
+        WrittenProject written;
+        written.thumbnail = thumbnailOf(*Compositor::renderFrame(*document, 0));
+        {
+          // The file's bytes are let go before the thumbnail is written.
+          const Bytes file = Qvl::encode(*document);
+          if (observer) observer("write");
+          ProjectFiles::writeAtomically(targets.project, file);
+          written.fileSize = qint64(file.size());
+        }
+        ProjectFiles::writeAtomically(targets.thumbnail, Png::encode(*written.thumbnail));
+        return written;
+      });
+}
+
+Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer) {
+  using Writes = std::vector<PendingWrite>;
+  // runInBackground carries a value; a write has none, so it carries true and the value is dropped.
+  return runInBackground<bool, Writes>(std::move(writes), [observer = std::move(observer)](const Writes& pending) {
+           if (observer) observer("write");
+           for (const PendingWrite& write : pending) {
+             ProjectFiles::writeAtomically(write.path, QByteArrayView(write.text.data(), qsizetype(write.text.size())));
+           }
+           return true;
+         })
+      .then([](bool) {});
+}
+
+Future<PixelDocumentPtr> decodeInBackground(std::shared_ptr<const Bytes> bytes, WorkerObserver observer) {
+  using Input = std::shared_ptr<const Bytes>;
+  return runInBackground<PixelDocumentPtr, Input>(
+      std::move(bytes), [observer = std::move(observer)](const Input& input) -> PixelDocumentPtr {
+        if (observer) observer("decode");
+        return Qvl::decode(*input);
+      });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,74 @@
+#pragma once
+// The application's whole configuration: seven fields kept in "settings.json" of the storage root.
+// Immutable; copyWith gives a changed copy.
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+#include "core/src/util/json.h"
+
+namespace quorvel {
+
+enum class PencilDoubleTap { swapEraser, picker, undo, off };
+enum class PencilSqueeze { colorWheel, toolRing, off };
+
+inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = {
+    PencilDoubleTap::swapEraser, PencilDoubleTap::picker, PencilDoubleTap::undo, PencilDoubleTap::off};
+inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = {PencilSqueeze::colorWheel, PencilSqueeze::toolRing,
+                                                                 PencilSqueeze::off};
+
+class PencilActions {
+ public:
+  PencilActions() = delete;
+  static QString name(PencilDoubleTap value);
+  static QString label(PencilDoubleTap value);
+  static QString text(PencilDoubleTap value);  // "PencilDoubleTap.swapEraser"
+  static QString name(PencilSqueeze value);
+  static QString label(PencilSqueeze value);
+  static QString text(PencilSqueeze value);  // "PencilSqueeze.colorWheel"
+};
+
+class AppSettings {
+ public:
+  struct Changes {
+    std::optional<bool> onboardingDone;
+    std::optional<bool> stylusOnly;
+    std::optional<PencilDoubleTap> doubleTap;
+    std::optional<PencilSqueeze> squeeze;
+    std::optional<bool> hoverPreview;
+    std::optional<bool> pressureSize;
+    std::optional<bool> offsetCursor;
+  };
+
+  // The defaults: onboarding not done, hover preview on, swapEraser, colorWheel, the rest off.
+  AppSettings() = default;
+
+  bool onboardingDone() const { return onboardingDone_; }
+  bool stylusOnly() const { return stylusOnly_; }
+  PencilDoubleTap doubleTap() const { return doubleTap_; }
+  PencilSqueeze squeeze() const { return squeeze_; }
+  bool hoverPreview() const { return hoverPreview_; }
+  bool pressureSize() const { return pressureSize_; }
+  bool offsetCursor() const { return offsetCursor_; }
+
+  AppSettings copyWith(const Changes& changes) const;
+
+  // The seven keys in field order; enumerations by value name.
+  Json toJson() const;
+  // Never fails on a value: a boolean is true only for JSON true (hoverPreview false only for JSON
+  // false), an unknown enumeration name gives the default; anything but an object gives the defaults.
+  static AppSettings fromJson(const Json& object);
+
+ private:
+  bool onboardingDone_ = false;
+  bool stylusOnly_ = false;
+  PencilDoubleTap doubleTap_ = PencilDoubleTap::swapEraser;
+  PencilSqueeze squeeze_ = PencilSqueeze::colorWheel;
+  bool hoverPreview_ = true;
+  bool pressureSize_ = false;
+  bool offsetCursor_ = false;
+};
+
+}  // namespace quorvel

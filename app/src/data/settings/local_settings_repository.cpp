@@ -1,0 +1,22 @@
+#include "app/src/data/settings/local_settings_repository.h"
+
+#include "app/src/async/atomic_file.h"
+#include "app/src/data/stored_json.h"
+
+namespace quorvel {
+
+Future<AppSettings> LocalSettingsRepository::load() {
+  const std::optional<Json> stored = StoredJson::read(filePath(), kMaxFileBytes);
+  if (!stored || !stored->is_object()) return readyFuture(AppSettings());
+  return readyFuture(AppSettings::fromJson(*stored));
+}
+
+Future<void> LocalSettingsRepository::save(AppSettings settings) {
+  return queue_.run<void>([root = root_, target = filePath(), settings] {
+    AtomicFile::ensureFolder(root);
+    const std::string text = StoredJson::compact(settings.toJson());
+    AtomicFile::write(target, target + QStringLiteral(".tmp"), QByteArrayView(text.data(), qsizetype(text.size())));
+  });
+}
+
+}  // namespace quorvel

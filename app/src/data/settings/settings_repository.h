@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/src/async/future.h"
+#include "app/src/data/settings/app_settings.h"
+
+namespace quorvel {
+
+// Where the settings live. load never fails; a failed save reaches its caller.
+class SettingsRepository {
+ public:
+  virtual ~SettingsRepository() = default;
+  // The stored settings, or the defaults when there are none or they cannot be read.
+  virtual Future<AppSettings> load() = 0;
+  // Completes when the stored settings have been replaced.
+  virtual Future<void> save(AppSettings settings) = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include "app/src/async/serial_queue.h"
+#include "app/src/data/versions/version_store.h"
+
+namespace quorvel {
+
+// Versions on disk under R/versions/P/ (R the storage root, P the project id with every character
+// other than A-Z, a-z, 0-9, "_" and "-" made "_"): index.json (a compact JSON list, oldest first) and,
+// per version V, V.qvl (the document) and V.png (its flattened frame 0). list, add, load and
+// deleteVersion run one at a time in call order. Version ids are "v" and decimal digits; any other id,
+// whether read from the index or given by a caller, never becomes part of a path.
+class LocalVersionStore : public VersionStore {
+ public:
+  static constexpr qint64 kMaxIndexBytes = 64ll << 20;
+  static constexpr qint64 kMaxThumbnailBytes = 64ll << 20;
+  static constexpr qint64 kMaxDocumentBytes = 1ll << 30;
+  // "v" and up to 20 digits: the microseconds of any representable time fit.
+  static constexpr int kMaxVersionIdLength = 21;
+
+  explicit LocalVersionStore(QString root);
+
+  // Entries with a missing or mistyped key, a malformed id or an undecodable thumbnail are left out.
+  Future<std::vector<DocVersion>> list(const QString& projectId) override;
+  // The id is "v" and the time in microseconds since the epoch (UTC).
+  Future<DocVersion> add(const QString& projectId, const PixelDocument& document, const QDateTime& time,
+                         const QString& label, bool milestone) override;
+  // FileSystemError for a missing file, FormatDecodeException for a damaged one, ArgumentError for a
+  // malformed version id.
+  Future<PixelDocumentPtr> load(const QString& projectId, const QString& versionId) override;
+  Future<int> prune(const QString& projectId, const QDateTime& now) override;
+  // Removes the version from the index, then its files.
+  Future<void> deleteVersion(const QString& projectId, const QString& versionId);
+
+  static bool isVersionId(const QString& id);
+  // The project's folder under R/versions; ArgumentError for an empty project id.
+  QString projectFolder(const QString& projectId) const;
+
+ private:
+  QString root_;
+  SerialQueue queue_;
+};
+
+}  // namespace quorvel

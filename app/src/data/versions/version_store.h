@@ -1,0 +1,53 @@
+#pragma once
+// Saved versions of a project: full copies of its document, automatic ones and user milestones.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "app/src/async/future.h"
+#include "core/src/model/document.h"
+#include "core/src/model/pixel_buffer.h"
+#include "core/src/util/json.h"
+
+namespace quorvel {
+
+// One saved version (immutable once made).
+struct DocVersion {
+  QString id;
+  QString label;
+  QDateTime at;
+  bool milestone = false;
+  // Pixels with alpha above 0 in the flattened frame 0.
+  std::int64_t pixels = 0;
+  // The flattened frame 0 at full canvas size; not part of the JSON.
+  PixelBufferPtr thumbnail;
+
+  // {"id", "label", "at" (UTC ISO-8601), "milestone", "pixels"} in that order.
+  Json toJson() const;
+};
+
+class VersionStore {
+ public:
+  // A version older than this (and not a milestone) is removed by pruning; exactly this old stays.
+  static constexpr std::int64_t kKeepMicros = 2'592'000'000'000;  // 30 days
+
+  virtual ~VersionStore() = default;
+
+  // The project's versions, most recently added first, each with its thumbnail.
+  virtual Future<std::vector<DocVersion>> list(const QString& projectId) = 0;
+  virtual Future<DocVersion> add(const QString& projectId, const PixelDocument& document, const QDateTime& time,
+                                 const QString& label, bool milestone) = 0;
+  virtual Future<PixelDocumentPtr> load(const QString& projectId, const QString& versionId) = 0;
+  // Removes the expired versions; answers how many.
+  virtual Future<int> prune(const QString& projectId, const QDateTime& now) = 0;
+
+  // The version of the document's flattened frame 0 under the given id, time, label and flag.
+  static DocVersion describe(const QString& id, const PixelDocument& document, const QDateTime& time,
+                             const QString& label, bool milestone);
+  // True when the version is no milestone and now is more than 30 days after it.
+  static bool expired(const DocVersion& version, const QDateTime& now);
+};
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+#pragma once
+// The editor's one table of keyboard shortcuts: the grouped, labelled rows that the shortcut reference
+// shows, and the source of the key bindings that turn key presses into editor commands. A row may show
+// two keys ("[" "]") while binding only the first; the second halves of such pairs and the save command
+// are bound by a small extra map without rows of its own.
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "app/src/editor/commands/editor_command.h"
+#include "app/src/editor/commands/key_bindings.h"
+#include "app/src/editor/commands/key_chord.h"
+
+namespace quorvel {
+
+// One row. Key caps are separate strings in display order, in macOS notation ("⌘", "⇧", "⌥"). A
+// display-only row (a gesture held down on the canvas) has no command and no chords.
+struct ShortcutEntry {
+  QString label;
+  QStringList keys;
+  std::optional<EditorCommand> command;
+  std::vector<KeyChord> activators;
+};
+
+struct ShortcutGroup {
+  QString title;
+  std::vector<ShortcutEntry> entries;
+};
+
+// The ten groups in display order, built once on first use.
+const std::vector<ShortcutGroup>& shortcutGroups();
+
+// A new map on every call: every chord of every row in table order, then the extra map's chords.
+KeyBindings editorKeyBindings();
+
+namespace detail {
+// The chords without rows of their own, in insertion order, built once on first use.
+const KeyBindings& extraBindings();
+}  // namespace detail
+
+}  // namespace quorvel

@@ -1,0 +1,104 @@
+// The road of a first start on the offscreen platform, with the stores on disk in a temporary
+// documents folder: the splash screen, onboarding, then the gallery; and a second start that goes
+// from the splash straight to the gallery.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QVariantAnimation>
+
+#include "app/src/app/pending_work.h"
+#include "app/src/app/quorvel_app.h"
+#include "app/src/app/startup.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/routing/page_stack_view.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/placeholder/placeholder_screen.h"
+#include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/storage_fixture.h"
+#include "design/tests/support/widget_harness.h"
+#include "design/src/widgets/qv_button.h"
+
+namespace quorvel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Runs the event loop until the condition holds; false when it still does not after 20 s.
+template <class F>
+bool runUntil(F condition) {
+  QDeadlineTimer deadline(20000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+class AppRoadTest : public test::StorageTest {
+ protected:
+  struct Run {
+    explicit Run(const QString& root) : container(storeOverrides(root)), app(*qApp, container) {
+      app.window()->resize(1366, 1024);
+    }
+    template <class S>
+    S* top() const { return dynamic_cast<S*>(app.pages()->topPage()); }
+    QString location() { return container.read(routerProvider)->location(); }
+    // Completes the splash drawing; the splash leaves once the boot has its answer too.
+    void finishDrawing() {
+      auto* splash = top<SplashScreen>();
+      ASSERT_TRUE(splash);
+      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+    }
+    ProviderContainer container;
+    QuorvelApp app;
+  };
+  static QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
+};
+
+TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSkipsIt) {
+  {
+    Run run(root);
+    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+    ASSERT_TRUE(run.top<SplashScreen>());
+    EXPECT_EQ(run.location(), u"/"_s);
+    auto* splash = run.top<SplashScreen>();
+    splash->drawAnimation()->pause();
+    splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs / 2);
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_1_splash.png")));
+
+    run.finishDrawing();
+    ASSERT_TRUE(runUntil([&] { return run.top<OnboardScreen>() != nullptr; })) << run.location().toStdString();
+    EXPECT_EQ(run.location(), u"/onboard"_s);
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_2_onboarding.png")));
+
+    qvtest::click(run.top<OnboardScreen>()->skipButton());
+    EXPECT_EQ(run.location(), u"/gallery"_s);
+    auto* gallery = run.top<PlaceholderScreen>();
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->spec().id, u"Gallery"_s);
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_3_gallery_placeholder.png")));
+
+    // From the placeholder on to another screen's placeholder and back.
+    qvtest::click(qvtest::findByKey(gallery, u"nav-Atlas"_s));
+    ASSERT_TRUE(run.top<PlaceholderScreen>());
+    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, u"Atlas"_s);
+    qvtest::click(qvtest::findByKey(run.top<PlaceholderScreen>(), u"nav-back"_s));
+    EXPECT_EQ(run.location(), u"/gallery"_s);
+    run.app.window()->close();
+    EXPECT_TRUE(finishPendingWork());
+  }
+  EXPECT_TRUE(readFile(u"settings.json"_s).contains("\"onboardingDone\":true"));
+
+  Run again(root);
+  ASSERT_TRUE(qvtest::showWindow(again.app.window()));
+  again.finishDrawing();
+  ASSERT_TRUE(runUntil([&] { return again.location() != u"/"_s; }));
+  EXPECT_EQ(again.location(), u"/gallery"_s);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,118 @@
+// Futures on the UI thread, the serial queue and background work.
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "app/src/async/async_value.h"
+#include "app/src/async/background.h"
+#include "app/src/async/serial_queue.h"
+#include "app/tests/support/event_loop.h"
+
+namespace quorvel {
+namespace {
+
+using test::await;
+using test::drainEvents;
+
+TEST(Future, ContinuationsRunLaterInOrderAndPassErrorsOn) {
+  std::vector<std::string> log;
+  Promise<int> promise;
+  Future<int> doubled = promise.future().then([&](int v) {
+    log.push_back("double");
+    return v * 2;
+  });
+  Future<std::string> text = doubled.then([&](int v) {
+    log.push_back("text");
+    return readyFuture(std::to_string(v));  // a continuation may answer a future
+  });
+  promise.resolve(21);
+  EXPECT_TRUE(log.empty()) << "settling never runs continuations inside the call";
+  EXPECT_EQ(await(text), "42");
+  EXPECT_EQ(log, (std::vector<std::string>{"double", "text"}));
+
+  bool skipped = true;
+  Future<int> failed = failedFuture<int>(std::make_exception_ptr(std::runtime_error("boom")));
+  Future<int> after = failed.then([&](int v) {
+    skipped = false;
+    return v;
+  });
+  test::waitFor(after);
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(errorText(after.error()), "boom");
+
+  Future<void> thrown = readyFuture(1).then([](int) { throw std::runtime_error("inside"); });
+  test::waitFor(thrown);
+  EXPECT_EQ(errorText(thrown.error()), "inside");
+
+  // A throwing callback never reaches the event loop, and later continuations still run.
+  readyFuture().whenDone([](const Future<void>&) { throw std::runtime_error("stray"); });
+  EXPECT_EQ(await(readyFuture(5).then([](int v) { return v + 1; })), 6);
+}
+
+TEST(AsyncValueTest, LoadingAndFailureKeepTheLastValue) {
+  auto loaded = AsyncValue<int>::data(7);
+  auto reloading = loaded.asLoading();
+  EXPECT_TRUE(reloading.isLoading());
+  ASSERT_TRUE(reloading.value());
+  EXPECT_EQ(*reloading.value(), 7);
+  auto failed = reloading.asFailure(std::make_exception_ptr(std::runtime_error("gone")));
+  EXPECT_TRUE(failed.hasError());
+  EXPECT_EQ(*failed.valueOrNull(), 7);
+  EXPECT_EQ(errorText(failed.error()), "gone");
+  EXPECT_EQ(AsyncValue<int>::loading().valueOrNull(), nullptr);
+}
+
+TEST(SerialQueueTest, StepsRunOneAfterAnotherAndAFailureDoesNotStopTheQueue) {
+  SerialQueue queue;
+  std::vector<std::string> log;
+  Promise<int> slowStep;
+  Future<int> first = queue.enqueue<int>([&] {
+    log.push_back("first starts");
+    return slowStep.future();
+  });
+  Future<void> second = queue.run<void>([&] {
+    log.push_back("second");
+    throw std::runtime_error("disk full");
+  });
+  Future<int> third = queue.run<int>([&] {
+    log.push_back("third");
+    return 3;
+  });
+  EXPECT_TRUE(log.empty()) << "nothing runs inside enqueue";
+  drainEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"first starts"})) << "the second step waits for the first";
+  slowStep.resolve(1);
+  EXPECT_EQ(await(third), 3);
+  EXPECT_EQ(await(first), 1);
+  ASSERT_TRUE(second.hasError());
+  EXPECT_EQ(errorText(second.error()), "disk full");
+  EXPECT_EQ(log, (std::vector<std::string>{"first starts", "second", "third"}));
+}
+
+TEST(Background, RunsOnAWorkerOverACopyAndAnswersOnTheUiThread) {
+  std::vector<int> input{1, 2, 3};
+  QThread* workerThread = nullptr;
+  Future<int> sum = runInBackground<int>(input, std::function<int(const std::vector<int>&)>(
+                                                    [&](const std::vector<int>& values) {
+                                                      workerThread = QThread::currentThread();
+                                                      int total = 0;
+                                                      for (int v : values) total += v;
+                                                      return total;
+                                                    }));
+  input.push_back(100);  // the worker has its own copy
+  Future<int> checked = sum.then([](int total) {
+    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+    return total;
+  });
+  EXPECT_EQ(await(checked), 6);
+  EXPECT_NE(workerThread, QCoreApplication::instance()->thread());
+
+  Future<int> failed = runInBackground<int>(0, std::function<int(const int&)>([](const int&) -> int {
+                                              throw std::runtime_error("decode failed");
+                                            }));
+  test::waitFor(failed);
+  EXPECT_EQ(errorText(failed.error()), "decode failed");
+}
+
+}  // namespace
+}  // namespace quorvel

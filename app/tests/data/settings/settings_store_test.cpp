@@ -1,0 +1,109 @@
+// The settings file on disk: round trip, lenient reading and hostile files.
+#include <gtest/gtest.h>
+
+#include "app/src/data/settings/local_settings_repository.h"
+#include "app/tests/support/storage_fixture.h"
+#include "app/tests/support/event_loop.h"
+
+namespace quorvel {
+namespace {
+
+using test::await;
+
+class SettingsFile : public test::StorageTest {
+ protected:
+  LocalSettingsRepository repository{root};
+};
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
+  const AppSettings s = await(repository.load());
+  EXPECT_FALSE(s.onboardingDone());
+  EXPECT_FALSE(s.stylusOnly());
+  EXPECT_EQ(s.doubleTap(), PencilDoubleTap::swapEraser);
+  EXPECT_EQ(s.squeeze(), PencilSqueeze::colorWheel);
+  EXPECT_TRUE(s.hoverPreview());
+  EXPECT_FALSE(s.pressureSize());
+  EXPECT_FALSE(s.offsetCursor());
+  EXPECT_FALSE(QDir(root).exists()) << "loading creates nothing";
+}
+
+TEST_F(SettingsFile, SavesCompactSevenKeysAndReadsThemBack) {
+  AppSettings::Changes c;
+  c.onboardingDone = true;
+  c.doubleTap = PencilDoubleTap::undo;
+  c.squeeze = PencilSqueeze::off;
+  c.hoverPreview = false;
+  c.offsetCursor = true;
+  await(repository.save(AppSettings().copyWith(c)));
+  EXPECT_EQ(readFile("settings.json"),
+            R"({"onboardingDone":true,"stylusOnly":false,"doubleTap":"undo","squeeze":"off",)"
+            R"("hoverPreview":false,"pressureSize":false,"offsetCursor":true})");
+  EXPECT_EQ(filesIn(), QStringList{"settings.json"}) << "no temporary file left behind";
+  const AppSettings back = await(repository.load());
+  EXPECT_TRUE(back.onboardingDone());
+  EXPECT_EQ(back.doubleTap(), PencilDoubleTap::undo);
+  EXPECT_EQ(back.squeeze(), PencilSqueeze::off);
+  EXPECT_FALSE(back.hoverPreview());
+  EXPECT_TRUE(back.offsetCursor());
+  EXPECT_FALSE(back.stylusOnly());
+}
+
+TEST_F(SettingsFile, OverlappingSavesEndWithTheLastValue) {
+  std::vector<Future<void>> saves;
+  for (PencilDoubleTap tap : kPencilDoubleTaps) {
+    AppSettings::Changes c;
+    c.doubleTap = tap;
+    saves.push_back(repository.save(AppSettings().copyWith(c)));
+  }
+  for (auto& f : saves) await(f);
+  EXPECT_EQ(await(repository.load()).doubleTap(), PencilDoubleTap::off);
+  EXPECT_EQ(filesIn(), QStringList{"settings.json"});
+}
+
+TEST_F(SettingsFile, LenientAndHostileFiles) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    bool hoverPreview;
+    bool onboardingDone;
+    PencilDoubleTap doubleTap;
+  };
+  const Case cases[] = {
+      {"wrong kinds", R"({"hoverPreview":"no","doubleTap":"wink","onboardingDone":1})", true, false,
+       PencilDoubleTap::swapEraser},
+      {"valid values", R"({"hoverPreview":false,"doubleTap":"picker","onboardingDone":true,"extra":[1]})", false,
+       true, PencilDoubleTap::picker},
+      {"a list", "[true, false]", true, false, PencilDoubleTap::swapEraser},
+      {"invalid text", "{\"onboardingDone\": tru", true, false, PencilDoubleTap::swapEraser},
+      {"not UTF-8", "{\"doubleTap\":\"\xff\xfe\"}", true, false, PencilDoubleTap::swapEraser},
+      {"empty", "", true, false, PencilDoubleTap::swapEraser},
+      {"deep nesting", QByteArray(20000, '[') + QByteArray(20000, ']'), true, false, PencilDoubleTap::swapEraser},
+      {"too large", "{\"onboardingDone\":true," + QByteArray(70000, ' ') + "\"x\":1}", true, false,
+       PencilDoubleTap::swapEraser},
+  };
+  for (const Case& c : cases) {
+    writeFile("settings.json", c.bytes);
+    const AppSettings s = await(repository.load());
+    EXPECT_EQ(s.hoverPreview(), c.hoverPreview) << c.what;
+    EXPECT_EQ(s.onboardingDone(), c.onboardingDone) << c.what;
+    EXPECT_EQ(s.doubleTap(), c.doubleTap) << c.what;
+  }
+}
+
+TEST_F(SettingsFile, AFolderInThePlaceOfTheFileLoadsDefaultsAndFailsTheSave) {
+  QDir().mkpath(root + "/settings.json");
+  EXPECT_FALSE(await(repository.load()).onboardingDone());
+  Future<void> saved = repository.save(AppSettings());
+  test::waitFor(saved);
+  EXPECT_TRUE(saved.hasError());
+}
+
+TEST(PencilActionsTest, LabelsAndTexts) {
+  EXPECT_EQ(PencilActions::label(PencilDoubleTap::swapEraser), "Bút ↔ Tẩy");
+  EXPECT_EQ(PencilActions::label(PencilSqueeze::toolRing), "Vòng công cụ");
+  EXPECT_EQ(PencilActions::text(PencilDoubleTap::picker), "PencilDoubleTap.picker");
+  EXPECT_EQ(PencilActions::text(PencilSqueeze::colorWheel), "PencilSqueeze.colorWheel");
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,178 @@
+// Saved versions on disk and in memory: listing order, pruning at 30 days, damaged entries, and ids
+// from disk that must never leave the storage root.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "app/src/async/provider_container.h"
+#include "app/src/data/versions/local_version_store.h"
+#include "app/src/data/versions/memory_version_store.h"
+#include "app/src/data/store_providers.h"
+#include "core/src/model/errors.h"
+#include "core/src/io/qvl.h"
+#include "app/tests/support/storage_fixture.h"
+#include "app/tests/support/event_loop.h"
+
+namespace quorvel {
+namespace {
+
+using test::await;
+
+PixelDocumentPtr documentWith(int opaquePixels) {
+  auto doc = std::make_shared<PixelDocument>(8, 4);
+  for (int i = 0; i < opaquePixels; ++i) doc->buffer(0, 0)->set(i % 8, i / 8, 0xFF336699);
+  return doc;
+}
+
+const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'780'000'000'000, Qt::UTC);
+
+std::vector<QString> labels(const std::vector<DocVersion>& versions) {
+  std::vector<QString> out;
+  for (const auto& v : versions) out.push_back(v.label);
+  return out;
+}
+
+class LocalVersions : public test::StorageTest {
+ protected:
+  LocalVersionStore store{root};
+  QString folder(const QString& project) { return root + "/versions/" + project; }
+};
+
+TEST_F(LocalVersions, AddWritesFilesAndListsNewestFirstWithThumbnails) {
+  EXPECT_TRUE(await(store.list("p1")).empty());
+  EXPECT_FALSE(QDir(folder("p1")).exists());
+  await(store.add("p1", *documentWith(0), kStart, "A", false));
+  await(store.add("p1", *documentWith(5), kStart.addSecs(1), "B", true));
+  const DocVersion c = await(store.add("p1", *documentWith(3), kStart.addSecs(2), "C", false));
+  EXPECT_EQ(c.id, "v1780000002000000");
+  EXPECT_EQ(QDir(folder("p1")).entryList(QDir::Files, QDir::Name),
+            (QStringList{"index.json", "v1780000000000000.png", "v1780000000000000.qvl", "v1780000001000000.png",
+                         "v1780000001000000.qvl", "v1780000002000000.png", "v1780000002000000.qvl"}));
+  QFile index(folder("p1") + "/index.json");
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(index.readAll().startsWith(
+      R"([{"id":"v1780000000000000","label":"A","at":"2026-05-28T20:26:40.000Z","milestone":false,"pixels":0},)"));
+
+  const auto listed = await(store.list("p1"));
+  EXPECT_EQ(labels(listed), (std::vector<QString>{"C", "B", "A"}));
+  EXPECT_EQ(listed[1].pixels, 5);
+  EXPECT_TRUE(listed[1].milestone);
+  EXPECT_EQ(listed[1].at, kStart.addSecs(1));
+  EXPECT_EQ(listed[1].at.timeSpec(), Qt::LocalTime);
+  EXPECT_EQ(listed[0].thumbnail->get(2, 0), 0xFF336699u);
+  const auto loaded = await(store.load("p1", c.id));
+  EXPECT_EQ(loaded->buffer(0, 0)->get(2, 0), 0xFF336699u);
+  EXPECT_EQ(loaded->buffer(0, 0)->get(3, 0), 0u);
+}
+
+TEST_F(LocalVersions, ProjectIdCharactersOutsideTheSafeSetBecomeUnderscores) {
+  for (const QString id : {"a/b c", "../x", "..", "none"}) await(store.add(id, *documentWith(1), kStart, "x", false));
+  EXPECT_EQ(QDir(root + "/versions").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{"__", "___x", "a_b_c", "none"}));
+  EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Quorvel"});
+}
+
+TEST_F(LocalVersions, PruneRemovesOnlyNonMilestonesOlderThanThirtyDays) {
+  const DocVersion plain = await(store.add("p", *documentWith(1), kStart, "plain", false));
+  await(store.add("p", *documentWith(1), kStart.addMSecs(1), "milestone", true));
+  const QDateTime thirtyDays = kStart.addDays(30);
+  EXPECT_EQ(await(store.prune("p", thirtyDays)), 0) << "exactly 30 days is kept";
+  EXPECT_EQ(await(store.prune("p", thirtyDays.addMSecs(1))), 1);
+  EXPECT_EQ(labels(await(store.list("p"))), std::vector<QString>{"milestone"});
+  EXPECT_FALSE(QFile::exists(folder("p") + "/" + plain.id + ".qvl"));
+  EXPECT_FALSE(QFile::exists(folder("p") + "/" + plain.id + ".png"));
+  EXPECT_EQ(await(store.prune("p", thirtyDays.addYears(5))), 0);
+  EXPECT_EQ(await(store.prune("nothing", thirtyDays)), 0);
+}
+
+TEST_F(LocalVersions, DamagedEntriesAreHiddenAndABrokenIndexIsReplaced) {
+  const DocVersion a = await(store.add("p", *documentWith(1), kStart, "A", false));
+  const DocVersion b = await(store.add("p", *documentWith(1), kStart.addSecs(1), "B", false));
+  QFile::remove(folder("p") + "/" + a.id + ".png");
+  auto listed = await(store.list("p"));
+  ASSERT_EQ(labels(listed), (std::vector<QString>{"B", "A"}));
+  EXPECT_EQ(listed[1].thumbnail->width(), 1);
+  EXPECT_EQ(listed[1].thumbnail->get(0, 0), 0u);
+
+  QFile garbage(folder("p") + "/" + b.id + ".png");
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("not a png");
+  garbage.close();
+  EXPECT_EQ(labels(await(store.list("p"))), std::vector<QString>{"A"});
+
+  writeFile("versions/p/index.json", "{not json");
+  EXPECT_TRUE(await(store.list("p")).empty());
+  await(store.add("p", *documentWith(1), kStart.addSecs(9), "new", false));
+  EXPECT_EQ(labels(await(store.list("p"))), std::vector<QString>{"new"});
+}
+
+TEST_F(LocalVersions, IdsFromTheIndexOrCallersThatAreNotVersionIdsNeverBecomePaths) {
+  // A file outside the root that a hostile index would name.
+  QFile outside(documents.path() + "/x.qvl");
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+  outside.write(reinterpret_cast<const char*>(Qvl::encode(*documentWith(2)).data()), 10);
+  outside.close();
+  writeFile("versions/p/index.json",
+            R"([{"id":"../../../x","label":"evil","at":"2026-01-01T00:00:00.000Z","milestone":false,"pixels":1},)"
+            R"({"id":"v12","label":"fine","at":"2026-01-01T00:00:00.000Z","pixels":2.9},)"
+            R"({"id":"v1/../../x","label":"evil2","at":"2026-01-01T00:00:00.000Z"},)"
+            R"({"id":"v3","label":7,"at":"2026-01-01T00:00:00.000Z"},)"
+            R"({"id":"v4","label":"bad time","at":"yesterday"}])");
+  const auto listed = await(store.list("p"));
+  ASSERT_EQ(labels(listed), std::vector<QString>{"fine"});
+  EXPECT_EQ(listed[0].pixels, 2);
+  EXPECT_FALSE(listed[0].milestone);
+
+  for (const QString id : {"../../../x", "v1/../x", "v", "", "x1"}) {
+    auto f = store.load("p", id);
+    test::waitFor(f);
+    EXPECT_TRUE(f.hasError()) << id.toStdString();
+    auto d = store.deleteVersion("p", id);
+    test::waitFor(d);
+    EXPECT_TRUE(d.hasError()) << id.toStdString();
+  }
+  EXPECT_EQ(await(store.prune("p", kStart.addYears(3))), 1) << "only the well-formed entry is pruned";
+  EXPECT_TRUE(QFile::exists(documents.path() + "/x.qvl"));
+  EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            (QStringList{"Quorvel", "x.qvl"}));
+}
+
+TEST_F(LocalVersions, LoadFailuresReachTheCaller) {
+  auto missing = store.load("p", "v5");
+  test::waitFor(missing);
+  EXPECT_TRUE(missing.hasError());
+  writeFile("versions/p/v6.qvl", "garbage");
+  EXPECT_THROW(await(store.load("p", "v6")), FormatDecodeException);
+}
+
+TEST(MemoryVersions, CountsIdsAcrossProjectsAndPrunesExpired) {
+  MemoryVersionStore store;
+  EXPECT_EQ(await(store.add("a", *documentWith(0), kStart, "one", false)).id, "v0");
+  EXPECT_EQ(await(store.add("b", *documentWith(4), kStart, "two", true)).id, "v1");
+  EXPECT_EQ(await(store.add("a", *documentWith(4), kStart.addSecs(5), "three", false)).pixels, 4);
+  EXPECT_EQ(labels(await(store.list("a"))), (std::vector<QString>{"three", "one"}));
+  EXPECT_TRUE(await(store.list("zzz")).empty());
+  EXPECT_EQ(await(store.list("a")).back().pixels, 0);
+  EXPECT_EQ(await(store.load("b", "v1"))->buffer(0, 0)->get(3, 0), 0xFF336699u);
+  try {
+    await(store.load("a", "v1"));
+    ADD_FAILURE() << "no error";
+  } catch (const StateError& e) {
+    EXPECT_STREQ(e.what(), "Version v1 not found");
+  }
+  EXPECT_EQ(await(store.prune("a", kStart.addDays(30))), 0);
+  EXPECT_EQ(await(store.prune("a", kStart.addDays(30).addMSecs(1))), 1);
+  EXPECT_EQ(await(store.prune("b", kStart.addYears(1))), 0) << "milestone";
+  EXPECT_EQ(await(store.prune("zzz", kStart)), 0);
+}
+
+TEST(VersionStoreProvider, FallsBackToAnEmptyMemoryStore) {
+  ProviderContainer container;
+  auto store = container.read(versionStoreProvider);
+  ASSERT_NE(dynamic_cast<MemoryVersionStore*>(store.get()), nullptr);
+  EXPECT_TRUE(await(store->list("none")).empty());
+}
+
+}  // namespace
+}  // namespace quorvel

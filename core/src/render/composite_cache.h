@@ -1,0 +1,92 @@
+#pragma once
+// The flattened image of every frame of one document, brought up to date with as little work as possible:
+// nothing when nothing changed, a re-flatten clipped to the changed cels' rectangles when only pixels
+// changed (noticed through buffer revisions), a full flatten otherwise.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "core/src/model/pixel_buffer.h"
+#include "core/src/model/points.h"
+
+namespace quorvel {
+
+class Cel;
+class LayerGroup;
+class LayerNode;
+class PixelDocument;
+
+// What the cache has done since it was made; the figures tests and benchmarks read.
+struct CompositeCacheWork {
+  std::int64_t fullFlattens = 0;     // frames flattened over the whole canvas (frame and frameEditing)
+  std::int64_t dirtyFlattens = 0;    // frames re-flattened inside a dirty rectangle
+  std::int64_t partFlattens = 0;     // parts below or above an edited layer rebuilt
+  std::int64_t flattenedPixels = 0;  // canvas cells covered by all those flattens
+  std::int64_t boundsScans = 0;      // opaque bounds computed (memo misses)
+  OptionalBounds lastDirty;          // the clip of the latest dirty re-flatten
+};
+
+// Bound to one document for its whole life; used on one thread.
+class CompositeCache {
+ public:
+  // A null document: ArgumentError.
+  explicit CompositeCache(std::shared_ptr<const PixelDocument> document);
+
+  const PixelDocument& document() const { return *document_; }
+
+  // The frame flattened, pixel for pixel equal to Compositor::renderFrame of the document as it is now.
+  // It may be the buffer returned before: never write into it. The cache never writes into a buffer it
+  // has returned from here, so a held result keeps its pixels. A bad frame index: RangeError.
+  PixelBufferPtr frame(int frame);
+  // The frame for display while the leaf is being painted: the cached part below the leaf, the live cel
+  // and the cached part above. Always the same buffer, overwritten by the next call. A bad frame or leaf
+  // index: RangeError.
+  PixelBufferPtr frameEditing(int frame, int leaf);
+  // Drops the cached image of that frame, or of every frame; the next frame() flattens it whole.
+  void invalidate(std::optional<int> frame = std::nullopt);
+
+  const CompositeCacheWork& work() const { return work_; }
+
+ private:
+  // Numbers and flags by value, nodes and cels by identity (held strongly, so never reused).
+  using KeyItem = std::variant<std::int64_t, double, std::shared_ptr<const void>>;
+  using Key = std::vector<KeyItem>;
+
+  struct Entry {
+    Key key;
+    PixelBufferPtr image;
+    std::vector<std::int64_t> revisions;  // per cel of the key, in key order (empty for parts)
+    std::vector<OptionalBounds> rects;    // canvas rectangle of each cel's pixels with alpha
+  };
+
+  struct Bounds {
+    std::int64_t revision;
+    OptionalBounds bounds;
+  };
+
+  Key frameKey(int frame, std::vector<std::shared_ptr<const Cel>>& cels) const;
+  void appendPartKey(Key& key, const std::shared_ptr<LayerNode>& node, int frame) const;
+  OptionalBounds boundsOf(const PixelBufferPtr& buffer);
+  OptionalBounds canvasRect(const Cel& cel);
+  const PixelBufferPtr& part(int frame, const std::vector<std::shared_ptr<LayerNode>>& nodes,
+                             std::optional<Entry>& stored);
+  void flatten(const LayerGroup& group, int frame, PixelBuffer& target, bool solo, const OptionalBounds& clip);
+  void pruneMemo();
+
+  std::shared_ptr<const PixelDocument> document_;
+  std::map<int, Entry> entries_;
+  // Keyed by the buffer's control block: it outlives the buffer while the key exists, so no other buffer
+  // can take its place, and the pixels themselves are freed with the buffer.
+  std::map<std::weak_ptr<const PixelBuffer>, Bounds, std::owner_less<>> memo_;
+  std::size_t pruneAt_ = 64;
+  std::optional<Entry> below_;
+  std::optional<Entry> above_;
+  PixelBufferPtr live_;
+  CompositeCacheWork work_;
+};
+
+}  // namespace quorvel
