@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/game/export_file.h"
 #include "core/src/io/bytes.h"
 #include "core/src/model/pixel_buffer.h"
 #include "core/src/model/rgba.h"
@@ -24,12 +25,6 @@ struct ExportOptions {
   SheetLayout layout = SheetLayout::row;
   int padding = 0;                  // document pixels, multiplied by scale
   std::optional<Color> background{};  // absent: frames keep their transparency
-};
-
-// One output file; the name may hold "/" to place it in a subfolder.
-struct ExportFile {
-  std::string name;
-  Bytes bytes;
 };
 
 // A frame's place in a sheet, in sheet pixels.

@@ -76,13 +76,23 @@ std::string encodeUtf8(std::u32string_view text) {
   return out;
 }
 
-std::string toLower(std::string_view utf8) {
+namespace {
+
+icu::UnicodeString fromUtf8(std::string_view utf8) {
   if (!isValidUtf8(utf8)) throw FormatError("Invalid UTF-8", std::string(utf8));
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-  text.toLower(icu::Locale::getRoot());
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
   std::string out;
   text.toUTF8String(out);
   return out;
 }
+
+}  // namespace
+
+std::string toLower(std::string_view utf8) { return toUtf8(fromUtf8(utf8).toLower(icu::Locale::getRoot())); }
+
+std::string toUpper(std::string_view utf8) { return toUtf8(fromUtf8(utf8).toUpper(icu::Locale::getRoot())); }
 
 }  // namespace quorvel::unicode

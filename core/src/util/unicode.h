@@ -15,6 +15,8 @@ bool isNumber(char32_t c);
 // Full lower-casing in the root locale ("ẢNH" -> "ảnh", "İ" -> "i̇"). The input must be valid UTF-8;
 // ill-formed input: FormatError "Invalid UTF-8".
 std::string toLower(std::string_view utf8);
+// Full upper-casing in the root locale ("đà" -> "ĐÀ", "ß" -> "SS"); ill-formed input as toLower.
+std::string toUpper(std::string_view utf8);
 
 // Strict UTF-8: no overlongs, surrogates, values above U+10FFFF or truncated sequences.
 bool isValidUtf8(std::string_view bytes);

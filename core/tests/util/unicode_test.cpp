@@ -31,6 +31,14 @@ TEST(Unicode, FullLowerCasingInTheRootLocale) {
   EXPECT_THROW(unicode::toLower("\xc3"), FormatError);
 }
 
+TEST(Unicode, FullUpperCasingInTheRootLocale) {
+  EXPECT_EQ(unicode::toUpper("đầu người"), "ĐẦU NGƯỜI");
+  EXPECT_EQ(unicode::toUpper("ợ"), "Ợ");                  // stays precomposed
+  EXPECT_EQ(unicode::toUpper("o\u031B\u0323"), "O\u031B\u0323");  // marks pass through
+  EXPECT_EQ(unicode::toUpper("straße"), "STRASSE");       // full mapping
+  EXPECT_THROW(unicode::toUpper("\xc3"), FormatError);
+}
+
 TEST(Unicode, StrictUtf8) {
   struct Case {
     std::string bytes;
