@@ -164,6 +164,11 @@ TEST(IsoMap, TiledMapTextAndLevelLayers) {
   const IsoMap village = IsoMap::village();
   EXPECT_EQ(village.toTmj(1), test::fixtureText("tiles/iso_village_x1.tmj"));
   EXPECT_EQ(village.toTmj(2), test::fixtureText("tiles/iso_village_x2.tmj"));
+  const Json layers = parseJson(village.toTmj(1))["layers"];
+  ASSERT_EQ(layers.size(), 5u);
+  const char* names[] = {"Mặt đất", "Tầng 1", "Tầng 2", "Tầng 3", "Tầng 4"};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(layers[i]["name"], names[i]);
+  EXPECT_EQ(parseJson(village.toTmj(1))["nextlayerid"], 6);
   const Json flat = parseJson(IsoMap().toTmj(1));
   EXPECT_EQ(flat["layers"].size(), 1u);
   EXPECT_EQ(flat["nextlayerid"], 2);

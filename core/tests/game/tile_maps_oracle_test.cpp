@@ -159,6 +159,36 @@ TEST(TileMapsOracle, TiledDrawsTheHexMapAsWeDo) {
   }
 }
 
+TEST(TileMapsOracle, TiledDrawsTheStrategyMapAsWeDoButForTheGrassTufts) {
+  requireTool(kRasterizer);
+  const HexMap map = HexMap::strategy();
+  const fs::path dir = freshFolder("hex_strategy");
+  writeFile(dir / HexMap::kTilesetImageName, Png::encode(*HexMap::tilesetImage(HexOrientation::pointy)));
+  writeFile(dir / "strategy_map.tmj", map.toTmj());
+  const PixelBufferPtr tiled = rasterize(dir / "strategy_map.tmj");
+  ASSERT_NE(tiled, nullptr);
+  const PixelBufferPtr ours = map.render(-1, false, true)->crop(5, 28, 350, 224);
+  ASSERT_EQ(tiled->width(), ours->width());
+  ASSERT_EQ(tiled->height(), ours->height());
+  // Tiled draws every plain cell with the tileset's tufts (seed 7), we with the cell's own: a differing
+  // pixel is a tuft of one or the other inside a plain tile, at most twelve per plain cell.
+  const Color tuft = 0xFFA7F070;
+  int differing = 0;
+  for (int y = 0; y < ours->height(); ++y) {
+    for (int x = 0; x < ours->width(); ++x) {
+      const Color a = tiled->get(x, y);
+      const Color b = ours->get(x, y);
+      if (a == b || (Rgba::isTransparent(a) && Rgba::isTransparent(b))) continue;
+      ++differing;
+      EXPECT_TRUE(a == tuft || b == tuft) << "at " << x << "," << y;
+      const int cell = map.grid().pick(x + 5, y + 28);
+      EXPECT_TRUE(cell >= 0 && map.cell(cell) == HexTerrain::plain) << "at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(differing, 0);
+  EXPECT_LE(differing, 12 * 56);
+}
+
 TEST(TileMapsOracle, TiledDrawsTheIsoVillageCloseToOurs) {
   requireTool(kRasterizer);
   const IsoMap village = IsoMap::village();
