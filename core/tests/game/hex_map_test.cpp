@@ -198,6 +198,34 @@ TEST(HexMap, HexShapeRowsNarrowAtTheTips) {
   EXPECT_EQ(tile.get(6, 9), rgb("#41a6f6"));  // the first wave dash
 }
 
+TEST(HexMap, EachTerrainDrawsItsMarks) {
+  struct Case {
+    HexTerrain terrain;
+    int u;
+    int v;
+    const char* color;
+  };
+  const Case cases[] = {
+      {HexTerrain::forest, 8, 10, "#38b764"},  {HexTerrain::forest, 5, 13, "#38b764"},   // tip and lowest row
+      {HexTerrain::forest, 8, 14, "#1a1c2c"},  {HexTerrain::forest, 19, 23, "#1a1c2c"},  // trunks
+      {HexTerrain::forest, 9, 14, "#257179"},
+      {HexTerrain::hill, 12, 10, "#f4f4f4"},   {HexTerrain::hill, 14, 10, "#566c86"},    // snow, ridge
+      {HexTerrain::hill, 6, 16, "#94b0c2"},    {HexTerrain::hill, 13, 16, "#94b0c2"},
+      {HexTerrain::hill, 14, 16, "#566c86"},   {HexTerrain::hill, 5, 16, "#566c86"},     // ridge end, base
+      {HexTerrain::water, 10, 14, "#41a6f6"},  {HexTerrain::water, 19, 16, "#41a6f6"},
+      {HexTerrain::water, 9, 14, "#3b5dc9"},
+      {HexTerrain::desert, 22, 20, "#ef7d57"}, {HexTerrain::desert, 8, 24, "#ef7d57"},
+      {HexTerrain::desert, 14, 24, "#ffcd75"},
+      {HexTerrain::town, 10, 12, "#b13e53"},   {HexTerrain::town, 17, 18, "#f4f4f4"},
+      {HexTerrain::town, 14, 18, "#5d275d"},   {HexTerrain::town, 8, 19, "#b13e53"},
+      {HexTerrain::town, 5, 22, "#f4f4f4"},    {HexTerrain::town, 9, 22, "#38b764"},
+  };
+  for (const Case& c : cases) {
+    const PixelBuffer tile = tileAlone(c.terrain, false, 0, std::nullopt);
+    EXPECT_EQ(tile.get(c.u, c.v), rgb(c.color)) << kHexTerrains.name(c.terrain) << " " << c.u << "," << c.v;
+  }
+}
+
 TEST(HexMap, OutlineIsThickerOnTheTips) {
   const Color edge = 0xFFFF00FF;
   const PixelBuffer tile = tileAlone(HexTerrain::desert, false, 0, edge);
