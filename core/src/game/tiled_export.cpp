@@ -2,6 +2,7 @@
 
 #include "core/src/model/errors.h"
 #include "core/src/io/png.h"
+#include "core/src/game/tiled_json.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -12,40 +13,27 @@ namespace {
 constexpr int kFirstGid = 1;
 
 Json layerObject(const TileLayer& layer, int index, const TileMap& map) {
-  Json data = Json::array();
+  tiled::TileLayerFields fields;
+  fields.gids.reserve(layer.data.size());
   for (const std::int32_t cell : layer.data) {
-    data.push_back(cell < 0 ? std::int64_t{0} : static_cast<std::int64_t>(cell) + kFirstGid);
+    fields.gids.push_back(cell < 0 ? std::int64_t{0} : static_cast<std::int64_t>(cell) + kFirstGid);
   }
-  Json object = Json::object();
-  object["data"] = std::move(data);
-  object["height"] = map.height;
-  object["id"] = index + 1;
-  object["name"] = layer.name;
-  object["opacity"] = 1;
-  object["type"] = "tilelayer";
-  object["visible"] = layer.visible;
-  object["width"] = map.width;
-  object["x"] = 0;
-  object["y"] = 0;
-  return object;
-}
-
-Json property(const std::string& name, const std::string& type, Json value) {
-  Json object = Json::object();
-  object["name"] = name;
-  object["type"] = type;
-  object["value"] = std::move(value);
-  return object;
+  fields.width = map.width;
+  fields.height = map.height;
+  fields.id = index + 1;
+  fields.name = layer.name;
+  fields.visible = layer.visible;
+  return tiled::tileLayer(fields);
 }
 
 Json tileObject(const Tile& tile, std::size_t index) {
   Json properties = Json::array();
-  properties.push_back(property("name", "string", tile.name));
-  properties.push_back(property("solid", "bool", tile.solid));
+  properties.push_back(tiled::property("name", "string", tile.name));
+  properties.push_back(tiled::property("solid", "bool", tile.solid));
   if (!tile.tags.empty()) {
     std::string joined;
     for (std::size_t i = 0; i < tile.tags.size(); ++i) joined += (i > 0 ? "," : "") + tile.tags[i];
-    properties.push_back(property("tags", "string", joined));
+    properties.push_back(tiled::property("tags", "string", joined));
   }
   Json object = Json::object();
   object["id"] = index;
@@ -54,22 +42,17 @@ Json tileObject(const Tile& tile, std::size_t index) {
 }
 
 Json tilesetObject(const TileSet& tileset, const PixelBuffer& image, const TiledExportOptions& options) {
-  Json tiles = Json::array();
-  for (std::size_t i = 0; i < tileset.tiles.size(); ++i) tiles.push_back(tileObject(tileset.tiles[i], i));
-  Json object = Json::object();
-  object["columns"] = image.width() / tileset.tileWidth;
-  object["firstgid"] = kFirstGid;
-  object["image"] = options.imageName;
-  object["imageheight"] = image.height();
-  object["imagewidth"] = image.width();
-  object["margin"] = 0;
-  object["name"] = options.tilesetName;
-  object["spacing"] = 0;
-  object["tilecount"] = tileset.tiles.size();
-  object["tileheight"] = tileset.tileHeight;
-  object["tiles"] = std::move(tiles);
-  object["tilewidth"] = tileset.tileWidth;
-  return object;
+  tiled::TilesetFields fields;
+  fields.name = options.tilesetName;
+  fields.image = options.imageName;
+  fields.imageWidth = image.width();
+  fields.imageHeight = image.height();
+  fields.tileWidth = tileset.tileWidth;
+  fields.tileHeight = tileset.tileHeight;
+  fields.columns = image.width() / tileset.tileWidth;
+  fields.tileCount = static_cast<std::int64_t>(tileset.tiles.size());
+  for (std::size_t i = 0; i < tileset.tiles.size(); ++i) fields.tiles.push_back(tileObject(tileset.tiles[i], i));
+  return tiled::tilesetObject(std::move(fields));
 }
 
 }  // namespace
@@ -115,22 +98,15 @@ TiledMapFiles TiledExport::exportMap(const TileMap& map, const TiledExportOption
   Json tilesets = Json::array();
   tilesets.push_back(tilesetObject(map.tileset, *image, options));
 
-  Json root = Json::object();
-  root["compressionlevel"] = -1;
-  root["height"] = map.height;
-  root["infinite"] = false;
-  root["layers"] = std::move(layers);
-  root["nextlayerid"] = map.layers.size() + 1;
-  root["nextobjectid"] = 1;
-  root["orientation"] = "orthogonal";
-  root["renderorder"] = "right-down";
-  root["tiledversion"] = "1.10.2";
-  root["tileheight"] = map.tileset.tileHeight;
-  root["tilesets"] = std::move(tilesets);
-  root["tilewidth"] = map.tileset.tileWidth;
-  root["type"] = "map";
-  root["version"] = "1.10";
-  root["width"] = map.width;
+  tiled::MapFields fields;
+  fields.orientation = "orthogonal";
+  fields.width = map.width;
+  fields.height = map.height;
+  fields.tileWidth = map.tileset.tileWidth;
+  fields.tileHeight = map.tileset.tileHeight;
+  fields.layers = std::move(layers);
+  fields.tilesets = std::move(tilesets);
+  const Json root = tiled::mapObject(std::move(fields));
   return {Png::encode(*image), writeJson(root) + "\n"};
 }
 
