@@ -1,5 +1,6 @@
-// CRC-32 and Adler-32: the engine's checksums against zlib's on the same buffers.
+// CRC-32 and Adler-32: the engine's checksums against zlib's and libdeflate's on the same buffers.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <random>
@@ -33,6 +34,20 @@ void BM_Crc32_Zlib(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
+void BM_Crc32_Libdeflate(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const quorvel::Bytes& data = buffer(size);
+  for (auto _ : state) benchmark::DoNotOptimize(libdeflate_crc32(0, data.data(), size));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_Adler32_Libdeflate(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const quorvel::Bytes& data = buffer(size);
+  for (auto _ : state) benchmark::DoNotOptimize(libdeflate_adler32(1, data.data(), size));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
 void BM_Adler32_Ours(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
   const quorvel::ByteView data = quorvel::ByteView(buffer(size)).first(size);
@@ -50,7 +65,9 @@ void BM_Adler32_Zlib(benchmark::State& state) {
 // A PNG chunk of a small sprite and a large buffer.
 BENCHMARK(BM_Crc32_Ours)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_Crc32_Zlib)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_Crc32_Libdeflate)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_Adler32_Ours)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_Adler32_Zlib)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_Adler32_Libdeflate)->Arg(4096)->Arg(1 << 20);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Our deflate and inflate beside zlib on the same inputs and streams. Throughput counts uncompressed
+// Our deflate and inflate beside zlib and libdeflate on the same inputs and streams. Throughput counts uncompressed
 // bytes; the deflate runs also report their compressed size against zlib level 6.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <map>
@@ -128,11 +129,42 @@ void BM_Inflate_Zlib(benchmark::State& state) {
   label(state, kind);
 }
 
+void BM_Deflate_Libdeflate(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const int level = static_cast<int>(state.range(1));
+  const Bytes& data = input(kind);
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(level);
+  Bytes out(libdeflate_zlib_compress_bound(compressor, data.size()));
+  std::size_t size = 0;
+  for (auto _ : state) size = libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size());
+  libdeflate_free_compressor(compressor);
+  state.counters["size"] = static_cast<double>(size);
+  label(state, kind);
+}
+
+void BM_Inflate_Libdeflate(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Bytes& z = stream(kind, state.range(1) == 1);
+  Bytes out(input(kind).size());
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  for (auto _ : state) {
+    if (libdeflate_zlib_decompress(decompressor, z.data(), z.size(), out.data(), out.size(), nullptr) !=
+        LIBDEFLATE_SUCCESS) {
+      state.SkipWithError("libdeflate inflate failed");
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  libdeflate_free_decompressor(decompressor);
+  label(state, kind);
+}
+
 // Args: input kind (0 random, 1 sprite, 2 equal, 3 json) and, for zlib deflate, its level; for
 // inflate, the stream's writer (0 zlib -6, 1 ours).
 BENCHMARK(BM_Deflate_Ours)->DenseRange(0, 3);
 BENCHMARK(BM_Deflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {6, 1}});
 BENCHMARK(BM_Inflate_Ours)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Inflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+BENCHMARK(BM_Deflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {6}});
+BENCHMARK(BM_Inflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/src/io/bytes.h"
 
+#include "core/src/io/crc32_clmul.h"
+
 #include <array>
 #include <cstring>
 
@@ -121,7 +123,16 @@ inline std::uint32_t load32le(const std::uint8_t* p) {
   return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
 
+// Below this length the carry-less path's set-up costs more than the table loop saves.
+constexpr std::size_t kClmulMinBytes = 128;
+
 std::uint32_t crcUpdate(std::uint32_t c, const std::uint8_t* p, std::size_t n) {
+  if (n >= kClmulMinBytes && detail::haveClmulCrc()) {
+    const std::size_t folded = n & ~std::size_t{15};
+    c = detail::crc32Clmul(c, p, folded);
+    p += folded;
+    n -= folded;
+  }
   const auto& t = kCrcTables;
   while (n >= 16) {
     const std::uint32_t a = c ^ load32le(p);
