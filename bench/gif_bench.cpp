@@ -1,5 +1,9 @@
-// GIF encoding of a 12-frame 512 x 512 animation: few colours (sprite-like) and more than 255 (noisy shading).
+// GIF encoding of a 12-frame 512 x 512 animation: few colours (sprite-like) and more than 255 (noisy shading),
+// beside giflib writing the same frames from their ready palette indices.
 #include <benchmark/benchmark.h>
+#include <gif_lib.h>
+
+#include <stdexcept>
 
 #include <random>
 
@@ -57,6 +61,75 @@ void BM_GifEncode(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFrames * kSide * kSide * 4);
 }
 
+// Our file read back by giflib: the palette and every frame's indices, so the baseline below only
+// frames and LZW-encodes (our encoder also builds the palette and maps every pixel).
+struct DecodedGif {
+  int width = 0;
+  int height = 0;
+  std::vector<GifColorType> colors;
+  std::vector<std::vector<GifPixelType>> frames;
+};
+
+DecodedGif decodeWithGiflib(const quorvel::Bytes& file) {
+  struct Source {
+    const quorvel::Bytes* bytes;
+    std::size_t at;
+  } source{&file, 0};
+  auto read = [](GifFileType* gif, GifByteType* out, int n) {
+    auto* s = static_cast<Source*>(gif->UserData);
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), s->bytes->size() - s->at);
+    std::copy_n(s->bytes->data() + s->at, count, out);
+    s->at += count;
+    return static_cast<int>(count);
+  };
+  int error = 0;
+  GifFileType* gif = DGifOpen(&source, read, &error);
+  if (gif == nullptr || DGifSlurp(gif) != GIF_OK) throw std::runtime_error("giflib could not read the GIF");
+  DecodedGif out{gif->SWidth, gif->SHeight, {}, {}};
+  out.colors.assign(gif->SColorMap->Colors, gif->SColorMap->Colors + gif->SColorMap->ColorCount);
+  for (int i = 0; i < gif->ImageCount; ++i) {
+    const SavedImage& image = gif->SavedImages[i];
+    out.frames.emplace_back(image.RasterBits, image.RasterBits + out.width * out.height);
+  }
+  DGifCloseFile(gif, &error);
+  return out;
+}
+
+void BM_GifEncode_Giflib(benchmark::State& state) {
+  const DecodedGif input = decodeWithGiflib(Gif::encode(animation(state.range(0) == 1)));
+  std::vector<GifByteType> output;
+  auto write = [](GifFileType* gif, const GifByteType* data, int n) {
+    auto* out = static_cast<std::vector<GifByteType>*>(gif->UserData);
+    out->insert(out->end(), data, data + n);
+    return n;
+  };
+  for (auto _ : state) {
+    output.clear();
+    int error = 0;
+    GifFileType* gif = EGifOpen(&output, write, &error);
+    ColorMapObject* map = GifMakeMapObject(static_cast<int>(input.colors.size()), input.colors.data());
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, input.width, input.height, 8, 0, map);
+    for (const auto& frame : input.frames) {
+      GraphicsControlBlock control{DISPOSE_BACKGROUND, false, 8, 0};
+      GifByteType extension[4];
+      EGifGCBToExtension(&control, extension);
+      EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
+      EGifPutImageDesc(gif, 0, 0, input.width, input.height, false, nullptr);
+      for (int y = 0; y < input.height; ++y) {
+        EGifPutLine(gif, const_cast<GifPixelType*>(frame.data()) + y * input.width, input.width);
+      }
+    }
+    GifFreeMapObject(map);
+    EGifCloseFile(gif, &error);
+    benchmark::DoNotOptimize(output.data());
+  }
+  state.SetLabel(state.range(0) == 1 ? "giflib, shaded frames' indices" : "giflib, flat frames' indices");
+  state.counters["bytes"] = static_cast<double>(output.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFrames * kSide * kSide * 4);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GifEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifEncode_Giflib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
