@@ -178,8 +178,16 @@ AtlasLayout AtlasPacker::pack(const std::vector<AtlasFrame>& frames, const Atlas
 std::string AtlasPacker::pageName(int pageIndex, int pageCount, int scale) {
   std::string name = "atlas";
   if (pageCount >= 2) name += "_" + std::to_string(std::int64_t{pageIndex} + 1);
-  if (scale >= 2) name += "@" + std::to_string(scale) + "x";
+  name += detail::atlasScaleSuffix(scale);
   return name + ".png";
+}
+
+std::vector<AtlasTextFile> AtlasPacker::metadataFiles(const AtlasLayout& layout, AtlasFormat format, int scale) {
+  return atlasMetadataWriter(format).files(layout, scale);
+}
+
+std::string AtlasPacker::metadata(const AtlasLayout& layout, AtlasFormat format, int scale) {
+  return atlasMetadataWriter(format).text(layout, scale);
 }
 
 }  // namespace quorvel

@@ -1,12 +1,14 @@
 #pragma once
 // The texture-atlas packer: frames trimmed to their opaque pixels, packed in shelves onto at most six
-// pages, each page sized by trying every power-of-two width; plus the names of the page images. Pure and
-// synchronous; nothing touches files.
+// pages, each page sized by trying every power-of-two width; plus the names of the page images and the
+// metadata texts that five game engines read. Pure and synchronous; nothing touches files.
 
 #include <string>
 #include <vector>
 
+#include "core/src/game/atlas_format.h"
 #include "core/src/game/atlas_layout.h"
+#include "core/src/game/atlas_metadata.h"
 
 namespace quorvel {
 
@@ -27,6 +29,13 @@ class AtlasPacker {
   // "atlas", then "_<index + 1>" when there are at least 2 pages, then "@<scale>x" for a scale of at
   // least 2, then ".png".
   static std::string pageName(int pageIndex, int pageCount, int scale);
+
+  // The metadata files of the format at a scale, in writing order: one "atlas.atlas" for Defold whatever
+  // the scale, one property list per page for Cocos, one "atlas[@<scale>x].<extension>" otherwise.
+  // RangeError ("scale") for a scale below 1.
+  static std::vector<AtlasTextFile> metadataFiles(const AtlasLayout& layout, AtlasFormat format, int scale);
+  // The one metadata text of the format (for Cocos the property list of page 0).
+  static std::string metadata(const AtlasLayout& layout, AtlasFormat format, int scale);
 };
 
 }  // namespace quorvel
