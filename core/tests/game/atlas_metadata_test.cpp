@@ -44,6 +44,25 @@ fs::path goldenFolder(const std::string& set, AtlasFormat format, int scale) {
   }
 }
 
+TEST(AtlasFormat, NamesLabelsAndExtensionsInDeclarationOrder) {
+  struct Case {
+    AtlasFormat format;
+    const char *name, *label, *extension;
+  };
+  const Case cases[] = {{AtlasFormat::godot, "godot", "Godot", "tres"},
+                        {AtlasFormat::unity, "unity", "Unity", "json"},
+                        {AtlasFormat::phaser, "phaser", "Phaser", "json"},
+                        {AtlasFormat::defold, "defold", "Defold", "atlas"},
+                        {AtlasFormat::cocos, "cocos", "Cocos", "plist"}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(kAtlasFormats.values()[i], c.format);
+    EXPECT_EQ(kAtlasFormats.name(c.format), c.name);
+    EXPECT_EQ(kAtlasFormats.label(c.format), c.label);
+    EXPECT_EQ(atlasExtension(c.format), c.extension);
+  }
+}
+
 TEST(AtlasMetadata, MatchesTheGoldenFilesOfEverySampleFormatAndScale) {
   for (const AtlasSampleSet& sample : {heroesSample(), tilesSample()}) {
     const AtlasLayout layout = AtlasPacker::pack(sample.frames, sample.options);
