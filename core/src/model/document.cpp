@@ -21,14 +21,9 @@ const char* const kCopySuffix = " (bản sao)";
 
 }  // namespace
 
-std::string_view colorModeName(ColorMode mode) { return kColorModeNames.at(static_cast<std::size_t>(mode)); }
+std::string_view colorModeName(ColorMode mode) { return kColorModeTable.name(mode); }
 
-ColorMode colorModeFromName(std::string_view name) {
-  for (std::size_t i = 0; i < kColorModeNames.size(); ++i) {
-    if (kColorModeNames[i] == name) return static_cast<ColorMode>(i);
-  }
-  throw ArgumentError("No enum value with that name: \"" + std::string(name) + "\"");
-}
+ColorMode colorModeFromName(std::string_view name) { return kColorModeTable.valueNamed(name); }
 
 // ---- Construction
 

@@ -17,11 +17,16 @@
 #include "core/src/model/lighting.h"
 #include "core/src/model/palette.h"
 #include "core/src/model/pixel_buffer.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class ColorMode { rgb, indexed };
-inline constexpr std::array<std::string_view, 2> kColorModeNames = {"rgb", "indexed"};
+inline constexpr EnumTable kColorModeTable{"ColorMode", std::to_array<EnumRow<ColorMode>>({
+    {ColorMode::rgb, "rgb"},
+    {ColorMode::indexed, "indexed"},
+})};
+static_assert(kColorModeTable.inOrder());
 std::string_view colorModeName(ColorMode mode);
 // ArgumentError for a name that is not one of the values.
 ColorMode colorModeFromName(std::string_view name);
