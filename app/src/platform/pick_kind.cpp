@@ -1,5 +1,7 @@
 #include "app/src/platform/pick_kind.h"
 
+#include "design/src/qv_string.h"
+
 namespace quorvel {
 
 FileTypeGroup PickKinds::group(PickKind kind) {
@@ -16,8 +18,6 @@ FileTypeGroup PickKinds::group(PickKind kind) {
   return {};
 }
 
-QString PickKinds::text(PickKind kind) {
-  return QStringLiteral("PickKind.") + (kind == PickKind::image ? QStringLiteral("image") : QStringLiteral("palette"));
-}
+QString PickKinds::text(PickKind kind) { return qvString(kPickKindTable.text(kind)); }
 
 }  // namespace quorvel

@@ -6,12 +6,18 @@
 #include <QString>
 
 #include "app/src/platform/file_type_group.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class PickKind { image, palette };
 
-inline constexpr std::array<PickKind, 2> kPickKinds = {PickKind::image, PickKind::palette};
+inline constexpr EnumTable kPickKindTable{"PickKind", std::to_array<EnumRow<PickKind>>({
+    {PickKind::image, "image"},
+    {PickKind::palette, "palette"},
+})};
+static_assert(kPickKindTable.inOrder());
+inline constexpr std::array<PickKind, 2> kPickKinds = kPickKindTable.values();
 
 class PickKinds {
  public:

@@ -3,9 +3,19 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 enum class OpenStage { read, decode, layers, preview };
+
+inline constexpr EnumTable kOpenStageTable{"OpenStage", std::to_array<EnumRow<OpenStage>>({
+    {OpenStage::read, "read", "Đọc tệp…"},
+    {OpenStage::decode, "decode", "Giải nén khung hình…"},
+    {OpenStage::layers, "layers", "Dựng lớp & bảng màu…"},
+    {OpenStage::preview, "preview", "Tạo ảnh xem trước…"},
+})};
+static_assert(kOpenStageTable.inOrder());
 
 class OpenStages {
  public:

@@ -3,14 +3,29 @@
 // the kind receives when the request names none. Stored in JSON by value name.
 
 #include <array>
+#include <string_view>
+
 #include <QString>
+
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class ProjectKind { sprite, animation, tileset };
 
-inline constexpr std::array<ProjectKind, 3> kProjectKinds = {ProjectKind::sprite, ProjectKind::animation,
-                                                            ProjectKind::tileset};
+// The description the new-canvas form shows under a kind's label, and the tag a new project receives.
+struct ProjectKindTraits {
+  std::string_view description;
+  std::string_view defaultTag;
+};
+
+inline constexpr EnumTable kProjectKindTable{"ProjectKind", std::to_array<EnumRow<ProjectKind, ProjectKindTraits>>({
+    {ProjectKind::sprite, "sprite", "Sprite", {"Nhân vật, vật phẩm", "sprite"}},
+    {ProjectKind::animation, "animation", "Hoạt ảnh", {"Nhiều khung, có timeline", "sprite"}},
+    {ProjectKind::tileset, "tileset", "Tileset", {"Ô lặp + bản đồ", "tileset"}},
+})};
+static_assert(kProjectKindTable.inOrder());
+inline constexpr std::array<ProjectKind, 3> kProjectKinds = kProjectKindTable.values();
 
 class ProjectKinds {
  public:

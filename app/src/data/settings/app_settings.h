@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -14,10 +15,21 @@ namespace quorvel {
 enum class PencilDoubleTap { swapEraser, picker, undo, off };
 enum class PencilSqueeze { colorWheel, toolRing, off };
 
-inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = {
-    PencilDoubleTap::swapEraser, PencilDoubleTap::picker, PencilDoubleTap::undo, PencilDoubleTap::off};
-inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = {PencilSqueeze::colorWheel, PencilSqueeze::toolRing,
-                                                                 PencilSqueeze::off};
+inline constexpr EnumTable kPencilDoubleTapTable{"PencilDoubleTap", std::to_array<EnumRow<PencilDoubleTap>>({
+    {PencilDoubleTap::swapEraser, "swapEraser", "Bút ↔ Tẩy"},
+    {PencilDoubleTap::picker, "picker", "Hút màu"},
+    {PencilDoubleTap::undo, "undo", "Hoàn tác"},
+    {PencilDoubleTap::off, "off", "Tắt"},
+})};
+static_assert(kPencilDoubleTapTable.inOrder());
+inline constexpr EnumTable kPencilSqueezeTable{"PencilSqueeze", std::to_array<EnumRow<PencilSqueeze>>({
+    {PencilSqueeze::colorWheel, "colorWheel", "Bảng màu tròn"},
+    {PencilSqueeze::toolRing, "toolRing", "Vòng công cụ"},
+    {PencilSqueeze::off, "off", "Tắt"},
+})};
+static_assert(kPencilSqueezeTable.inOrder());
+inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = kPencilDoubleTapTable.values();
+inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = kPencilSqueezeTable.values();
 
 class PencilActions {
  public:

@@ -6,12 +6,19 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 enum class AdjustScope { color, ramp, palette };
 
-inline constexpr std::array<AdjustScope, 3> kAdjustScopes = {AdjustScope::color, AdjustScope::ramp,
-                                                             AdjustScope::palette};
+inline constexpr EnumTable kAdjustScopeTable{"AdjustScope", std::to_array<EnumRow<AdjustScope>>({
+    {AdjustScope::color, "color", "Một màu"},
+    {AdjustScope::ramp, "ramp", "Cả dải"},
+    {AdjustScope::palette, "palette", "Toàn bảng"},
+})};
+static_assert(kAdjustScopeTable.inOrder());
+inline constexpr std::array<AdjustScope, 3> kAdjustScopes = kAdjustScopeTable.values();
 
 class AdjustScopes {
  public:

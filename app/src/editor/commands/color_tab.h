@@ -5,11 +5,19 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 enum class ColorTab { palette, hsv, adjust };
 
-inline constexpr std::array<ColorTab, 3> kColorTabs = {ColorTab::palette, ColorTab::hsv, ColorTab::adjust};
+inline constexpr EnumTable kColorTabTable{"ColorTab", std::to_array<EnumRow<ColorTab>>({
+    {ColorTab::palette, "palette", "Bảng màu"},
+    {ColorTab::hsv, "hsv", "Chọn HSV"},
+    {ColorTab::adjust, "adjust", "Đổi màu"},
+})};
+static_assert(kColorTabTable.inOrder());
+inline constexpr std::array<ColorTab, 3> kColorTabs = kColorTabTable.values();
 
 class ColorTabs {
  public:

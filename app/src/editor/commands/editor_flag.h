@@ -5,13 +5,26 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 enum class EditorFlag { symmetryX, symmetryY, grid, onion, pixelPerfect, dither, tiled, uiHidden, shapeFilled };
 
-inline constexpr std::array<EditorFlag, 9> kEditorFlags = {
-    EditorFlag::symmetryX, EditorFlag::symmetryY, EditorFlag::grid,     EditorFlag::onion,      EditorFlag::pixelPerfect,
-    EditorFlag::dither,    EditorFlag::tiled,     EditorFlag::uiHidden, EditorFlag::shapeFilled};
+// The extra of each row: whether the flag starts on.
+inline constexpr EnumTable kEditorFlagTable{"EditorFlag", std::to_array<EnumRow<EditorFlag, bool>>({
+    {EditorFlag::symmetryX, "symmetryX", "Đối xứng X", false},
+    {EditorFlag::symmetryY, "symmetryY", "Đối xứng Y", false},
+    {EditorFlag::grid, "grid", "Lưới", true},
+    {EditorFlag::onion, "onion", "Onion skin", false},
+    {EditorFlag::pixelPerfect, "pixelPerfect", "Pixel-perfect", true},
+    {EditorFlag::dither, "dither", "Dither 50%", false},
+    {EditorFlag::tiled, "tiled", "Lặp ô (tiled)", false},
+    {EditorFlag::uiHidden, "uiHidden", "Ẩn giao diện", false},
+    {EditorFlag::shapeFilled, "shapeFilled", "Hình đặc", false},
+})};
+static_assert(kEditorFlagTable.inOrder());
+inline constexpr std::array<EditorFlag, 9> kEditorFlags = kEditorFlagTable.values();
 
 class EditorFlags {
  public:

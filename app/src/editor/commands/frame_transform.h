@@ -5,12 +5,20 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 enum class FrameTransform { flipH, flipV, rotate90, outline };
 
-inline constexpr std::array<FrameTransform, 4> kFrameTransforms = {FrameTransform::flipH, FrameTransform::flipV,
-                                                                   FrameTransform::rotate90, FrameTransform::outline};
+inline constexpr EnumTable kFrameTransformTable{"FrameTransform", std::to_array<EnumRow<FrameTransform>>({
+    {FrameTransform::flipH, "flipH", "Lật ngang"},
+    {FrameTransform::flipV, "flipV", "Lật dọc"},
+    {FrameTransform::rotate90, "rotate90", "Xoay 90°"},
+    {FrameTransform::outline, "outline", "Thêm viền"},
+})};
+static_assert(kFrameTransformTable.inOrder());
+inline constexpr std::array<FrameTransform, 4> kFrameTransforms = kFrameTransformTable.values();
 
 class FrameTransforms {
  public:

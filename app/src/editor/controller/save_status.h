@@ -5,14 +5,23 @@
 
 #include <QString>
 
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 // demo: no saver, nothing is ever stored; saved: storage holds the current document; dirty: changed
 // since the last save; saving: a save is running; error: the last save failed (the notice says why).
 enum class SaveStatus { demo, saved, dirty, saving, error };
 
-inline constexpr std::array<SaveStatus, 5> kSaveStatuses = {SaveStatus::demo, SaveStatus::saved, SaveStatus::dirty,
-                                                            SaveStatus::saving, SaveStatus::error};
+inline constexpr EnumTable kSaveStatusTable{"SaveStatus", std::to_array<EnumRow<SaveStatus>>({
+    {SaveStatus::demo, "demo", "Bản minh hoạ — chưa lưu"},
+    {SaveStatus::saved, "saved", "Đã lưu trên máy"},
+    {SaveStatus::dirty, "dirty", "Có thay đổi chưa lưu"},
+    {SaveStatus::saving, "saving", "Đang lưu…"},
+    {SaveStatus::error, "error", "Lưu thất bại"},
+})};
+static_assert(kSaveStatusTable.inOrder());
+inline constexpr std::array<SaveStatus, 5> kSaveStatuses = kSaveStatusTable.values();
 
 class SaveStatuses {
  public:
