@@ -1,7 +1,5 @@
 #include "app/src/platform/pick_kind.h"
 
-#include "design/src/qv_string.h"
-
 namespace quorvel {
 
 FileTypeGroup PickKinds::group(PickKind kind) {
@@ -17,7 +15,5 @@ FileTypeGroup PickKinds::group(PickKind kind) {
   }
   return {};
 }
-
-QString PickKinds::text(PickKind kind) { return qvString(kPickKindTable.text(kind)); }
 
 }  // namespace quorvel

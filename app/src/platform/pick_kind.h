@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/src/platform/file_type_group.h"
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -19,13 +20,10 @@ inline constexpr EnumTable kPickKindTable{"PickKind", std::to_array<EnumRow<Pick
 static_assert(kPickKindTable.inOrder());
 inline constexpr std::array<PickKind, 2> kPickKinds = kPickKindTable.values();
 
-class PickKinds {
+class PickKinds : public EnumVocabulary<kPickKindTable> {
  public:
-  PickKinds() = delete;
   // The dialog's one file-type group: "Ảnh" or "Bảng màu" with the kind's extensions and type identifiers.
   static FileTypeGroup group(PickKind kind);
-  // "PickKind.image" and so on.
-  static QString text(PickKind kind);
 };
 
 }  // namespace quorvel

@@ -33,6 +33,7 @@ namespace detail {
 template <typename E, std::size_t N, typename Extra = NoEnumExtra>
 class EnumTable {
  public:
+  using Enum = E;
   using Row = EnumRow<E, Extra>;
 
   constexpr explicit EnumTable(const std::array<Row, N>& rows) : rows_(rows) {}

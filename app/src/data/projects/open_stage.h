@@ -1,8 +1,7 @@
 #pragma once
 // The stages reported while a project opens, in order, with the label the loading card shows.
 
-#include <QString>
-
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -17,13 +16,6 @@ inline constexpr EnumTable kOpenStageTable{"OpenStage", std::to_array<EnumRow<Op
 })};
 static_assert(kOpenStageTable.inOrder());
 
-class OpenStages {
- public:
-  OpenStages() = delete;
-  static QString name(OpenStage stage);
-  static QString label(OpenStage stage);
-  // "OpenStage.read" and so on.
-  static QString text(OpenStage stage);
-};
+class OpenStages : public EnumVocabulary<kOpenStageTable> {};
 
 }  // namespace quorvel

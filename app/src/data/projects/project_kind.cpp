@@ -4,15 +4,11 @@
 
 namespace quorvel {
 
-QString ProjectKinds::name(ProjectKind kind) { return qvString(kProjectKindTable.name(kind)); }
-QString ProjectKinds::label(ProjectKind kind) { return qvString(kProjectKindTable.label(kind)); }
 QString ProjectKinds::description(ProjectKind kind) { return qvString(kProjectKindTable.extra(kind).description); }
 QString ProjectKinds::defaultTag(ProjectKind kind) { return qvString(kProjectKindTable.extra(kind).defaultTag); }
 
 ProjectKind ProjectKinds::byName(const QString& name) {
   return kProjectKindTable.fromName(name.toStdString(), ProjectKind::sprite);
 }
-
-QString ProjectKinds::text(ProjectKind kind) { return qvString(kProjectKindTable.text(kind)); }
 
 }  // namespace quorvel

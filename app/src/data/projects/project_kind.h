@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -27,17 +28,12 @@ inline constexpr EnumTable kProjectKindTable{"ProjectKind", std::to_array<EnumRo
 static_assert(kProjectKindTable.inOrder());
 inline constexpr std::array<ProjectKind, 3> kProjectKinds = kProjectKindTable.values();
 
-class ProjectKinds {
+class ProjectKinds : public EnumVocabulary<kProjectKindTable> {
  public:
-  ProjectKinds() = delete;
-  static QString name(ProjectKind kind);
-  static QString label(ProjectKind kind);
   static QString description(ProjectKind kind);
   static QString defaultTag(ProjectKind kind);
   // The kind named so; any other text, an empty one included, gives sprite.
   static ProjectKind byName(const QString& name);
-  // "ProjectKind.sprite" and so on.
-  static QString text(ProjectKind kind);
 };
 
 }  // namespace quorvel

@@ -1,16 +1,6 @@
 #include "app/src/data/settings/app_settings.h"
 
-#include "design/src/qv_string.h"
-
 namespace quorvel {
-
-QString PencilActions::name(PencilDoubleTap value) { return qvString(kPencilDoubleTapTable.name(value)); }
-QString PencilActions::label(PencilDoubleTap value) { return qvString(kPencilDoubleTapTable.label(value)); }
-QString PencilActions::text(PencilDoubleTap value) { return qvString(kPencilDoubleTapTable.text(value)); }
-
-QString PencilActions::name(PencilSqueeze value) { return qvString(kPencilSqueezeTable.name(value)); }
-QString PencilActions::label(PencilSqueeze value) { return qvString(kPencilSqueezeTable.label(value)); }
-QString PencilActions::text(PencilSqueeze value) { return qvString(kPencilSqueezeTable.text(value)); }
 
 namespace {
 

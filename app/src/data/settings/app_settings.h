@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
 
@@ -31,15 +32,15 @@ static_assert(kPencilSqueezeTable.inOrder());
 inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = kPencilDoubleTapTable.values();
 inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = kPencilSqueezeTable.values();
 
-class PencilActions {
+// Names, labels and "Type.value" texts of both pencil settings.
+class PencilActions : public EnumVocabulary<kPencilDoubleTapTable>, public EnumVocabulary<kPencilSqueezeTable> {
  public:
-  PencilActions() = delete;
-  static QString name(PencilDoubleTap value);
-  static QString label(PencilDoubleTap value);
-  static QString text(PencilDoubleTap value);  // "PencilDoubleTap.swapEraser"
-  static QString name(PencilSqueeze value);
-  static QString label(PencilSqueeze value);
-  static QString text(PencilSqueeze value);  // "PencilSqueeze.colorWheel"
+  using EnumVocabulary<kPencilDoubleTapTable>::name;
+  using EnumVocabulary<kPencilDoubleTapTable>::label;
+  using EnumVocabulary<kPencilDoubleTapTable>::text;
+  using EnumVocabulary<kPencilSqueezeTable>::name;
+  using EnumVocabulary<kPencilSqueezeTable>::label;
+  using EnumVocabulary<kPencilSqueezeTable>::text;
 };
 
 class AppSettings {

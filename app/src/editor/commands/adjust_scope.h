@@ -4,8 +4,7 @@
 
 #include <array>
 
-#include <QString>
-
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -20,14 +19,6 @@ inline constexpr EnumTable kAdjustScopeTable{"AdjustScope", std::to_array<EnumRo
 static_assert(kAdjustScopeTable.inOrder());
 inline constexpr std::array<AdjustScope, 3> kAdjustScopes = kAdjustScopeTable.values();
 
-class AdjustScopes {
- public:
-  AdjustScopes() = delete;
-  static int index(AdjustScope scope) { return static_cast<int>(scope); }
-  static QString name(AdjustScope scope);
-  // "AdjustScope.ramp".
-  static QString text(AdjustScope scope);
-  static QString label(AdjustScope scope);
-};
+class AdjustScopes : public EnumVocabulary<kAdjustScopeTable> {};
 
 }  // namespace quorvel

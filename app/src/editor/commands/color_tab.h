@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include <QString>
-
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -19,14 +18,6 @@ inline constexpr EnumTable kColorTabTable{"ColorTab", std::to_array<EnumRow<Colo
 static_assert(kColorTabTable.inOrder());
 inline constexpr std::array<ColorTab, 3> kColorTabs = kColorTabTable.values();
 
-class ColorTabs {
- public:
-  ColorTabs() = delete;
-  static int index(ColorTab tab) { return static_cast<int>(tab); }
-  static QString name(ColorTab tab);
-  // "ColorTab.hsv".
-  static QString text(ColorTab tab);
-  static QString label(ColorTab tab);
-};
+class ColorTabs : public EnumVocabulary<kColorTabTable> {};
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -26,14 +27,8 @@ inline constexpr EnumTable kEditorFlagTable{"EditorFlag", std::to_array<EnumRow<
 static_assert(kEditorFlagTable.inOrder());
 inline constexpr std::array<EditorFlag, 9> kEditorFlags = kEditorFlagTable.values();
 
-class EditorFlags {
+class EditorFlags : public EnumVocabulary<kEditorFlagTable> {
  public:
-  EditorFlags() = delete;
-  static int index(EditorFlag flag) { return static_cast<int>(flag); }
-  static QString name(EditorFlag flag);
-  // "EditorFlag.grid".
-  static QString text(EditorFlag flag);
-  static QString label(EditorFlag flag);
   // On for grid and pixelPerfect, off for the others.
   static bool defaultOn(EditorFlag flag);
 };

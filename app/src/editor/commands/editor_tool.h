@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 #include "design/src/qv_icon_data.h"
 #include "design/src/qv_icons.h"
@@ -38,16 +39,9 @@ inline constexpr EnumTable kEditorToolTable{"EditorTool", std::to_array<EnumRow<
 static_assert(kEditorToolTable.inOrder());
 inline constexpr std::array<EditorTool, 12> kEditorTools = kEditorToolTable.values();
 
-class EditorTools {
+// A brush tool's label is also the undo label of its strokes.
+class EditorTools : public EnumVocabulary<kEditorToolTable> {
  public:
-  EditorTools() = delete;
-  static int index(EditorTool tool) { return static_cast<int>(tool); }
-  // The value name ("selectRect").
-  static QString name(EditorTool tool);
-  // "EditorTool.selectRect".
-  static QString text(EditorTool tool);
-  // The Vietnamese name the interface shows; for the brush tools also the undo label of their strokes.
-  static QString label(EditorTool tool);
   // The key cap of the tool's shortcut ("B", "⇧U").
   static QString shortcutText(EditorTool tool);
   static const QvIconDataPtr& icon(EditorTool tool);

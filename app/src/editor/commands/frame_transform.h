@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include <QString>
-
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -20,14 +19,6 @@ inline constexpr EnumTable kFrameTransformTable{"FrameTransform", std::to_array<
 static_assert(kFrameTransformTable.inOrder());
 inline constexpr std::array<FrameTransform, 4> kFrameTransforms = kFrameTransformTable.values();
 
-class FrameTransforms {
- public:
-  FrameTransforms() = delete;
-  static int index(FrameTransform transform) { return static_cast<int>(transform); }
-  static QString name(FrameTransform transform);
-  // "FrameTransform.rotate90".
-  static QString text(FrameTransform transform);
-  static QString label(FrameTransform transform);
-};
+class FrameTransforms : public EnumVocabulary<kFrameTransformTable> {};
 
 }  // namespace quorvel

@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include <QString>
-
+#include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
 namespace quorvel {
@@ -23,14 +22,6 @@ inline constexpr EnumTable kSaveStatusTable{"SaveStatus", std::to_array<EnumRow<
 static_assert(kSaveStatusTable.inOrder());
 inline constexpr std::array<SaveStatus, 5> kSaveStatuses = kSaveStatusTable.values();
 
-class SaveStatuses {
- public:
-  SaveStatuses() = delete;
-  static int index(SaveStatus status) { return static_cast<int>(status); }
-  static QString name(SaveStatus status);
-  // "SaveStatus.dirty".
-  static QString text(SaveStatus status);
-  static QString label(SaveStatus status);
-};
+class SaveStatuses : public EnumVocabulary<kSaveStatusTable> {};
 
 }  // namespace quorvel
