@@ -37,20 +37,22 @@ bool qualifiesAsHinge(const QvDisplayFeature& feature, const QSizeF& window) {
 
 QString decimal(double value) { return QString::number(value, 'f', 1); }
 
-constexpr quorvel::EnumTable kLayoutTable{std::to_array<quorvel::EnumRow<QvLayout>>({
+constexpr quorvel::EnumRow<QvLayout> kLayoutRows[] = {
     {QvLayout::compact, "compact"},
     {QvLayout::medium, "medium"},
     {QvLayout::expanded, "expanded"},
     {QvLayout::large, "large"},
-})};
+};
+constexpr quorvel::EnumTable kLayoutTable{kLayoutRows};
 static_assert(kLayoutTable.inOrder());
 
-constexpr quorvel::EnumTable kPostureTable{std::to_array<quorvel::EnumRow<QvPosture>>({
+constexpr quorvel::EnumRow<QvPosture> kPostureRows[] = {
     {QvPosture::normal, "normal"},
     {QvPosture::flat, "flat"},
     {QvPosture::book, "book"},
     {QvPosture::tabletop, "tabletop"},
-})};
+};
+constexpr quorvel::EnumTable kPostureTable{kPostureRows};
 static_assert(kPostureTable.inOrder());
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace quorvel {
 
 enum class PickKind { image, palette };
 
-inline constexpr EnumTable kPickKindTable{"PickKind", std::to_array<EnumRow<PickKind>>({
+inline constexpr EnumRow<PickKind> kPickKindRows[] = {
     {PickKind::image, "image"},
     {PickKind::palette, "palette"},
-})};
+};
+inline constexpr EnumTable kPickKindTable{"PickKind", kPickKindRows};
 static_assert(kPickKindTable.inOrder());
 inline constexpr std::array<PickKind, 2> kPickKinds = kPickKindTable.values();
 

@@ -7,14 +7,15 @@ namespace quorvel {
 namespace {
 
 // Labels are the names shown in version lines.
-constexpr EnumTable kPlatformTable{std::to_array<EnumRow<TargetPlatform>>({
+constexpr EnumRow<TargetPlatform> kPlatformRows[] = {
     {TargetPlatform::android, "android", "Android"},
     {TargetPlatform::fuchsia, "fuchsia", "Fuchsia"},
     {TargetPlatform::iOS, "iOS", "iPadOS"},
     {TargetPlatform::linuxOS, "linuxOS", "Linux"},
     {TargetPlatform::macOS, "macOS", "macOS"},
     {TargetPlatform::windows, "windows", "Windows"},
-})};
+};
+constexpr EnumTable kPlatformTable{kPlatformRows};
 static_assert(kPlatformTable.inOrder());
 
 }  // namespace

@@ -20,25 +20,28 @@ QString number(double value) { return QString::fromStdString(formatJsonDouble(va
 // Equal doubles must hash alike: 0.0 and -0.0 compare equal.
 size_t hashDouble(double value, size_t seed) { return ::qHash(value == 0 ? 0.0 : value, seed); }
 
-constexpr EnumTable kFoldStateTable{std::to_array<EnumRow<FoldState>>({
+constexpr EnumRow<FoldState> kFoldStateRows[] = {
     {FoldState::flat, "flat"},
     {FoldState::halfOpened, "halfOpened"},
-})};
+};
+constexpr EnumTable kFoldStateTable{kFoldStateRows};
 static_assert(kFoldStateTable.inOrder());
 
-constexpr EnumTable kFoldOrientationTable{std::to_array<EnumRow<FoldOrientation>>({
+constexpr EnumRow<FoldOrientation> kFoldOrientationRows[] = {
     {FoldOrientation::vertical, "vertical"},
     {FoldOrientation::horizontal, "horizontal"},
-})};
+};
+constexpr EnumTable kFoldOrientationTable{kFoldOrientationRows};
 static_assert(kFoldOrientationTable.inOrder());
 
-constexpr EnumTable kPostureTable{std::to_array<EnumRow<DevicePosture>>({
+constexpr EnumRow<DevicePosture> kPostureRows[] = {
     {DevicePosture::none, "none"},
     {DevicePosture::closed, "closed"},
     {DevicePosture::flat, "flat"},
     {DevicePosture::book, "book"},
     {DevicePosture::tabletop, "tabletop"},
-})};
+};
+constexpr EnumTable kPostureTable{kPostureRows};
 static_assert(kPostureTable.inOrder());
 
 DevicePosture postureOfFold(const FoldFeature& fold) {

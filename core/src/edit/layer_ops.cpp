@@ -18,12 +18,13 @@ namespace {
 const char* const kGrabLabel = "Gắp vùng vào lớp";
 const char* const kNudgeLabel = "Dịch lớp";
 
-constexpr EnumTable kLayerTransformTable{std::to_array<EnumRow<LayerTransform>>({
+constexpr EnumRow<LayerTransform> kLayerTransformRows[] = {
     {LayerTransform::flipHorizontal, "flipHorizontal", "Lật ngang"},
     {LayerTransform::flipVertical, "flipVertical", "Lật dọc"},
     {LayerTransform::rotate90, "rotate90", "Xoay 90°"},
     {LayerTransform::outline, "outline", "Thêm viền"},
-})};
+};
+constexpr EnumTable kLayerTransformTable{kLayerTransformRows};
 static_assert(kLayerTransformTable.inOrder());
 
 }  // namespace

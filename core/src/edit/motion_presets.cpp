@@ -20,14 +20,15 @@ struct PresetTiming {
   Easing easing;
 };
 
-constexpr EnumTable kPresetTable{"MotionPreset", std::to_array<EnumRow<MotionPreset, PresetTiming>>({
+constexpr EnumRow<MotionPreset, PresetTiming> kPresetRows[] = {
     {MotionPreset::idle, "idle", "Thở (idle)", {4, Easing::easeInOut}},
     {MotionPreset::walk, "walk", "Đi bộ", {8, Easing::easeInOut}},
     {MotionPreset::run, "run", "Chạy", {6, Easing::easeOut}},
     {MotionPreset::jump, "jump", "Nhảy", {6, Easing::easeOut}},
     {MotionPreset::attack, "attack", "Tấn công", {6, Easing::overshoot}},
     {MotionPreset::hurt, "hurt", "Trúng đòn", {4, Easing::easeOut}},
-})};
+};
+constexpr EnumTable kPresetTable{"MotionPreset", kPresetRows};
 static_assert(kPresetTable.inOrder());
 
 void checkAmplitude(int amplitude) {

@@ -25,12 +25,13 @@ using ShadeRampsPtr = std::shared_ptr<const ShadeRamps>;
 // How a covered pixel changes: normal writes the colour, shade moves the pixel one ramp step, alphaLock
 // writes the colour only over pixels with alpha, light shades the pixel by the light falling on it.
 enum class Ink { normal, shade, alphaLock, light };
-inline constexpr EnumTable kInkTable{"Ink", std::to_array<EnumRow<Ink>>({
+inline constexpr EnumRow<Ink> kInkRows[] = {
     {Ink::normal, "normal"},
     {Ink::shade, "shade"},
     {Ink::alphaLock, "alphaLock"},
     {Ink::light, "light"},
-})};
+};
+inline constexpr EnumTable kInkTable{"Ink", kInkRows};
 static_assert(kInkTable.inOrder());
 inline constexpr std::array<Ink, 4> kInks = kInkTable.values();
 

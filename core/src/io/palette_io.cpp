@@ -14,12 +14,13 @@ namespace quorvel {
 namespace {
 
 // Each format's name with the extension of its files.
-constexpr EnumTable kFormatTable{"PaletteFormat", std::to_array<EnumRow<PaletteFormat, std::string_view>>({
+constexpr EnumRow<PaletteFormat, std::string_view> kFormatRows[] = {
     {PaletteFormat::hex, "hex", {}, ".hex"},
     {PaletteFormat::gpl, "gpl", {}, ".gpl"},
     {PaletteFormat::pal, "pal", {}, ".pal"},
     {PaletteFormat::png, "png", {}, ".png"},
-})};
+};
+constexpr EnumTable kFormatTable{"PaletteFormat", kFormatRows};
 static_assert(kFormatTable.inOrder());
 constexpr std::size_t kGplMaxColumns = 8;
 

@@ -44,10 +44,11 @@ struct Box {
 };
 
 enum class BoxKind { hurt, hit };
-inline constexpr EnumTable kBoxKindTable{"BoxKind", std::to_array<EnumRow<BoxKind>>({
+inline constexpr EnumRow<BoxKind> kBoxKindRows[] = {
     {BoxKind::hurt, "hurt", "Nhận đòn"},
     {BoxKind::hit, "hit", "Gây sát thương"},
-})};
+};
+inline constexpr EnumTable kBoxKindTable{"BoxKind", kBoxKindRows};
 static_assert(kBoxKindTable.inOrder());
 inline constexpr std::array<BoxKind, 2> kBoxKinds = kBoxKindTable.values();
 // The JSON key of the kind: "hurt", "hit".
@@ -109,13 +110,14 @@ struct FrameBoxes {
 };
 
 enum class EventKind { sound, hitboxOn, hitboxOff, effect, shake };
-inline constexpr EnumTable kEventKindTable{"EventKind", std::to_array<EnumRow<EventKind>>({
+inline constexpr EnumRow<EventKind> kEventKindRows[] = {
     {EventKind::sound, "sound", "Âm thanh"},
     {EventKind::hitboxOn, "hitboxOn", "Bật hitbox"},
     {EventKind::hitboxOff, "hitboxOff", "Tắt hitbox"},
     {EventKind::effect, "effect", "Hiệu ứng"},
     {EventKind::shake, "shake", "Rung màn hình"},
-})};
+};
+inline constexpr EnumTable kEventKindTable{"EventKind", kEventKindRows};
 static_assert(kEventKindTable.inOrder());
 inline constexpr std::array<EventKind, 5> kEventKinds = kEventKindTable.values();
 // The name stored in JSON: "sound", "hitboxOn", ...
@@ -140,11 +142,12 @@ struct FrameEvent {
 
 // How the timeline plays the frames. A new document has loop.
 enum class PlaybackMode { loop, pingPong, once };
-inline constexpr EnumTable kPlaybackModeTable{"PlaybackMode", std::to_array<EnumRow<PlaybackMode>>({
+inline constexpr EnumRow<PlaybackMode> kPlaybackModeRows[] = {
     {PlaybackMode::loop, "loop", "Lặp"},
     {PlaybackMode::pingPong, "pingPong", "Ping-pong"},
     {PlaybackMode::once, "once", "1 lần"},
-})};
+};
+inline constexpr EnumTable kPlaybackModeTable{"PlaybackMode", kPlaybackModeRows};
 static_assert(kPlaybackModeTable.inOrder());
 inline constexpr std::array<PlaybackMode, 3> kPlaybackModes = kPlaybackModeTable.values();
 // The name stored in JSON: "loop", "pingPong", "once".

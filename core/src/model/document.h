@@ -22,10 +22,11 @@
 namespace quorvel {
 
 enum class ColorMode { rgb, indexed };
-inline constexpr EnumTable kColorModeTable{"ColorMode", std::to_array<EnumRow<ColorMode>>({
+inline constexpr EnumRow<ColorMode> kColorModeRows[] = {
     {ColorMode::rgb, "rgb"},
     {ColorMode::indexed, "indexed"},
-})};
+};
+inline constexpr EnumTable kColorModeTable{"ColorMode", kColorModeRows};
 static_assert(kColorModeTable.inOrder());
 std::string_view colorModeName(ColorMode mode);
 // ArgumentError for a name that is not one of the values.

@@ -30,14 +30,15 @@ enum class LayerBlend { normal, multiply, screen, add };
 enum class LayerLabel { none, red, orange, yellow, green, blue, purple, gray };
 
 // Names as files store them.
-inline constexpr EnumTable kLayerBlendTable{"LayerBlend", std::to_array<EnumRow<LayerBlend>>({
+inline constexpr EnumRow<LayerBlend> kLayerBlendRows[] = {
     {LayerBlend::normal, "normal"},
     {LayerBlend::multiply, "multiply"},
     {LayerBlend::screen, "screen"},
     {LayerBlend::add, "add"},
-})};
+};
+inline constexpr EnumTable kLayerBlendTable{"LayerBlend", kLayerBlendRows};
 static_assert(kLayerBlendTable.inOrder());
-inline constexpr EnumTable kLayerLabelTable{"LayerLabel", std::to_array<EnumRow<LayerLabel>>({
+inline constexpr EnumRow<LayerLabel> kLayerLabelRows[] = {
     {LayerLabel::none, "none"},
     {LayerLabel::red, "red"},
     {LayerLabel::orange, "orange"},
@@ -46,7 +47,8 @@ inline constexpr EnumTable kLayerLabelTable{"LayerLabel", std::to_array<EnumRow<
     {LayerLabel::blue, "blue"},
     {LayerLabel::purple, "purple"},
     {LayerLabel::gray, "gray"},
-})};
+};
+inline constexpr EnumTable kLayerLabelTable{"LayerLabel", kLayerLabelRows};
 static_assert(kLayerLabelTable.inOrder());
 std::string_view layerBlendName(LayerBlend blend);
 std::string_view layerLabelName(LayerLabel label);

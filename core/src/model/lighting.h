@@ -23,7 +23,7 @@ struct LightDirStep {
 };
 
 // Labels name the side the light comes from.
-inline constexpr EnumTable kLightDirTable{"LightDir", std::to_array<EnumRow<LightDir, LightDirStep>>({
+inline constexpr EnumRow<LightDir, LightDirStep> kLightDirRows[] = {
     {LightDir::nw, "nw", "trên trái", {-1, -1, "↖"}},
     {LightDir::n, "n", "trên", {0, -1, "↑"}},
     {LightDir::ne, "ne", "trên phải", {1, -1, "↗"}},
@@ -32,7 +32,8 @@ inline constexpr EnumTable kLightDirTable{"LightDir", std::to_array<EnumRow<Ligh
     {LightDir::s, "s", "dưới", {0, 1, "↓"}},
     {LightDir::sw, "sw", "dưới trái", {-1, 1, "↙"}},
     {LightDir::w, "w", "trái", {-1, 0, "←"}},
-})};
+};
+inline constexpr EnumTable kLightDirTable{"LightDir", kLightDirRows};
 static_assert(kLightDirTable.inOrder());
 inline constexpr std::array<LightDir, 8> kLightDirs = kLightDirTable.values();
 

@@ -14,14 +14,15 @@
 namespace quorvel {
 
 enum class Easing { linear, easeIn, easeOut, easeInOut, hold, overshoot };
-inline constexpr EnumTable kEasingTable{"Easing", std::to_array<EnumRow<Easing>>({
+inline constexpr EnumRow<Easing> kEasingRows[] = {
     {Easing::linear, "linear", "Tuyến tính"},
     {Easing::easeIn, "easeIn", "Vào chậm"},
     {Easing::easeOut, "easeOut", "Ra chậm"},
     {Easing::easeInOut, "easeInOut", "Vào\u2013ra chậm"},
     {Easing::hold, "hold", "Giữ"},
     {Easing::overshoot, "overshoot", "Vượt đà"},
-})};
+};
+inline constexpr EnumTable kEasingTable{"Easing", kEasingRows};
 static_assert(kEasingTable.inOrder());
 inline constexpr std::array<Easing, 6> kEasings = kEasingTable.values();
 // The name stored in JSON: "linear", "easeIn", ...

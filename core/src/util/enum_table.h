@@ -38,8 +38,11 @@ class EnumTable {
 
   constexpr explicit EnumTable(const std::array<Row, N>& rows) : rows_(rows) {}
   // typeName prefixes the "Type.value" texts of text().
-  constexpr EnumTable(std::string_view typeName, const std::array<Row, N>& rows)
-      : typeName_(typeName), rows_(rows) {}
+  constexpr EnumTable(std::string_view typeName, const std::array<Row, N>& rows) : typeName_(typeName), rows_(rows) {}
+  // From a plain array of rows, the form that keeps one row a line under clang-format.
+  constexpr explicit EnumTable(const Row (&rows)[N]) : rows_(std::to_array(rows)) {}
+  constexpr EnumTable(std::string_view typeName, const Row (&rows)[N])
+      : typeName_(typeName), rows_(std::to_array(rows)) {}
 
   // True when row i holds the enum value i for every row: the invariant the look-ups rely on.
   constexpr bool inOrder() const {
@@ -99,5 +102,9 @@ template <typename E, typename Extra, std::size_t N>
 EnumTable(const std::array<EnumRow<E, Extra>, N>&) -> EnumTable<E, N, Extra>;
 template <typename E, typename Extra, std::size_t N>
 EnumTable(std::string_view, const std::array<EnumRow<E, Extra>, N>&) -> EnumTable<E, N, Extra>;
+template <typename E, typename Extra, std::size_t N>
+EnumTable(const EnumRow<E, Extra> (&)[N]) -> EnumTable<E, N, Extra>;
+template <typename E, typename Extra, std::size_t N>
+EnumTable(std::string_view, const EnumRow<E, Extra> (&)[N]) -> EnumTable<E, N, Extra>;
 
 }  // namespace quorvel

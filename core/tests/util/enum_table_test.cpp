@@ -44,11 +44,12 @@ TEST(EnumTable, TextsAndExtrasFollowTheRowOfTheirValue) {
     int sweetness;
     std::string_view colour;
   };
-  constexpr EnumTable tastes{"Fruit", std::to_array<EnumRow<Fruit, Taste>>({
+  static constexpr EnumRow<Fruit, Taste> kRows[] = {
       {Fruit::apple, "apple", "Táo", {2, "red"}},
       {Fruit::blueBerry, "blueBerry", {}, {3, "blue"}},
       {Fruit::cherry, "cherry", "Anh đào", {4, "dark red"}},
-  })};
+  };
+  constexpr EnumTable tastes{"Fruit", kRows};
   static_assert(tastes.inOrder());
   EXPECT_EQ(tastes.text(Fruit::blueBerry), "Fruit.blueBerry");
   EXPECT_EQ(tastes.extra(Fruit::cherry).sweetness, 4);

@@ -31,18 +31,20 @@ QvTextOptions oneLine() {
 
 namespace {
 
-constexpr quorvel::EnumTable kVariantTable{"QvButtonVariant", std::to_array<quorvel::EnumRow<QvButtonVariant>>({
+constexpr quorvel::EnumRow<QvButtonVariant> kVariantRows[] = {
     {QvButtonVariant::primary, "primary"},
     {QvButtonVariant::secondary, "secondary"},
     {QvButtonVariant::ghost, "ghost"},
-})};
+};
+constexpr quorvel::EnumTable kVariantTable{"QvButtonVariant", kVariantRows};
 static_assert(kVariantTable.inOrder());
 
-constexpr quorvel::EnumTable kSizeTable{"QvButtonSize", std::to_array<quorvel::EnumRow<QvButtonSize>>({
+constexpr quorvel::EnumRow<QvButtonSize> kSizeRows[] = {
     {QvButtonSize::small, "small"},
     {QvButtonSize::regular, "regular"},
     {QvButtonSize::large, "large"},
-})};
+};
+constexpr quorvel::EnumTable kSizeTable{"QvButtonSize", kSizeRows};
 static_assert(kSizeTable.inOrder());
 
 }  // namespace

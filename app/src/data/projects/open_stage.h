@@ -8,12 +8,13 @@ namespace quorvel {
 
 enum class OpenStage { read, decode, layers, preview };
 
-inline constexpr EnumTable kOpenStageTable{"OpenStage", std::to_array<EnumRow<OpenStage>>({
+inline constexpr EnumRow<OpenStage> kOpenStageRows[] = {
     {OpenStage::read, "read", "Đọc tệp…"},
     {OpenStage::decode, "decode", "Giải nén khung hình…"},
     {OpenStage::layers, "layers", "Dựng lớp & bảng màu…"},
     {OpenStage::preview, "preview", "Tạo ảnh xem trước…"},
-})};
+};
+inline constexpr EnumTable kOpenStageTable{"OpenStage", kOpenStageRows};
 static_assert(kOpenStageTable.inOrder());
 
 class OpenStages : public EnumVocabulary<kOpenStageTable> {};

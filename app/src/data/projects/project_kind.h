@@ -20,11 +20,12 @@ struct ProjectKindTraits {
   std::string_view defaultTag;
 };
 
-inline constexpr EnumTable kProjectKindTable{"ProjectKind", std::to_array<EnumRow<ProjectKind, ProjectKindTraits>>({
+inline constexpr EnumRow<ProjectKind, ProjectKindTraits> kProjectKindRows[] = {
     {ProjectKind::sprite, "sprite", "Sprite", {"Nhân vật, vật phẩm", "sprite"}},
     {ProjectKind::animation, "animation", "Hoạt ảnh", {"Nhiều khung, có timeline", "sprite"}},
     {ProjectKind::tileset, "tileset", "Tileset", {"Ô lặp + bản đồ", "tileset"}},
-})};
+};
+inline constexpr EnumTable kProjectKindTable{"ProjectKind", kProjectKindRows};
 static_assert(kProjectKindTable.inOrder());
 inline constexpr std::array<ProjectKind, 3> kProjectKinds = kProjectKindTable.values();
 

@@ -16,18 +16,20 @@ namespace quorvel {
 enum class PencilDoubleTap { swapEraser, picker, undo, off };
 enum class PencilSqueeze { colorWheel, toolRing, off };
 
-inline constexpr EnumTable kPencilDoubleTapTable{"PencilDoubleTap", std::to_array<EnumRow<PencilDoubleTap>>({
+inline constexpr EnumRow<PencilDoubleTap> kPencilDoubleTapRows[] = {
     {PencilDoubleTap::swapEraser, "swapEraser", "Bút ↔ Tẩy"},
     {PencilDoubleTap::picker, "picker", "Hút màu"},
     {PencilDoubleTap::undo, "undo", "Hoàn tác"},
     {PencilDoubleTap::off, "off", "Tắt"},
-})};
+};
+inline constexpr EnumTable kPencilDoubleTapTable{"PencilDoubleTap", kPencilDoubleTapRows};
 static_assert(kPencilDoubleTapTable.inOrder());
-inline constexpr EnumTable kPencilSqueezeTable{"PencilSqueeze", std::to_array<EnumRow<PencilSqueeze>>({
+inline constexpr EnumRow<PencilSqueeze> kPencilSqueezeRows[] = {
     {PencilSqueeze::colorWheel, "colorWheel", "Bảng màu tròn"},
     {PencilSqueeze::toolRing, "toolRing", "Vòng công cụ"},
     {PencilSqueeze::off, "off", "Tắt"},
-})};
+};
+inline constexpr EnumTable kPencilSqueezeTable{"PencilSqueeze", kPencilSqueezeRows};
 static_assert(kPencilSqueezeTable.inOrder());
 inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = kPencilDoubleTapTable.values();
 inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = kPencilSqueezeTable.values();

@@ -11,11 +11,12 @@ namespace quorvel {
 
 enum class AdjustScope { color, ramp, palette };
 
-inline constexpr EnumTable kAdjustScopeTable{"AdjustScope", std::to_array<EnumRow<AdjustScope>>({
+inline constexpr EnumRow<AdjustScope> kAdjustScopeRows[] = {
     {AdjustScope::color, "color", "Một màu"},
     {AdjustScope::ramp, "ramp", "Cả dải"},
     {AdjustScope::palette, "palette", "Toàn bảng"},
-})};
+};
+inline constexpr EnumTable kAdjustScopeTable{"AdjustScope", kAdjustScopeRows};
 static_assert(kAdjustScopeTable.inOrder());
 inline constexpr std::array<AdjustScope, 3> kAdjustScopes = kAdjustScopeTable.values();
 

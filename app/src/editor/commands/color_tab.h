@@ -10,11 +10,12 @@ namespace quorvel {
 
 enum class ColorTab { palette, hsv, adjust };
 
-inline constexpr EnumTable kColorTabTable{"ColorTab", std::to_array<EnumRow<ColorTab>>({
+inline constexpr EnumRow<ColorTab> kColorTabRows[] = {
     {ColorTab::palette, "palette", "Bảng màu"},
     {ColorTab::hsv, "hsv", "Chọn HSV"},
     {ColorTab::adjust, "adjust", "Đổi màu"},
-})};
+};
+inline constexpr EnumTable kColorTabTable{"ColorTab", kColorTabRows};
 static_assert(kColorTabTable.inOrder());
 inline constexpr std::array<ColorTab, 3> kColorTabs = kColorTabTable.values();
 

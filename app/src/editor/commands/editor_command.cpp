@@ -6,7 +6,7 @@
 namespace quorvel {
 namespace {
 
-constexpr EnumTable kCommandTable{"EditorCommand", std::to_array<EnumRow<EditorCommand>>({
+constexpr EnumRow<EditorCommand> kCommandRows[] = {
     {EditorCommand::pencil, "pencil"},
     {EditorCommand::eraser, "eraser"},
     {EditorCommand::fill, "fill"},
@@ -93,7 +93,8 @@ constexpr EnumTable kCommandTable{"EditorCommand", std::to_array<EnumRow<EditorC
     {EditorCommand::grabRegion, "grabRegion"},
     {EditorCommand::allTools, "allTools"},
     {EditorCommand::openAnimate, "openAnimate"},
-})};
+};
+constexpr EnumTable kCommandTable{"EditorCommand", kCommandRows};
 static_assert(kCommandTable.inOrder());
 static_assert(static_cast<int>(EditorCommand::openAnimate) + 1 == kEditorCommandCount &&
                   kCommandTable.size() == kEditorCommandCount,

@@ -13,7 +13,7 @@ namespace quorvel {
 enum class EditorFlag { symmetryX, symmetryY, grid, onion, pixelPerfect, dither, tiled, uiHidden, shapeFilled };
 
 // The extra of each row: whether the flag starts on.
-inline constexpr EnumTable kEditorFlagTable{"EditorFlag", std::to_array<EnumRow<EditorFlag, bool>>({
+inline constexpr EnumRow<EditorFlag, bool> kEditorFlagRows[] = {
     {EditorFlag::symmetryX, "symmetryX", "Đối xứng X", false},
     {EditorFlag::symmetryY, "symmetryY", "Đối xứng Y", false},
     {EditorFlag::grid, "grid", "Lưới", true},
@@ -23,7 +23,8 @@ inline constexpr EnumTable kEditorFlagTable{"EditorFlag", std::to_array<EnumRow<
     {EditorFlag::tiled, "tiled", "Lặp ô (tiled)", false},
     {EditorFlag::uiHidden, "uiHidden", "Ẩn giao diện", false},
     {EditorFlag::shapeFilled, "shapeFilled", "Hình đặc", false},
-})};
+};
+inline constexpr EnumTable kEditorFlagTable{"EditorFlag", kEditorFlagRows};
 static_assert(kEditorFlagTable.inOrder());
 inline constexpr std::array<EditorFlag, 9> kEditorFlags = kEditorFlagTable.values();
 

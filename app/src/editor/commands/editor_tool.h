@@ -22,7 +22,7 @@ struct EditorToolTraits {
   const QvIconDataPtr& (*icon)();
 };
 
-inline constexpr EnumTable kEditorToolTable{"EditorTool", std::to_array<EnumRow<EditorTool, EditorToolTraits>>({
+inline constexpr EnumRow<EditorTool, EditorToolTraits> kEditorToolRows[] = {
     {EditorTool::pencil, "pencil", "Bút chì", {"B", true, &QvIcons::pencil}},
     {EditorTool::eraser, "eraser", "Tẩy", {"E", true, &QvIcons::eraser}},
     {EditorTool::fill, "fill", "Đổ màu", {"G", false, &QvIcons::fill}},
@@ -35,7 +35,8 @@ inline constexpr EnumTable kEditorToolTable{"EditorTool", std::to_array<EnumRow<
     {EditorTool::move, "move", "Di chuyển", {"V", false, &QvIcons::swap}},
     {EditorTool::pivot, "pivot", "Điểm khớp", {"K", false, &QvIcons::plus}},
     {EditorTool::partMove, "partMove", "Di chuyển bộ phận", {"N", false, &QvIcons::swap}},
-})};
+};
+inline constexpr EnumTable kEditorToolTable{"EditorTool", kEditorToolRows};
 static_assert(kEditorToolTable.inOrder());
 inline constexpr std::array<EditorTool, 12> kEditorTools = kEditorToolTable.values();
 

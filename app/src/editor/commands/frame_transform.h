@@ -10,12 +10,13 @@ namespace quorvel {
 
 enum class FrameTransform { flipH, flipV, rotate90, outline };
 
-inline constexpr EnumTable kFrameTransformTable{"FrameTransform", std::to_array<EnumRow<FrameTransform>>({
+inline constexpr EnumRow<FrameTransform> kFrameTransformRows[] = {
     {FrameTransform::flipH, "flipH", "Lật ngang"},
     {FrameTransform::flipV, "flipV", "Lật dọc"},
     {FrameTransform::rotate90, "rotate90", "Xoay 90°"},
     {FrameTransform::outline, "outline", "Thêm viền"},
-})};
+};
+inline constexpr EnumTable kFrameTransformTable{"FrameTransform", kFrameTransformRows};
 static_assert(kFrameTransformTable.inOrder());
 inline constexpr std::array<FrameTransform, 4> kFrameTransforms = kFrameTransformTable.values();
 

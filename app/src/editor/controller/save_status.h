@@ -12,13 +12,14 @@ namespace quorvel {
 // since the last save; saving: a save is running; error: the last save failed (the notice says why).
 enum class SaveStatus { demo, saved, dirty, saving, error };
 
-inline constexpr EnumTable kSaveStatusTable{"SaveStatus", std::to_array<EnumRow<SaveStatus>>({
+inline constexpr EnumRow<SaveStatus> kSaveStatusRows[] = {
     {SaveStatus::demo, "demo", "Bản minh hoạ — chưa lưu"},
     {SaveStatus::saved, "saved", "Đã lưu trên máy"},
     {SaveStatus::dirty, "dirty", "Có thay đổi chưa lưu"},
     {SaveStatus::saving, "saving", "Đang lưu…"},
     {SaveStatus::error, "error", "Lưu thất bại"},
-})};
+};
+inline constexpr EnumTable kSaveStatusTable{"SaveStatus", kSaveStatusRows};
 static_assert(kSaveStatusTable.inOrder());
 inline constexpr std::array<SaveStatus, 5> kSaveStatuses = kSaveStatusTable.values();
 
