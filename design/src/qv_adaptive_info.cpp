@@ -2,7 +2,9 @@
 
 #include <QHashFunctions>
 
+#include "core/src/util/enum_table.h"
 #include "design/src/qv_media_query.h"
+#include "design/src/qv_string.h"
 
 namespace {
 
@@ -35,27 +37,29 @@ bool qualifiesAsHinge(const QvDisplayFeature& feature, const QSizeF& window) {
 
 QString decimal(double value) { return QString::number(value, 'f', 1); }
 
+constexpr quorvel::EnumRow<QvLayout> kLayoutRows[] = {
+    {QvLayout::compact, "compact"},
+    {QvLayout::medium, "medium"},
+    {QvLayout::expanded, "expanded"},
+    {QvLayout::large, "large"},
+};
+constexpr quorvel::EnumTable kLayoutTable{kLayoutRows};
+static_assert(kLayoutTable.inOrder());
+
+constexpr quorvel::EnumRow<QvPosture> kPostureRows[] = {
+    {QvPosture::normal, "normal"},
+    {QvPosture::flat, "flat"},
+    {QvPosture::book, "book"},
+    {QvPosture::tabletop, "tabletop"},
+};
+constexpr quorvel::EnumTable kPostureTable{kPostureRows};
+static_assert(kPostureTable.inOrder());
+
 }  // namespace
 
-QString qvLayoutName(QvLayout layout) {
-  switch (layout) {
-    case QvLayout::compact: return QStringLiteral("compact");
-    case QvLayout::medium: return QStringLiteral("medium");
-    case QvLayout::expanded: return QStringLiteral("expanded");
-    case QvLayout::large: return QStringLiteral("large");
-  }
-  return {};
-}
+QString qvLayoutName(QvLayout layout) { return qvString(kLayoutTable.name(layout)); }
 
-QString qvPostureName(QvPosture posture) {
-  switch (posture) {
-    case QvPosture::normal: return QStringLiteral("normal");
-    case QvPosture::flat: return QStringLiteral("flat");
-    case QvPosture::book: return QStringLiteral("book");
-    case QvPosture::tabletop: return QStringLiteral("tabletop");
-  }
-  return {};
-}
+QString qvPostureName(QvPosture posture) { return qvString(kPostureTable.name(posture)); }
 
 QvLayout QvAdaptiveInfo::widthClassFor(double width) {
   if (width < kMediumFrom) return QvLayout::compact;

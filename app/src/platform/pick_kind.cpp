@@ -16,8 +16,4 @@ FileTypeGroup PickKinds::group(PickKind kind) {
   return {};
 }
 
-QString PickKinds::text(PickKind kind) {
-  return QStringLiteral("PickKind.") + (kind == PickKind::image ? QStringLiteral("image") : QStringLiteral("palette"));
-}
-
 }  // namespace quorvel

@@ -6,20 +6,25 @@
 #include <QString>
 
 #include "app/src/platform/file_type_group.h"
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class PickKind { image, palette };
 
-inline constexpr std::array<PickKind, 2> kPickKinds = {PickKind::image, PickKind::palette};
+inline constexpr EnumRow<PickKind> kPickKindRows[] = {
+    {PickKind::image, "image"},
+    {PickKind::palette, "palette"},
+};
+inline constexpr EnumTable kPickKindTable{"PickKind", kPickKindRows};
+static_assert(kPickKindTable.inOrder());
+inline constexpr std::array<PickKind, 2> kPickKinds = kPickKindTable.values();
 
-class PickKinds {
+class PickKinds : public EnumVocabulary<kPickKindTable> {
  public:
-  PickKinds() = delete;
   // The dialog's one file-type group: "Ảnh" or "Bảng màu" with the kind's extensions and type identifiers.
   static FileTypeGroup group(PickKind kind);
-  // "PickKind.image" and so on.
-  static QString text(PickKind kind);
 };
 
 }  // namespace quorvel

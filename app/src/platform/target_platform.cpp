@@ -1,6 +1,24 @@
 #include "app/src/platform/target_platform.h"
 
+#include "core/src/util/enum_table.h"
+#include "design/src/qv_string.h"
+
 namespace quorvel {
+namespace {
+
+// Labels are the names shown in version lines.
+constexpr EnumRow<TargetPlatform> kPlatformRows[] = {
+    {TargetPlatform::android, "android", "Android"},
+    {TargetPlatform::fuchsia, "fuchsia", "Fuchsia"},
+    {TargetPlatform::iOS, "iOS", "iPadOS"},
+    {TargetPlatform::linuxOS, "linuxOS", "Linux"},
+    {TargetPlatform::macOS, "macOS", "macOS"},
+    {TargetPlatform::windows, "windows", "Windows"},
+};
+constexpr EnumTable kPlatformTable{kPlatformRows};
+static_assert(kPlatformTable.inOrder());
+
+}  // namespace
 
 TargetPlatform currentTargetPlatform() {
 #if defined(Q_OS_IOS)
@@ -16,16 +34,6 @@ TargetPlatform currentTargetPlatform() {
 #endif
 }
 
-QString platformName(TargetPlatform platform) {
-  switch (platform) {
-    case TargetPlatform::android: return QStringLiteral("Android");
-    case TargetPlatform::fuchsia: return QStringLiteral("Fuchsia");
-    case TargetPlatform::iOS: return QStringLiteral("iPadOS");
-    case TargetPlatform::linuxOS: return QStringLiteral("Linux");
-    case TargetPlatform::macOS: return QStringLiteral("macOS");
-    case TargetPlatform::windows: return QStringLiteral("Windows");
-  }
-  return QStringLiteral("Linux");
-}
+QString platformName(TargetPlatform platform) { return qvString(kPlatformTable.label(platform)); }
 
 }  // namespace quorvel

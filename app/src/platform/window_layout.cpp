@@ -3,7 +3,9 @@
 #include <QHashFunctions>
 #include <QStringList>
 
+#include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
+#include "design/src/qv_string.h"
 
 namespace quorvel {
 
@@ -18,30 +20,41 @@ QString number(double value) { return QString::fromStdString(formatJsonDouble(va
 // Equal doubles must hash alike: 0.0 and -0.0 compare equal.
 size_t hashDouble(double value, size_t seed) { return ::qHash(value == 0 ? 0.0 : value, seed); }
 
+constexpr EnumRow<FoldState> kFoldStateRows[] = {
+    {FoldState::flat, "flat"},
+    {FoldState::halfOpened, "halfOpened"},
+};
+constexpr EnumTable kFoldStateTable{kFoldStateRows};
+static_assert(kFoldStateTable.inOrder());
+
+constexpr EnumRow<FoldOrientation> kFoldOrientationRows[] = {
+    {FoldOrientation::vertical, "vertical"},
+    {FoldOrientation::horizontal, "horizontal"},
+};
+constexpr EnumTable kFoldOrientationTable{kFoldOrientationRows};
+static_assert(kFoldOrientationTable.inOrder());
+
+constexpr EnumRow<DevicePosture> kPostureRows[] = {
+    {DevicePosture::none, "none"},
+    {DevicePosture::closed, "closed"},
+    {DevicePosture::flat, "flat"},
+    {DevicePosture::book, "book"},
+    {DevicePosture::tabletop, "tabletop"},
+};
+constexpr EnumTable kPostureTable{kPostureRows};
+static_assert(kPostureTable.inOrder());
+
 DevicePosture postureOfFold(const FoldFeature& fold) {
   return fold.orientation == FoldOrientation::horizontal ? DevicePosture::tabletop : DevicePosture::book;
 }
 
 }  // namespace
 
-QString foldStateName(FoldState state) {
-  return state == FoldState::flat ? QStringLiteral("flat") : QStringLiteral("halfOpened");
-}
+QString foldStateName(FoldState state) { return qvString(kFoldStateTable.name(state)); }
 
-QString foldOrientationName(FoldOrientation orientation) {
-  return orientation == FoldOrientation::vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal");
-}
+QString foldOrientationName(FoldOrientation orientation) { return qvString(kFoldOrientationTable.name(orientation)); }
 
-QString devicePostureName(DevicePosture posture) {
-  switch (posture) {
-    case DevicePosture::none: return QStringLiteral("none");
-    case DevicePosture::closed: return QStringLiteral("closed");
-    case DevicePosture::flat: return QStringLiteral("flat");
-    case DevicePosture::book: return QStringLiteral("book");
-    case DevicePosture::tabletop: return QStringLiteral("tabletop");
-  }
-  return {};
-}
+QString devicePostureName(DevicePosture posture) { return qvString(kPostureTable.name(posture)); }
 
 QString FoldFeature::toString() const {
   return QStringLiteral("FoldFeature(Rect(%1, %2, %3, %4), %5, %6, %7)")

@@ -10,18 +10,26 @@
 #include "core/src/edit/history.h"
 #include "core/src/edit/region.h"
 #include "core/src/edit/transform.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 namespace {
 const char* const kGrabLabel = "Gắp vùng vào lớp";
 const char* const kNudgeLabel = "Dịch lớp";
+
+constexpr EnumRow<LayerTransform> kLayerTransformRows[] = {
+    {LayerTransform::flipHorizontal, "flipHorizontal", "Lật ngang"},
+    {LayerTransform::flipVertical, "flipVertical", "Lật dọc"},
+    {LayerTransform::rotate90, "rotate90", "Xoay 90°"},
+    {LayerTransform::outline, "outline", "Thêm viền"},
+};
+constexpr EnumTable kLayerTransformTable{kLayerTransformRows};
+static_assert(kLayerTransformTable.inOrder());
+
 }  // namespace
 
-std::string_view layerTransformLabel(LayerTransform transform) {
-  static constexpr std::array<std::string_view, 4> kLabels = {"Lật ngang", "Lật dọc", "Xoay 90°", "Thêm viền"};
-  return kLabels.at(static_cast<std::size_t>(transform));
-}
+std::string_view layerTransformLabel(LayerTransform transform) { return kLayerTransformTable.label(transform); }
 
 std::optional<int> LayerOps::ownerAt(const PixelDocument& document, int frame, int x, int y) {
   document.checkFrameIndex(frame);

@@ -9,6 +9,7 @@
 #include "core/src/model/document.h"
 #include "core/src/model/errors.h"
 #include "core/src/model/selection.h"
+#include "core/src/model/structure_edit.h"
 
 namespace quorvel {
 
@@ -43,7 +44,7 @@ int mergeDown(PixelDocument& document, int leaf) {
 
   const LayerPtr upper = document.layers()[static_cast<std::size_t>(leaf)];
   const LayerPtr lower = document.layers()[static_cast<std::size_t>(leaf - 1)];
-  Internals::Columns columns = Internals::columns(document);
+  StructureEdit edit(document);
   // One merged buffer per distinct (lower buffer, upper buffer, relative offset): linked cels stay linked.
   // The keys hold the buffers, so no address in them can be reused while the table lives.
   std::map<std::tuple<PixelBufferPtr, PixelBufferPtr, int, int>, PixelBufferPtr> merged;
@@ -62,9 +63,9 @@ int mergeDown(PixelDocument& document, int leaf) {
     }
     column.push_back(std::make_shared<const Cel>(buffer, l->dx(), l->dy()));
   }
-  columns[lower] = std::move(column);
+  edit.columns()[lower] = std::move(column);
   Internals::detach(document, upper);
-  Internals::sync(document, columns);
+  edit.commit();
   return leaf - 1;
 }
 
@@ -95,12 +96,12 @@ int mergeGroup(PixelDocument& document, const LayerGroupPtr& group) {
     column.push_back(std::make_shared<const Cel>(std::move(buffer)));
   }
 
-  Internals::Columns columns = Internals::columns(document);
-  columns.emplace(layer, std::move(column));
+  StructureEdit edit(document);
+  edit.columns().emplace(layer, std::move(column));
   const auto [parent, at] = placeOf(document, group);
   parent->children.erase(at);
   parent->children.insert(at, layer);
-  Internals::sync(document, columns);
+  edit.commit();
   return document.indexOfLayer(layer);
 }
 
@@ -124,22 +125,22 @@ LayerGroupPtr groupNodes(PixelDocument& document, const std::vector<LayerNodePtr
   auto group = std::make_shared<LayerGroup>(name, std::move(options));
   Internals::checkDepth(document, group, parent);
 
-  Internals::Columns columns = Internals::columns(document);
+  StructureEdit edit(document);
   for (auto it = positions.rbegin(); it != positions.rend(); ++it) parent->children.erase(*it);
   parent->children.insert(positions.front(), group);
-  Internals::sync(document, columns);
+  edit.commit();
   return group;
 }
 
 void ungroup(PixelDocument& document, const LayerGroupPtr& group) {
   Internals::checkInTree(document, group);
-  Internals::Columns columns = Internals::columns(document);
+  StructureEdit edit(document);
   const auto [parent, at] = placeOf(document, group);
   const std::vector<LayerNodePtr> children = group->children.nodes();
   group->children.clear();
   parent->children.erase(at);
   for (std::size_t k = 0; k < children.size(); ++k) parent->children.insert(at + k, children[k]);
-  Internals::sync(document, columns);
+  edit.commit();
 }
 
 int extractSelection(PixelDocument& document, int leaf, const Selection& selection, const std::string& name) {
@@ -189,12 +190,12 @@ int extractSelection(PixelDocument& document, int leaf, const Selection& selecti
     extracted.push_back(std::make_shared<const Cel>(split.second, cel->dx(), cel->dy()));
   }
 
-  Internals::Columns columns = Internals::columns(document);
-  columns[source] = std::move(rest);
-  columns.emplace(layer, std::move(extracted));
+  StructureEdit edit(document);
+  edit.columns()[source] = std::move(rest);
+  edit.columns().emplace(layer, std::move(extracted));
   const auto [parent, at] = placeOf(document, source);
   parent->children.insert(at + 1, layer);
-  Internals::sync(document, columns);
+  edit.commit();
   return document.indexOfLayer(layer);
 }
 

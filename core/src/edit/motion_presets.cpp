@@ -7,28 +7,29 @@
 #include "core/src/model/document.h"
 #include "core/src/model/errors.h"
 #include "core/src/edit/history.h"
+#include "core/src/util/enum_table.h"
 #include "core/src/util/unicode.h"
 
 namespace quorvel {
 
 namespace {
 
-struct PresetInfo {
-  std::string_view label;
+// The frame count and easing of a preset.
+struct PresetTiming {
   int frames;
   Easing easing;
 };
 
-constexpr std::array<PresetInfo, 6> kPresetInfo{{
-    {"Thở (idle)", 4, Easing::easeInOut},
-    {"Đi bộ", 8, Easing::easeInOut},
-    {"Chạy", 6, Easing::easeOut},
-    {"Nhảy", 6, Easing::easeOut},
-    {"Tấn công", 6, Easing::overshoot},
-    {"Trúng đòn", 4, Easing::easeOut},
-}};
-
-const PresetInfo& infoOf(MotionPreset preset) { return kPresetInfo.at(static_cast<std::size_t>(preset)); }
+constexpr EnumRow<MotionPreset, PresetTiming> kPresetRows[] = {
+    {MotionPreset::idle, "idle", "Thở (idle)", {4, Easing::easeInOut}},
+    {MotionPreset::walk, "walk", "Đi bộ", {8, Easing::easeInOut}},
+    {MotionPreset::run, "run", "Chạy", {6, Easing::easeOut}},
+    {MotionPreset::jump, "jump", "Nhảy", {6, Easing::easeOut}},
+    {MotionPreset::attack, "attack", "Tấn công", {6, Easing::overshoot}},
+    {MotionPreset::hurt, "hurt", "Trúng đòn", {4, Easing::easeOut}},
+};
+constexpr EnumTable kPresetTable{"MotionPreset", kPresetRows};
+static_assert(kPresetTable.inOrder());
 
 void checkAmplitude(int amplitude) {
   if (amplitude < 1 || amplitude > 3) throw RangeError::range(amplitude, 1, 3, "amplitude");
@@ -140,9 +141,9 @@ bool BodyParts::isBack(std::string_view layerName) {
 
 // ---- Presets
 
-std::string_view MotionPresets::label(MotionPreset preset) { return infoOf(preset).label; }
-int MotionPresets::frameCount(MotionPreset preset) { return infoOf(preset).frames; }
-Easing MotionPresets::easing(MotionPreset preset) { return infoOf(preset).easing; }
+std::string_view MotionPresets::label(MotionPreset preset) { return kPresetTable.label(preset); }
+int MotionPresets::frameCount(MotionPreset preset) { return kPresetTable.extra(preset).frames; }
+Easing MotionPresets::easing(MotionPreset preset) { return kPresetTable.extra(preset).easing; }
 
 std::map<int, std::vector<FrameEvent>> MotionPresets::events(MotionPreset preset) {
   using K = EventKind;

@@ -6,17 +6,9 @@
 
 namespace quorvel {
 
-std::string_view name(Ink ink) {
-  switch (ink) {
-    case Ink::normal: return "normal";
-    case Ink::shade: return "shade";
-    case Ink::alphaLock: return "alphaLock";
-    case Ink::light: return "light";
-  }
-  return "normal";
-}
+std::string_view name(Ink ink) { return kInkTable.name(ink); }
 
-std::string toString(Ink ink) { return "Ink." + std::string(name(ink)); }
+std::string toString(Ink ink) { return kInkTable.text(ink); }
 
 namespace detail {
 

@@ -13,6 +13,7 @@
 #include "core/src/model/lighting.h"
 #include "core/src/model/points.h"
 #include "core/src/model/rgba.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
@@ -24,7 +25,15 @@ using ShadeRampsPtr = std::shared_ptr<const ShadeRamps>;
 // How a covered pixel changes: normal writes the colour, shade moves the pixel one ramp step, alphaLock
 // writes the colour only over pixels with alpha, light shades the pixel by the light falling on it.
 enum class Ink { normal, shade, alphaLock, light };
-inline constexpr std::array<Ink, 4> kInks = {Ink::normal, Ink::shade, Ink::alphaLock, Ink::light};
+inline constexpr EnumRow<Ink> kInkRows[] = {
+    {Ink::normal, "normal"},
+    {Ink::shade, "shade"},
+    {Ink::alphaLock, "alphaLock"},
+    {Ink::light, "light"},
+};
+inline constexpr EnumTable kInkTable{"Ink", kInkRows};
+static_assert(kInkTable.inOrder());
+inline constexpr std::array<Ink, 4> kInks = kInkTable.values();
 
 // The value name ("alphaLock").
 std::string_view name(Ink ink);

@@ -6,17 +6,23 @@
 #include "core/src/model/errors.h"
 #include "core/src/io/palette_readers.h"
 #include "core/src/io/png.h"
+#include "core/src/util/enum_table.h"
 #include "core/src/util/unicode.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kNames = {"hex", "gpl", "pal", "png"};
-constexpr std::array<std::string_view, 4> kExtensions = {".hex", ".gpl", ".pal", ".png"};
+// Each format's name with the extension of its files.
+constexpr EnumRow<PaletteFormat, std::string_view> kFormatRows[] = {
+    {PaletteFormat::hex, "hex", {}, ".hex"},
+    {PaletteFormat::gpl, "gpl", {}, ".gpl"},
+    {PaletteFormat::pal, "pal", {}, ".pal"},
+    {PaletteFormat::png, "png", {}, ".png"},
+};
+constexpr EnumTable kFormatTable{"PaletteFormat", kFormatRows};
+static_assert(kFormatTable.inOrder());
 constexpr std::size_t kGplMaxColumns = 8;
-
-std::size_t indexOf(PaletteFormat format) { return static_cast<std::size_t>(format); }
 
 // Full lower-casing needs UTF-8; a file name from disk may not be (Linux names are bytes), and only its
 // ASCII extension matters then.
@@ -110,9 +116,9 @@ Bytes pngStrip(const Palette& palette) {
 
 }  // namespace
 
-std::string_view paletteFormatName(PaletteFormat format) { return kNames[indexOf(format)]; }
+std::string_view paletteFormatName(PaletteFormat format) { return kFormatTable.name(format); }
 
-std::string_view paletteFormatExtension(PaletteFormat format) { return kExtensions[indexOf(format)]; }
+std::string_view paletteFormatExtension(PaletteFormat format) { return kFormatTable.extra(format); }
 
 std::optional<PaletteFormat> paletteFormatFromFileName(std::string_view fileName) {
   const std::string lower = lowerFileName(fileName);

@@ -9,6 +9,7 @@
 
 #include "core/src/io/deflate.h"
 #include "core/src/io/png.h"
+#include "core/src/io/png_lanes.h"
 
 namespace quorvel {
 
@@ -256,35 +257,16 @@ class Context {
   std::array<Color, 256> lookup_{};
 };
 
-// Eight 16-bit lanes: one pixel of up to 8 bytes at a time, for the Paeth filter whose left neighbour
-// is the pixel just decoded. Branch-free selection: on noisy rows the predictor's branches mispredict.
-typedef std::int16_t Lanes __attribute__((vector_size(16)));
-
-inline Lanes loadLanes(const std::uint8_t* p) {
-  std::uint8_t b[8];
-  std::memcpy(b, p, 8);
-  return Lanes{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]};
-}
-
-inline Lanes absLanes(Lanes v) {
-  const Lanes sign = v >> 15;
-  return (v ^ sign) - sign;
-}
+using detail::PngLanes;
 
 // Rows carry kMaxBytesPerPixel bytes of padding behind their data, so whole-lane loads stay inside.
 void unpaethRow(std::uint8_t* cur, const std::uint8_t* prev, std::size_t n, std::size_t bpp) {
-  Lanes a = {};
-  Lanes c = {};
+  // One pixel at a time: its left neighbour is the pixel just decoded.
+  PngLanes a = {};
+  PngLanes c = {};
   for (std::size_t k = 0; k < n; k += bpp) {
-    const Lanes b = loadLanes(prev + k);
-    const Lanes pa = absLanes(b - c);
-    const Lanes pb = absLanes(a - c);
-    const Lanes pc = absLanes(a + b - c - c);
-    const Lanes takeA = (pa <= pb) & (pa <= pc);
-    const Lanes takeB = ~takeA & (pb <= pc);
-    const Lanes takeC = ~takeA & ~takeB;
-    const Lanes predicted = (a & takeA) | (b & takeB) | (c & takeC);
-    const Lanes decoded = (loadLanes(cur + k) + predicted) & 0xFF;
+    const PngLanes b = detail::loadPngLanes(prev + k);
+    const PngLanes decoded = (detail::loadPngLanes(cur + k) + detail::paethPngLanes(a, b, c)) & 0xFF;
     std::uint8_t out[8];
     for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(decoded[i]);
     std::memcpy(cur + k, out, bpp);

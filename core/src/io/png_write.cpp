@@ -5,6 +5,7 @@
 
 #include "core/src/io/deflate.h"
 #include "core/src/io/png.h"
+#include "core/src/io/png_lanes.h"
 
 namespace quorvel {
 
@@ -47,38 +48,16 @@ ByteSpan nonZeroBytes(const Color* row, int width) {
   return {static_cast<std::size_t>(first) * kBytesPerPixel, static_cast<std::size_t>(last + 1) * kBytesPerPixel};
 }
 
-// Eight 16-bit lanes of row bytes: the five filters of eight bytes at once, without branches (the
-// Paeth predictor's branches mispredict on noisy rows).
-typedef std::int16_t Lanes __attribute__((vector_size(16)));
-
-inline Lanes loadLanes(const std::uint8_t* p) {
-  std::uint8_t b[8];
-  std::memcpy(b, p, 8);
-  return Lanes{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]};
-}
-
-inline Lanes absLanes(Lanes v) {
-  const Lanes sign = v >> 15;
-  return (v ^ sign) - sign;
-}
+using detail::PngLanes;
 
 // Each lane's filtered byte (x - predicted, modulo 256) weighed as a signed byte's magnitude.
-inline Lanes magnitudeLanes(Lanes x, Lanes predicted) {
-  const Lanes v = (x - predicted) & 0xFF;
-  const Lanes small = v < 128;
+inline PngLanes magnitudeLanes(PngLanes x, PngLanes predicted) {
+  const PngLanes v = (x - predicted) & 0xFF;
+  const PngLanes small = v < 128;
   return (v & small) | ((256 - v) & ~small);
 }
 
-inline Lanes paethLanes(Lanes a, Lanes b, Lanes c) {
-  const Lanes pa = absLanes(b - c);
-  const Lanes pb = absLanes(a - c);
-  const Lanes pc = absLanes(a + b - c - c);
-  const Lanes takeA = (pa <= pb) & (pa <= pc);
-  const Lanes takeB = ~takeA & (pb <= pc);
-  return (a & takeA) | (b & takeB) | (c & ~takeA & ~takeB);
-}
-
-std::uint64_t sumLanes(Lanes v) {
+std::uint64_t sumLanes(PngLanes v) {
   std::uint64_t sum = 0;
   for (int i = 0; i < 8; ++i) sum += static_cast<std::uint16_t>(v[i]);
   return sum;
@@ -95,17 +74,17 @@ std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const 
   constexpr std::size_t kFlushSteps = 128;
   std::size_t k = 0;
   while (k + 8 <= n) {
-    Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {}, s4 = {};
+    PngLanes s0 = {}, s1 = {}, s2 = {}, s3 = {}, s4 = {};
     for (std::size_t step = 0; step < kFlushSteps && k + 8 <= n; ++step, k += 8) {
-      const Lanes x = loadLanes(cur + k);
-      const Lanes a = loadLanes(left + k);
-      const Lanes b = loadLanes(prev + k);
-      const Lanes c = loadLanes(upperLeft + k);
-      s0 += magnitudeLanes(x, Lanes{});
+      const PngLanes x = detail::loadPngLanes(cur + k);
+      const PngLanes a = detail::loadPngLanes(left + k);
+      const PngLanes b = detail::loadPngLanes(prev + k);
+      const PngLanes c = detail::loadPngLanes(upperLeft + k);
+      s0 += magnitudeLanes(x, PngLanes{});
       s1 += magnitudeLanes(x, a);
       s2 += magnitudeLanes(x, b);
       s3 += magnitudeLanes(x, (a + b) >> 1);
-      s4 += magnitudeLanes(x, paethLanes(a, b, c));
+      s4 += magnitudeLanes(x, detail::paethPngLanes(a, b, c));
     }
     sums[0] += sumLanes(s0), sums[1] += sumLanes(s1), sums[2] += sumLanes(s2);
     sums[3] += sumLanes(s3), sums[4] += sumLanes(s4);

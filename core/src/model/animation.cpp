@@ -105,21 +105,9 @@ std::string Box::toString() const {
          ")";
 }
 
-std::string_view boxKindKey(BoxKind kind) {
-  switch (kind) {
-    case BoxKind::hurt: return "hurt";
-    case BoxKind::hit: return "hit";
-  }
-  return {};
-}
+std::string_view boxKindKey(BoxKind kind) { return kBoxKindTable.name(kind); }
 
-std::string_view boxKindLabel(BoxKind kind) {
-  switch (kind) {
-    case BoxKind::hurt: return "Nhận đòn";
-    case BoxKind::hit: return "Gây sát thương";
-  }
-  return {};
-}
+std::string_view boxKindLabel(BoxKind kind) { return kBoxKindTable.label(kind); }
 
 // ---- AnchorMap ----
 
@@ -209,31 +197,11 @@ FrameBoxes FrameBoxes::fromJson(const Json& value) {
 
 // ---- Events and playback ----
 
-std::string_view eventKindName(EventKind kind) {
-  switch (kind) {
-    case EventKind::sound: return "sound";
-    case EventKind::hitboxOn: return "hitboxOn";
-    case EventKind::hitboxOff: return "hitboxOff";
-    case EventKind::effect: return "effect";
-    case EventKind::shake: return "shake";
-  }
-  return {};
-}
+std::string_view eventKindName(EventKind kind) { return kEventKindTable.name(kind); }
 
-std::string_view eventKindLabel(EventKind kind) {
-  switch (kind) {
-    case EventKind::sound: return "Âm thanh";
-    case EventKind::hitboxOn: return "Bật hitbox";
-    case EventKind::hitboxOff: return "Tắt hitbox";
-    case EventKind::effect: return "Hiệu ứng";
-    case EventKind::shake: return "Rung màn hình";
-  }
-  return {};
-}
+std::string_view eventKindLabel(EventKind kind) { return kEventKindTable.label(kind); }
 
-EventKind eventKindFromName(std::string_view name) {
-  return kEventKinds[json::enumIndex(name, {"sound", "hitboxOn", "hitboxOff", "effect", "shake"})];
-}
+EventKind eventKindFromName(std::string_view name) { return kEventKindTable.valueNamed(name); }
 
 Json FrameEvent::toJson() const {
   Json map = Json::object();
@@ -247,27 +215,11 @@ FrameEvent FrameEvent::fromJson(const Json& map) {
   return FrameEvent{kind, json::optString(map, "label", "")};
 }
 
-std::string_view playbackModeName(PlaybackMode mode) {
-  switch (mode) {
-    case PlaybackMode::loop: return "loop";
-    case PlaybackMode::pingPong: return "pingPong";
-    case PlaybackMode::once: return "once";
-  }
-  return {};
-}
+std::string_view playbackModeName(PlaybackMode mode) { return kPlaybackModeTable.name(mode); }
 
-std::string_view playbackModeLabel(PlaybackMode mode) {
-  switch (mode) {
-    case PlaybackMode::loop: return "Lặp";
-    case PlaybackMode::pingPong: return "Ping-pong";
-    case PlaybackMode::once: return "1 lần";
-  }
-  return {};
-}
+std::string_view playbackModeLabel(PlaybackMode mode) { return kPlaybackModeTable.label(mode); }
 
-PlaybackMode playbackModeFromName(std::string_view name) {
-  return kPlaybackModes[json::enumIndex(name, {"loop", "pingPong", "once"})];
-}
+PlaybackMode playbackModeFromName(std::string_view name) { return kPlaybackModeTable.valueNamed(name); }
 
 }  // namespace quorvel
 

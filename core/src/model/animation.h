@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/src/model/points.h"
+#include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -43,7 +44,13 @@ struct Box {
 };
 
 enum class BoxKind { hurt, hit };
-inline constexpr std::array<BoxKind, 2> kBoxKinds{BoxKind::hurt, BoxKind::hit};
+inline constexpr EnumRow<BoxKind> kBoxKindRows[] = {
+    {BoxKind::hurt, "hurt", "Nhận đòn"},
+    {BoxKind::hit, "hit", "Gây sát thương"},
+};
+inline constexpr EnumTable kBoxKindTable{"BoxKind", kBoxKindRows};
+static_assert(kBoxKindTable.inOrder());
+inline constexpr std::array<BoxKind, 2> kBoxKinds = kBoxKindTable.values();
 // The JSON key of the kind: "hurt", "hit".
 std::string_view boxKindKey(BoxKind kind);
 // The Vietnamese display label: "Nhận đòn", "Gây sát thương".
@@ -103,8 +110,16 @@ struct FrameBoxes {
 };
 
 enum class EventKind { sound, hitboxOn, hitboxOff, effect, shake };
-inline constexpr std::array<EventKind, 5> kEventKinds{EventKind::sound, EventKind::hitboxOn,
-                                                      EventKind::hitboxOff, EventKind::effect, EventKind::shake};
+inline constexpr EnumRow<EventKind> kEventKindRows[] = {
+    {EventKind::sound, "sound", "Âm thanh"},
+    {EventKind::hitboxOn, "hitboxOn", "Bật hitbox"},
+    {EventKind::hitboxOff, "hitboxOff", "Tắt hitbox"},
+    {EventKind::effect, "effect", "Hiệu ứng"},
+    {EventKind::shake, "shake", "Rung màn hình"},
+};
+inline constexpr EnumTable kEventKindTable{"EventKind", kEventKindRows};
+static_assert(kEventKindTable.inOrder());
+inline constexpr std::array<EventKind, 5> kEventKinds = kEventKindTable.values();
 // The name stored in JSON: "sound", "hitboxOn", ...
 std::string_view eventKindName(EventKind kind);
 std::string_view eventKindLabel(EventKind kind);
@@ -127,8 +142,14 @@ struct FrameEvent {
 
 // How the timeline plays the frames. A new document has loop.
 enum class PlaybackMode { loop, pingPong, once };
-inline constexpr std::array<PlaybackMode, 3> kPlaybackModes{PlaybackMode::loop, PlaybackMode::pingPong,
-                                                            PlaybackMode::once};
+inline constexpr EnumRow<PlaybackMode> kPlaybackModeRows[] = {
+    {PlaybackMode::loop, "loop", "Lặp"},
+    {PlaybackMode::pingPong, "pingPong", "Ping-pong"},
+    {PlaybackMode::once, "once", "1 lần"},
+};
+inline constexpr EnumTable kPlaybackModeTable{"PlaybackMode", kPlaybackModeRows};
+static_assert(kPlaybackModeTable.inOrder());
+inline constexpr std::array<PlaybackMode, 3> kPlaybackModes = kPlaybackModeTable.values();
 // The name stored in JSON: "loop", "pingPong", "once".
 std::string_view playbackModeName(PlaybackMode mode);
 std::string_view playbackModeLabel(PlaybackMode mode);

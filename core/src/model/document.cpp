@@ -6,6 +6,7 @@
 
 #include "core/src/render/composite.h"
 #include "core/src/model/errors.h"
+#include "core/src/model/structure_edit.h"
 
 namespace quorvel {
 
@@ -21,14 +22,9 @@ const char* const kCopySuffix = " (bản sao)";
 
 }  // namespace
 
-std::string_view colorModeName(ColorMode mode) { return kColorModeNames.at(static_cast<std::size_t>(mode)); }
+std::string_view colorModeName(ColorMode mode) { return kColorModeTable.name(mode); }
 
-ColorMode colorModeFromName(std::string_view name) {
-  for (std::size_t i = 0; i < kColorModeNames.size(); ++i) {
-    if (kColorModeNames[i] == name) return static_cast<ColorMode>(i);
-  }
-  throw ArgumentError("No enum value with that name: \"" + std::string(name) + "\"");
-}
+ColorMode colorModeFromName(std::string_view name) { return kColorModeTable.valueNamed(name); }
 
 // ---- Construction
 
@@ -300,10 +296,10 @@ void PixelDocument::checkDepth(const LayerNodePtr& node, const LayerGroupPtr& pa
 int PixelDocument::addLayer(const std::string& name) {
   checkLayerRoom(1);
   auto layer = std::make_shared<Layer>(name);
-  Columns cols = columns();
-  cols.emplace(layer, emptyColumn());
+  StructureEdit edit(*this);
+  edit.columns().emplace(layer, emptyColumn());
   root_->children.push_back(layer);
-  sync(cols);
+  edit.commit();
   return indexOfLayer(layer);
 }
 
@@ -314,10 +310,10 @@ LayerPtr PixelDocument::addLayerTo(const LayerGroupPtr& group, const std::string
   const int position = at.value_or(count);
   if (position < 0 || position > count) throw RangeError::range(position, 0, count, "at");
   auto layer = std::make_shared<Layer>(name);
-  Columns cols = columns();
-  cols.emplace(layer, emptyColumn());
+  StructureEdit edit(*this);
+  edit.columns().emplace(layer, emptyColumn());
   group->children.insert(static_cast<std::size_t>(position), layer);
-  sync(cols);
+  edit.commit();
   return layer;
 }
 
@@ -329,8 +325,9 @@ LayerGroupPtr PixelDocument::addGroup(const std::string& name, std::optional<int
   const int count = static_cast<int>(target->children.size());
   const int position = at.value_or(count);
   if (position < 0 || position > count) throw RangeError::range(position, 0, count, "at");
+  StructureEdit edit(*this);
   target->children.insert(static_cast<std::size_t>(position), group);
-  reindex();
+  edit.commit();
   return group;
 }
 
@@ -344,10 +341,10 @@ void PixelDocument::moveNode(const LayerNodePtr& node, const LayerGroupPtr& targ
   int count = static_cast<int>(target->children.size());
   if (parentOf(node) == target) --count;
   if (index < 0 || index > count) throw RangeError::range(index, 0, count, "at");
-  Columns cols = columns();
+  StructureEdit edit(*this);
   detach(node);
   target->children.insert(static_cast<std::size_t>(index), node);
-  sync(cols);
+  edit.commit();
 }
 
 void PixelDocument::removeNode(const LayerNodePtr& node) {
@@ -357,9 +354,9 @@ void PixelDocument::removeNode(const LayerNodePtr& node) {
   if (taken >= static_cast<std::int64_t>(layers_.size()) && taken >= 1) {
     throw StateError("Cannot remove the last layer");
   }
-  Columns cols = columns();
+  StructureEdit edit(*this);
   detach(node);
-  sync(cols);
+  edit.commit();
 }
 
 LayerNodePtr PixelDocument::cloneForDuplicate(const LayerNodePtr& node, Columns& cols,
@@ -388,13 +385,13 @@ LayerNodePtr PixelDocument::duplicateNode(const LayerNodePtr& node) {
   const std::int64_t added =
       node->isGroup() ? static_cast<std::int64_t>(static_cast<const LayerGroup&>(*node).leafList().size()) : 1;
   checkLayerRoom(added);
-  Columns cols = columns();
+  StructureEdit edit(*this);
   std::unordered_map<PixelBufferPtr, PixelBufferPtr> copies;
-  LayerNodePtr clone = cloneForDuplicate(node, cols, copies);
+  LayerNodePtr clone = cloneForDuplicate(node, edit.columns(), copies);
   clone->name = node->name + kCopySuffix;
   LayerGroupPtr parent = parentOf(node);
   parent->children.insert(static_cast<std::size_t>(indexIn(*parent, node.get()) + 1), clone);
-  sync(cols);
+  edit.commit();
   return clone;
 }
 

@@ -17,11 +17,17 @@
 #include "core/src/model/lighting.h"
 #include "core/src/model/palette.h"
 #include "core/src/model/pixel_buffer.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class ColorMode { rgb, indexed };
-inline constexpr std::array<std::string_view, 2> kColorModeNames = {"rgb", "indexed"};
+inline constexpr EnumRow<ColorMode> kColorModeRows[] = {
+    {ColorMode::rgb, "rgb"},
+    {ColorMode::indexed, "indexed"},
+};
+inline constexpr EnumTable kColorModeTable{"ColorMode", kColorModeRows};
+static_assert(kColorModeTable.inOrder());
 std::string_view colorModeName(ColorMode mode);
 // ArgumentError for a name that is not one of the values.
 ColorMode colorModeFromName(std::string_view name);
@@ -90,6 +96,7 @@ struct DocumentOptions {
 class PixelDocument;
 using PixelDocumentPtr = std::shared_ptr<PixelDocument>;
 
+class StructureEdit;
 namespace detail {
 class DocumentInternals;
 }
@@ -230,6 +237,7 @@ class PixelDocument {
 
  private:
   friend class detail::DocumentInternals;
+  friend class StructureEdit;
   struct RawTag {
     explicit RawTag() = default;
   };
@@ -271,17 +279,14 @@ class PixelDocument {
 namespace detail {
 
 // What the structural edits share, for the edits that live beside other areas (merging and grouping,
-// the history's structure steps, the project reader). An edit takes columns before touching the tree,
-// changes the tree, adds a column for every new leaf, and ends with sync (or reindex when no leaf came or
-// went), so every cel stays with its layer.
+// the history's structure steps, the project reader). An edit of the tree goes through a StructureEdit
+// (structure_edit.h), which keeps every cel with its layer; reindex serves code that replaces the tree
+// and the cel table wholesale.
 class DocumentInternals {
  public:
   DocumentInternals() = delete;
-  using Columns = PixelDocument::Columns;
 
   static void reindex(const PixelDocument& doc) { doc.reindex(); }
-  static Columns columns(const PixelDocument& doc) { return doc.columns(); }
-  static void sync(PixelDocument& doc, const Columns& columns) { doc.sync(columns); }
   static CelPtr newCel(const PixelDocument& doc) { return doc.newCel(); }
   static std::vector<CelPtr> emptyColumn(const PixelDocument& doc) { return doc.emptyColumn(); }
   static void detach(PixelDocument& doc, const LayerNodePtr& node) { doc.detach(node); }

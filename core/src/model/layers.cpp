@@ -6,27 +6,11 @@
 
 namespace quorvel {
 
-namespace {
+std::string_view layerBlendName(LayerBlend blend) { return kLayerBlendTable.name(blend); }
+std::string_view layerLabelName(LayerLabel label) { return kLayerLabelTable.name(label); }
 
-template <typename Enum, std::size_t N>
-Enum fromName(std::string_view name, const std::array<std::string_view, N>& names) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (names[i] == name) return static_cast<Enum>(i);
-  }
-  throw ArgumentError("No enum value with that name: \"" + std::string(name) + "\"");
-}
-
-}  // namespace
-
-std::string_view layerBlendName(LayerBlend blend) { return kLayerBlendNames.at(static_cast<std::size_t>(blend)); }
-std::string_view layerLabelName(LayerLabel label) { return kLayerLabelNames.at(static_cast<std::size_t>(label)); }
-
-LayerBlend layerBlendFromName(std::string_view name) {
-  return fromName<LayerBlend>(name, kLayerBlendNames);
-}
-LayerLabel layerLabelFromName(std::string_view name) {
-  return fromName<LayerLabel>(name, kLayerLabelNames);
-}
+LayerBlend layerBlendFromName(std::string_view name) { return kLayerBlendTable.valueNamed(name); }
+LayerLabel layerLabelFromName(std::string_view name) { return kLayerLabelTable.valueNamed(name); }
 
 // ---- ChildList
 

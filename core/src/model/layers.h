@@ -13,6 +13,7 @@
 
 #include "core/src/model/motion.h"
 #include "core/src/model/points.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
@@ -28,10 +29,27 @@ using LayerGroupPtr = std::shared_ptr<LayerGroup>;
 enum class LayerBlend { normal, multiply, screen, add };
 enum class LayerLabel { none, red, orange, yellow, green, blue, purple, gray };
 
-// Names as files store them, in index order.
-inline constexpr std::array<std::string_view, 4> kLayerBlendNames = {"normal", "multiply", "screen", "add"};
-inline constexpr std::array<std::string_view, 8> kLayerLabelNames = {"none",  "red",  "orange", "yellow",
-                                                                     "green", "blue", "purple", "gray"};
+// Names as files store them.
+inline constexpr EnumRow<LayerBlend> kLayerBlendRows[] = {
+    {LayerBlend::normal, "normal"},
+    {LayerBlend::multiply, "multiply"},
+    {LayerBlend::screen, "screen"},
+    {LayerBlend::add, "add"},
+};
+inline constexpr EnumTable kLayerBlendTable{"LayerBlend", kLayerBlendRows};
+static_assert(kLayerBlendTable.inOrder());
+inline constexpr EnumRow<LayerLabel> kLayerLabelRows[] = {
+    {LayerLabel::none, "none"},
+    {LayerLabel::red, "red"},
+    {LayerLabel::orange, "orange"},
+    {LayerLabel::yellow, "yellow"},
+    {LayerLabel::green, "green"},
+    {LayerLabel::blue, "blue"},
+    {LayerLabel::purple, "purple"},
+    {LayerLabel::gray, "gray"},
+};
+inline constexpr EnumTable kLayerLabelTable{"LayerLabel", kLayerLabelRows};
+static_assert(kLayerLabelTable.inOrder());
 std::string_view layerBlendName(LayerBlend blend);
 std::string_view layerLabelName(LayerLabel label);
 // ArgumentError for a name that is not one of the values.

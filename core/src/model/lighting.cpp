@@ -4,44 +4,15 @@
 
 namespace quorvel {
 
-namespace {
+std::string_view name(LightDir dir) { return kLightDirTable.name(dir); }
+int dx(LightDir dir) { return kLightDirTable.extra(dir).dx; }
+int dy(LightDir dir) { return kLightDirTable.extra(dir).dy; }
+std::string_view arrow(LightDir dir) { return kLightDirTable.extra(dir).arrow; }
+std::string_view label(LightDir dir) { return kLightDirTable.label(dir); }
 
-struct LightDirInfo {
-  std::string_view name;
-  int dx;
-  int dy;
-  std::string_view arrow;
-  std::string_view label;
-};
+std::string toString(LightDir dir) { return kLightDirTable.text(dir); }
 
-// Indexed by the enumeration's value.
-constexpr std::array<LightDirInfo, 8> kInfo = {{
-    {"nw", -1, -1, "↖", "trên trái"},
-    {"n", 0, -1, "↑", "trên"},
-    {"ne", 1, -1, "↗", "trên phải"},
-    {"e", 1, 0, "→", "phải"},
-    {"se", 1, 1, "↘", "dưới phải"},
-    {"s", 0, 1, "↓", "dưới"},
-    {"sw", -1, 1, "↙", "dưới trái"},
-    {"w", -1, 0, "←", "trái"},
-}};
-
-const LightDirInfo& info(LightDir dir) { return kInfo[static_cast<std::size_t>(dir)]; }
-
-}  // namespace
-
-std::string_view name(LightDir dir) { return info(dir).name; }
-int dx(LightDir dir) { return info(dir).dx; }
-int dy(LightDir dir) { return info(dir).dy; }
-std::string_view arrow(LightDir dir) { return info(dir).arrow; }
-std::string_view label(LightDir dir) { return info(dir).label; }
-
-std::string toString(LightDir dir) { return "LightDir." + std::string(name(dir)); }
-
-LightDir lightDirFromName(std::string_view text) {
-  int index = json::enumIndex(text, {"nw", "n", "ne", "e", "se", "s", "sw", "w"});
-  return kLightDirs[static_cast<std::size_t>(index)];
-}
+LightDir lightDirFromName(std::string_view text) { return kLightDirTable.valueNamed(text); }
 
 LightSettings LightSettings::copyWith(const Changes& changes) const {
   return LightSettings(changes.dir.value_or(dir_), changes.hard.value_or(hard_),

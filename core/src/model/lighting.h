@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -14,8 +15,27 @@ namespace quorvel {
 // The eight light directions, in the order the editor offers them (also the index order).
 enum class LightDir { nw, n, ne, e, se, s, sw, w };
 
-inline constexpr std::array<LightDir, 8> kLightDirs = {LightDir::nw, LightDir::n,  LightDir::ne, LightDir::e,
-                                                      LightDir::se, LightDir::s,  LightDir::sw, LightDir::w};
+// The one-pixel step from a pixel towards the light and its arrow.
+struct LightDirStep {
+  int dx;
+  int dy;
+  std::string_view arrow;
+};
+
+// Labels name the side the light comes from.
+inline constexpr EnumRow<LightDir, LightDirStep> kLightDirRows[] = {
+    {LightDir::nw, "nw", "trên trái", {-1, -1, "↖"}},
+    {LightDir::n, "n", "trên", {0, -1, "↑"}},
+    {LightDir::ne, "ne", "trên phải", {1, -1, "↗"}},
+    {LightDir::e, "e", "phải", {1, 0, "→"}},
+    {LightDir::se, "se", "dưới phải", {1, 1, "↘"}},
+    {LightDir::s, "s", "dưới", {0, 1, "↓"}},
+    {LightDir::sw, "sw", "dưới trái", {-1, 1, "↙"}},
+    {LightDir::w, "w", "trái", {-1, 0, "←"}},
+};
+inline constexpr EnumTable kLightDirTable{"LightDir", kLightDirRows};
+static_assert(kLightDirTable.inOrder());
+inline constexpr std::array<LightDir, 8> kLightDirs = kLightDirTable.values();
 
 // The value name ("nw").
 std::string_view name(LightDir dir);

@@ -38,33 +38,11 @@ const Json& keyElement(const Json& entry, std::size_t i) {
 
 }  // namespace
 
-std::string_view easingName(Easing easing) {
-  switch (easing) {
-    case Easing::linear: return "linear";
-    case Easing::easeIn: return "easeIn";
-    case Easing::easeOut: return "easeOut";
-    case Easing::easeInOut: return "easeInOut";
-    case Easing::hold: return "hold";
-    case Easing::overshoot: return "overshoot";
-  }
-  return {};
-}
+std::string_view easingName(Easing easing) { return kEasingTable.name(easing); }
 
-std::string_view easingLabel(Easing easing) {
-  switch (easing) {
-    case Easing::linear: return "Tuyến tính";
-    case Easing::easeIn: return "Vào chậm";
-    case Easing::easeOut: return "Ra chậm";
-    case Easing::easeInOut: return "Vào\u2013ra chậm";
-    case Easing::hold: return "Giữ";
-    case Easing::overshoot: return "Vượt đà";
-  }
-  return {};
-}
+std::string_view easingLabel(Easing easing) { return kEasingTable.label(easing); }
 
-Easing easingFromName(std::string_view name) {
-  return kEasings[json::enumIndex(name, {"linear", "easeIn", "easeOut", "easeInOut", "hold", "overshoot"})];
-}
+Easing easingFromName(std::string_view name) { return kEasingTable.valueNamed(name); }
 
 // Each curve is evaluated in exactly this order of operations (core builds without fused multiply-add),
 // so offsets rounded from it agree everywhere the track is baked or exported.

@@ -8,13 +8,23 @@
 #include <string_view>
 
 #include "core/src/model/points.h"
+#include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
 
 enum class Easing { linear, easeIn, easeOut, easeInOut, hold, overshoot };
-inline constexpr std::array<Easing, 6> kEasings{Easing::linear,    Easing::easeIn, Easing::easeOut,
-                                                Easing::easeInOut, Easing::hold,   Easing::overshoot};
+inline constexpr EnumRow<Easing> kEasingRows[] = {
+    {Easing::linear, "linear", "Tuyến tính"},
+    {Easing::easeIn, "easeIn", "Vào chậm"},
+    {Easing::easeOut, "easeOut", "Ra chậm"},
+    {Easing::easeInOut, "easeInOut", "Vào\u2013ra chậm"},
+    {Easing::hold, "hold", "Giữ"},
+    {Easing::overshoot, "overshoot", "Vượt đà"},
+};
+inline constexpr EnumTable kEasingTable{"Easing", kEasingRows};
+static_assert(kEasingTable.inOrder());
+inline constexpr std::array<Easing, 6> kEasings = kEasingTable.values();
 // The name stored in JSON: "linear", "easeIn", ...
 std::string_view easingName(Easing easing);
 // The Vietnamese display label ("Tuyến tính", ...).

@@ -4,7 +4,6 @@
 // The reading helpers raise TypeError for a value of the wrong kind and ArgumentError for an unknown enum name.
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,10 +45,6 @@ std::int64_t optInt(const Json& obj, std::string_view key, std::int64_t fallback
 double optNumber(const Json& obj, std::string_view key, double fallback);
 bool optBool(const Json& obj, std::string_view key, bool fallback);
 std::string optString(const Json& obj, std::string_view key, const std::string& fallback);
-
-// Strict enumeration read: the position of name in names, or ArgumentError
-// "No enum value with that name: \"xyz\"".
-int enumIndex(std::string_view name, std::initializer_list<std::string_view> names);
 
 }  // namespace json
 }  // namespace quorvel

@@ -118,14 +118,5 @@ std::string optString(const Json& obj, std::string_view key, const std::string& 
   return value ? asString(*value) : fallback;
 }
 
-int enumIndex(std::string_view name, std::initializer_list<std::string_view> names) {
-  int index = 0;
-  for (std::string_view candidate : names) {
-    if (candidate == name) return index;
-    ++index;
-  }
-  throw ArgumentError("No enum value with that name: \"" + std::string(name) + "\"");
-}
-
 }  // namespace json
 }  // namespace quorvel

@@ -208,12 +208,10 @@ TEST(LayerTree, ContainsNodeIsByIdentity) {
 }
 
 TEST(LayerTree, EnumerationNamesRoundTrip) {
-  for (std::size_t i = 0; i < kLayerBlendNames.size(); ++i) {
-    auto blend = static_cast<LayerBlend>(i);
+  for (LayerBlend blend : kLayerBlendTable.values()) {
     EXPECT_EQ(layerBlendFromName(layerBlendName(blend)), blend);
   }
-  for (std::size_t i = 0; i < kLayerLabelNames.size(); ++i) {
-    auto label = static_cast<LayerLabel>(i);
+  for (LayerLabel label : kLayerLabelTable.values()) {
     EXPECT_EQ(layerLabelFromName(layerLabelName(label)), label);
   }
   EXPECT_EQ(layerLabelName(LayerLabel::gray), "gray");

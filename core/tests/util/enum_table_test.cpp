@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/src/model/errors.h"
+
 namespace quorvel {
 namespace {
 
@@ -24,6 +26,36 @@ TEST(EnumTable, LooksUpNamesLabelsAndValues) {
   EXPECT_EQ(kFruits.values(), (std::array<Fruit, 3>{Fruit::apple, Fruit::blueBerry, Fruit::cherry}));
   // A value cast from an out-of-range integer reads as the first row instead of past the table.
   EXPECT_EQ(kFruits.name(static_cast<Fruit>(7)), "apple");
+}
+
+TEST(EnumTable, StrictLookUpNamesTheUnknownValue) {
+  EXPECT_EQ(kFruits.valueNamed("blueBerry"), Fruit::blueBerry);
+  try {
+    kFruits.valueNamed("Cherry");
+    FAIL();
+  } catch (const ArgumentError& error) {
+    EXPECT_STREQ(error.what(), "No enum value with that name: \"Cherry\"");
+  }
+  EXPECT_THROW(kFruits.valueNamed(""), ArgumentError);
+}
+
+TEST(EnumTable, TextsAndExtrasFollowTheRowOfTheirValue) {
+  struct Taste {
+    int sweetness;
+    std::string_view colour;
+  };
+  static constexpr EnumRow<Fruit, Taste> kRows[] = {
+      {Fruit::apple, "apple", "Táo", {2, "red"}},
+      {Fruit::blueBerry, "blueBerry", {}, {3, "blue"}},
+      {Fruit::cherry, "cherry", "Anh đào", {4, "dark red"}},
+  };
+  constexpr EnumTable tastes{"Fruit", kRows};
+  static_assert(tastes.inOrder());
+  EXPECT_EQ(tastes.text(Fruit::blueBerry), "Fruit.blueBerry");
+  EXPECT_EQ(tastes.extra(Fruit::cherry).sweetness, 4);
+  EXPECT_EQ(tastes.extra(Fruit::blueBerry).colour, "blue");
+  EXPECT_EQ(tastes.label(Fruit::blueBerry), "");
+  EXPECT_EQ(tastes.extra(static_cast<Fruit>(9)).colour, "red");
 }
 
 TEST(EnumTable, DetectsRowsOutOfOrder) {

@@ -46,15 +46,5 @@ TEST(JsonRead, OptionalMembersFallBackOnlyWhenMissingOrNull) {
   EXPECT_TRUE(json::has(doc, "i"));
 }
 
-TEST(JsonRead, EnumNamesAreStrict) {
-  EXPECT_EQ(json::enumIndex("multiply", {"normal", "multiply", "screen"}), 1);
-  try {
-    json::enumIndex("Multiply", {"normal", "multiply"});
-    FAIL();
-  } catch (const ArgumentError& error) {
-    EXPECT_STREQ(error.what(), "No enum value with that name: \"Multiply\"");
-  }
-}
-
 }  // namespace
 }  // namespace quorvel

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/src/util/enum_table.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
+#include "design/src/qv_string.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_painting.h"
@@ -27,23 +29,29 @@ QvTextOptions oneLine() {
 
 }  // namespace
 
-QString qvButtonVariantName(QvButtonVariant variant) {
-  switch (variant) {
-    case QvButtonVariant::primary: return QStringLiteral("QvButtonVariant.primary");
-    case QvButtonVariant::secondary: return QStringLiteral("QvButtonVariant.secondary");
-    case QvButtonVariant::ghost: return QStringLiteral("QvButtonVariant.ghost");
-  }
-  return {};
-}
+namespace {
 
-QString qvButtonSizeName(QvButtonSize size) {
-  switch (size) {
-    case QvButtonSize::small: return QStringLiteral("QvButtonSize.small");
-    case QvButtonSize::regular: return QStringLiteral("QvButtonSize.regular");
-    case QvButtonSize::large: return QStringLiteral("QvButtonSize.large");
-  }
-  return {};
-}
+constexpr quorvel::EnumRow<QvButtonVariant> kVariantRows[] = {
+    {QvButtonVariant::primary, "primary"},
+    {QvButtonVariant::secondary, "secondary"},
+    {QvButtonVariant::ghost, "ghost"},
+};
+constexpr quorvel::EnumTable kVariantTable{"QvButtonVariant", kVariantRows};
+static_assert(kVariantTable.inOrder());
+
+constexpr quorvel::EnumRow<QvButtonSize> kSizeRows[] = {
+    {QvButtonSize::small, "small"},
+    {QvButtonSize::regular, "regular"},
+    {QvButtonSize::large, "large"},
+};
+constexpr quorvel::EnumTable kSizeTable{"QvButtonSize", kSizeRows};
+static_assert(kSizeTable.inOrder());
+
+}  // namespace
+
+QString qvButtonVariantName(QvButtonVariant variant) { return qvString(kVariantTable.text(variant)); }
+
+QString qvButtonSizeName(QvButtonSize size) { return qvString(kSizeTable.text(size)); }
 
 QvButtonMetrics QvButtonMetrics::of(QvButtonSize size) {
   switch (size) {

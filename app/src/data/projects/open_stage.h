@@ -1,19 +1,22 @@
 #pragma once
 // The stages reported while a project opens, in order, with the label the loading card shows.
 
-#include <QString>
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class OpenStage { read, decode, layers, preview };
 
-class OpenStages {
- public:
-  OpenStages() = delete;
-  static QString name(OpenStage stage);
-  static QString label(OpenStage stage);
-  // "OpenStage.read" and so on.
-  static QString text(OpenStage stage);
+inline constexpr EnumRow<OpenStage> kOpenStageRows[] = {
+    {OpenStage::read, "read", "Đọc tệp…"},
+    {OpenStage::decode, "decode", "Giải nén khung hình…"},
+    {OpenStage::layers, "layers", "Dựng lớp & bảng màu…"},
+    {OpenStage::preview, "preview", "Tạo ảnh xem trước…"},
 };
+inline constexpr EnumTable kOpenStageTable{"OpenStage", kOpenStageRows};
+static_assert(kOpenStageTable.inOrder());
+
+class OpenStages : public EnumVocabulary<kOpenStageTable> {};
 
 }  // namespace quorvel

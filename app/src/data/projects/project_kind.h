@@ -3,26 +3,38 @@
 // the kind receives when the request names none. Stored in JSON by value name.
 
 #include <array>
+#include <string_view>
+
 #include <QString>
+
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class ProjectKind { sprite, animation, tileset };
 
-inline constexpr std::array<ProjectKind, 3> kProjectKinds = {ProjectKind::sprite, ProjectKind::animation,
-                                                            ProjectKind::tileset};
+// The description the new-canvas form shows under a kind's label, and the tag a new project receives.
+struct ProjectKindTraits {
+  std::string_view description;
+  std::string_view defaultTag;
+};
 
-class ProjectKinds {
+inline constexpr EnumRow<ProjectKind, ProjectKindTraits> kProjectKindRows[] = {
+    {ProjectKind::sprite, "sprite", "Sprite", {"Nhân vật, vật phẩm", "sprite"}},
+    {ProjectKind::animation, "animation", "Hoạt ảnh", {"Nhiều khung, có timeline", "sprite"}},
+    {ProjectKind::tileset, "tileset", "Tileset", {"Ô lặp + bản đồ", "tileset"}},
+};
+inline constexpr EnumTable kProjectKindTable{"ProjectKind", kProjectKindRows};
+static_assert(kProjectKindTable.inOrder());
+inline constexpr std::array<ProjectKind, 3> kProjectKinds = kProjectKindTable.values();
+
+class ProjectKinds : public EnumVocabulary<kProjectKindTable> {
  public:
-  ProjectKinds() = delete;
-  static QString name(ProjectKind kind);
-  static QString label(ProjectKind kind);
   static QString description(ProjectKind kind);
   static QString defaultTag(ProjectKind kind);
   // The kind named so; any other text, an empty one included, gives sprite.
   static ProjectKind byName(const QString& name);
-  // "ProjectKind.sprite" and so on.
-  static QString text(ProjectKind kind);
 };
 
 }  // namespace quorvel

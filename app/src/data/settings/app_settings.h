@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -14,20 +16,33 @@ namespace quorvel {
 enum class PencilDoubleTap { swapEraser, picker, undo, off };
 enum class PencilSqueeze { colorWheel, toolRing, off };
 
-inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = {
-    PencilDoubleTap::swapEraser, PencilDoubleTap::picker, PencilDoubleTap::undo, PencilDoubleTap::off};
-inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = {PencilSqueeze::colorWheel, PencilSqueeze::toolRing,
-                                                                 PencilSqueeze::off};
+inline constexpr EnumRow<PencilDoubleTap> kPencilDoubleTapRows[] = {
+    {PencilDoubleTap::swapEraser, "swapEraser", "Bút ↔ Tẩy"},
+    {PencilDoubleTap::picker, "picker", "Hút màu"},
+    {PencilDoubleTap::undo, "undo", "Hoàn tác"},
+    {PencilDoubleTap::off, "off", "Tắt"},
+};
+inline constexpr EnumTable kPencilDoubleTapTable{"PencilDoubleTap", kPencilDoubleTapRows};
+static_assert(kPencilDoubleTapTable.inOrder());
+inline constexpr EnumRow<PencilSqueeze> kPencilSqueezeRows[] = {
+    {PencilSqueeze::colorWheel, "colorWheel", "Bảng màu tròn"},
+    {PencilSqueeze::toolRing, "toolRing", "Vòng công cụ"},
+    {PencilSqueeze::off, "off", "Tắt"},
+};
+inline constexpr EnumTable kPencilSqueezeTable{"PencilSqueeze", kPencilSqueezeRows};
+static_assert(kPencilSqueezeTable.inOrder());
+inline constexpr std::array<PencilDoubleTap, 4> kPencilDoubleTaps = kPencilDoubleTapTable.values();
+inline constexpr std::array<PencilSqueeze, 3> kPencilSqueezes = kPencilSqueezeTable.values();
 
-class PencilActions {
+// Names, labels and "Type.value" texts of both pencil settings.
+class PencilActions : public EnumVocabulary<kPencilDoubleTapTable>, public EnumVocabulary<kPencilSqueezeTable> {
  public:
-  PencilActions() = delete;
-  static QString name(PencilDoubleTap value);
-  static QString label(PencilDoubleTap value);
-  static QString text(PencilDoubleTap value);  // "PencilDoubleTap.swapEraser"
-  static QString name(PencilSqueeze value);
-  static QString label(PencilSqueeze value);
-  static QString text(PencilSqueeze value);  // "PencilSqueeze.colorWheel"
+  using EnumVocabulary<kPencilDoubleTapTable>::name;
+  using EnumVocabulary<kPencilDoubleTapTable>::label;
+  using EnumVocabulary<kPencilDoubleTapTable>::text;
+  using EnumVocabulary<kPencilSqueezeTable>::name;
+  using EnumVocabulary<kPencilSqueezeTable>::label;
+  using EnumVocabulary<kPencilSqueezeTable>::text;
 };
 
 class AppSettings {

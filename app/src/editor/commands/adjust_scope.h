@@ -4,23 +4,22 @@
 
 #include <array>
 
-#include <QString>
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class AdjustScope { color, ramp, palette };
 
-inline constexpr std::array<AdjustScope, 3> kAdjustScopes = {AdjustScope::color, AdjustScope::ramp,
-                                                             AdjustScope::palette};
-
-class AdjustScopes {
- public:
-  AdjustScopes() = delete;
-  static int index(AdjustScope scope) { return static_cast<int>(scope); }
-  static QString name(AdjustScope scope);
-  // "AdjustScope.ramp".
-  static QString text(AdjustScope scope);
-  static QString label(AdjustScope scope);
+inline constexpr EnumRow<AdjustScope> kAdjustScopeRows[] = {
+    {AdjustScope::color, "color", "Một màu"},
+    {AdjustScope::ramp, "ramp", "Cả dải"},
+    {AdjustScope::palette, "palette", "Toàn bảng"},
 };
+inline constexpr EnumTable kAdjustScopeTable{"AdjustScope", kAdjustScopeRows};
+static_assert(kAdjustScopeTable.inOrder());
+inline constexpr std::array<AdjustScope, 3> kAdjustScopes = kAdjustScopeTable.values();
+
+class AdjustScopes : public EnumVocabulary<kAdjustScopeTable> {};
 
 }  // namespace quorvel

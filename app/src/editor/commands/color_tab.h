@@ -3,22 +3,22 @@
 
 #include <array>
 
-#include <QString>
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class ColorTab { palette, hsv, adjust };
 
-inline constexpr std::array<ColorTab, 3> kColorTabs = {ColorTab::palette, ColorTab::hsv, ColorTab::adjust};
-
-class ColorTabs {
- public:
-  ColorTabs() = delete;
-  static int index(ColorTab tab) { return static_cast<int>(tab); }
-  static QString name(ColorTab tab);
-  // "ColorTab.hsv".
-  static QString text(ColorTab tab);
-  static QString label(ColorTab tab);
+inline constexpr EnumRow<ColorTab> kColorTabRows[] = {
+    {ColorTab::palette, "palette", "Bảng màu"},
+    {ColorTab::hsv, "hsv", "Chọn HSV"},
+    {ColorTab::adjust, "adjust", "Đổi màu"},
 };
+inline constexpr EnumTable kColorTabTable{"ColorTab", kColorTabRows};
+static_assert(kColorTabTable.inOrder());
+inline constexpr std::array<ColorTab, 3> kColorTabs = kColorTabTable.values();
+
+class ColorTabs : public EnumVocabulary<kColorTabTable> {};
 
 }  // namespace quorvel

@@ -5,22 +5,31 @@
 
 #include <QString>
 
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
+
 namespace quorvel {
 
 enum class EditorFlag { symmetryX, symmetryY, grid, onion, pixelPerfect, dither, tiled, uiHidden, shapeFilled };
 
-inline constexpr std::array<EditorFlag, 9> kEditorFlags = {
-    EditorFlag::symmetryX, EditorFlag::symmetryY, EditorFlag::grid,     EditorFlag::onion,      EditorFlag::pixelPerfect,
-    EditorFlag::dither,    EditorFlag::tiled,     EditorFlag::uiHidden, EditorFlag::shapeFilled};
+// The extra of each row: whether the flag starts on.
+inline constexpr EnumRow<EditorFlag, bool> kEditorFlagRows[] = {
+    {EditorFlag::symmetryX, "symmetryX", "Đối xứng X", false},
+    {EditorFlag::symmetryY, "symmetryY", "Đối xứng Y", false},
+    {EditorFlag::grid, "grid", "Lưới", true},
+    {EditorFlag::onion, "onion", "Onion skin", false},
+    {EditorFlag::pixelPerfect, "pixelPerfect", "Pixel-perfect", true},
+    {EditorFlag::dither, "dither", "Dither 50%", false},
+    {EditorFlag::tiled, "tiled", "Lặp ô (tiled)", false},
+    {EditorFlag::uiHidden, "uiHidden", "Ẩn giao diện", false},
+    {EditorFlag::shapeFilled, "shapeFilled", "Hình đặc", false},
+};
+inline constexpr EnumTable kEditorFlagTable{"EditorFlag", kEditorFlagRows};
+static_assert(kEditorFlagTable.inOrder());
+inline constexpr std::array<EditorFlag, 9> kEditorFlags = kEditorFlagTable.values();
 
-class EditorFlags {
+class EditorFlags : public EnumVocabulary<kEditorFlagTable> {
  public:
-  EditorFlags() = delete;
-  static int index(EditorFlag flag) { return static_cast<int>(flag); }
-  static QString name(EditorFlag flag);
-  // "EditorFlag.grid".
-  static QString text(EditorFlag flag);
-  static QString label(EditorFlag flag);
   // On for grid and pixelPerfect, off for the others.
   static bool defaultOn(EditorFlag flag);
 };

@@ -3,23 +3,23 @@
 
 #include <array>
 
-#include <QString>
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
 enum class FrameTransform { flipH, flipV, rotate90, outline };
 
-inline constexpr std::array<FrameTransform, 4> kFrameTransforms = {FrameTransform::flipH, FrameTransform::flipV,
-                                                                   FrameTransform::rotate90, FrameTransform::outline};
-
-class FrameTransforms {
- public:
-  FrameTransforms() = delete;
-  static int index(FrameTransform transform) { return static_cast<int>(transform); }
-  static QString name(FrameTransform transform);
-  // "FrameTransform.rotate90".
-  static QString text(FrameTransform transform);
-  static QString label(FrameTransform transform);
+inline constexpr EnumRow<FrameTransform> kFrameTransformRows[] = {
+    {FrameTransform::flipH, "flipH", "Lật ngang"},
+    {FrameTransform::flipV, "flipV", "Lật dọc"},
+    {FrameTransform::rotate90, "rotate90", "Xoay 90°"},
+    {FrameTransform::outline, "outline", "Thêm viền"},
 };
+inline constexpr EnumTable kFrameTransformTable{"FrameTransform", kFrameTransformRows};
+static_assert(kFrameTransformTable.inOrder());
+inline constexpr std::array<FrameTransform, 4> kFrameTransforms = kFrameTransformTable.values();
+
+class FrameTransforms : public EnumVocabulary<kFrameTransformTable> {};
 
 }  // namespace quorvel

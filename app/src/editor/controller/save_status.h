@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include <QString>
+#include "app/src/util/enum_vocabulary.h"
+#include "core/src/util/enum_table.h"
 
 namespace quorvel {
 
@@ -11,17 +12,17 @@ namespace quorvel {
 // since the last save; saving: a save is running; error: the last save failed (the notice says why).
 enum class SaveStatus { demo, saved, dirty, saving, error };
 
-inline constexpr std::array<SaveStatus, 5> kSaveStatuses = {SaveStatus::demo, SaveStatus::saved, SaveStatus::dirty,
-                                                            SaveStatus::saving, SaveStatus::error};
-
-class SaveStatuses {
- public:
-  SaveStatuses() = delete;
-  static int index(SaveStatus status) { return static_cast<int>(status); }
-  static QString name(SaveStatus status);
-  // "SaveStatus.dirty".
-  static QString text(SaveStatus status);
-  static QString label(SaveStatus status);
+inline constexpr EnumRow<SaveStatus> kSaveStatusRows[] = {
+    {SaveStatus::demo, "demo", "Bản minh hoạ — chưa lưu"},
+    {SaveStatus::saved, "saved", "Đã lưu trên máy"},
+    {SaveStatus::dirty, "dirty", "Có thay đổi chưa lưu"},
+    {SaveStatus::saving, "saving", "Đang lưu…"},
+    {SaveStatus::error, "error", "Lưu thất bại"},
 };
+inline constexpr EnumTable kSaveStatusTable{"SaveStatus", kSaveStatusRows};
+static_assert(kSaveStatusTable.inOrder());
+inline constexpr std::array<SaveStatus, 5> kSaveStatuses = kSaveStatusTable.values();
+
+class SaveStatuses : public EnumVocabulary<kSaveStatusTable> {};
 
 }  // namespace quorvel
