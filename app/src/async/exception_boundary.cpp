@@ -19,11 +19,9 @@ namespace detail {
 
 void reportUnshownFailure(const std::exception_ptr& error) noexcept {
   try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    qWarning("A failure could not be shown: %s", e.what());
+    qWarning("A failure could not be shown: %s", qPrintable(failureText(error)));
   } catch (...) {
-    qWarning("A failure could not be shown");
+    // Not even the text of the failure could be made; there is nothing left to report with.
   }
 }
 

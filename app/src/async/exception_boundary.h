@@ -49,9 +49,10 @@ void runAtBoundary(const QPointer<W>& widget, Notice& notice, Fn& fn, Args&&... 
 }
 }  // namespace detail
 
-// A callback that runs fn with its arguments (or none) while widget exists and does nothing once it is gone. An
-// exception from fn calls notice(widget, text) with failureText of it; notice is a member function of W
-// taking the text or any callable taking (W&, const QString&). Nothing escapes the callback.
+// A callback that runs fn with its arguments (or none, when fn takes none) while widget exists, and does
+// nothing once it is gone. An exception from fn calls notice(widget, text) with failureText of it; notice
+// is a member function of W taking the text, or any callable taking (W&, const QString&). Nothing
+// escapes the callback.
 template <class W, class Notice, class Fn>
 auto guarded(W* widget, Notice notice, Fn fn) {
   return [widget = QPointer<W>(widget), notice = std::move(notice), fn = std::move(fn)](auto&&... args) mutable -> void {

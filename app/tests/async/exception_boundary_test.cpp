@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-#include <QTimer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include "app/src/async/async_value.h"
@@ -75,17 +75,23 @@ TEST(ExceptionBoundaryTest, ANoticeThatFailsDoesNotEscape) {
   EXPECT_NO_THROW(runGuarded(&screen, failingNotice, [] { throw std::runtime_error("first"); }));
 }
 
-TEST(ExceptionBoundaryTest, SlotsTakeFewerArgumentsThanTheirSignal) {
+TEST(ExceptionBoundaryTest, SlotsTakeTheSignalsArgumentsOrNone) {
   NoticeScreen screen;
-  QTimer timer;
-  timer.setSingleShot(true);
+  QVariantAnimation animation;
+  animation.setStartValue(0.0);
+  animation.setEndValue(1.0);
+  animation.setDuration(100);
+  double seen = -1;
   int fired = 0;
-  QObject::connect(&timer, &QTimer::timeout, &screen, guarded(&screen, &NoticeScreen::showNotice, [&] {
+  QObject::connect(&animation, &QVariantAnimation::valueChanged, &screen,
+                   guarded(&screen, &NoticeScreen::showNotice, [&](const QVariant& value) { seen = value.toDouble(); }));
+  QObject::connect(&animation, &QVariantAnimation::valueChanged, &screen, guarded(&screen, &NoticeScreen::showNotice, [&] {
                      ++fired;
                      throw std::runtime_error("hết giờ");
                    }));
-  timer.start(0);
-  ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }));
+  animation.setCurrentTime(50);
+  EXPECT_DOUBLE_EQ(seen, 0.5);
+  EXPECT_EQ(fired, 1);
   EXPECT_EQ(screen.notices, QStringList{QStringLiteral("hết giờ")});
 }
 
