@@ -27,6 +27,9 @@ class QvColors {
   static constexpr QRgb shimmer = 0xFF383E49;
   static constexpr QRgb checker = 0xFF323842;
   static constexpr QRgb white = 0xFFFFFFFF;
+  // Colours with a meaning that screens share.
+  static constexpr QRgb warning = 0xFFE5C07B;    // work in progress, unsaved or locked states
+  static constexpr QRgb errorText = 0xFFEF8F97;  // error messages written on dark surfaces
 
   // Alphas of the translucent forms the controls use.
   static constexpr int accentTintAlpha = 0x24;      // active icon-button fill, slider press halo
@@ -35,6 +38,8 @@ class QvColors {
   static constexpr int accentOutlineAlpha = 0x8C;   // active icon-button border
   static constexpr int pressedOverlayAlpha = 0x14;  // white over a pressed control
   static constexpr int hoverOverlayAlpha = 0x0D;    // white over a hovered control
+  static constexpr int badgeFillAlpha = 0x24;       // fill of a status pill in its colour
+  static constexpr int badgeLineAlpha = 0x59;       // outline of a status pill in its colour
 
   // The token with its alpha replaced (0..255).
   static QColor withAlpha(QRgb token, int alpha) {

@@ -84,6 +84,16 @@ double widestLine(const TextBlock& block) {
 
 }  // namespace
 
+QvTextOptions QvTextOptions::oneLine(Qt::Alignment alignment) {
+  QvTextOptions options;
+  options.alignment = alignment;
+  if (!(alignment & Qt::AlignVertical_Mask)) options.alignment |= Qt::AlignVCenter;
+  options.maxLines = 1;
+  options.ellipsis = true;
+  options.wrap = false;
+  return options;
+}
+
 QSizeF QvText::measure(const QString& text, const QvTextStyle& style, double maxWidth, const QvTextOptions& options) {
   const TextBlock block = layoutText(text, style, maxWidth, options);
   return {widestLine(block), style.lineHeightPx() * static_cast<double>(block.lines.size())};

@@ -18,6 +18,16 @@ struct QvTextOptions {
   int maxLines = 0;       // 0: as many lines as the text needs
   bool ellipsis = false;  // the last allowed line ends in "…" when text is cut
   bool wrap = true;       // false: one line per paragraph, never broken at word boundaries
+
+  // The labels of controls: one line, never wrapped, cut with "…" when it does not fit; centred
+  // vertically unless the alignment names another vertical position.
+  static QvTextOptions oneLine(Qt::Alignment alignment = Qt::AlignLeft);
+  // One line that is never cut: for short fixed words that always fit their box.
+  QvTextOptions uncut() const {
+    QvTextOptions options = *this;
+    options.ellipsis = false;
+    return options;
+  }
 };
 
 class QvText {

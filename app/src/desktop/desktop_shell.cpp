@@ -10,12 +10,9 @@
 #include <QUrl>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/palette_library.h"
-#include "app/src/data/import/project_import.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
-#include "app/src/data/store_providers.h"
 #include "app/src/desktop/desktop_file_kind.h"
 #include "app/src/desktop/drop_overlay.h"
 #include "app/src/desktop/menu_bar.h"
@@ -29,42 +26,19 @@
 #include "core/src/io/qvl.h"
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
-#include "app/src/platform/notice_box.h"
+#include "app/src/platform/project_file_opening.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
+#include "design/src/widgets/qv_notice_box.h"
 
 namespace quorvel {
 
 namespace {
 
-QString textOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("lỗi không rõ");
-  }
-}
-
-QString importFailure(const QString& name) {
-  return QStringLiteral("Không mở được ") + name + QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
-}
-
 // Reads the whole file now; a failure fails the future instead of escaping.
 Future<Bytes> readWholeFile(const QString& path) {
-  try {
-    return readyFuture(FileDialogs::readFile(path).bytes);
-  } catch (...) {
-    return failedFuture<Bytes>(std::current_exception());
-  }
-}
-
-Future<Bytes> readDropped(const DroppedFile& file) {
-  try {
-    return file.read();
-  } catch (...) {
-    return failedFuture<Bytes>(std::current_exception());
-  }
+  return futureFrom([&] { return FileDialogs::readFile(path).bytes; });
 }
 
 // The paths of an "openFiles" argument; nothing when it is not a list.
@@ -105,7 +79,7 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   setAcceptDrops(true);
   menuBar_ = new DesktopMenuBar(container_.read(menuEditorProvider), *this, this);
   overlay_ = new DropOverlay(this);
-  notice_ = new NoticeBox(this);
+  notice_ = new QvNoticeBox(this);
   notice_->setObjectName(QStringLiteral("desktop-notice"));
 }
 
@@ -244,7 +218,7 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
       run->skipped << file.name;
       continue;
     }
-    readDropped(file).whenDone([self, run, kind, name = file.name](const Future<Bytes>& read) {
+    futureFrom(file.read).whenDone([self, run, kind, name = file.name](const Future<Bytes>& read) {
       const auto next = [self, run] { step(self, run); };
       if (!self) return next();
       if (read.hasError()) {
@@ -268,24 +242,18 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
           run->image = PickedFile{bytes, name};
           return next();
         case DesktopFileKind::palette:
-          try {
-            const PalettePtr palette = parsePaletteFile(name, bytes);
-            self->container_.read(paletteLibraryProvider)
-                .add(palette)
-                .whenDone([run, name, next](const Future<PalettePtr>& stored) {
-                  if (stored.hasError()) {
-                    run->skipped << name;
-                  } else {
-                    const Palette& added = *stored.result();
-                    run->palettes << QString::fromStdString(added.name()) + QStringLiteral(" · ") +
-                                         QString::number(added.colors().size()) + QStringLiteral(" màu");
-                  }
-                  next();
-                });
-          } catch (...) {
-            run->skipped << name;
-            next();
-          }
+          // A file that does not parse and a palette the library refuses are both skipped.
+          futureFrom([&] { return self->container_.read(paletteLibraryProvider).add(parsePaletteFile(name, bytes)); })
+              .whenDone([run, name, next](const Future<PalettePtr>& stored) {
+                if (stored.hasError()) {
+                  run->skipped << name;
+                } else {
+                  const Palette& added = *stored.result();
+                  run->palettes << QString::fromStdString(added.name()) + QStringLiteral(" · ") +
+                                       QString::number(added.colors().size()) + QStringLiteral(" màu");
+                }
+                next();
+              });
           return;
         case DesktopFileKind::unsupported:
           break;
@@ -302,7 +270,7 @@ void DesktopShell::finish(DropRun& run) {
   if (run.image && !run.opened) {
     try {
       container_.read(pendingImportProvider)->set(run.image);
-      go(QStringLiteral("/import"));
+      go(Locations::of(ScreenIds::kImport));
       parts << QStringLiteral("Nhập ảnh ") + run.image->name;
     } catch (const std::exception& e) {
       parts << QStringLiteral("Không nhập được ") + run.image->name + QStringLiteral(": ") + QString::fromUtf8(e.what());
@@ -319,48 +287,22 @@ void DesktopShell::finish(DropRun& run) {
 }
 
 Future<bool> DesktopShell::importProject(const QString& name, const Bytes& bytes) {
-  Promise<bool> promise;
-  QPointer<DesktopShell> self(this);
-  ProviderContainer* container = &container_;
-  auto fail = [self, name, promise]() mutable {
-    if (self) self->showNotice(importFailure(name));
-    promise.resolve(false);
-  };
-  try {
-    const std::shared_ptr<ProjectRepository> repository = container_.read(projectRepositoryProvider);
-    // The bytes stay alive until the import has finished with them.
-    auto kept = std::make_shared<const Bytes>(bytes);
-    importQvl(*repository, ByteView(*kept), name)
-        .whenDone([self, container, name, promise, fail, kept, repository](const Future<ProjectSummary>& done) mutable {
-          try {
-            const ProjectSummary& summary = done.result();
-            // The container outlives the window: the list is read again even when the shell has gone.
-            container->invalidate(projectsProvider);
-            if (self) {
-              self->go(QStringLiteral("/main?id=") + QString::fromUtf8(QUrl::toPercentEncoding(summary.id())));
-              self->showNotice(QStringLiteral("Đã mở ") + name);
-            }
-            promise.resolve(true);
-          } catch (...) {
-            fail();
-          }
-        });
-  } catch (...) {
-    fail();
-  }
-  return promise.future();
+  return importAndOpenProjectFile(container_, name, readyFuture(bytes),
+                                  {this, [this](const QString& location) { go(location); },
+                                   [this](const QString& text) { showNotice(text); }});
 }
 
 void DesktopShell::go(const QString& route) {
-  try {
+  const auto notice = [](DesktopShell& shell, const QString& error) {
+    shell.showNotice(QStringLiteral("Không chuyển được trang: ") + error);
+  };
+  runGuarded(this, notice, [&] {
     if (MenuEditor* editor = container_.read(menuEditorProvider)->editor()) {
       editor->leave(route);
     } else {
       container_.read(routerProvider)->go(route);
     }
-  } catch (const std::exception& e) {
-    showNotice(QStringLiteral("Không chuyển được trang: ") + QString::fromUtf8(e.what()));
-  }
+  });
 }
 
 void DesktopShell::showNotice(const QString& text) {
@@ -372,62 +314,54 @@ void DesktopShell::showNotice(const QString& text) {
 Future<void> DesktopShell::openQvlFile() {
   QPointer<DesktopShell> self(this);
   Promise<void> promise;
-  try {
-    const QvlOpener opener = container_.read(qvlOpenerProvider);
-    opener().whenDone([self, promise](const Future<std::optional<PickedFile>>& picked) mutable {
-      if (!self) return promise.resolve();
-      if (picked.hasError()) {
-        self->showNotice(QStringLiteral("Không mở được tệp: ") + textOf(picked.error()));
-        return promise.resolve();
-      }
-      const std::optional<PickedFile>& file = picked.result();
-      if (!file) return promise.resolve();  // cancelled
-      self->importProject(file->name, file->bytes).whenDone([promise](const Future<bool>&) mutable {
-        promise.resolve();
+  futureFrom([&] { return container_.read(qvlOpenerProvider)(); })
+      .whenDone([self, promise](const Future<std::optional<PickedFile>>& picked) mutable {
+        if (!self) return promise.resolve();
+        if (picked.hasError()) {
+          self->showNotice(QStringLiteral("Không mở được tệp: ") + failureText(picked.error()));
+          return promise.resolve();
+        }
+        const std::optional<PickedFile>& file = picked.result();
+        if (!file) return promise.resolve();  // cancelled
+        self->importProject(file->name, file->bytes).whenDone([promise](const Future<bool>&) mutable {
+          promise.resolve();
+        });
       });
-    });
-  } catch (...) {
-    showNotice(QStringLiteral("Không mở được tệp: ") + textOf(std::current_exception()));
-    promise.resolve();
-  }
   return promise.future();
 }
 
 Future<std::optional<QString>> DesktopShell::saveQvlAsFile() {
   QPointer<DesktopShell> self(this);
-  Promise<std::optional<QString>> promise;
-  try {
+  // Held from here on: the editor may go away while the dialog is open; the copy is of this document.
+  std::shared_ptr<PixelDocument> document;
+  const Future<std::optional<QString>> chosen = futureFrom([&] {
     MenuEditor* editor = container_.read(menuEditorProvider)->editor();
-    // Held from here on: the editor may go away while the dialog is open; the copy is of this document.
-    const std::shared_ptr<PixelDocument> document = editor ? editor->document() : nullptr;
+    document = editor ? editor->document() : nullptr;
     if (!document) return readyFuture(std::optional<QString>());
-    const SaveLocator locator = container_.read(saveLocatorProvider);
-    locator(qvlFileName(editor->documentName()))
-        .whenDone([self, document, promise](const Future<std::optional<QString>>& chosen) mutable {
-          const auto failed = [&](const QString& reason) {
-            if (self) self->showNotice(QStringLiteral("Không lưu được: ") + reason);
-            promise.resolve(std::nullopt);
-          };
-          if (chosen.hasError()) return failed(textOf(chosen.error()));
-          if (!chosen.result()) return promise.resolve(std::nullopt);  // cancelled: nothing written
-          const QString path = withQvlExtension(*chosen.result());
-          try {
-            const Bytes bytes = Qvl::encode(*document);
-            // Through a temporary file and a rename, so a failed write leaves any file already there whole.
-            AtomicFile::write(path, path + QStringLiteral(".tmp"),
-                              QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<qsizetype>(bytes.size())));
-          } catch (...) {
-            return failed(textOf(std::current_exception()));
-          }
-          if (self) self->showNotice(QStringLiteral("Đã lưu ") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-          promise.resolve(path);
-        });
-  } catch (...) {
-    showNotice(QStringLiteral("Không lưu được: ") + textOf(std::current_exception()));
-    promise.resolve(std::nullopt);
-  }
-  return promise.future();
+    return container_.read(saveLocatorProvider)(qvlFileName(editor->documentName()));
+  });
+  if (!document && !chosen.hasError()) return chosen;  // no editor: nothing to save
+  Promise<std::optional<QString>> saved;
+  chosen
+      .then([document](const std::optional<QString>& answer) -> std::optional<QString> {
+        if (!answer) return std::nullopt;  // cancelled: nothing written
+        const QString path = withQvlExtension(*answer);
+        const Bytes bytes = Qvl::encode(*document);
+        // Through a temporary file and a rename, so a failed write leaves any file already there whole.
+        AtomicFile::write(path, path + QStringLiteral(".tmp"),
+                          QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        return path;
+      })
+      .whenDone([self, saved](const Future<std::optional<QString>>& written) mutable {
+        if (written.hasError()) {
+          if (self) self->showNotice(QStringLiteral("Không lưu được: ") + failureText(written.error()));
+          return saved.resolve(std::nullopt);
+        }
+        const std::optional<QString>& path = written.result();
+        if (path && self) self->showNotice(QStringLiteral("Đã lưu ") + path->mid(path->lastIndexOf(QLatin1Char('/')) + 1));
+        saved.resolve(path);
+      });
+  return saved.future();
 }
 
 }  // namespace quorvel

@@ -20,12 +20,12 @@
 #include "app/src/platform/target_platform.h"
 
 class QTimer;
+class QvNoticeBox;
 
 namespace quorvel {
 
 class DesktopMenuBar;
 class DropOverlay;
-class NoticeBox;
 class ProviderContainer;
 
 // Whether the desktop behaviour of the shell is on for the platform: on every desktop system, off on
@@ -103,7 +103,7 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   QWidget* stack_ = nullptr;
   DesktopMenuBar* menuBar_ = nullptr;
   DropOverlay* overlay_ = nullptr;
-  NoticeBox* notice_ = nullptr;
+  QvNoticeBox* notice_ = nullptr;
   bool dragging_ = false;
   bool started_ = false;
 };

@@ -1,5 +1,8 @@
 #include "app/src/desktop/menu_model.h"
 
+#include "app/src/routing/locations.h"
+#include "app/src/routing/screen_ids.h"
+
 namespace quorvel {
 namespace {
 
@@ -104,7 +107,7 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
 
   DesktopMenu app{s("Quorvel"), {}};
   if (offer.about) app.groups.push_back({platformItem(PlatformMenuItem::about)});
-  app.groups.push_back({goItem(actions, "Cài đặt bút & bảng vẽ…", cmd(Qt::Key_Comma), s("/tablet-settings"))});
+  app.groups.push_back({goItem(actions, "Cài đặt bút & bảng vẽ…", cmd(Qt::Key_Comma), Locations::of(ScreenIds::kTabletSettings))});
   if (offer.quit) {
     std::vector<DesktopMenuItem> group;
     if (offer.services) group.push_back(platformItem(PlatformMenuItem::services));
@@ -118,9 +121,9 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
 
   DesktopMenu file{s("Tệp"), {}};
   file.groups.push_back({
-      goItem(actions, "Canvas mới…", cmd(Qt::Key_N), s("/gallery/new")),
+      goItem(actions, "Canvas mới…", cmd(Qt::Key_N), Locations::newCanvas()),
       {s("Mở…"), cmd(Qt::Key_O), actions.openQvl, std::nullopt},
-      goItem(actions, "Thư viện", std::nullopt, s("/gallery")),
+      goItem(actions, "Thư viện", std::nullopt, Locations::gallery()),
   });
   file.groups.push_back({
       {s("Lưu"), cmd(Qt::Key_S), runOf(actions, C::save), std::nullopt},
@@ -128,8 +131,8 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
        std::nullopt},
   });
   file.groups.push_back({
-      goItem(actions, "Nhập ảnh…", std::nullopt, s("/import")),
-      goItem(actions, "Xuất…", cmd(Qt::Key_E, true), s("/export")),
+      goItem(actions, "Nhập ảnh…", std::nullopt, Locations::of(ScreenIds::kImport)),
+      goItem(actions, "Xuất…", cmd(Qt::Key_E, true), Locations::of(ScreenIds::kExport)),
   });
   menus.push_back(std::move(file));
 
@@ -143,9 +146,9 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
 
   menus.push_back({s("Trợ giúp"),
                    {{
-                       goItem(actions, "Phím tắt", cmd(Qt::Key_Slash), s("/shortcuts")),
-                       goItem(actions, "Bút & bảng vẽ", std::nullopt, s("/tablet-settings")),
-                       goItem(actions, "Bố cục theo kích thước cửa sổ", std::nullopt, s("/breakpoints")),
+                       goItem(actions, "Phím tắt", cmd(Qt::Key_Slash), Locations::of(ScreenIds::kShortcuts)),
+                       goItem(actions, "Bút & bảng vẽ", std::nullopt, Locations::of(ScreenIds::kTabletSettings)),
+                       goItem(actions, "Bố cục theo kích thước cửa sổ", std::nullopt, Locations::of(ScreenIds::kBreakpoints)),
                    }}});
   return menus;
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/desktop/native_window_side.h"
 
 namespace quorvel {
@@ -10,11 +11,7 @@ namespace quorvel {
 namespace {
 
 Future<QVariant> call(const WindowChannel::Handler& handler, const QString& method, const QVariant& arguments) {
-  try {
-    return handler(method, arguments);
-  } catch (...) {
-    return failedFuture<QVariant>(std::current_exception());
-  }
+  return futureFrom([&] { return handler(method, arguments); });
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "app/src/platform/file_dialogs.h"
 
-#include <exception>
-
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/exception_boundary.h"
 
 namespace quorvel {
 
@@ -40,11 +39,7 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
     dialog->deleteLater();
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
-    try {
-      promise.resolve(readFile(chosen.front()));
-    } catch (...) {
-      promise.reject(std::current_exception());
-    }
+    promise.settleFrom(futureFrom([&]() -> std::optional<PickedFile> { return readFile(chosen.front()); }));
   });
   dialog->open();
   return promise.future();

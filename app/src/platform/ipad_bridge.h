@@ -12,11 +12,11 @@
 #include "app/src/platform/ipad_events.h"
 
 class QTimer;
+class QvNoticeBox;
 
 namespace quorvel {
 
 class IpadPlatform;
-class NoticeBox;
 class ProviderContainer;
 
 class IpadBridge : public QWidget {
@@ -50,7 +50,7 @@ class IpadBridge : public QWidget {
   ProviderContainer& container_;
   std::shared_ptr<IpadPlatform> platform_;
   QPointer<QWidget> child_;
-  NoticeBox* notice_;
+  QvNoticeBox* notice_;
   StreamSubscription events_;
   bool started_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/src/routing/route_table.h"
 
+#include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
 
 namespace quorvel {
@@ -7,11 +8,6 @@ namespace quorvel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kGalleryPath = u"/gallery"_s;
-const QString kNewCanvasPath = u"/gallery/new"_s;
-const QString kPhoneProjectPath = u"/phone-project"_s;
-const QString kTrashPath = u"/trash"_s;
 
 RoutePage placeholderPage(const ScreenSpec& spec, const RouteState& state) {
   return {state.path, QString(), spec, false, state};
@@ -25,26 +21,25 @@ RoutePage screenPage(const ScreenSpec& spec, const RouteState& state) {
 
 const ScreenSpec& RouteTable::trashSpec() {
   static const ScreenSpec spec{u"Trash"_s, kTrashPath, u"Đã xoá"_s, u"Thư viện"_s, 1366, 1024,
-                               u"Dự án đã xoá được giữ 30 ngày trước khi xoá hẳn."_s, {u"Gallery"_s}, false};
+                               u"Dự án đã xoá được giữ 30 ngày trước khi xoá hẳn."_s, {ScreenIds::kGallery}, false};
   return spec;
 }
 
 ScreenSpec RouteTable::notFoundSpec(const RouteState& state) {
   return {u"NotFound"_s, state.path, u"Không tìm thấy màn"_s, u"Lỗi"_s, 0, 0,
-          u"Đường dẫn "_s + state.location + u" không có trong ứng dụng."_s, {u"Gallery"_s}, false};
+          u"Đường dẫn "_s + state.location + u" không có trong ứng dụng."_s, {ScreenIds::kGallery}, false};
 }
 
 std::vector<RoutePage> RouteTable::resolve(const QString& location) {
   const RouteState state = RouteState::parse(location);
-  if (state.path == kNewCanvasPath) {
+  const ScreenSpec& newCanvas = Screens::of(ScreenIds::kNewCanvas);
+  if (state.path == newCanvas.path) {
     // The new-canvas page opens over the gallery, which stays beneath it.
-    const ScreenSpec& newCanvas = Screens::of(u"NewCanvas"_s);
-    return {screenPage(Screens::of(u"Gallery"_s), state),
-            {newCanvas.path, kNewCanvasPage, newCanvas, true, state}};
+    return {screenPage(Screens::of(ScreenIds::kGallery), state), {newCanvas.path, newCanvas.id, newCanvas, true, state}};
   }
   if (state.path == kPhoneProjectPath) {
     // Outside the registry: until its screen exists the page says the location has no screen.
-    return {{kPhoneProjectPath, kPhoneProjectPage, notFoundSpec(state), false, state}};
+    return {{kPhoneProjectPath, ScreenIds::kPhoneProject, notFoundSpec(state), false, state}};
   }
   if (state.path == kTrashPath) return {placeholderPage(trashSpec(), state)};
   for (const ScreenSpec& spec : Screens::all()) {

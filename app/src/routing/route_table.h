@@ -16,7 +16,7 @@ struct RoutePage {
   // Pages with the same key are the same page: going to the same path with another query gives the
   // existing screen the new arguments instead of building a new one.
   QString key;
-  // The screen to build: a registry id, or kNewCanvasPage / kPhoneProjectPage; empty for a page that is
+  // The screen to build: a registry id or ScreenIds::kPhoneProject; empty for a page that is
   // only a placeholder.
   QString screenId;
   // What the page shows when no screen is built for it.
@@ -32,9 +32,9 @@ class RouteTable {
  public:
   RouteTable() = delete;
 
-  // Builder keys of the two pages that are not registry routes of their own.
-  static inline const QString kNewCanvasPage = QStringLiteral("NewCanvas");
-  static inline const QString kPhoneProjectPage = QStringLiteral("PhoneProject");
+  // The paths of the two routes outside the registry.
+  static inline const QString kPhoneProjectPath = QStringLiteral("/phone-project");
+  static inline const QString kTrashPath = QStringLiteral("/trash");
 
   static std::vector<RoutePage> resolve(const QString& location);
 

@@ -23,8 +23,21 @@ struct ScreenBuilder {
   std::function<void(QWidget* screen, const RouteState& state)> update;
 };
 
-// Registry id (or RouteTable::kNewCanvasPage, kPhoneProjectPage) to builder.
+// Registry id (or ScreenIds::kPhoneProject) to builder.
 using ScreenBuilders = QHash<QString, ScreenBuilder>;
+
+// The common case in one line: a builder of Screen(container, read(state)...), one reader per argument
+// the screen takes from the location (none for a screen without arguments). The screen keeps the
+// arguments it opened with; a new location on the same path leaves it as it is.
+//   table.insert(ScreenIds::kSplash, screenBuilder<SplashScreen>());
+//   table.insert(ScreenIds::kOnboard, screenBuilder<OnboardScreen>(onboardStepOf));
+template <class Screen, class... Readers>
+ScreenBuilder screenBuilder(Readers... read) {
+  return {[=](ProviderContainer& container, const RouteState& state) -> QWidget* {
+            return new Screen(container, read(state)...);
+          },
+          {}};
+}
 
 // The builders of the application's screens.
 const ScreenBuilders& appScreenBuilders();

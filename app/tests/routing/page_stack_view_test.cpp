@@ -10,6 +10,7 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/tests/support/event_loop.h"
 #include "design/tests/support/widget_harness.h"
@@ -55,7 +56,7 @@ class PageStackViewTest : public ::testing::Test {
       return new ColourScreen(kGalleryColor, ColourScreen::Part::all, state);
     };
     // The new-canvas page covers only the right half, so the gallery shows beside it.
-    builders[RouteTable::kNewCanvasPage] = {
+    builders[ScreenIds::kNewCanvas] = {
         [](ProviderContainer&, const RouteState& state) {
           return new ColourScreen(kSheetColor, ColourScreen::Part::right, state);
         },

@@ -29,15 +29,6 @@ constexpr double kItemRadius = 8;
 // The look of one navigation entry.
 enum class NavMode { barCell, plainRail, labelledRail, sidebarRow, sidebarSmallRow };
 
-QvTextOptions oneLine(Qt::Alignment alignment) {
-  QvTextOptions options;
-  options.wrap = false;
-  options.ellipsis = true;
-  options.maxLines = 1;
-  options.alignment = alignment | Qt::AlignVCenter;
-  return options;
-}
-
 QvTextStyle smallLabel() { return QvType::sans().withSize(11).withWeight(500); }
 
 int railWidth(NavMode mode) {
@@ -95,7 +86,7 @@ class NavBody : public QWidget {
         const QRectF pill((width() - 56) / 2.0, top, 56, 30);
         QvPainting::roundedBox(painter, pill, 9999, fill);
         paintIcon(painter, icon, QPointF(pill.center().x() - 11, pill.center().y() - 11), 22, ink);
-        QvText::draw(painter, QRectF(0, pill.bottom() + 4, width(), line), item_.label, smallLabel(), ink, oneLine(Qt::AlignHCenter));
+        QvText::draw(painter, QRectF(0, pill.bottom() + 4, width(), line), item_.label, smallLabel(), ink, QvTextOptions::oneLine(Qt::AlignHCenter));
         break;
       }
       case NavMode::plainRail:
@@ -107,7 +98,7 @@ class NavBody : public QWidget {
         const double line = smallLabel().lineHeightPx();
         const double top = (height() - (22 + 4 + line)) / 2.0;
         paintIcon(painter, icon, QPointF((width() - 22) / 2.0, top), 22, ink);
-        QvText::draw(painter, QRectF(2, top + 26, width() - 4, line), item_.label, smallLabel(), ink, oneLine(Qt::AlignHCenter));
+        QvText::draw(painter, QRectF(2, top + 26, width() - 4, line), item_.label, smallLabel(), ink, QvTextOptions::oneLine(Qt::AlignHCenter));
         break;
       }
       case NavMode::sidebarRow:
@@ -120,7 +111,7 @@ class NavBody : public QWidget {
         }
         const QvTextStyle style = mode_ == NavMode::sidebarRow ? QvType::sans().withSize(15).withWeight(500)
                                                                : QvType::sans().withSize(14).withWeight(400);
-        QvText::draw(painter, QRectF(x, 0, std::max(0.0, width() - 12 - x), height()), item_.label, style, ink, oneLine(Qt::AlignLeft));
+        QvText::draw(painter, QRectF(x, 0, std::max(0.0, width() - 12 - x), height()), item_.label, style, ink, QvTextOptions::oneLine(Qt::AlignLeft));
         break;
       }
     }

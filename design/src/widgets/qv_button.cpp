@@ -18,15 +18,6 @@ constexpr double kIconSize = 18;
 constexpr double kIconGap = 8;
 constexpr double kLineHeight = 1.2;
 
-QvTextOptions oneLine() {
-  QvTextOptions options;
-  options.wrap = false;
-  options.ellipsis = true;
-  options.maxLines = 1;
-  options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  return options;
-}
-
 }  // namespace
 
 namespace {
@@ -75,7 +66,7 @@ class QvButton::Body : public QWidget {
 
   QSize sizeHint() const override {
     const QvButtonMetrics m = QvButtonMetrics::of(button_->size_);
-    const double text = QvText::measure(button_->label_, textStyle(), std::numeric_limits<double>::infinity(), oneLine()).width();
+    const double text = QvText::measure(button_->label_, textStyle(), std::numeric_limits<double>::infinity(), QvTextOptions::oneLine()).width();
     return {static_cast<int>(std::ceil(2 * m.horizontalPadding + iconPart() + text)), m.height};
   }
   QSize minimumSizeHint() const override {
@@ -92,7 +83,7 @@ class QvButton::Body : public QWidget {
 
     const QvTextStyle style = textStyle();
     const QRectF inner = QRectF(rect()).adjusted(m.horizontalPadding, 0, -m.horizontalPadding, 0);
-    const double natural = QvText::measure(button_->label_, style, std::numeric_limits<double>::infinity(), oneLine()).width();
+    const double natural = QvText::measure(button_->label_, style, std::numeric_limits<double>::infinity(), QvTextOptions::oneLine()).width();
     // The label shrinks first; the icon always stays whole.
     const double textWidth = std::clamp(inner.width() - iconPart(), 0.0, natural);
     double x = inner.left() + (inner.width() - iconPart() - textWidth) / 2.0;
@@ -104,7 +95,7 @@ class QvButton::Body : public QWidget {
       x += kIconSize + kIconGap;
     }
     // A little slack keeps rounding from eliding a label that fits.
-    QvText::draw(painter, QRectF(x, 0, textWidth + 0.5, height()), button_->label_, style, look.foreground, oneLine());
+    QvText::draw(painter, QRectF(x, 0, textWidth + 0.5, height()), button_->label_, style, look.foreground, QvTextOptions::oneLine());
   }
 
  private:

@@ -67,9 +67,6 @@ void QvLogo::paintEvent(QPaintEvent*) {
   paintMark(painter, size_);
   painter.resetTransform();
   if (!showWordmark_) return;
-  QvTextOptions options;
-  options.wrap = false;
-  options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
   QvText::draw(painter, QRectF(size_ + kWordmarkGap, 0, width() - size_ - kWordmarkGap + 1, height()),
-               QStringLiteral("Quorvel"), wordmarkStyle(wordmarkSize_), options);
+               QStringLiteral("Quorvel"), wordmarkStyle(wordmarkSize_), QvTextOptions::oneLine().uncut());
 }

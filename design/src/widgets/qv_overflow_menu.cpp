@@ -28,15 +28,6 @@ constexpr double kPanelRadius = 10;
 
 QvTextStyle entryStyle() { return QvType::bodySmall().withColor(QColor(QvColors::textStrong)); }
 
-QvTextOptions oneLine() {
-  QvTextOptions options;
-  options.wrap = false;
-  options.ellipsis = true;
-  options.maxLines = 1;
-  options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  return options;
-}
-
 class Panel : public QWidget {
  public:
   using QWidget::QWidget;
@@ -59,7 +50,7 @@ class EntryBody : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), qvStateColor(Qt::transparent, area_->interaction()));
-    QvText::draw(painter, QRectF(rect()).adjusted(kEntryPadding, 0, -kEntryPadding, 0), label_, entryStyle(), oneLine());
+    QvText::draw(painter, QRectF(rect()).adjusted(kEntryPadding, 0, -kEntryPadding, 0), label_, entryStyle(), QvTextOptions::oneLine());
   }
 
  private:

@@ -6,17 +6,6 @@
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 
-namespace {
-QvTextOptions oneLine() {
-  QvTextOptions options;
-  options.wrap = false;
-  options.ellipsis = true;
-  options.maxLines = 1;
-  options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  return options;
-}
-}  // namespace
-
 QvSectionLabel::QvSectionLabel(const QString& text, QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -32,7 +21,7 @@ void QvSectionLabel::setText(const QString& text) {
 }
 
 QSize QvSectionLabel::sizeHint() const {
-  const QSizeF size = QvText::measure(shownText(), QvType::sectionLabel(), std::numeric_limits<double>::infinity(), oneLine());
+  const QSizeF size = QvText::measure(shownText(), QvType::sectionLabel(), std::numeric_limits<double>::infinity(), QvTextOptions::oneLine());
   return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(QvType::sectionLabel().lineHeightPx()))};
 }
 
@@ -40,5 +29,5 @@ QSize QvSectionLabel::minimumSizeHint() const { return {0, sizeHint().height()};
 
 void QvSectionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QvText::draw(painter, QRectF(rect()).adjusted(0, 0, 0.5, 0), shownText(), QvType::sectionLabel(), oneLine());
+  QvText::draw(painter, QRectF(rect()).adjusted(0, 0, 0.5, 0), shownText(), QvType::sectionLabel(), QvTextOptions::oneLine());
 }

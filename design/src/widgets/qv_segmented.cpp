@@ -15,15 +15,6 @@ constexpr int kTrackPadding = 3;
 constexpr double kTrackRadius = 8;
 constexpr double kSegmentRadius = 6;
 
-QvTextOptions oneLine() {
-  QvTextOptions options;
-  options.wrap = false;
-  options.ellipsis = true;
-  options.maxLines = 1;
-  options.alignment = Qt::AlignCenter;
-  return options;
-}
-
 }  // namespace
 
 // One segment's body: the selected fill or the state colour, and the centred label.
@@ -44,7 +35,7 @@ class QvSegmented::Body : public QWidget {
     if (segment.label.isEmpty()) return;
     const QvTextStyle style = (control_->mono_ ? QvType::mono() : QvType::sans()).withSize(13).withWeight(500);
     const QColor color(selected ? QvColors::textStrong : QvColors::text);
-    QvText::draw(painter, rect(), segment.label, style, color, oneLine());
+    QvText::draw(painter, rect(), segment.label, style, color, QvTextOptions::oneLine(Qt::AlignCenter));
   }
 
  private:

@@ -21,15 +21,6 @@ constexpr double kTrackHeight = 4;
 constexpr double kThumbRadius = 9;
 constexpr double kHaloRadius = 22;
 
-QvTextOptions oneLine(Qt::Alignment alignment) {
-  QvTextOptions options;
-  options.wrap = false;
-  options.ellipsis = true;
-  options.maxLines = 1;
-  options.alignment = alignment | Qt::AlignVCenter;
-  return options;
-}
-
 }  // namespace
 
 class QvSlider::Header : public QWidget {
@@ -48,9 +39,9 @@ class QvSlider::Header : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QString text = slider_->format_(slider_->value_);
-    const double valueWidth = std::ceil(QvText::measure(text, valueStyle(), std::numeric_limits<double>::infinity(), oneLine(Qt::AlignLeft)).width());
-    QvText::draw(painter, QRectF(width() - valueWidth - 0.5, 0, valueWidth + 0.5, height()), text, valueStyle(), oneLine(Qt::AlignRight));
-    QvText::draw(painter, QRectF(0, 0, std::max(0.0, width() - valueWidth), height()), slider_->label_, QvType::caption(), oneLine(Qt::AlignLeft));
+    const double valueWidth = std::ceil(QvText::measure(text, valueStyle(), std::numeric_limits<double>::infinity(), QvTextOptions::oneLine(Qt::AlignLeft)).width());
+    QvText::draw(painter, QRectF(width() - valueWidth - 0.5, 0, valueWidth + 0.5, height()), text, valueStyle(), QvTextOptions::oneLine(Qt::AlignRight));
+    QvText::draw(painter, QRectF(0, 0, std::max(0.0, width() - valueWidth), height()), slider_->label_, QvType::caption(), QvTextOptions::oneLine(Qt::AlignLeft));
   }
 
  private:

@@ -16,14 +16,6 @@ constexpr double kRadius = 6;
 
 QvTextStyle tagStyle() { return QvType::mono().withSize(12).withWeight(600).withHeight(1.1).withColor(QColor(QvColors::textMuted)); }
 
-QvTextOptions oneLine() {
-  QvTextOptions options;
-  options.wrap = false;
-  options.maxLines = 1;
-  options.alignment = Qt::AlignCenter;
-  return options;
-}
-
 }  // namespace
 
 QvTag::QvTag(const QString& text, QWidget* parent) : QWidget(parent) {
@@ -40,12 +32,12 @@ void QvTag::setText(const QString& text) {
 }
 
 QSize QvTag::sizeHint() const {
-  const double width = QvText::measure(text_, tagStyle(), std::numeric_limits<double>::infinity(), oneLine()).width();
+  const double width = QvText::measure(text_, tagStyle(), std::numeric_limits<double>::infinity(), QvTextOptions::oneLine(Qt::AlignCenter).uncut()).width();
   return {static_cast<int>(std::ceil(width)) + 2 * kPadding, kHeight};
 }
 
 void QvTag::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QvPainting::roundedBox(painter, rect(), kRadius, Qt::transparent, QColor(QvColors::border));
-  QvText::draw(painter, QRectF(rect()).adjusted(kPadding, 0, -kPadding, 0), text_, tagStyle(), oneLine());
+  QvText::draw(painter, QRectF(rect()).adjusted(kPadding, 0, -kPadding, 0), text_, tagStyle(), QvTextOptions::oneLine(Qt::AlignCenter).uncut());
 }

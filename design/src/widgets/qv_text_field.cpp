@@ -43,11 +43,7 @@ class QvTextField::Caption : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QvTextOptions options;
-    options.wrap = false;
-    options.ellipsis = true;
-    options.maxLines = 1;
-    QvText::draw(painter, rect(), text_, style_, options);
+    QvText::draw(painter, rect(), text_, style_, QvTextOptions::oneLine(Qt::AlignLeft | Qt::AlignTop));
   }
 
  private:

@@ -1,8 +1,8 @@
 #include "app/src/data/import/project_import.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/projects/project_repository.h"
 #include "core/src/model/document.h"
@@ -20,25 +20,19 @@ QString projectNameForFile(const QString& fileNameOrPath) {
 }
 
 Future<ProjectSummary> importQvl(ProjectRepository& repository, ByteView bytes, const QString& fileName) {
-  std::shared_ptr<PixelDocument> document;
-  try {
-    document = Qvl::decode(bytes);
-  } catch (...) {
-    return failedFuture<ProjectSummary>(std::current_exception());
-  }
-  NewProjectSpec spec;
-  spec.name = projectNameForFile(fileName);
-  spec.kind = document->frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite;
-  spec.width = document->width;
-  spec.height = document->height;
-  spec.palette = document->palette;
-  spec.indexed = document->colorMode == ColorMode::indexed;
-  try {
+  // A file that does not decode, and a store that refuses before returning its future, fail only the
+  // returned future.
+  return futureFrom([&] {
+    std::shared_ptr<PixelDocument> document = Qvl::decode(bytes);
+    NewProjectSpec spec;
+    spec.name = projectNameForFile(fileName);
+    spec.kind = document->frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite;
+    spec.width = document->width;
+    spec.height = document->height;
+    spec.palette = document->palette;
+    spec.indexed = document->colorMode == ColorMode::indexed;
     return repository.create(spec, std::move(document));
-  } catch (...) {
-    // A store that refuses before returning its future still fails only the import.
-    return failedFuture<ProjectSummary>(std::current_exception());
-  }
+  });
 }
 
 }  // namespace quorvel

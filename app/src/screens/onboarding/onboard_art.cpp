@@ -71,10 +71,7 @@ void paintIcon(QPainter& painter, const QvIconDataPtr& icon, QPointF at, double 
 }
 
 void paintCentredText(QPainter& painter, const QRectF& box, const QString& text, const QvTextStyle& style) {
-  QvTextOptions options;
-  options.alignment = Qt::AlignCenter;
-  options.wrap = false;
-  QvText::draw(painter, box, text, style, options);
+  QvText::draw(painter, box, text, style, QvTextOptions::oneLine(Qt::AlignCenter).uncut());
 }
 
 QvTextStyle pillStyle() { return QvType::mono().withSize(12).withWeight(600).withColor(QColor(QvColors::textStrong)); }

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_type.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/common/styled_text.h"
+#include "app/src/routing/screen_ids.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/onboarding/onboard_art.h"
 #include "app/src/screens/onboarding/onboard_step.h"
 #include "app/src/screens/onboarding/onboard_text.h"
@@ -36,19 +39,16 @@ constexpr int kColumnGap = 32;
 constexpr int kColumnPadding = 16;
 constexpr double kHingeGap = 12;
 
-const QString kGallery = QStringLiteral("/gallery");
-const QString kNewCanvas = QStringLiteral("/gallery/new");
-
 }  // namespace
 
 OnboardScreen::OnboardScreen(ProviderContainer& container, int step, QWidget* parent, TargetPlatform platform)
     : QWidget(parent), container_(container), platform_(platform), step_(clampStep(step)) {
   topBar_ = new QWidget(this);
-  wordmark_ = new StyledText(QStringLiteral("Quorvel"),
+  wordmark_ = new QvStyledText(QStringLiteral("Quorvel"),
                              QvType::mono().withSize(15).withWeight(700).withColor(QColor(QvColors::textStrong)), topBar_);
   skip_ = new QvButton(QStringLiteral("Bỏ qua"), QvButtonVariant::ghost, QvButtonSize::regular, topBar_);
-  skip_->setObjectName(QStringLiteral("nav-Gallery"));
-  skip_->setOnPressed([this] { finish(kGallery); });
+  skip_->setObjectName(ScreenIds::navKey(ScreenIds::kGallery));
+  skip_->setOnPressed([this] { finish(Locations::gallery()); });
 
   body_ = new QWidget(this);
   scroll_ = new QScrollArea(body_);
@@ -81,7 +81,7 @@ void OnboardScreen::syncPage() {
   actions.onSelect = [this](int i) { showStep(i); };
   if (step_ >= 1) actions.onBack = [this] { showStep(step_ - 1); };
   if (step_ <= 1) actions.onNext = [this] { showStep(step_ + 1); };
-  if (step_ == 2) actions.onDone = [this] { finish(kNewCanvas); };
+  if (step_ == 2) actions.onDone = [this] { finish(Locations::newCanvas()); };
   text_->setContent(QString::number(step_ + 1) + QStringLiteral(" / 3"), pages[step_], step_, std::move(actions));
   art_->setStep(step_);
   relayout();
@@ -90,15 +90,15 @@ void OnboardScreen::syncPage() {
 void OnboardScreen::finish(const QString& location) {
   if (finished_) return;
   finished_ = true;
-  try {
+  // Nothing left the screen when this fails: the buttons stay usable.
+  const auto stayed = [](OnboardScreen& screen, const QString&) { screen.finished_ = false; };
+  runGuarded(this, stayed, [&] {
     // The settings state says "done" at once; the screen leaves without waiting for the file. A failed
     // save is not shown: this run goes on as done and the next start offers onboarding again.
     Future<void> saved = container_.read(settingsProvider).completeOnboarding();
     saved.whenDone([](const Future<void>&) {});
     container_.read(routerProvider)->go(location);
-  } catch (...) {
-    finished_ = false;  // nothing left the screen: the buttons stay usable
-  }
+  });
 }
 
 void OnboardScreen::paintEvent(QPaintEvent*) {

@@ -10,12 +10,12 @@
 
 class QScrollArea;
 class QvButton;
+class QvStyledText;
 
 namespace quorvel {
 
 class OnboardArt;
 class ProviderContainer;
-class StyledText;
 namespace detail {
 class OnboardText;
 }
@@ -60,7 +60,7 @@ class OnboardScreen : public QWidget {
   bool finished_ = false;
   Arrangement arrangement_ = Arrangement::sideBySide;
   QWidget* topBar_ = nullptr;
-  StyledText* wordmark_ = nullptr;
+  QvStyledText* wordmark_ = nullptr;
   QvButton* skip_ = nullptr;
   QWidget* body_ = nullptr;
   QScrollArea* scroll_ = nullptr;

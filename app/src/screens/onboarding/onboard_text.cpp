@@ -7,7 +7,8 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_motion.h"
 #include "design/src/qv_type.h"
-#include "app/src/screens/common/styled_text.h"
+#include "design/src/widgets/qv_styled_text.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/screens/onboarding/onboard_step.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -69,10 +70,10 @@ void StepDot::paintEvent(QPaintEvent*) {
 }
 
 OnboardText::OnboardText(QWidget* parent) : QWidget(parent) {
-  label_ = new StyledText(QString(), QvType::mono().withSize(13).withColor(QColor(QvColors::accent)), this);
-  title_ = new StyledText(QString(), QvType::display(), this);
+  label_ = new QvStyledText(QString(), QvType::mono().withSize(13).withColor(QColor(QvColors::accent)), this);
+  title_ = new QvStyledText(QString(), QvType::display(), this);
   title_->setHeading(true);
-  body_ = new StyledText(QString(), QvType::lead(), this);
+  body_ = new QvStyledText(QString(), QvType::lead(), this);
   for (int i = 0; i < 3; ++i) {
     auto* dot = new QvTapArea(this);
     dot->setObjectName(QStringLiteral("onboard-dot-") + QString::number(i));
@@ -95,7 +96,7 @@ OnboardText::OnboardText(QWidget* parent) : QWidget(parent) {
     if (actions_.onNext) actions_.onNext();
   });
   done_ = new QvButton(QStringLiteral("Bắt đầu vẽ"), QvButtonVariant::primary, QvButtonSize::large, this);
-  done_->setObjectName(QStringLiteral("nav-NewCanvas"));
+  done_->setObjectName(ScreenIds::navKey(ScreenIds::kNewCanvas));
   done_->setOnPressed([this] {
     if (actions_.onDone) actions_.onDone();
   });
@@ -142,7 +143,7 @@ void OnboardText::resizeEvent(QResizeEvent* event) {
 void OnboardText::layoutChildren() {
   const int w = width();
   int y = 0;
-  for (StyledText* text : {label_, title_, body_}) {
+  for (QvStyledText* text : {label_, title_, body_}) {
     const int h = text->heightForWidth(w);
     text->setGeometry(0, y, w, h);
     y += h + (text == label_ ? kLabelGap : text == title_ ? kTitleGap : kRowGap);

@@ -10,11 +10,11 @@
 class QVariantAnimation;
 class QvButton;
 class QvTapArea;
+class QvStyledText;
 
 namespace quorvel {
 
 class OnboardStep;
-class StyledText;
 
 namespace detail {
 
@@ -63,9 +63,9 @@ class OnboardText : public QWidget {
   // Compact windows set the title at 30 px instead of the display size.
   void setCompact(bool compact);
 
-  StyledText* label() const { return label_; }
-  StyledText* title() const { return title_; }
-  StyledText* body() const { return body_; }
+  QvStyledText* label() const { return label_; }
+  QvStyledText* title() const { return title_; }
+  QvStyledText* body() const { return body_; }
   QvTapArea* dot(int i) const { return dots_[i]; }
   StepDot* dotPicture(int i) const { return pictures_[i]; }
   QvButton* backButton() const { return back_; }
@@ -82,9 +82,9 @@ class OnboardText : public QWidget {
  private:
   void layoutChildren();
 
-  StyledText* label_ = nullptr;
-  StyledText* title_ = nullptr;
-  StyledText* body_ = nullptr;
+  QvStyledText* label_ = nullptr;
+  QvStyledText* title_ = nullptr;
+  QvStyledText* body_ = nullptr;
   std::array<QvTapArea*, 3> dots_{};
   std::array<StepDot*, 3> pictures_{};
   QvButton* back_ = nullptr;

@@ -7,18 +7,22 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
-#include "app/src/screens/common/styled_text.h"
 #include "app/src/screens/placeholder/wrap_layout.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"
+#include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
 
@@ -33,7 +37,6 @@ constexpr int kColumnGap = 12;
 constexpr int kLinkGap = 8;
 constexpr int kCompactMargin = 20;
 constexpr int kMargin = 40;
-constexpr QRgb kPillColor = 0xFFE5C07B;
 constexpr int kPillHeight = 26;
 constexpr int kPillSide = 10;
 
@@ -50,39 +53,13 @@ class TopBar : public QWidget {
   }
 };
 
-// One line of text cut with an ellipsis when it does not fit.
-class ElidedLine : public QWidget {
- public:
-  ElidedLine(QString text, QvTextStyle style, QWidget* parent)
-      : QWidget(parent), text_(std::move(text)), style_(std::move(style)) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(static_cast<int>(std::ceil(style_.lineHeightPx())));
-    setAccessibleName(text_);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QvTextOptions options;
-    options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    options.maxLines = 1;
-    options.ellipsis = true;
-    options.wrap = false;
-    QvText::draw(painter, rect(), text_, style_, options);
-  }
-
- private:
-  QString text_;
-  QvTextStyle style_;
-};
-
 // The "under construction" pill: fully rounded, tinted fill and line in one warm colour.
 class BuildingPill : public QWidget {
  public:
   static inline const QString kText = u"Đang xây dựng"_s;
 
   explicit BuildingPill(QWidget* parent)
-      : QWidget(parent), style_(QvType::caption().withWeight(600).withColor(QColor::fromRgba(kPillColor))) {
+      : QWidget(parent), style_(QvType::caption().withWeight(600).withColor(QColor::fromRgba(QvColors::warning))) {
     const int width = static_cast<int>(std::ceil(QvText::measure(kText, style_).width())) + 2 * kPillSide;
     setFixedSize(width, kPillHeight);
     setAccessibleName(kText);
@@ -93,13 +70,10 @@ class BuildingPill : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(QvColors::withAlpha(kPillColor, 0x59), 1));
-    painter.setBrush(QvColors::withAlpha(kPillColor, 0x24));
+    painter.setPen(QPen(QvColors::withAlpha(QvColors::warning, QvColors::badgeLineAlpha), 1));
+    painter.setBrush(QvColors::withAlpha(QvColors::warning, QvColors::badgeFillAlpha));
     painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
-    QvTextOptions options;
-    options.alignment = Qt::AlignCenter;
-    options.wrap = false;
-    QvText::draw(painter, rect(), kText, style_, options);
+    QvText::draw(painter, rect(), kText, style_, QvTextOptions::oneLine(Qt::AlignCenter).uncut());
   }
 
  private:
@@ -141,11 +115,11 @@ QWidget* PlaceholderScreen::buildTopBar() {
   row->setContentsMargins(kTopBarSide, 0, kTopBarSide, 0);
   row->setSpacing(12);
   auto* back = new QvButton(u"Dự án"_s, QvButtonVariant::ghost, QvButtonSize::regular, bar);
-  back->setObjectName(u"nav-back"_s);
+  back->setObjectName(ScreenIds::kNavBack);
   back->setIcon(QvIcons::chevronLeft());
-  back->setOnPressed([this] { go(u"/gallery"_s); });
+  back->setOnPressed([this] { go(Locations::gallery()); });
   row->addWidget(back);
-  row->addWidget(new ElidedLine(idLine(), QvType::mono15(), bar), 1);
+  row->addWidget(new QvElidedLine(idLine(), QvType::mono15(), bar), 1);
   return bar;
 }
 
@@ -161,7 +135,7 @@ QWidget* PlaceholderScreen::buildBody() {
   items->setContentsMargins(0, 0, 0, 0);
   items->setSpacing(kColumnGap);
   const auto addText = [&](const QString& text, const QvTextStyle& style) {
-    auto* label = new StyledText(text, style, column);
+    auto* label = new QvStyledText(text, style, column);
     items->addWidget(label);
     bodyTexts_.append(text);
     return label;
@@ -191,7 +165,7 @@ QWidget* PlaceholderScreen::buildBody() {
     auto* wrap = new WrapLayout(kLinkGap, kLinkGap, links);
     for (const ScreenSpec* linked : known) {
       auto* button = new QvButton(linked->title, QvButtonVariant::secondary, QvButtonSize::regular, links);
-      button->setObjectName(u"nav-"_s + linked->id);
+      button->setObjectName(ScreenIds::navKey(linked->id));
       button->setOnPressed([this, path = linked->path] { go(path); });
       wrap->addWidget(button);
     }
@@ -217,11 +191,11 @@ void PlaceholderScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void PlaceholderScreen::go(const QString& path) {
-  try {
-    container_.read(routerProvider)->go(path);
-  } catch (const std::exception& error) {
-    qWarning("Navigation to %s failed: %s", qPrintable(path), error.what());
-  }
+  // The stand-in screen has no notice of its own: a failed navigation is logged and the page stays.
+  const auto logged = [path](PlaceholderScreen&, const QString& error) {
+    qWarning("Navigation to %s failed: %s", qPrintable(path), qPrintable(error));
+  };
+  runGuarded(this, logged, [&] { container_.read(routerProvider)->go(path); });
 }
 
 }  // namespace quorvel

@@ -9,11 +9,11 @@
 class QvButton;
 class QScrollArea;
 class QVBoxLayout;
+class QvStyledText;
 
 namespace quorvel {
 
 class ProviderContainer;
-class StyledText;
 
 class PlaceholderScreen : public QWidget {
   Q_OBJECT

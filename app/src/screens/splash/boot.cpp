@@ -5,13 +5,11 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/settings/settings_notifier.h"
+#include "app/src/routing/locations.h"
 
 namespace quorvel {
 
 namespace {
-
-const QString kGallery = QStringLiteral("/gallery");
-const QString kOnboard = QStringLiteral("/onboard");
 
 Future<QString> boot(Ref& ref) {
   ProviderContainer& container = ref.container();
@@ -23,7 +21,7 @@ Future<QString> boot(Ref& ref) {
     if (!alive) return failedFuture<QString>(std::make_exception_ptr(std::logic_error("Provider container is gone")));
     // The project list is first read only now, so the settings are always loaded before it.
     container.subscribe(projectsProvider, bootProvider);
-    const QString target = loaded.onboardingDone() ? kGallery : kOnboard;
+    const QString target = loaded.onboardingDone() ? Locations::gallery() : Locations::onboard();
     return container.read(projectsProvider).loaded().then([target](const std::vector<ProjectSummary>&) { return target; });
   });
 }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "design/src/qv_motion.h"
 #include "app/src/routing/router.h"
@@ -29,18 +30,20 @@ SplashScreen::SplashScreen(ProviderContainer& container, QWidget* parent) : QWid
   draw_->setStartValue(0.0);
   draw_->setEndValue(1.0);
   draw_->setDuration(kDrawMs);
-  connect(draw_, &QVariantAnimation::valueChanged, this, &SplashScreen::sync);
-  connect(draw_, &QVariantAnimation::finished, this, &SplashScreen::maybeLeave);
-  connect(QvMotion::notifier(), &QvMotion::changed, this, [this] {
-    if (isVisible()) startDrawing();
-  });
+  // Every slot ends in the screen's boundary: a failure shows as the boot's error, with the retry button.
+  const auto failure = &SplashScreen::showFailure;
+  connect(draw_, &QVariantAnimation::valueChanged, this, guarded(this, failure, [this] { sync(); }));
+  connect(draw_, &QVariantAnimation::finished, this, guarded(this, failure, [this] { maybeLeave(); }));
+  connect(QvMotion::notifier(), &QvMotion::changed, this, guarded(this, failure, [this] {
+            if (isVisible()) startDrawing();
+          }));
 
   // Reading the boot starts it: the settings load while the screen is still being shown.
   boot_ = &container_.read(bootProvider);
-  connect(boot_, &NotifierBase::changed, this, [this] {
-    sync();
-    maybeLeave();
-  });
+  connect(boot_, &NotifierBase::changed, this, guarded(this, failure, [this] {
+            sync();
+            maybeLeave();
+          }));
   sync();
 }
 
@@ -58,7 +61,7 @@ void SplashScreen::startDrawing() {
     // Standing still means the drawing is complete from the first frame; leaving waits for that frame.
     draw_->stop();
     draw_->setCurrentTime(kDrawMs);
-    QTimer::singleShot(0, this, &SplashScreen::maybeLeave);
+    QTimer::singleShot(0, this, guarded(this, &SplashScreen::showFailure, [this] { maybeLeave(); }));
   } else if (draw_->state() != QAbstractAnimation::Running && drawValue() == 0.0) {
     draw_->start();
   }
@@ -68,15 +71,16 @@ void SplashScreen::maybeLeave() {
   if (left_ || drawValue() < 1.0 || !boot_) return;
   const AsyncValue<QString>& state = boot_->state();
   if (state.hasError() || !state.value()) return;  // the boot listener calls again
-  try {
-    const QString target = *state.value();
+  const QString target = *state.value();
+  const auto stayed = [](SplashScreen& screen, const QString& error) {
+    screen.left_ = false;
+    screen.showFailure(error);
+  };
+  runGuarded(this, stayed, [&] {
     std::shared_ptr<Router> router = container_.read(routerProvider);
     left_ = true;
     router->go(target);
-  } catch (const std::exception& e) {
-    left_ = false;
-    showFailure(QString::fromUtf8(e.what()));
-  }
+  });
 }
 
 void SplashScreen::sync() {
@@ -99,19 +103,10 @@ void SplashScreen::showFailure(const QString& text) {
   failed.progress = 1.0;
   failed.ready = true;
   failed.error = kFailurePrefix + text;
-  QPointer<SplashScreen> self(this);
-  failed.onRetry = [self] {
-    if (self) self->retry();
-  };
+  failed.onRetry = guarded(this, &SplashScreen::showFailure, [this] { retry(); });
   view_->setState(std::move(failed));
 }
 
-void SplashScreen::retry() {
-  try {
-    retryBoot(container_);
-  } catch (const std::exception& e) {
-    showFailure(QString::fromUtf8(e.what()));
-  }
-}
+void SplashScreen::retry() { retryBoot(container_); }
 
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
-#include "app/src/screens/common/styled_text.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/splash/splash_logo.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_progress_bar.h"
@@ -24,7 +24,6 @@ constexpr double kErrorMaxWidth = 420;
 constexpr int kVersionBottom = 36;
 const QString kVersion = QStringLiteral("2.0.0");
 constexpr int kBuild = 14;
-constexpr QRgb kErrorColour = 0xFFEF8F97;
 
 QvTextStyle wordmarkStyle() {
   return QvType::mono().withSize(32).withWeight(700).withHeight(1.125).withColor(QColor(QvColors::textStrong));
@@ -78,9 +77,9 @@ SplashView::SplashView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   logo_ = new detail::LogoPainter;
   layout->addWidget(logo_, 0, Qt::AlignHCenter);
   layout->addSpacing(28);
-  layout->addWidget(new StyledText(QStringLiteral("Quorvel"), wordmarkStyle()), 0, Qt::AlignHCenter);
+  layout->addWidget(new QvStyledText(QStringLiteral("Quorvel"), wordmarkStyle()), 0, Qt::AlignHCenter);
   layout->addSpacing(6);
-  device_ = new StyledText(QStringLiteral("Pixel art cho game, vẽ bằng ") + deviceWord(platform),
+  device_ = new QvStyledText(QStringLiteral("Pixel art cho game, vẽ bằng ") + deviceWord(platform),
                            QvType::sans().withColor(QColor(QvColors::textMuted)));
   device_->setAlignment(Qt::AlignHCenter);
   layout->addWidget(device_, 0, Qt::AlignHCenter);
@@ -98,7 +97,7 @@ SplashView::SplashView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   bar_->setSemanticLabel(QStringLiteral("Đang khởi động"));
   progress->addWidget(bar_, 0, Qt::AlignHCenter);
   progress->addSpacing(12);
-  message_ = new StyledText(messageFor(false, 0), QvType::caption());
+  message_ = new QvStyledText(messageFor(false, 0), QvType::caption());
   message_->setAlignment(Qt::AlignHCenter);
   progress->addWidget(message_, 0, Qt::AlignHCenter);
   layout->addWidget(progressBlock_, 0, Qt::AlignHCenter);
@@ -107,7 +106,7 @@ SplashView::SplashView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   auto* failure = new QVBoxLayout(errorBlock_);
   failure->setContentsMargins(0, 0, 0, 0);
   failure->setSpacing(0);
-  errorText_ = new StyledText(QString(), QvType::caption().withColor(QColor(kErrorColour)));
+  errorText_ = new QvStyledText(QString(), QvType::caption().withColor(QColor(QvColors::errorText)));
   errorText_->setAlignment(Qt::AlignHCenter);
   errorText_->setMaxWidth(kErrorMaxWidth);
   failure->addWidget(errorText_, 0, Qt::AlignHCenter);
@@ -121,7 +120,7 @@ SplashView::SplashView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   scroll_->setWidget(column);
   column->setAutoFillBackground(false);  // setWidget turns it on; the page colour shows through
 
-  version_ = new StyledText(versionLine(platform), QvType::mono().withSize(12), this);
+  version_ = new QvStyledText(versionLine(platform), QvType::mono().withSize(12), this);
   version_->setAlignment(Qt::AlignHCenter);
   version_->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -14,10 +14,10 @@
 class QScrollArea;
 class QvButton;
 class QvProgressBar;
+class QvStyledText;
 
 namespace quorvel {
 
-class StyledText;
 namespace detail {
 class LogoPainter;
 }
@@ -52,11 +52,11 @@ class SplashView : public QWidget {
 
   detail::LogoPainter* logo() const { return logo_; }
   QvProgressBar* progressBar() const { return bar_; }
-  StyledText* message() const { return message_; }
-  StyledText* errorText() const { return errorText_; }
+  QvStyledText* message() const { return message_; }
+  QvStyledText* errorText() const { return errorText_; }
   QvButton* retryButton() const { return retry_; }
-  StyledText* deviceLine() const { return device_; }
-  StyledText* versionText() const { return version_; }
+  QvStyledText* deviceLine() const { return device_; }
+  QvStyledText* versionText() const { return version_; }
   // True while the error and its retry button stand where the progress was.
   bool showsError() const;
 
@@ -70,14 +70,14 @@ class SplashView : public QWidget {
   State state_;
   QScrollArea* scroll_ = nullptr;
   detail::LogoPainter* logo_ = nullptr;
-  StyledText* device_ = nullptr;
+  QvStyledText* device_ = nullptr;
   QWidget* progressBlock_ = nullptr;
   QvProgressBar* bar_ = nullptr;
-  StyledText* message_ = nullptr;
+  QvStyledText* message_ = nullptr;
   QWidget* errorBlock_ = nullptr;
-  StyledText* errorText_ = nullptr;
+  QvStyledText* errorText_ = nullptr;
   QvButton* retry_ = nullptr;
-  StyledText* version_ = nullptr;
+  QvStyledText* version_ = nullptr;
 };
 
 }  // namespace quorvel

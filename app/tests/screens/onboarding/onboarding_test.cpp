@@ -13,7 +13,7 @@
 #include "app/src/data/store_providers.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_motion.h"
-#include "app/src/screens/common/styled_text.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/onboarding/onboard_art.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/onboarding/onboard_step.h"

@@ -11,7 +11,7 @@
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "design/src/qv_motion.h"
-#include "app/src/screens/common/styled_text.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/splash/splash_logo.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/splash/splash_view.h"

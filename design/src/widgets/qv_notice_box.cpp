@@ -1,4 +1,4 @@
-#include "app/src/platform/notice_box.h"
+#include "design/src/widgets/qv_notice_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,8 +8,6 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
-
-namespace quorvel {
 
 namespace {
 
@@ -21,26 +19,26 @@ constexpr double kRadius = 8;
 
 }  // namespace
 
-NoticeBox::NoticeBox(QWidget* parent) : QWidget(parent) {
+QvNoticeBox::QvNoticeBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   hide();
   clearTimer_.setSingleShot(true);
   connect(&clearTimer_, &QTimer::timeout, this, [this] { setText(QString()); });
 }
 
-void NoticeBox::showFor(const QString& text, int durationMs) {
+void QvNoticeBox::showFor(const QString& text, int durationMs) {
   setText(text);
   clearTimer_.start(durationMs);
 }
 
-void NoticeBox::setText(const QString& text) {
+void QvNoticeBox::setText(const QString& text) {
   text_ = text;
   setAccessibleName(text);
   setVisible(!text.isEmpty());
   update();
 }
 
-void NoticeBox::placeIn(const QRect& area) {
+void QvNoticeBox::placeIn(const QRect& area) {
   const int maxWidth = std::max(0, area.width() - 2 * kSideMargin);
   const QSizeF textSize = QvText::measure(text_, QvType::bodySmall(), std::max(0, maxWidth - 2 * kPaddingX));
   const int width = std::min(maxWidth, static_cast<int>(std::ceil(textSize.width())) + 2 * kPaddingX);
@@ -51,7 +49,7 @@ void NoticeBox::placeIn(const QRect& area) {
   raise();
 }
 
-void NoticeBox::paintEvent(QPaintEvent*) {
+void QvNoticeBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   // The 1 px border lies inside the box.
@@ -62,5 +60,3 @@ void NoticeBox::paintEvent(QPaintEvent*) {
   QvText::draw(painter, QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY), text_,
                QvType::bodySmall(), QvTextOptions{Qt::AlignHCenter | Qt::AlignTop});
 }
-
-}  // namespace quorvel

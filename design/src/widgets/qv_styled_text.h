@@ -9,13 +9,11 @@
 #include "design/src/qv_text.h"
 #include "design/src/qv_text_style.h"
 
-namespace quorvel {
-
-class StyledText : public QWidget {
+class QvStyledText : public QWidget {
   Q_OBJECT
 
  public:
-  StyledText(const QString& text, const QvTextStyle& style, QWidget* parent = nullptr);
+  QvStyledText(const QString& text, const QvTextStyle& style, QWidget* parent = nullptr);
 
   void setText(const QString& text);
   const QString& text() const { return text_; }
@@ -46,5 +44,3 @@ class StyledText : public QWidget {
   double maxWidth_ = std::numeric_limits<double>::infinity();
   bool heading_ = false;
 };
-
-}  // namespace quorvel

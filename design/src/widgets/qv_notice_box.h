@@ -6,13 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace quorvel {
-
-class NoticeBox : public QWidget {
+class QvNoticeBox : public QWidget {
   Q_OBJECT
 
  public:
-  explicit NoticeBox(QWidget* parent = nullptr);
+  explicit QvNoticeBox(QWidget* parent = nullptr);
 
   // The text, shown as plain text; an empty text hides the box.
   void setText(const QString& text);
@@ -33,5 +31,3 @@ class NoticeBox : public QWidget {
   QString text_;
   QTimer clearTimer_;
 };
-
-}  // namespace quorvel

@@ -1,28 +1,26 @@
-#include "app/src/screens/common/styled_text.h"
+#include "design/src/widgets/qv_styled_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <cmath>
 
-namespace quorvel {
-
 namespace {
 
 // Plain text, or a heading, named by its text.
 class StyledTextAccessible : public QAccessibleWidget {
  public:
-  explicit StyledTextAccessible(StyledText* text)
+  explicit StyledTextAccessible(QvStyledText* text)
       : QAccessibleWidget(text, text->isHeading() ? QAccessible::Heading : QAccessible::StaticText) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<StyledText*>(widget())->text();
+    if (t == QAccessible::Name) return static_cast<QvStyledText*>(widget())->text();
     return QAccessibleWidget::text(t);
   }
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("quorvel::StyledText") && object && object->isWidgetType()) {
-    return new StyledTextAccessible(static_cast<StyledText*>(object));
+  if (className == QLatin1String("QvStyledText") && object && object->isWidgetType()) {
+    return new StyledTextAccessible(static_cast<QvStyledText*>(object));
   }
   return nullptr;
 }
@@ -39,7 +37,7 @@ int ceilPx(double v) { return static_cast<int>(std::ceil(v - 1e-6)); }
 
 }  // namespace
 
-StyledText::StyledText(const QString& text, const QvTextStyle& style, QWidget* parent)
+QvStyledText::QvStyledText(const QString& text, const QvTextStyle& style, QWidget* parent)
     : QWidget(parent), text_(text), style_(style) {
   ensureAccessibleFactory();
   setAttribute(Qt::WA_TranslucentBackground);
@@ -48,7 +46,7 @@ StyledText::StyledText(const QString& text, const QvTextStyle& style, QWidget* p
   setSizePolicy(policy);
 }
 
-void StyledText::setText(const QString& text) {
+void QvStyledText::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   changed();
@@ -56,44 +54,42 @@ void StyledText::setText(const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
-void StyledText::setStyle(const QvTextStyle& style) {
+void QvStyledText::setStyle(const QvTextStyle& style) {
   style_ = style;
   changed();
 }
 
-void StyledText::setAlignment(Qt::Alignment horizontal) {
+void QvStyledText::setAlignment(Qt::Alignment horizontal) {
   alignment_ = horizontal & Qt::AlignHorizontal_Mask;
   update();
 }
 
-void StyledText::setMaxWidth(double maxWidth) {
+void QvStyledText::setMaxWidth(double maxWidth) {
   maxWidth_ = maxWidth;
   changed();
 }
 
-void StyledText::setHeading(bool heading) { heading_ = heading; }
+void QvStyledText::setHeading(bool heading) { heading_ = heading; }
 
-void StyledText::changed() {
+void QvStyledText::changed() {
   updateGeometry();
   update();
 }
 
-QSize StyledText::sizeHint() const {
+QSize QvStyledText::sizeHint() const {
   const QSizeF size = QvText::measure(text_, style_, maxWidth_);
   return {ceilPx(size.width()), ceilPx(size.height())};
 }
 
-QSize StyledText::minimumSizeHint() const { return {0, ceilPx(style_.lineHeightPx())}; }
+QSize QvStyledText::minimumSizeHint() const { return {0, ceilPx(style_.lineHeightPx())}; }
 
-int StyledText::heightForWidth(int width) const {
+int QvStyledText::heightForWidth(int width) const {
   return ceilPx(QvText::measure(text_, style_, std::min<double>(width, maxWidth_)).height());
 }
 
-void StyledText::paintEvent(QPaintEvent*) {
+void QvStyledText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QvTextOptions options;
   options.alignment = alignment_ | Qt::AlignTop;
   QvText::draw(painter, QRectF(rect()), text_, style_, options);
 }
-
-}  // namespace quorvel

@@ -1,0 +1,46 @@
+#include "app/src/platform/project_file_opening.h"
+
+#include <memory>
+
+#include "app/src/async/exception_boundary.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/import/project_import.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/routing/locations.h"
+
+namespace quorvel {
+
+QString projectFileFailureText(const QString& name) {
+  return QStringLiteral("Không mở được ") + name + QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
+}
+
+Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
+                                      ProjectFileFrame frame) {
+  ProviderContainer* store = &container;
+  // Held until the import has finished: the store's own continuations run on it.
+  std::shared_ptr<ProjectRepository> repository;
+  const Future<ProjectSummary> imported = futureFrom([&] {
+    repository = container.read(projectRepositoryProvider);
+    return bytes.then([repository, name](const Bytes& read) { return importQvl(*repository, ByteView(read), name); });
+  });
+  Promise<bool> opened;
+  imported
+      .then([store, name, frame, repository](const ProjectSummary& summary) {
+        // The container outlives every frame: the list is read again even when the frame has gone.
+        store->invalidate(projectsProvider);
+        if (!frame.widget) return;
+        frame.go(Locations::editor(summary.id()));
+        frame.notice(QStringLiteral("Đã mở ") + name);
+      })
+      .whenDone([name, frame, opened](const Future<void>& done) mutable {
+        // Settled first: its continuations run later, and a notice that fails cannot leave the caller
+        // waiting.
+        opened.resolve(!done.hasError());
+        if (done.hasError() && frame.widget) frame.notice(projectFileFailureText(name));
+      });
+  return opened.future();
+}
+
+}  // namespace quorvel

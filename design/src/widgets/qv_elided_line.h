@@ -1,0 +1,26 @@
+#pragma once
+// One line of text in a QvTextStyle, cut with "…" when it does not fit: for ids, paths and names in
+// bars and rows. It takes the width its layout gives it and exactly one line of height. Announced to
+// accessibility by its whole text, so the cut part is never lost.
+
+#include <QString>
+#include <QWidget>
+
+#include "design/src/qv_text_style.h"
+
+class QvElidedLine : public QWidget {
+  Q_OBJECT
+
+ public:
+  QvElidedLine(const QString& text, const QvTextStyle& style, QWidget* parent = nullptr);
+
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  QvTextStyle style_;
+};

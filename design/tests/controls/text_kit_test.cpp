@@ -1,0 +1,102 @@
+// The text pieces of the screen kit: the one-line options every control labels with, the elided line,
+// the styled text label and the notice box.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <cmath>
+#include <memory>
+
+#include "design/tests/controls/pixel_probe.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_notice_box.h"
+#include "design/src/widgets/qv_styled_text.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace {
+
+TEST(TextKit, OneLineOptionsCutWithAnEllipsisAndCentreVertically) {
+  struct Case {
+    QvTextOptions options;
+    Qt::Alignment alignment;
+    bool ellipsis;
+  };
+  const Case cases[] = {
+      {QvTextOptions::oneLine(), Qt::AlignLeft | Qt::AlignVCenter, true},
+      {QvTextOptions::oneLine(Qt::AlignRight), Qt::AlignRight | Qt::AlignVCenter, true},
+      {QvTextOptions::oneLine(Qt::AlignCenter), Qt::AlignCenter, true},
+      {QvTextOptions::oneLine(Qt::AlignLeft | Qt::AlignTop), Qt::AlignLeft | Qt::AlignTop, true},
+      {QvTextOptions::oneLine(Qt::AlignCenter).uncut(), Qt::AlignCenter, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.options.alignment, c.alignment);
+    EXPECT_EQ(c.options.ellipsis, c.ellipsis);
+    EXPECT_EQ(c.options.maxLines, 1);
+    EXPECT_FALSE(c.options.wrap);
+  }
+  // Several paragraphs and a narrow box still give one line.
+  const QString text = QStringLiteral("Bảng màu ngục tối\nmười sáu màu");
+  const QSizeF size = QvText::measure(text, QvType::body(), 60, QvTextOptions::oneLine());
+  EXPECT_DOUBLE_EQ(size.height(), QvType::body().lineHeightPx());
+  EXPECT_LE(size.width(), 60.0);
+}
+
+TEST(TextKit, ElidedLineTakesOneLineAndKeepsItsWholeTextForAccessibility) {
+  QWidget window;
+  window.resize(120, 60);
+  const QString id = QStringLiteral("TemplateDetail.html và một đường dẫn rất dài");
+  auto* line = new QvElidedLine(id, QvType::mono15(), &window);
+  line->setGeometry(0, 0, 120, line->height());
+  ASSERT_TRUE(qvtest::showWindow(&window));
+  EXPECT_EQ(line->height(), static_cast<int>(std::ceil(QvType::mono15().lineHeightPx())));
+  EXPECT_EQ(line->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), id);
+  // Something is drawn, and nothing beyond the widget's own line.
+  const QImage image = qvtest::grabImage(line);
+  bool inked = false;
+  for (int x = 0; x < image.width() && !inked; ++x) {
+    for (int y = 0; y < image.height() && !inked; ++y) inked = qAlpha(image.pixel(x, y)) != 0;
+  }
+  EXPECT_TRUE(inked);
+  line->setText(QStringLiteral("Trash.html"));
+  EXPECT_EQ(line->text(), QStringLiteral("Trash.html"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QStringLiteral("Trash.html"));
+}
+
+TEST(TextKit, StyledTextWrapsToItsWidthAndAnnouncesHeadings) {
+  auto* text = new QvStyledText(QStringLiteral("Bút để vẽ, ngón tay để di chuyển"), QvType::display());
+  std::unique_ptr<QWidget> owner(text);
+  const double line = QvType::display().lineHeightPx();
+  EXPECT_EQ(text->sizeHint().height(), static_cast<int>(std::ceil(line - 1e-6)));
+  EXPECT_GE(text->heightForWidth(200), 2 * static_cast<int>(line));
+  text->setHeading(true);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->role(), QAccessible::Heading);
+}
+
+TEST(TextKit, NoticeBoxStandsAboveTheBottomAndClearsAfterItsTime) {
+  QWidget frame;
+  frame.resize(480, 320);
+  auto* notice = new QvNoticeBox(&frame);
+  ASSERT_TRUE(qvtest::showWindow(&frame));
+  EXPECT_FALSE(notice->isVisible());
+  notice->showFor(QStringLiteral("Đã mở a.qvl"), 4000);
+  notice->placeIn(frame.rect());
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->geometry().bottom() + 1, frame.height() - 24);
+  EXPECT_LE(std::abs(notice->geometry().left() - (frame.width() - 1 - notice->geometry().right())), 1);
+  EXPECT_EQ(notice->clearTimer()->interval(), 4000);
+  EXPECT_TRUE(notice->clearTimer()->isActive());
+  const QImage image = qvtest::grabImage(notice);
+  EXPECT_TRUE(qvtest::near(image.pixelColor(image.width() / 2, 2), QColor(QvColors::raised)));
+  notice->clearTimer()->start(0);
+  QDeadlineTimer deadline(20000);
+  while (!notice->text().isEmpty() && !deadline.hasExpired()) QCoreApplication::processEvents();
+  EXPECT_TRUE(notice->text().isEmpty());
+  EXPECT_FALSE(notice->isVisible());
+}
+
+}  // namespace
