@@ -55,6 +55,7 @@ DesktopMenuActions DesktopMenuBar::menuActions() const {
   actions.go = [this](const QString& route) { shell_.go(route); };
   actions.openQvl = [this] { shell_.openQvl(); };
   actions.saveQvlAs = [this] { shell_.saveQvlAs(); };
+  actions.quit = [this] { shell_.quit(); };
   return actions;
 }
 

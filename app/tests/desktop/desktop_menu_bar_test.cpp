@@ -36,10 +36,12 @@ class FakeShell : public MenuShellCommands {
   void openQvl() override { ++opens; }
   void saveQvlAs() override { ++savesAs; }
   void showNotice(const QString& text) override { notices << text; }
+  void quit() override { ++quits; }
 
   QStringList routes;
   int opens = 0;
   int savesAs = 0;
+  int quits = 0;
   QStringList notices;
   bool failGo = false;
 };
@@ -126,6 +128,16 @@ TEST_F(DesktopMenuBarTest, ChoosingAnItemRunsItOnTheEditorHeldAtThatTime) {
   EXPECT_EQ(next.commands.size(), 1u);
   EXPECT_EQ(shell.routes, (QStringList{u("/gallery"), u("/tablet-settings"), u("/tablet-settings")}));
   EXPECT_EQ(shell.opens, 1);
+}
+
+TEST_F(DesktopMenuBarTest, QuitClosesThroughTheShell) {
+  QAction* quit = action("Thoát");
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->associatedObjects().value(0), menu("Quorvel"));
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_TRUE(quit->isEnabled());
+  quit->trigger();
+  EXPECT_EQ(shell.quits, 1);
 }
 
 TEST_F(DesktopMenuBarTest, AFailingItemBecomesANotice) {
