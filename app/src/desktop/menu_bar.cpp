@@ -34,6 +34,8 @@ QString menuBarStyleSheet() {
 
 }  // namespace
 
+QString literalMenuText(QString label) { return label.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
 DesktopMenuBar::DesktopMenuBar(std::shared_ptr<MenuEditorHolder> holder, MenuShellCommands& shell, QWidget* parent)
     : QMenuBar(parent), holder_(std::move(holder)), shell_(shell) {
   setObjectName(QStringLiteral("desktop-menu-bar"));
@@ -61,7 +63,7 @@ DesktopMenuActions DesktopMenuBar::menuActions() const {
 
 void DesktopMenuBar::build(const std::vector<DesktopMenu>& menus) {
   for (const DesktopMenu& model : menus) {
-    QMenu* menu = addMenu(model.title);
+    QMenu* menu = addMenu(literalMenuText(model.title));
     bool first = true;
     for (const auto& group : model.groups) {
       bool separated = first;
@@ -72,7 +74,7 @@ void DesktopMenuBar::build(const std::vector<DesktopMenu>& menus) {
           menu->addSeparator();
           separated = true;
         }
-        QAction* action = menu->addAction(item.label);
+        QAction* action = menu->addAction(literalMenuText(item.label));
         if (item.shortcut) action->setShortcut(sequenceOf(*item.shortcut));
         const std::size_t index = items_.size();
         connect(action, &QAction::triggered, this, [this, index] { trigger(index); });

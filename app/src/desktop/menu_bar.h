@@ -14,6 +14,10 @@
 
 namespace quorvel {
 
+// The label as action or menu text that shows it literally: Qt reads "&" as the mark of a keyboard
+// mnemonic ("Bút & bảng vẽ" would show as "Bút _bảng vẽ"), and no label of this menu bar is one.
+QString literalMenuText(QString label);
+
 class MenuEditorHolder;
 class MenuShellCommands;
 

@@ -2,6 +2,7 @@
 // its command once whether the menu or the editor's bindings take it, and a screenshot of an open menu.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/commands/shortcut_table.h"
 #include "design/src/qv_theme.h"
+#include "design/src/widgets/qv_button.h"
 #include "app/tests/support/fake_menu_editor.h"
 #include "app/tests/support/key_input.h"
 
@@ -26,6 +28,16 @@ using test::sendChord;
 using test::sendKey;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The text that the menu or menu bar shows for its action: the accessible name, which Qt derives from the
+// action's text exactly as it paints it (a single "&" marks a mnemonic and disappears, "&&" shows "&").
+QString shownText(QWidget* menu, QAction* action) {
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+  const qsizetype index = menu->actions().indexOf(action);
+  if (!list || index < 0 || index >= list->childCount()) return {};
+  QAccessibleInterface* item = list->child(int(index));
+  return item ? item->text(QAccessible::Name) : QString();
+}
 
 class FakeShell : public MenuShellCommands {
  public:
@@ -55,15 +67,18 @@ class DesktopMenuBarTest : public ::testing::Test {
     layout->setMenuBar(menuBar);
   }
 
+  // Items and menus are found by the text they show, as the accessibility tree reports it.
   QAction* action(const char* label) const {
-    for (QAction* found : menuBar->findChildren<QAction*>()) {
-      if (found->text() == u(label)) return found;
+    for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+      for (QAction* found : menu->actions()) {
+        if (shownText(menu, found) == u(label)) return found;
+      }
     }
     return nullptr;
   }
   QMenu* menu(const char* title) const {
     for (QAction* top : menuBar->actions()) {
-      if (top->text() == u(title)) return top->menu();
+      if (shownText(menuBar, top) == u(title)) return top->menu();
     }
     return nullptr;
   }
@@ -97,10 +112,12 @@ TEST_F(DesktopMenuBarTest, EditorItemsEnableAndDisableAsAnEditorComesAndGoes) {
 
 TEST_F(DesktopMenuBarTest, MenusHoldEveryItemInGroups) {
   QStringList titles;
-  for (QAction* top : menuBar->actions()) titles << top->text();
+  for (QAction* top : menuBar->actions()) titles << shownText(menuBar, top);
   EXPECT_EQ(titles, (QStringList{u("Quorvel"), u("Tệp"), u("Sửa"), u("Xem"), u("Lớp"), u("Hoạt ảnh"), u("Trợ giúp")}));
   QStringList file;
-  for (QAction* item : menu("Tệp")->actions()) file << (item->isSeparator() ? QStringLiteral("--") : item->text());
+  for (QAction* item : menu("Tệp")->actions()) {
+    file << (item->isSeparator() ? QStringLiteral("--") : shownText(menu("Tệp"), item));
+  }
   EXPECT_EQ(file, (QStringList{u("Canvas mới…"), u("Mở…"), u("Thư viện"), u("--"), u("Lưu"), u("Lưu thành .qvl…"),
                                u("--"), u("Nhập ảnh…"), u("Xuất…")}));
   EXPECT_EQ(menu("Lớp")->actions().size(), 11);
@@ -128,6 +145,52 @@ TEST_F(DesktopMenuBarTest, ChoosingAnItemRunsItOnTheEditorHeldAtThatTime) {
   EXPECT_EQ(next.commands.size(), 1u);
   EXPECT_EQ(shell.routes, (QStringList{u("/gallery"), u("/tablet-settings"), u("/tablet-settings")}));
   EXPECT_EQ(shell.opens, 1);
+}
+
+// Labels with "&" are text, not mnemonics: each shows its "&" literally, in the menus and on buttons. The
+// rows name the labels that carry one today; the loop below holds every other label to the same rule.
+TEST_F(DesktopMenuBarTest, LabelsWithAnAmpersandShowItLiterally) {
+  struct Case {
+    const char* menu;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"Quorvel", "Cài đặt bút & bảng vẽ…"},
+      {"Trợ giúp", "Bút & bảng vẽ"},
+  };
+  for (const Case& c : cases) {
+    QAction* item = action(c.label);
+    ASSERT_NE(item, nullptr) << c.label;
+    EXPECT_EQ(item->associatedObjects().value(0), menu(c.menu)) << c.label;
+  }
+
+  // Every item and title shows exactly its label from the menu model.
+  const std::vector<DesktopMenu> model = desktopMenus(menuBar->menuActions());
+  ASSERT_EQ(menuBar->actions().size(), qsizetype(model.size()));
+  for (std::size_t m = 0; m < model.size(); ++m) {
+    QAction* top = menuBar->actions()[qsizetype(m)];
+    EXPECT_EQ(shownText(menuBar, top), model[m].title);
+    QStringList shown;
+    QStringList labels;
+    for (QAction* item : top->menu()->actions()) {
+      if (!item->isSeparator()) shown << shownText(top->menu(), item);
+    }
+    for (const auto& group : model[m].groups) {
+      for (const DesktopMenuItem& item : group) {
+        if (!item.platformItem) labels << item.label;
+      }
+    }
+    EXPECT_EQ(shown, labels) << model[m].title.toStdString();
+  }
+
+  // Buttons paint their label as plain text, never as a mnemonic.
+  for (const Case& c : cases) {
+    QvButton button(u(c.label), QvButtonVariant::secondary, QvButtonSize::regular);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(QAccessible::Name), u(c.label));
+  }
+  EXPECT_EQ(literalMenuText(u("A && B & C")), u("A &&&& B && C"));
 }
 
 TEST_F(DesktopMenuBarTest, QuitClosesThroughTheShell) {
