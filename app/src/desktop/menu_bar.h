@@ -12,6 +12,8 @@
 
 #include "app/src/desktop/menu_model.h"
 
+class QToolButton;
+
 namespace quorvel {
 
 // The label as action or menu text that shows it literally: Qt reads "&" as the mark of a keyboard
@@ -31,6 +33,8 @@ class DesktopMenuBar : public QMenuBar {
 
   // The actions record of the current state: run goes to the editor held at the time of the call.
   DesktopMenuActions menuActions() const;
+  // The button that Qt shows at the right end when the menus do not fit the width; null if Qt has none.
+  QToolButton* overflowButton() const;
 
  public slots:
   // Re-reads the focused editor: enables and rebinds every item in place.
@@ -42,6 +46,7 @@ class DesktopMenuBar : public QMenuBar {
     std::function<void()> handler;
   };
 
+  void dressOverflowButton();
   void build(const std::vector<DesktopMenu>& menus);
   void trigger(std::size_t index);
 

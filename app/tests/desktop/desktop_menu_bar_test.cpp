@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/src/desktop/menu_bar.h"
@@ -15,6 +16,7 @@
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/commands/shortcut_table.h"
+#include "design/src/qv_colors.h"
 #include "design/src/qv_theme.h"
 #include "design/src/widgets/qv_button.h"
 #include "app/tests/support/fake_menu_editor.h"
@@ -311,6 +313,47 @@ TEST_F(DesktopMenuBarTest, ScreenshotWithTheEditMenuOpen) {
   const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + QStringLiteral("/desktop_menu_bar_edit_open.png");
   EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
   edit->hide();
+
+  QApplication::setPalette(palette);
+  QApplication::setFont(font);
+  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-menu-styler"), Qt::FindDirectChildrenOnly);
+}
+
+// In a window too narrow for the seven titles Qt shows an overflow button; it reads as one more title in
+// the titles' colour, and opens the menus that did not fit.
+TEST_F(DesktopMenuBarTest, TheOverflowButtonOfANarrowBarLooksLikeATitle) {
+  const QPalette palette = QApplication::palette();
+  const QFont font = QApplication::font();
+  QvTheme::dark().applyTo(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  auto* page = new QWidget;
+  page->setAutoFillBackground(true);
+  window.layout()->addWidget(page);
+  window.resize(300, 120);
+  ASSERT_TRUE(test::activateWindow(&window));
+  QCoreApplication::processEvents();
+
+  QToolButton* overflow = menuBar->overflowButton();
+  ASSERT_NE(overflow, nullptr);
+  ASSERT_TRUE(overflow->isVisible());
+  EXPECT_EQ(overflow->text(), u("»"));
+  EXPECT_EQ(overflow->accessibleName(), u("Các menu khác"));
+  EXPECT_GE(overflow->width(), 24) << "wide enough for a title's padding";
+  // The glyph is painted in the titles' colour on the bar's own fill.
+  const QImage button = overflow->grab().toImage();
+  int textPixels = 0;
+  for (int y = 0; y < button.height(); ++y) {
+    for (int x = 0; x < button.width(); ++x) {
+      const QColor pixel = button.pixelColor(x, y);
+      if (qAbs(pixel.red() - qRed(QvColors::text)) < 24 && qAbs(pixel.green() - qGreen(QvColors::text)) < 24 &&
+          qAbs(pixel.blue() - qBlue(QvColors::text)) < 24) {
+        ++textPixels;
+      }
+    }
+  }
+  EXPECT_GT(textPixels, 4) << "the » is drawn in the titles' colour";
+
+  const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + QStringLiteral("/desktop_menu_bar_narrow.png");
+  EXPECT_TRUE(window.grab().save(path, "PNG")) << path.toStdString();
 
   QApplication::setPalette(palette);
   QApplication::setFont(font);
