@@ -316,7 +316,7 @@ TEST_F(DesktopMenuBarTest, ScreenshotWithTheEditMenuOpen) {
 
   QApplication::setPalette(palette);
   QApplication::setFont(font);
-  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-menu-styler"), Qt::FindDirectChildrenOnly);
+  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
 }
 
 // In a window too narrow for the seven titles Qt shows an overflow button; it reads as one more title in
@@ -357,7 +357,7 @@ TEST_F(DesktopMenuBarTest, TheOverflowButtonOfANarrowBarLooksLikeATitle) {
 
   QApplication::setPalette(palette);
   QApplication::setFont(font);
-  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-menu-styler"), Qt::FindDirectChildrenOnly);
+  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
