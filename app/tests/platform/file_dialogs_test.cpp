@@ -12,6 +12,7 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/tests/support/storage_fixture.h"
@@ -72,7 +73,9 @@ TEST(FileTypeGroups, KindsAndTheProjectGroup) {
 
 class FileDialogsTest : public test::StorageTest {
  protected:
-  ProviderContainer container;
+  // The dialogs start in the temporary documents folder.
+  ProviderContainer container{
+      {dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(documents.path()))}};
 
   void SetUp() override { QDir().mkpath(root); }
   void TearDown() override {
@@ -178,6 +181,36 @@ TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   ASSERT_NE(shownDialog(), nullptr);
   pressKey(shownDialog(), Qt::Key_Escape);
   EXPECT_EQ(test::await(cancelled), std::nullopt);
+}
+
+// The next dialog starts where the last chosen file was, in this run; a folder that has gone since is
+// not offered.
+TEST_F(FileDialogsTest, TheNextDialogStartsInTheLastFolderUsed) {
+  const QString path = fileWith("art/cats/c.gpl", "#ff0000");
+  auto picked = container.read(filePickerProvider)(PickKind::palette);
+  ASSERT_NE(shownDialog(), nullptr);
+  choose(shownDialog(), path);
+  ASSERT_TRUE(test::await(picked));
+
+  auto saved = container.read(saveLocatorProvider)("b.qvl");
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->directory().absolutePath(), root + "/art/cats");
+  choose(shownDialog(), root + "/b.qvl");
+  EXPECT_EQ(test::await(saved), std::optional<QString>(root + "/b.qvl"));
+
+  auto next = container.read(qvlOpenerProvider)();
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->directory().absolutePath(), root);
+  pressKey(shownDialog(), Qt::Key_Escape);
+  EXPECT_EQ(test::await(next), std::nullopt);
+
+  // Cancelling remembers nothing; a remembered folder that has been removed gives way to the documents.
+  ASSERT_TRUE(QDir(root).removeRecursively());
+  auto after = container.read(qvlOpenerProvider)();
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->directory().absolutePath(), QDir(documents.path()).absolutePath());
+  pressKey(shownDialog(), Qt::Key_Escape);
+  test::await(after);
 }
 
 TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {
