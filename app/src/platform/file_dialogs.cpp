@@ -9,6 +9,7 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/platform/dialog_folder.h"
+#include "app/src/platform/file_dialog_words.h"
 
 namespace quorvel {
 
@@ -40,6 +41,7 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
   QFileDialog* dialog = newDialog(group, *folder, promise);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
+  FileDialogWords::apply(*dialog, QString::fromUtf8(FileDialogWords::kOpen));
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, folder, promise](int result) mutable {
     dialog->deleteLater();
     const QStringList chosen = dialog->selectedFiles();
@@ -62,7 +64,7 @@ Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& gr
   QFileDialog* dialog = newDialog(group, *folder, promise);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setLabelText(QFileDialog::Accept, confirmText);
+  FileDialogWords::apply(*dialog, confirmText);
   // The dialog appends the type's extension itself, so its overwrite question covers the final name.
   if (!group.extensions.isEmpty()) dialog->setDefaultSuffix(group.extensions.front());
   dialog->selectFile(suggestedName);
