@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "design/src/qv_colors.h"
@@ -59,26 +60,52 @@ QString styleSheetFor(const QvThemeData& theme) {
       .arg(css(QvColors::textDisabled), css(QvColors::divider));
 }
 
-// Gives every popup menu the menu style sheet as it is polished.
-class MenuStyler : public QObject {
+// The thin scroll bar of the dark design: a rounded handle in the border colour on no track, lighter
+// under the pointer and while dragged, and no arrow buttons.
+QString scrollBarStyleSheetFor(const QvScrollBarStyle& bar) {
+  const int handle = bar.thickness - 2 * bar.handleInset;
+  return QStringLiteral(
+             "QScrollBar { background-color: transparent; border: none; margin: 0px; }"
+             " QScrollBar:vertical { width: %1px; } QScrollBar:horizontal { height: %1px; }"
+             " QScrollBar::handle { background-color: %2; border-radius: %3px; margin: %4px; }"
+             " QScrollBar::handle:vertical { min-height: %5px; } QScrollBar::handle:horizontal { min-width: %5px; }"
+             " QScrollBar::handle:hover { background-color: %6; }"
+             " QScrollBar::handle:pressed { background-color: %7; }"
+             " QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none;"
+             " background: none; }"
+             " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+      .arg(bar.thickness)
+      .arg(bar.handle.name().toUpper())
+      .arg(handle / 2)
+      .arg(bar.handleInset)
+      .arg(bar.minimumHandleLength)
+      .arg(bar.handleHover.name().toUpper(), bar.handlePressed.name().toUpper());
+}
+
+// Gives every popup menu and every scroll bar its style sheet as it is polished: Qt draws both itself.
+class ThemeStyler : public QObject {
  public:
-  static constexpr const char* kName = "quorvel-menu-styler";
-  MenuStyler(QString styleSheet, QObject* parent) : QObject(parent), styleSheet_(std::move(styleSheet)) {
+  static constexpr const char* kName = "quorvel-theme-styler";
+  ThemeStyler(QString menuStyleSheet, QString scrollBarStyleSheet, QObject* parent)
+      : QObject(parent), menu_(std::move(menuStyleSheet)), scrollBar_(std::move(scrollBarStyleSheet)) {
     setObjectName(QLatin1String(kName));
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Polish) {
-      if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->styleSheet() != styleSheet_) {
-        menu->setStyleSheet(styleSheet_);
+      if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->styleSheet() != menu_) {
+        menu->setStyleSheet(menu_);
+      } else if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && bar->styleSheet() != scrollBar_) {
+        bar->setStyleSheet(scrollBar_);
       }
     }
     return false;
   }
 
  private:
-  QString styleSheet_;
+  QString menu_;
+  QString scrollBar_;
 };
 
 }  // namespace
@@ -99,9 +126,13 @@ QvThemeData QvTheme::dark() {
       QvNoticeStyle{true, QColor(QvColors::raised), QvType::bodySmall().withColor(strong)},
       QvTypeRoles{QvType::display(), QvType::title(), QvType::titleSmall(), QvType::lead(), QvType::body(),
                   QvType::caption(), QvType::button(), QvType::sectionLabel()},
+      QvScrollBarStyle{10, 2, 32, QColor(QvColors::border), QColor(QvColors::textDisabled),
+                       QColor(QvColors::textMuted)},
+      QString(),
       QString(),
   };
   theme.menuStyleSheet = styleSheetFor(theme);
+  theme.scrollBarStyleSheet = scrollBarStyleSheetFor(theme.scrollBar);
   return theme;
 }
 
@@ -113,6 +144,6 @@ void QvThemeData::applyTo(QApplication& app) const {
   QToolTip::setPalette(palette);
   QToolTip::setFont(menuItem.font());
   // Applying the theme again replaces the styler instead of adding a second one.
-  delete app.findChild<QObject*>(QLatin1String(MenuStyler::kName), Qt::FindDirectChildrenOnly);
-  app.installEventFilter(new MenuStyler(menuStyleSheet, &app));
+  delete app.findChild<QObject*>(QLatin1String(ThemeStyler::kName), Qt::FindDirectChildrenOnly);
+  app.installEventFilter(new ThemeStyler(menuStyleSheet, scrollBarStyleSheet, &app));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The application theme of the dark design, for Qt's own parts: palette, default font, menus,
-// tooltips and text selection, plus the shapes and text roles that our own controls read.
+// scroll bars, tooltips and text selection, plus the shapes and text roles that our own controls read.
 
 #include <QColor>
 #include <QPalette>
@@ -25,6 +25,16 @@ struct QvNoticeStyle {
   QvTextStyle text;
 };
 
+// The scroll bars of every scrolling view: a thin bar with a rounded handle inset in it, no arrow buttons.
+struct QvScrollBarStyle {
+  int thickness;            // width of a vertical bar, height of a horizontal one
+  int handleInset;          // space between the handle and the bar's edges
+  int minimumHandleLength;
+  QColor handle;
+  QColor handleHover;
+  QColor handlePressed;
+};
+
 // Text roles of standard components, each one of the QvType styles.
 struct QvTypeRoles {
   QvTextStyle displaySmall, headlineSmall, titleLarge, bodyLarge, bodyMedium, bodySmall, labelLarge, labelSmall;
@@ -43,11 +53,13 @@ struct QvThemeData {
   QvTextStyle menuItem;
   QvNoticeStyle notice;
   QvTypeRoles typeRoles;
+  QvScrollBarStyle scrollBar;
   QString menuStyleSheet;      // popup menus, which Qt draws itself
+  QString scrollBarStyleSheet; // scroll bars, which Qt draws itself
 
-  // Installs the palette and the default font on the application, and styles every popup menu
-  // when it is polished. Only menus get a style sheet: an application-wide one would stop
-  // palettes from passing from parent to child widgets.
+  // Installs the palette and the default font on the application, and styles every popup menu and
+  // every scroll bar when it is polished. Only these get a style sheet: an application-wide one
+  // would stop palettes from passing from parent to child widgets.
   void applyTo(QApplication& app) const;
 };
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_fonts.h"
@@ -60,7 +62,7 @@ TEST(Theme, ShapesNoticesAndTypeRoles) {
 
 TEST(Theme, PopupMenusAreStyledAndAppliedOnce) {
   QvTheme::dark().applyTo(*qApp);  // a second application of the theme replaces the first
-  EXPECT_EQ(qApp->findChildren<QObject*>(QStringLiteral("quorvel-menu-styler"), Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(qApp->findChildren<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly).size(), 1);
 
   QMenu menu;
   menu.addAction(QString::fromUtf8("Mở…"));
@@ -70,6 +72,46 @@ TEST(Theme, PopupMenusAreStyledAndAppliedOnce) {
   const QImage image = qvtest::grabImage(&menu);
   EXPECT_EQ(image.pixelColor(image.width() / 2, 2).rgb(), QColor(QvColors::popup).rgb());
   EXPECT_EQ(image.pixelColor(image.width() / 2, 0).rgb(), QColor(QvColors::border).rgb());
+}
+
+// Every scroll bar is the theme's thin bar: no arrow buttons, a rounded handle in the border colour.
+TEST(Theme, ScrollBarsAreThinAndHaveNoArrows) {
+  const QvScrollBarStyle style = QvTheme::dark().scrollBar;
+  for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+    SCOPED_TRACE(orientation == Qt::Vertical ? "vertical" : "horizontal");
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.resize(240, 240);
+    auto* bar = new QScrollBar(orientation, &window);
+    bar->setRange(0, 1000);
+    bar->setPageStep(100);
+    ASSERT_TRUE(qvtest::showWindow(&window));
+    // Away from the window's corner, where the offscreen pointer rests and would hover the handle.
+    const QPoint origin(20, 20);
+    bar->setGeometry(orientation == Qt::Vertical ? QRect(origin, QSize(bar->sizeHint().width(), 200))
+                                                 : QRect(origin, QSize(200, bar->sizeHint().height())));
+    EXPECT_TRUE(bar->styleSheet().contains(style.handle.name().toUpper()));
+    const int thickness = orientation == Qt::Vertical ? bar->sizeHint().width() : bar->sizeHint().height();
+    EXPECT_EQ(thickness, style.thickness);
+
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = orientation;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.pageStep = bar->pageStep();
+    for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
+      EXPECT_TRUE(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).isEmpty());
+    }
+    // The handle sits at the start (value 0); its middle has the handle colour, the track the window's.
+    const QImage image = qvtest::grabImage(&window);
+    const QPoint across = orientation == Qt::Vertical ? QPoint(style.thickness / 2, 0) : QPoint(0, style.thickness / 2);
+    const QPoint along = orientation == Qt::Vertical ? QPoint(0, 1) : QPoint(1, 0);
+    const QPoint handle = origin + across + 10 * along;
+    const QPoint track = origin + across + 190 * along;
+    EXPECT_EQ(image.pixelColor(handle).rgb(), style.handle.rgb());
+    EXPECT_EQ(image.pixelColor(track).rgb(), QColor(QvColors::surface).rgb());
+  }
 }
 
 }  // namespace

@@ -305,6 +305,11 @@ void DesktopShell::go(const QString& route) {
   });
 }
 
+void DesktopShell::quit() {
+  // The top-level window, not the shell: the window's own close handling is what the close button runs.
+  window()->close();
+}
+
 void DesktopShell::showNotice(const QString& text) {
   if (!notice_) return;
   notice_->showFor(text, kNoticeMs);

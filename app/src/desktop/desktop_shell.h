@@ -76,6 +76,7 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   void openQvl() override { openQvlFile(); }
   void saveQvlAs() override { saveQvlAsFile(); }
   void showNotice(const QString& text) override;
+  void quit() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -12,7 +12,13 @@
 
 #include "app/src/desktop/menu_model.h"
 
+class QToolButton;
+
 namespace quorvel {
+
+// The label as action or menu text that shows it literally: Qt reads "&" as the mark of a keyboard
+// mnemonic ("Bút & bảng vẽ" would show as "Bút _bảng vẽ"), and no label of this menu bar is one.
+QString literalMenuText(QString label);
 
 class MenuEditorHolder;
 class MenuShellCommands;
@@ -27,6 +33,8 @@ class DesktopMenuBar : public QMenuBar {
 
   // The actions record of the current state: run goes to the editor held at the time of the call.
   DesktopMenuActions menuActions() const;
+  // The button that Qt shows at the right end when the menus do not fit the width; null if Qt has none.
+  QToolButton* overflowButton() const;
 
  public slots:
   // Re-reads the focused editor: enables and rebinds every item in place.
@@ -38,6 +46,7 @@ class DesktopMenuBar : public QMenuBar {
     std::function<void()> handler;
   };
 
+  void dressOverflowButton();
   void build(const std::vector<DesktopMenu>& menus);
   void trigger(std::size_t index);
 

@@ -116,6 +116,9 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
       group.push_back(platformItem(item));
     }
     app.groups.push_back(std::move(group));
+  } else {
+    // Without the platform's Quit the keyboard and the menus would offer no way out of the application.
+    app.groups.push_back({{s("Thoát"), cmd(Qt::Key_Q), actions.quit, std::nullopt}});
   }
   menus.push_back(std::move(app));
 

@@ -19,6 +19,7 @@ struct DesktopMenuActions {
   std::function<void(const QString&)> go;        // navigates, letting an open editor save first
   std::function<void()> openQvl;                 // opens a project file
   std::function<void()> saveQvlAs;               // saves the focused editor's document as a project file
+  std::function<void()> quit;                    // closes the window the way its close button does
 };
 
 // The Command key plus a key, with Shift when asked; no item of this menu bar uses Control or Option.
@@ -44,7 +45,8 @@ struct DesktopMenu {
   std::vector<std::vector<DesktopMenuItem>> groups;  // a separator between groups
 };
 
-// Which platform items the platform offers. Qt draws none of them on Linux; macOS offers them all.
+// Which platform items the platform offers. Qt draws none of them on Linux; macOS offers them all. Where
+// the platform offers no Quit, the application menu carries its own "Thoát" (Command Q) instead.
 struct PlatformMenuOffer {
   bool about = false;
   bool services = false;

@@ -1,6 +1,6 @@
 #pragma once
 // What the desktop menu bar asks of the desktop shell: navigation that lets an open editor save first,
-// opening and saving project files through the file dialogs, and the shell's notice.
+// opening and saving project files through the file dialogs, the shell's notice, and quitting.
 
 #include <QString>
 
@@ -18,6 +18,9 @@ class MenuShellCommands {
   virtual void saveQvlAs() = 0;
   // Shows a short notice at the bottom of the window.
   virtual void showNotice(const QString& text) = 0;
+  // Closes the window through the same close event as its close button, so whatever closing the window
+  // does (ending the application, letting an editor write its pending save) happens for Quit too.
+  virtual void quit() = 0;
 
  protected:
   MenuShellCommands() = default;

@@ -7,19 +7,23 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/platform/dialog_folder.h"
+#include "app/src/platform/file_dialog_words.h"
 
 namespace quorvel {
 
 namespace {
 
-// A dialog over the active window, modal to it only. A dialog destroyed without finishing (its window
-// closed under it) settles the caller's future with nothing rather than leaving it waiting forever.
+// A dialog over the active window, modal to it only, starting in the folder's start. A dialog destroyed
+// without finishing (its window closed under it) settles the caller's future with nothing rather than
+// leaving it waiting forever.
 template <class T>
-QFileDialog* newDialog(const FileTypeGroup& group, Promise<std::optional<T>> promise) {
+QFileDialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promise<std::optional<T>> promise) {
   auto* dialog = new QFileDialog(QApplication::activeWindow());
   dialog->setObjectName(QLatin1String(FileDialogs::kDialogKey));
   dialog->setNameFilter(group.nameFilter());
   dialog->setWindowModality(Qt::WindowModal);
+  dialog->setDirectory(folder.start());
   QObject::connect(dialog, &QObject::destroyed, [promise]() mutable { promise.resolve(std::nullopt); });
   return dialog;
 }
@@ -30,15 +34,18 @@ FileSystemError readError(const QString& path, const QString& reason) {
 
 }  // namespace
 
-Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group) {
+Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group,
+                                                        std::shared_ptr<DialogFolder> folder) {
   Promise<std::optional<PickedFile>> promise;
-  QFileDialog* dialog = newDialog(group, promise);
+  QFileDialog* dialog = newDialog(group, *folder, promise);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, promise](int result) mutable {
+  FileDialogWords::apply(*dialog, QString::fromUtf8(FileDialogWords::kOpen));
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, folder, promise](int result) mutable {
     dialog->deleteLater();
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
+    folder->remember(chosen.front());
     promise.settleFrom(futureFrom([&]() -> std::optional<PickedFile> { return readFile(chosen.front()); }));
   });
   dialog->open();
@@ -46,19 +53,21 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
 }
 
 Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& group, const QString& suggestedName,
-                                                         const QString& confirmText) {
+                                                         const QString& confirmText,
+                                                         std::shared_ptr<DialogFolder> folder) {
   Promise<std::optional<QString>> promise;
-  QFileDialog* dialog = newDialog(group, promise);
+  QFileDialog* dialog = newDialog(group, *folder, promise);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setLabelText(QFileDialog::Accept, confirmText);
+  FileDialogWords::apply(*dialog, confirmText);
   // The dialog appends the type's extension itself, so its overwrite question covers the final name.
   if (!group.extensions.isEmpty()) dialog->setDefaultSuffix(group.extensions.front());
   dialog->selectFile(suggestedName);
-  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, promise](int result) mutable {
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, folder, promise](int result) mutable {
     dialog->deleteLater();
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
+    folder->remember(chosen.front());
     promise.resolve(chosen.front());
   });
   dialog->open();

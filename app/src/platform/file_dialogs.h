@@ -1,8 +1,11 @@
 #pragma once
 // The platform's open and save dialogs, shown without a nested event loop: each call opens a window-modal
 // QFileDialog over the active window and returns at once; its future settles when the user chooses or
-// cancels. The dialog carries the key kDialogKey, so tests find it among the top-level widgets.
+// cancels. The dialog carries the key kDialogKey, so tests find it among the top-level widgets. It starts
+// in the folder that the given DialogFolder names, which remembers the folder of the file chosen, and
+// speaks Vietnamese where Qt draws the dialog itself.
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -13,6 +16,8 @@
 
 namespace quorvel {
 
+class DialogFolder;
+
 class FileDialogs {
  public:
   FileDialogs() = delete;
@@ -22,16 +27,16 @@ class FileDialogs {
   // archive content); a larger file is refused before it is read rather than filling memory.
   static constexpr qint64 kMaxFileBytes = qint64{1} << 30;
 
-  // An open dialog for one existing file of the group, with no initial folder and the standard button
-  // text. The future gets the chosen file's bytes and name, or nothing when the user cancels (then no
-  // file is read); a file that cannot be read fails it with FileSystemError.
-  static Future<std::optional<PickedFile>> openFile(const FileTypeGroup& group);
+  // An open dialog for one existing file of the group, its confirm button reading "Mở". The future gets
+  // the chosen file's bytes and name, or nothing when the user cancels (then no file is read); a file
+  // that cannot be read fails it with FileSystemError.
+  static Future<std::optional<PickedFile>> openFile(const FileTypeGroup& group, std::shared_ptr<DialogFolder> folder);
 
   // A save dialog for the group, suggesting the file name, its confirm button reading confirmText. The
   // future gets the chosen path, or nothing when the user cancels. The platform asks before replacing
   // an existing file.
   static Future<std::optional<QString>> saveLocation(const FileTypeGroup& group, const QString& suggestedName,
-                                                     const QString& confirmText);
+                                                     const QString& confirmText, std::shared_ptr<DialogFolder> folder);
 
   // The whole content and the name of the file at path. FileSystemError when it cannot be opened or read,
   // or is larger than kMaxFileBytes.

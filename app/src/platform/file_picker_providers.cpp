@@ -1,20 +1,24 @@
 #include "app/src/platform/file_picker_providers.h"
 
+#include "app/src/async/provider_container.h"
+#include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialogs.h"
 
 namespace quorvel {
 
-const Provider<FilePicker> filePickerProvider("filePickerProvider", [](Ref&) -> FilePicker {
-  return [](PickKind kind) { return FileDialogs::openFile(PickKinds::group(kind)); };
+const Provider<FilePicker> filePickerProvider("filePickerProvider", [](Ref& ref) -> FilePicker {
+  return [folder = ref.read(dialogFolderProvider)](PickKind kind) {
+    return FileDialogs::openFile(PickKinds::group(kind), folder);
+  };
 });
 
-const Provider<QvlOpener> qvlOpenerProvider("qvlOpenerProvider", [](Ref&) -> QvlOpener {
-  return [] { return FileDialogs::openFile(projectFileGroup()); };
+const Provider<QvlOpener> qvlOpenerProvider("qvlOpenerProvider", [](Ref& ref) -> QvlOpener {
+  return [folder = ref.read(dialogFolderProvider)] { return FileDialogs::openFile(projectFileGroup(), folder); };
 });
 
-const Provider<SaveLocator> saveLocatorProvider("saveLocatorProvider", [](Ref&) -> SaveLocator {
-  return [](const QString& suggestedFileName) {
-    return FileDialogs::saveLocation(projectFileGroup(), suggestedFileName, QStringLiteral("Lưu"));
+const Provider<SaveLocator> saveLocatorProvider("saveLocatorProvider", [](Ref& ref) -> SaveLocator {
+  return [folder = ref.read(dialogFolderProvider)](const QString& suggestedFileName) {
+    return FileDialogs::saveLocation(projectFileGroup(), suggestedFileName, QStringLiteral("Lưu"), folder);
   };
 });
 

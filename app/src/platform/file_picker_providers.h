@@ -1,6 +1,7 @@
 #pragma once
 // The dialog functions as screens and the desktop shell obtain them from the provider container, so a
-// test or another platform can install its own. Each default shows the platform's dialog (file_dialogs.h).
+// test or another platform can install its own. Each default shows the platform's dialog (file_dialogs.h),
+// all of them starting where dialogFolderProvider says.
 
 #include <functional>
 #include <optional>

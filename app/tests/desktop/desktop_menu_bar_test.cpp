@@ -2,11 +2,13 @@
 // its command once whether the menu or the editor's bindings take it, and a screenshot of an open menu.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/src/desktop/menu_bar.h"
@@ -14,7 +16,9 @@
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/commands/shortcut_table.h"
+#include "design/src/qv_colors.h"
 #include "design/src/qv_theme.h"
+#include "design/src/widgets/qv_button.h"
 #include "app/tests/support/fake_menu_editor.h"
 #include "app/tests/support/key_input.h"
 
@@ -27,6 +31,16 @@ using test::sendKey;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// The text that the menu or menu bar shows for its action: the accessible name, which Qt derives from the
+// action's text exactly as it paints it (a single "&" marks a mnemonic and disappears, "&&" shows "&").
+QString shownText(QWidget* menu, QAction* action) {
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+  const qsizetype index = menu->actions().indexOf(action);
+  if (!list || index < 0 || index >= list->childCount()) return {};
+  QAccessibleInterface* item = list->child(int(index));
+  return item ? item->text(QAccessible::Name) : QString();
+}
+
 class FakeShell : public MenuShellCommands {
  public:
   void go(const QString& route) override {
@@ -36,10 +50,12 @@ class FakeShell : public MenuShellCommands {
   void openQvl() override { ++opens; }
   void saveQvlAs() override { ++savesAs; }
   void showNotice(const QString& text) override { notices << text; }
+  void quit() override { ++quits; }
 
   QStringList routes;
   int opens = 0;
   int savesAs = 0;
+  int quits = 0;
   QStringList notices;
   bool failGo = false;
 };
@@ -53,15 +69,18 @@ class DesktopMenuBarTest : public ::testing::Test {
     layout->setMenuBar(menuBar);
   }
 
+  // Items and menus are found by the text they show, as the accessibility tree reports it.
   QAction* action(const char* label) const {
-    for (QAction* found : menuBar->findChildren<QAction*>()) {
-      if (found->text() == u(label)) return found;
+    for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+      for (QAction* found : menu->actions()) {
+        if (shownText(menu, found) == u(label)) return found;
+      }
     }
     return nullptr;
   }
   QMenu* menu(const char* title) const {
     for (QAction* top : menuBar->actions()) {
-      if (top->text() == u(title)) return top->menu();
+      if (shownText(menuBar, top) == u(title)) return top->menu();
     }
     return nullptr;
   }
@@ -95,10 +114,12 @@ TEST_F(DesktopMenuBarTest, EditorItemsEnableAndDisableAsAnEditorComesAndGoes) {
 
 TEST_F(DesktopMenuBarTest, MenusHoldEveryItemInGroups) {
   QStringList titles;
-  for (QAction* top : menuBar->actions()) titles << top->text();
+  for (QAction* top : menuBar->actions()) titles << shownText(menuBar, top);
   EXPECT_EQ(titles, (QStringList{u("Quorvel"), u("Tệp"), u("Sửa"), u("Xem"), u("Lớp"), u("Hoạt ảnh"), u("Trợ giúp")}));
   QStringList file;
-  for (QAction* item : menu("Tệp")->actions()) file << (item->isSeparator() ? QStringLiteral("--") : item->text());
+  for (QAction* item : menu("Tệp")->actions()) {
+    file << (item->isSeparator() ? QStringLiteral("--") : shownText(menu("Tệp"), item));
+  }
   EXPECT_EQ(file, (QStringList{u("Canvas mới…"), u("Mở…"), u("Thư viện"), u("--"), u("Lưu"), u("Lưu thành .qvl…"),
                                u("--"), u("Nhập ảnh…"), u("Xuất…")}));
   EXPECT_EQ(menu("Lớp")->actions().size(), 11);
@@ -126,6 +147,62 @@ TEST_F(DesktopMenuBarTest, ChoosingAnItemRunsItOnTheEditorHeldAtThatTime) {
   EXPECT_EQ(next.commands.size(), 1u);
   EXPECT_EQ(shell.routes, (QStringList{u("/gallery"), u("/tablet-settings"), u("/tablet-settings")}));
   EXPECT_EQ(shell.opens, 1);
+}
+
+// Labels with "&" are text, not mnemonics: each shows its "&" literally, in the menus and on buttons. The
+// rows name the labels that carry one today; the loop below holds every other label to the same rule.
+TEST_F(DesktopMenuBarTest, LabelsWithAnAmpersandShowItLiterally) {
+  struct Case {
+    const char* menu;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"Quorvel", "Cài đặt bút & bảng vẽ…"},
+      {"Trợ giúp", "Bút & bảng vẽ"},
+  };
+  for (const Case& c : cases) {
+    QAction* item = action(c.label);
+    ASSERT_NE(item, nullptr) << c.label;
+    EXPECT_EQ(item->associatedObjects().value(0), menu(c.menu)) << c.label;
+  }
+
+  // Every item and title shows exactly its label from the menu model.
+  const std::vector<DesktopMenu> model = desktopMenus(menuBar->menuActions());
+  ASSERT_EQ(menuBar->actions().size(), qsizetype(model.size()));
+  for (std::size_t m = 0; m < model.size(); ++m) {
+    QAction* top = menuBar->actions()[qsizetype(m)];
+    EXPECT_EQ(shownText(menuBar, top), model[m].title);
+    QStringList shown;
+    QStringList labels;
+    for (QAction* item : top->menu()->actions()) {
+      if (!item->isSeparator()) shown << shownText(top->menu(), item);
+    }
+    for (const auto& group : model[m].groups) {
+      for (const DesktopMenuItem& item : group) {
+        if (!item.platformItem) labels << item.label;
+      }
+    }
+    EXPECT_EQ(shown, labels) << model[m].title.toStdString();
+  }
+
+  // Buttons paint their label as plain text, never as a mnemonic.
+  for (const Case& c : cases) {
+    QvButton button(u(c.label), QvButtonVariant::secondary, QvButtonSize::regular);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(QAccessible::Name), u(c.label));
+  }
+  EXPECT_EQ(literalMenuText(u("A && B & C")), u("A &&&& B && C"));
+}
+
+TEST_F(DesktopMenuBarTest, QuitClosesThroughTheShell) {
+  QAction* quit = action("Thoát");
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->associatedObjects().value(0), menu("Quorvel"));
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_TRUE(quit->isEnabled());
+  quit->trigger();
+  EXPECT_EQ(shell.quits, 1);
 }
 
 TEST_F(DesktopMenuBarTest, AFailingItemBecomesANotice) {
@@ -239,7 +316,48 @@ TEST_F(DesktopMenuBarTest, ScreenshotWithTheEditMenuOpen) {
 
   QApplication::setPalette(palette);
   QApplication::setFont(font);
-  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-menu-styler"), Qt::FindDirectChildrenOnly);
+  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
+}
+
+// In a window too narrow for the seven titles Qt shows an overflow button; it reads as one more title in
+// the titles' colour, and opens the menus that did not fit.
+TEST_F(DesktopMenuBarTest, TheOverflowButtonOfANarrowBarLooksLikeATitle) {
+  const QPalette palette = QApplication::palette();
+  const QFont font = QApplication::font();
+  QvTheme::dark().applyTo(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  auto* page = new QWidget;
+  page->setAutoFillBackground(true);
+  window.layout()->addWidget(page);
+  window.resize(300, 120);
+  ASSERT_TRUE(test::activateWindow(&window));
+  QCoreApplication::processEvents();
+
+  QToolButton* overflow = menuBar->overflowButton();
+  ASSERT_NE(overflow, nullptr);
+  ASSERT_TRUE(overflow->isVisible());
+  EXPECT_EQ(overflow->text(), u("»"));
+  EXPECT_EQ(overflow->accessibleName(), u("Các menu khác"));
+  EXPECT_GE(overflow->width(), 24) << "wide enough for a title's padding";
+  // The glyph is painted in the titles' colour on the bar's own fill.
+  const QImage button = overflow->grab().toImage();
+  int textPixels = 0;
+  for (int y = 0; y < button.height(); ++y) {
+    for (int x = 0; x < button.width(); ++x) {
+      const QColor pixel = button.pixelColor(x, y);
+      if (qAbs(pixel.red() - qRed(QvColors::text)) < 24 && qAbs(pixel.green() - qGreen(QvColors::text)) < 24 &&
+          qAbs(pixel.blue() - qBlue(QvColors::text)) < 24) {
+        ++textPixels;
+      }
+    }
+  }
+  EXPECT_GT(textPixels, 4) << "the » is drawn in the titles' colour";
+
+  const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + QStringLiteral("/desktop_menu_bar_narrow.png");
+  EXPECT_TRUE(window.grab().save(path, "PNG")) << path.toStdString();
+
+  QApplication::setPalette(palette);
+  QApplication::setFont(font);
+  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ struct Recorder {
   QStringList routes;
   int opens = 0;
   int savesAs = 0;
+  int quits = 0;
 
   DesktopMenuActions actions(bool hasEditor) {
     return {hasEditor, [this](EditorCommand c) { runs.push_back(c); }, [this](const QString& r) { routes << r; },
-            [this] { ++opens; }, [this] { ++savesAs; }};
+            [this] { ++opens; }, [this] { ++savesAs; }, [this] { ++quits; }};
   }
 };
 
@@ -59,7 +60,7 @@ TEST(DesktopMenuModelTest, SevenMenusWithEveryItemAndShortcut) {
   Recorder recorder;
   const auto menus = desktopMenus(recorder.actions(false), PlatformMenuOffer{});
   const std::vector<std::pair<const char*, QStringList>> expected = {
-      {"Quorvel", {u("Cài đặt bút & bảng vẽ…|,")}},
+      {"Quorvel", {u("Cài đặt bút & bảng vẽ…|,"), u("--"), u("Thoát|Q")}},
       {"Tệp",
        {u("Canvas mới…|N"), u("Mở…|O"), u("Thư viện"), u("--"), u("Lưu|S"), u("Lưu thành .qvl…|⇧S"), u("--"),
         u("Nhập ảnh…"), u("Xuất…|⇧E")}},
@@ -144,8 +145,12 @@ TEST(DesktopMenuModelTest, ItemsRunTheirCommandOnceOrGoThroughTheShell) {
   }
   find(menus, u("Mở…"))->action();
   find(menus, u("Lưu thành .qvl…"))->action();
+  find(menus, u("Thoát"))->action();
   EXPECT_EQ(recorder.opens, 1);
   EXPECT_EQ(recorder.savesAs, 1);
+  EXPECT_EQ(recorder.quits, 1);
+  // Where the platform has its own Quit, the application menu does not repeat it.
+  EXPECT_EQ(find(desktopMenus(recorder.actions(true), PlatformMenuOffer{true, true, true}), u("Thoát")), nullptr);
 }
 
 // Every editor menu item sends the command its table names, each command at most once in the menus.

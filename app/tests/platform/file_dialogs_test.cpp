@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QTreeView>
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/tests/support/storage_fixture.h"
@@ -72,7 +77,9 @@ TEST(FileTypeGroups, KindsAndTheProjectGroup) {
 
 class FileDialogsTest : public test::StorageTest {
  protected:
-  ProviderContainer container;
+  // The dialogs start in the temporary documents folder.
+  ProviderContainer container{
+      {dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(documents.path()))}};
 
   void SetUp() override { QDir().mkpath(root); }
   void TearDown() override {
@@ -178,6 +185,117 @@ TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   ASSERT_NE(shownDialog(), nullptr);
   pressKey(shownDialog(), Qt::Key_Escape);
   EXPECT_EQ(test::await(cancelled), std::nullopt);
+}
+
+// Qt's own dialog, as Linux shows it without a platform theme: every label, title, column and tooltip
+// in Vietnamese, starting in the documents folder.
+TEST_F(FileDialogsTest, DialogsSpeakVietnameseAndStartInTheDocumentsFolder) {
+  using Open = std::function<void()>;
+  const struct {
+    const char* name;
+    Open open;
+    QString title;
+    QString accept;
+    QStringList rows;  // the list's name, size and type columns
+  } cases[] = {
+      {"image picker", [&] { container.read(filePickerProvider)(PickKind::image); }, "Mở tệp", "Mở",
+       {"Quorvel||Thư mục", "mèo.png|2 KB|Tệp PNG"}},
+      {"palette picker", [&] { container.read(filePickerProvider)(PickKind::palette); }, "Mở tệp", "Mở",
+       {"Quorvel||Thư mục", "mèo.png|2 KB|Tệp PNG"}},
+      {"project opener", [&] { container.read(qvlOpenerProvider)(); }, "Mở tệp", "Mở", {"Quorvel||Thư mục"}},
+      {"project save", [&] { container.read(saveLocatorProvider)("a.qvl"); }, "Lưu tệp", "Lưu", {"Quorvel||Thư mục"}},
+  };
+  QDir().mkpath(root);
+  QFile picture(documents.path() + "/mèo.png");
+  ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+  picture.write(QByteArray(2048, 'x'));
+  picture.close();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    QFileDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), c.title);
+    EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), "Tìm trong:");
+    EXPECT_EQ(dialog->labelText(QFileDialog::FileName), "Tên tệp:");
+    EXPECT_EQ(dialog->labelText(QFileDialog::FileType), "Loại tệp:");
+    EXPECT_EQ(dialog->labelText(QFileDialog::Accept), c.accept);
+    EXPECT_EQ(dialog->labelText(QFileDialog::Reject), "Huỷ");
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(documents.path()).absolutePath());
+
+    // What Qt draws besides the labels: the file list's columns, the tool buttons' tips, the menus.
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QStringList columns;
+    for (int i = 0; i < list->model()->columnCount(list->rootIndex()); ++i) {
+      columns << list->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(columns, (QStringList{"Tên", "Kích thước", "Loại", "Ngày sửa"}));
+    QStringList headerMenu;
+    for (QAction* action : list->header()->actions()) headerMenu << action->text();
+    EXPECT_EQ(headerMenu, (QStringList{"Hiện cột Kích thước", "Hiện cột Loại", "Hiện cột Ngày sửa"}));
+    for (const char* button : {"backButton", "forwardButton", "toParentButton", "newFolderButton", "listModeButton",
+                               "detailModeButton"}) {
+      auto* tool = dialog->findChild<QToolButton*>(QLatin1String(button));
+      ASSERT_NE(tool, nullptr) << button;
+      EXPECT_FALSE(tool->toolTip().isEmpty()) << button;
+      for (const char* english : {"Back", "Forward", "Parent", "Folder", "View"}) {
+        EXPECT_FALSE(tool->toolTip().contains(QLatin1String(english))) << button << ": " << tool->toolTip().toStdString();
+      }
+    }
+    // A folder and a 2 KiB picture in the documents folder, as the list shows them once it has read them
+    // (the project dialogs show only project files, and folders).
+    ASSERT_TRUE(test::waitUntil([&] { return list->model()->rowCount(list->rootIndex()) == c.rows.size(); }));
+    const QModelIndex folder = list->rootIndex();
+    QStringList rows;
+    for (int row = 0; row < c.rows.size(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < 3; ++column) cells << list->model()->index(row, column, folder).data().toString();
+      rows << cells.join(QLatin1Char('|'));
+      const QString date = list->model()->index(row, 3, folder).data().toString();
+      EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$").match(date).hasMatch()) << date.toStdString();
+    }
+    rows.sort();
+    EXPECT_EQ(rows, c.rows);
+
+    for (const char* item : {"qt_rename_action", "qt_delete_action", "qt_show_hidden_action", "qt_new_folder_action"}) {
+      auto* action = dialog->findChild<QAction*>(QLatin1String(item));
+      ASSERT_NE(action, nullptr) << item;
+      EXPECT_FALSE(action->text().contains(QLatin1Char('&'))) << item << ": " << action->text().toStdString();
+    }
+    dialog->reject();
+    test::drainEvents();
+  }
+}
+
+// The next dialog starts where the last chosen file was, in this run; a folder that has gone since is
+// not offered.
+TEST_F(FileDialogsTest, TheNextDialogStartsInTheLastFolderUsed) {
+  const QString path = fileWith("art/cats/c.gpl", "#ff0000");
+  auto picked = container.read(filePickerProvider)(PickKind::palette);
+  ASSERT_NE(shownDialog(), nullptr);
+  choose(shownDialog(), path);
+  ASSERT_TRUE(test::await(picked));
+
+  auto saved = container.read(saveLocatorProvider)("b.qvl");
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->directory().absolutePath(), root + "/art/cats");
+  choose(shownDialog(), root + "/b.qvl");
+  EXPECT_EQ(test::await(saved), std::optional<QString>(root + "/b.qvl"));
+
+  auto next = container.read(qvlOpenerProvider)();
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->directory().absolutePath(), root);
+  pressKey(shownDialog(), Qt::Key_Escape);
+  EXPECT_EQ(test::await(next), std::nullopt);
+
+  // Cancelling remembers nothing; a remembered folder that has been removed gives way to the documents.
+  ASSERT_TRUE(QDir(root).removeRecursively());
+  auto after = container.read(qvlOpenerProvider)();
+  ASSERT_NE(shownDialog(), nullptr);
+  EXPECT_EQ(shownDialog()->directory().absolutePath(), QDir(documents.path()).absolutePath());
+  pressKey(shownDialog(), Qt::Key_Escape);
+  test::await(after);
 }
 
 TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {

@@ -18,6 +18,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/onboarding/onboard_art.h"
+#include "app/src/screens/onboarding/onboard_column_fit.h"
 #include "app/src/screens/onboarding/onboard_step.h"
 #include "app/src/screens/onboarding/onboard_text.h"
 #include "design/src/widgets/qv_button.h"
@@ -27,16 +28,12 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kTopBar = 80;
 constexpr int kArt = OnboardArt::kSide;
 constexpr int kWideFrom = 1100;
 constexpr int kWideGap = 80;
 constexpr int kWideText = 480;
 constexpr int kMaxText = 520;
-constexpr int kMinArt = 200;
-constexpr int kTallFrom = 440;
-constexpr int kColumnGap = 32;
-constexpr int kColumnPadding = 16;
+constexpr int kMinArt = OnboardColumn::kRoomyArt;
 constexpr double kHingeGap = 12;
 
 }  // namespace
@@ -122,20 +119,26 @@ void OnboardScreen::showEvent(QShowEvent* event) {
   relayout();
 }
 
+void OnboardScreen::placeTopBar(int height, int pad) {
+  topBar_->setGeometry(0, 0, width(), height);
+  const QSize mark = wordmark_->sizeHint();
+  wordmark_->setGeometry(pad, (height - mark.height()) / 2, mark.width(), mark.height());
+  const QSize skip = skip_->sizeHint();
+  skip_->setGeometry(width() - pad - skip.width(), (height - skip.height()) / 2, skip.width(), skip.height());
+}
+
 void OnboardScreen::relayout() {
   const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
   const bool compact = info.widthClass() == QvLayout::compact;
   const int pad = compact ? 20 : 40;
-  const int bottomGap = compact ? 16 : 80;
-
-  topBar_->setGeometry(0, 0, width(), kTopBar);
-  const QSize mark = wordmark_->sizeHint();
-  wordmark_->setGeometry(pad, (kTopBar - mark.height()) / 2, mark.width(), mark.height());
-  const QSize skip = skip_->sizeHint();
-  skip_->setGeometry(width() - pad - skip.width(), (kTopBar - skip.height()) / 2, skip.width(), skip.height());
-
   text_->setCompact(compact);
-  body_->setGeometry(0, kTopBar, width(), std::max(0, height() - kTopBar - bottomGap));
+
+  const bool wide = width() >= kWideFrom;
+  if (info.hinge() || wide) {
+    const OnboardGaps gaps = OnboardColumn::designedGaps(compact);
+    placeTopBar(gaps.topBar, pad);
+    body_->setGeometry(0, gaps.topBar, width(), std::max(0, height() - gaps.topBar - gaps.bottom));
+  }
   const int w = body_->width();
   const int h = body_->height();
 
@@ -152,7 +155,7 @@ void OnboardScreen::relayout() {
     scroll_->setGeometry(panes.second.toRect());
     const int textWidth = std::max(0, scroll_->width() - 2 * pad);
     const int textHeight = text_->heightForWidth(textWidth);
-    const int pageHeight = std::max(scroll_->height(), textHeight + 2 * kColumnPadding);
+    const int pageHeight = std::max(scroll_->height(), textHeight + 2 * OnboardColumn::designedGaps(compact).padding);
     page_->resize(scroll_->width(), pageHeight);
     text_->setGeometry(pad, (pageHeight - textHeight) / 2, textWidth, textHeight);
     return;
@@ -162,9 +165,9 @@ void OnboardScreen::relayout() {
     art_->setParent(page_);
     art_->show();
   }
-  scroll_->setGeometry(0, 0, w, h);
-  if (w >= kWideFrom) {
+  if (wide) {
     arrangement_ = Arrangement::sideBySide;
+    scroll_->setGeometry(0, 0, w, h);
     const int textHeight = text_->heightForWidth(kWideText);
     const int pageHeight = std::max({h, kArt, textHeight});
     const int left = (w - (kArt + kWideGap + kWideText)) / 2;
@@ -174,25 +177,22 @@ void OnboardScreen::relayout() {
     return;
   }
 
-  const int room = w - 2 * pad;
+  // One column: the fit decides the top bar, the gaps and the picture for the whole height.
+  const int room = width() - 2 * pad;
   const int square = std::clamp(room, kMinArt, kMaxText);
   const int textWidth = std::clamp(room, 0, kMaxText);
   const int textHeight = text_->heightForWidth(textWidth);
-  int side;
-  if (h >= kTallFrom) {
-    arrangement_ = Arrangement::column;
-    // The picture gives way to the text when the height is short.
-    side = std::clamp(h - 2 * kColumnPadding - kColumnGap - textHeight, 0, square);
-  } else {
-    arrangement_ = Arrangement::scrollingColumn;
-    side = std::clamp(square, kMinArt, std::max(kMinArt, h / 2));
-  }
-  const int total = side + kColumnGap + textHeight;
-  const int pageHeight = std::max(h, total + 2 * kColumnPadding);
+  const OnboardColumnFit fit = OnboardColumn::fit(height(), textHeight, square, compact);
+  arrangement_ = fit.scrolls ? Arrangement::scrollingColumn : Arrangement::column;
+  placeTopBar(fit.gaps.topBar, pad);
+  body_->setGeometry(0, fit.gaps.topBar, width(), std::max(0, height() - fit.gaps.topBar - fit.gaps.bottom));
+  scroll_->setGeometry(0, 0, body_->width(), body_->height());
+  const int total = fit.art + fit.gaps.between + textHeight;
+  const int pageHeight = std::max(body_->height(), total + 2 * fit.gaps.padding);
   const int top = (pageHeight - total) / 2;
-  page_->resize(w, pageHeight);
-  art_->setGeometry((w - side) / 2, top, side, side);
-  text_->setGeometry((w - textWidth) / 2, top + side + kColumnGap, textWidth, textHeight);
+  page_->resize(body_->width(), pageHeight);
+  art_->setGeometry((body_->width() - fit.art) / 2, top, fit.art, fit.art);
+  text_->setGeometry((body_->width() - textWidth) / 2, top + fit.art + fit.gaps.between, textWidth, textHeight);
 }
 
 }  // namespace quorvel

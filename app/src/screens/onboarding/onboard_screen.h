@@ -52,6 +52,7 @@ class OnboardScreen : public QWidget {
  private:
   void finish(const QString& location);
   void syncPage();
+  void placeTopBar(int height, int pad);
   void relayout();
 
   ProviderContainer& container_;

@@ -3,7 +3,9 @@
 // arrangement for the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVariantAnimation>
 #include <limits>
 
@@ -13,8 +15,10 @@
 #include "app/src/data/store_providers.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_motion.h"
+#include "design/src/qv_theme.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/onboarding/onboard_art.h"
+#include "app/src/screens/onboarding/onboard_column_fit.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/onboarding/onboard_step.h"
 #include "app/src/screens/onboarding/onboard_text.h"
@@ -255,6 +259,71 @@ TEST_F(Onboarding, ArrangementFollowsTheWindow) {
   }
 }
 
+// The picture gives way first, then the gaps, then the picture again; only then does the column scroll.
+TEST(OnboardColumnFit, GapsShrinkBeforeAnythingScrolls) {
+  const int text = 300;
+  const OnboardGaps designed = OnboardColumn::designedGaps(false);
+  const OnboardGaps least = OnboardColumn::leastGaps();
+  const auto fixed = [&](const OnboardGaps& g) { return g.topBar + g.bottom + 2 * g.padding + g.between + text; };
+  struct Case {
+    int height;
+    int art;        // -1: between the designed and the least gaps, with a roomy picture
+    bool designedGaps;
+    bool leastGaps;
+    bool scrolls;
+  } cases[] = {
+      {fixed(designed) + 520 + 100, 520, true, false, false},  // the picture stops at its largest
+      {fixed(designed) + 300, 300, true, false, false},        // the picture gives way to the text
+      {fixed(designed) + 200, 200, true, false, false},
+      {fixed(designed) + 150, -1, false, false, false},        // then the gaps shrink
+      {fixed(least) + 200, 200, false, true, false},
+      {fixed(least) + 150, 150, false, true, false},           // then the picture again
+      {fixed(least) + OnboardColumn::kLeastArt, OnboardColumn::kLeastArt, false, true, false},
+      {fixed(least) + OnboardColumn::kLeastArt - 1, 200, true, false, true},  // only then it scrolls
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    const OnboardColumnFit fit = OnboardColumn::fit(c.height, text, 520, false);
+    EXPECT_EQ(fit.scrolls, c.scrolls);
+    if (c.art >= 0) {
+      EXPECT_EQ(fit.art, c.art);
+    }
+    const int used = fixed(fit.gaps) + fit.art;
+    if (!fit.scrolls) {
+      EXPECT_LE(used, c.height) << "everything fits";
+    }
+    if (c.designedGaps) {
+      EXPECT_EQ(fixed(fit.gaps), fixed(designed));
+    }
+    if (c.leastGaps) {
+      EXPECT_EQ(fixed(fit.gaps), fixed(least));
+    }
+    if (c.art < 0) {
+      EXPECT_GE(fit.art, OnboardColumn::kRoomyArt);
+      EXPECT_LT(fixed(fit.gaps), fixed(designed));
+      EXPECT_GT(fixed(fit.gaps), fixed(least));
+      EXPECT_GE(used, c.height - 4) << "the gaps shrink only as much as needed";
+    }
+  }
+}
+
+// A small desktop window: 800 × 600 less a menu bar. Every page's buttons are in view without scrolling.
+TEST_F(Onboarding, At800By600TheButtonsShowWithoutScrolling) {
+  for (int height : {600, 570, 540}) {
+    for (int page = 0; page < 3; ++page) {
+      SCOPED_TRACE(testing::Message() << "800x" << height << " page " << page);
+      open(page, {800, height});
+      EXPECT_EQ(screen->arrangement(), OnboardScreen::Arrangement::column);
+      QScrollArea* scroll = screen->scrollArea();
+      EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "nothing scrolls";
+      QvButton* main = page == 2 ? text()->doneButton() : text()->nextButton();
+      const QRect inScreen(main->mapTo(screen.get(), QPoint(0, 0)), main->size());
+      EXPECT_TRUE(screen->rect().contains(inScreen)) << "the main button is in view";
+      EXPECT_GE(screen->art()->width(), OnboardColumn::kLeastArt);
+    }
+  }
+}
+
 TEST_F(Onboarding, ScreenshotsOfEachPage) {
   for (int page = 0; page < 3; ++page) {
     open(page);
@@ -268,6 +337,29 @@ TEST_F(Onboarding, ScreenshotsOfEachPage) {
       ->setDisplayFeatures({{QRectF(673, 0, 20, 1024), QvDisplayFeature::Type::hinge, QvDisplayFeature::State::flat}});
   drainEvents();
   saveShot(screen.get(), QStringLiteral("onboard_hinge_page_0.png"));
+}
+
+// At 800 × 600 everything fits; lower down the column scrolls behind the theme's thin scroll bar.
+TEST_F(Onboarding, ScreenshotsOfASmallWindowWithTheThemedScrollBar) {
+  const QPalette palette = QApplication::palette();
+  const QFont font = QApplication::font();
+  QvTheme::dark().applyTo(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  open(0, {800, 600});
+  saveShot(screen.get(), QStringLiteral("onboard_800x600_page_0.png"));
+  open(2, {800, 600});
+  saveShot(screen.get(), QStringLiteral("onboard_800x600_page_2.png"));
+
+  open(0, {800, 420});
+  ASSERT_EQ(screen->arrangement(), OnboardScreen::Arrangement::scrollingColumn);
+  QScrollBar* bar = screen->scrollArea()->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->width(), QvTheme::dark().scrollBar.thickness);
+  saveShot(screen.get(), QStringLiteral("onboard_800x420_scrolling.png"));
+
+  screen.reset();
+  QApplication::setPalette(palette);
+  QApplication::setFont(font);
+  delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
