@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/project_ids.h"
@@ -161,7 +162,7 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
       const QString path = state->files.projectPath(id);
       if (!QFile::exists(path)) throw ProjectNotFoundException(id);
       report(progress, OpenStage::read, 0.0, std::nullopt, summary.frameCount());
-      auto bytes = std::make_shared<const Bytes>(ProjectFiles::readAll(path, ProjectFiles::kMaxProjectBytes));
+      auto bytes = std::make_shared<const Bytes>(RegularFile::read(path, ProjectFiles::kMaxProjectBytes));
       report(progress, OpenStage::decode, 0.25, std::nullopt, summary.frameCount());
       Promise<OpenedProject> promise;
       decodeInBackground(std::move(bytes), state->observer)

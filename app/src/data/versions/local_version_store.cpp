@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/regular_file.h"
 #include "app/src/data/iso_time.h"
 #include "app/src/data/stored_json.h"
 #include "core/src/model/errors.h"
@@ -17,20 +18,6 @@ namespace {
 
 QByteArrayView viewOf(const Bytes& bytes) {
   return QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-// The whole file, refusing one larger than maxBytes before reading it.
-Bytes readAll(const QString& path, qint64 maxBytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw FileSystemError("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
-  }
-  if (file.size() > maxBytes) throw FileSystemError("File too large: " + path.toStdString());
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw FileSystemError("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-  }
-  return Bytes(data.begin(), data.end());
 }
 
 void writeAtomically(const QString& target, QByteArrayView bytes) {
@@ -65,7 +52,7 @@ DocVersion readEntry(const Json& entry, const QString& folder) {
     version.pixels = std::int64_t(pixels);
   }
   const QString png = folder + QLatin1Char('/') + version.id + QStringLiteral(".png");
-  version.thumbnail = QFile::exists(png) ? Png::decode(readAll(png, LocalVersionStore::kMaxThumbnailBytes))
+  version.thumbnail = QFile::exists(png) ? Png::decode(RegularFile::read(png, LocalVersionStore::kMaxThumbnailBytes))
                                          : transparentPixel();
   return version;
 }
@@ -150,7 +137,7 @@ Future<PixelDocumentPtr> LocalVersionStore::load(const QString& projectId, const
   } catch (...) {
     return failedFuture<PixelDocumentPtr>(std::current_exception());
   }
-  return queue_.run<PixelDocumentPtr>([path] { return Qvl::decode(readAll(path, kMaxDocumentBytes)); });
+  return queue_.run<PixelDocumentPtr>([path] { return Qvl::decode(RegularFile::read(path, kMaxDocumentBytes)); });
 }
 
 Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QString& versionId) {
