@@ -15,14 +15,19 @@ namespace quorvel {
 class FileSystemError : public std::runtime_error {
  public:
   explicit FileSystemError(const std::string& text) : std::runtime_error(text) {}
+  // "<operation> failed for '<path>': <the system's text for error>".
+  static FileSystemError fromErrno(const char* operation, const QString& path, int error);
 };
 
 class AtomicFile {
  public:
   AtomicFile() = delete;
 
-  // Writes bytes to temporary (a path in the target's folder), then renames it over target. On failure
-  // raises FileSystemError; the target keeps its previous content and the temporary file may remain.
+  // Writes bytes to temporary (a path in the target's folder), then renames it over target. Whatever is
+  // at the temporary name beforehand (a leftover, a planted link) is removed, and the temporary file is
+  // created anew without following links, so the bytes land nowhere but beside the target. On failure
+  // raises FileSystemError; the target keeps its previous content and the temporary file is removed, so
+  // a full disk is not kept full by the write that failed.
   static void write(const QString& target, const QString& temporary, QByteArrayView bytes);
 
   // Creates the folder with any missing parents; FileSystemError when it cannot exist as a folder.

@@ -1,17 +1,23 @@
 #include "app/src/data/stored_json.h"
 
-#include <QFile>
+#include "app/src/async/regular_file.h"
+#include "core/src/util/json_depth.h"
 
 namespace quorvel {
 
 std::optional<Json> StoredJson::read(const QString& path, qint64 maxBytes) {
   try {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (file.size() > maxBytes) return std::nullopt;
-    const QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) return std::nullopt;
-    return parseJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return parse(RegularFile::read(path, maxBytes));
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<Json> StoredJson::parse(ByteView bytes) {
+  try {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (jsonNestingDepth(text) > kMaxDepth) return std::nullopt;
+    return parseJson(text);
   } catch (...) {
     return std::nullopt;
   }

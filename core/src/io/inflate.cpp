@@ -28,6 +28,9 @@ constexpr std::int64_t kInitialOutput = 65536;
 // Address space reserved up front for the output when the limit allows it: growing inside it is a
 // zero-fill of the new part, never a copy. Reserving touches no memory.
 constexpr std::uint64_t kOutputReservation = 64ull << 20;
+// The most output one input byte can produce: a 258-byte match coded in one bit of length and one bit
+// of distance. A declared size far beyond this times the input is a lie, not a reason to reserve.
+constexpr std::uint64_t kMaxExpansion = 1032;
 constexpr int kMaxLiteralLengthCodes = 286;
 constexpr int kMaxDistanceCodes = 30;
 constexpr unsigned kLiteralRootBits = 10;
@@ -269,7 +272,10 @@ class Inflater {
     if (size >= limit_) size = limit_ + kSlack;
     size = std::max(need, size);
     try {
-      if (out_.capacity() == 0) out_.reserve(static_cast<std::size_t>(std::min(limit_ + kSlack, kOutputReservation)));
+      if (out_.capacity() == 0) {
+        const std::uint64_t reachable = (inLength_ - start_) * kMaxExpansion + kSlack;
+        out_.reserve(static_cast<std::size_t>(std::min({limit_ + kSlack, kOutputReservation, reachable})));
+      }
       // Past the reservation, exactly this much: the vector's own rule would double again.
       if (size > out_.capacity()) out_.reserve(static_cast<std::size_t>(size));
       out_.resize(static_cast<std::size_t>(size));

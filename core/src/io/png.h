@@ -2,6 +2,7 @@
 // PNG images: written as 8-bit RGBA, read in every standard colour type, bit depth and interlace.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/src/io/bytes.h"
@@ -22,6 +23,14 @@ class Png {
 
   // True when the bytes start with the 8-byte PNG signature.
   static bool isPng(ByteView bytes);
+
+  struct Size {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+  };
+  // The size the IHDR chunk declares, read without inflating anything, so a caller can refuse an image
+  // before decoding it; nothing when the bytes do not begin with a signature and an IHDR chunk.
+  static std::optional<Size> declaredSize(ByteView bytes);
 
   // A new buffer (revision 0) of the image's 0xAARRGGBB pixels; 16-bit samples keep their high byte.
   // Any failure is a FormatDecodeException (tag "png", or the inflater's "zlib"/"deflate").

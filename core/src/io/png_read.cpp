@@ -409,6 +409,19 @@ bool Png::isPng(ByteView bytes) {
   return bytes.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
 }
 
+std::optional<Png::Size> Png::declaredSize(ByteView bytes) {
+  constexpr std::size_t kIhdrEnd = 8 + 8 + 13;  // signature, chunk length and type, IHDR data
+  if (bytes.size() < kIhdrEnd || !isPng(bytes)) return std::nullopt;
+  ByteReader reader(bytes, "png", 8);
+  if (reader.u32be() != 13) return std::nullopt;
+  const ByteView type = reader.bytes(4);
+  if (std::string_view(reinterpret_cast<const char*>(type.data()), 4) != "IHDR") return std::nullopt;
+  Size size;
+  size.width = reader.u32be();
+  size.height = reader.u32be();
+  return size;
+}
+
 PixelBufferPtr Png::decode(ByteView bytes) {
   if (!isPng(bytes)) fail("Not a PNG file");
   const Chunks chunks = readChunks(bytes);

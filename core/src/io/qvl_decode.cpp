@@ -19,6 +19,8 @@
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
 #include "core/src/io/zip.h"
+#include "core/src/io/zip_reader.h"
+#include "core/src/util/json_depth.h"
 #include "core/src/util/parallel.h"
 #include "core/src/util/unicode.h"
 
@@ -82,30 +84,6 @@ LayerLabel readLabel(const Json& obj) { return layerLabelFromName(json::optStrin
 
 // ---- "document.json" to a JSON object.
 
-// The deepest nesting of brackets outside strings. Malformed text is left to the parser.
-int nestingDepth(std::string_view text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 Json parseDocumentJson(const Bytes& bytes) {
   if (bytes.size() > Qvl::kMaxDocumentJsonBytes) {
     throw qvlError("Invalid JSON: document.json is larger than " +
@@ -113,7 +91,7 @@ Json parseDocumentJson(const Bytes& bytes) {
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!unicode::isValidUtf8(text)) throw qvlError("Invalid JSON: document.json is not valid UTF-8");
-  if (nestingDepth(text) > Qvl::kMaxJsonDepth) {
+  if (jsonNestingDepth(text) > Qvl::kMaxJsonDepth) {
     throw qvlError("Invalid JSON: nested deeper than " + std::to_string(Qvl::kMaxJsonDepth) + " levels");
   }
   try {
@@ -205,18 +183,6 @@ void applyFrame(Frame& frame, const Json& obj) {
 }
 
 // ---- Cels.
-
-// The image size from the PNG header, when the bytes begin with a signature and an IHDR chunk.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> pngHeaderSize(const Bytes& png) {
-  constexpr std::size_t kIhdrEnd = 8 + 8 + 13;  // signature, chunk length and type, IHDR data
-  if (png.size() < kIhdrEnd || !Png::isPng(png)) return std::nullopt;
-  ByteReader reader(png, "png", 8);
-  if (reader.u32be() != 13) return std::nullopt;
-  const ByteView type = reader.bytes(4);
-  if (std::string_view(reinterpret_cast<const char*>(type.data()), 4) != "IHDR") return std::nullopt;
-  const std::uint32_t width = reader.u32be();
-  return std::pair{width, reader.u32be()};
-}
 
 bool hasDocumentSize(const PixelDocument& doc, std::uint64_t width, std::uint64_t height) {
   return width == static_cast<std::uint64_t>(doc.width) && height == static_cast<std::uint64_t>(doc.height);
@@ -310,7 +276,7 @@ DecodedImages decodeImages(const PixelDocument& doc, const CelGrid& grid, const 
       [&](std::size_t n) {
         const std::size_t k = jobs[n];
         const Bytes& png = *imageEntry(entries, grid.cels[k]);
-        if (auto size = pngHeaderSize(png); size && !hasDocumentSize(doc, size->first, size->second)) return;
+        if (auto size = Png::declaredSize(png); size && !hasDocumentSize(doc, size->width, size->height)) return;
         out.images[k] = Png::decode(png);
       },
       threadsFor(area * jobs.size(), detail::kPixelsPerThread));
@@ -331,7 +297,7 @@ void applyCels(PixelDocument& doc, const CelGrid& grid, const EntryMap& entries,
       const std::string& name = *cel.image;
       const Bytes* png = imageEntry(entries, cel);
       if (!png) throw qvlError("Missing " + name);
-      if (auto size = pngHeaderSize(*png)) checkImageSize(doc, name, size->first, size->second);
+      if (auto size = Png::declaredSize(*png)) checkImageSize(doc, name, size->width, size->height);
       if (decoded.failures[k]) std::rethrow_exception(decoded.failures[k]);
       PixelBufferPtr image = std::move(decoded.images[k]);
       checkImageSize(doc, name, static_cast<std::uint64_t>(image->width()),
@@ -344,14 +310,27 @@ void applyCels(PixelDocument& doc, const CelGrid& grid, const EntryMap& entries,
   if (grid.fault) std::rethrow_exception(grid.fault);
 }
 
-void buildCels(PixelDocument& doc, const Json& json, const EntryMap& entries) {
+// Inflates the images the grid names, each once; the archive's other entries are never inflated.
+std::unordered_map<std::string_view, Bytes> readCelImages(const CelGrid& grid, const ZipReader& archive) {
+  std::unordered_map<std::string_view, Bytes> images;
+  for (const CelEntry& cel : grid.cels) {
+    if (!cel.image || cel.link || images.contains(*cel.image)) continue;
+    if (const ZipReader::Entry* entry = archive.find(*cel.image)) images.emplace(*cel.image, archive.read(*entry));
+  }
+  return images;
+}
+
+void buildCels(PixelDocument& doc, const Json& json, const ZipReader& archive) {
   const CelGrid grid = readCelGrid(doc, json);
+  const std::unordered_map<std::string_view, Bytes> images = readCelImages(grid, archive);
+  EntryMap entries;
+  for (const auto& [name, bytes] : images) entries.emplace(name, &bytes);
   applyCels(doc, grid, entries, decodeImages(doc, grid, entries));
 }
 
 // ---- The whole document.
 
-PixelDocumentPtr build(const Json& obj, const EntryMap& entries) {
+PixelDocumentPtr build(const Json& obj, const ZipReader& archive) {
   const int width = readInt(json::member(obj, "width"), "width");
   const int height = readInt(json::member(obj, "height"), "height");
   PalettePtr palette = Palette::fromJson(json::asObject(json::member(obj, "palette")));
@@ -385,26 +364,23 @@ PixelDocumentPtr build(const Json& obj, const EntryMap& entries) {
     for (const Json& variant : json::asArray(obj["variants"])) doc->variants.push_back(ColorVariant::fromJson(variant));
   }
 
-  buildCels(*doc, json::member(obj, "cels"), entries);
+  buildCels(*doc, json::member(obj, "cels"), archive);
   return doc;
 }
 
 PixelDocumentPtr decodeArchive(ByteView bytes) {
   if (!Zip::isZip(bytes)) throw qvlError("Not a .qvl (ZIP) file");
-  const std::vector<ZipEntry> archive = Zip::decode(bytes);
-  EntryMap entries;
-  for (const ZipEntry& entry : archive) entries[entry.name] = &entry.bytes;  // a later duplicate wins
-
-  auto document = entries.find("document.json");
-  if (document == entries.end()) throw qvlError("Missing document.json");
-  Json obj = parseDocumentJson(*document->second);
+  const ZipReader archive(bytes);
+  const ZipReader::Entry* document = archive.find("document.json");
+  if (!document) throw qvlError("Missing document.json");
+  Json obj = parseDocumentJson(archive.read(*document));
   if (!obj.is_object()) throw qvlError("Not a Quorvel document");
   if (auto format = obj.find("format"); format == obj.end() || *format != Qvl::kFormatWord) {
     throw qvlError("Not a Quorvel document");
   }
 
   try {
-    return build(Qvl::migrate(std::move(obj)), entries);
+    return build(Qvl::migrate(std::move(obj)), archive);
   } catch (const FormatDecodeException&) {
     throw;
   } catch (const std::bad_alloc&) {

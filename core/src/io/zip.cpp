@@ -5,30 +5,20 @@
 #include <string_view>
 
 #include "core/src/io/deflate.h"
-#include "core/src/io/inflate.h"
+#include "core/src/io/zip_format.h"
+#include "core/src/io/zip_reader.h"
 #include "core/src/util/unicode.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr std::uint32_t kLocalSignature = 0x04034B50;    // 50 4B 03 04
-constexpr std::uint32_t kCentralSignature = 0x02014B50;  // 50 4B 01 02
-constexpr std::uint32_t kEndSignature = 0x06054B50;      // 50 4B 05 06
-constexpr std::int64_t kEndRecordSize = 22;
-constexpr std::uint64_t kLocalHeaderSize = 30;
-constexpr std::uint64_t kCentralHeaderSize = 46;
-constexpr std::int64_t kMaxCommentSize = 65535;
+using namespace detail::zip;
+
 constexpr std::uint32_t kVersion = 20;
-constexpr std::uint32_t kFlagEncrypted = 0x0001;
-constexpr std::uint32_t kFlagUtf8 = 0x0800;
-constexpr std::uint32_t kMethodStored = 0;
-constexpr std::uint32_t kMethodDeflated = 8;
 // Every entry carries 1980-01-01 00:00:00: archives depend on their content only.
 constexpr std::uint32_t kDosTime = 0;
 constexpr std::uint32_t kDosDate = 0x0021;
-
-[[noreturn]] void fail(const std::string& message) { throw FormatDecodeException("zip", message); }
 
 ByteView asBytes(std::string_view text) {
   return ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -39,41 +29,6 @@ void writeCommonFields(ByteWriter& out, std::uint32_t method, std::uint32_t crc,
                        std::uint64_t size, std::uint64_t nameLength) {
   out.u16le(kVersion).u16le(kFlagUtf8).u16le(method).u16le(kDosTime).u16le(kDosDate);
   out.u32le(crc).u32le(compressedSize).u32le(size).u16le(static_cast<std::uint32_t>(nameLength));
-}
-
-std::string latin1ToUtf8(ByteView bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::uint8_t b : bytes) {
-    if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
-    } else {
-      out.push_back(static_cast<char>(0xC0 | (b >> 6)));
-      out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
-    }
-  }
-  return out;
-}
-
-bool isUnsafePath(std::string_view name) {
-  if (name.starts_with('/') || name.find('\\') != std::string_view::npos) return true;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t slash = name.find('/', from);
-    const std::string_view part = name.substr(from, slash == std::string_view::npos ? name.npos : slash - from);
-    if (part == "..") return true;
-    if (slash == std::string_view::npos) return false;
-    from = slash + 1;
-  }
-}
-
-std::int64_t findEndRecord(ByteView bytes) {
-  const auto length = static_cast<std::int64_t>(bytes.size());
-  const std::int64_t lowest = std::max<std::int64_t>(0, length - kEndRecordSize - kMaxCommentSize);
-  for (std::int64_t p = length - kEndRecordSize; p >= lowest; --p) {
-    if (bytes[p] == 0x50 && bytes[p + 1] == 0x4B && bytes[p + 2] == 0x05 && bytes[p + 3] == 0x06) return p;
-  }
-  return -1;
 }
 
 }  // namespace
@@ -150,69 +105,10 @@ Bytes Zip::encode(const std::vector<ZipEntry>& entries) {
 }
 
 std::vector<ZipEntry> Zip::decode(ByteView bytes) {
-  const std::int64_t end = findEndRecord(bytes);
-  if (end < 0) fail("No central directory");
-  ByteReader reader(bytes, "zip", end + 10);
-  const std::uint32_t count = reader.u16le();
-  reader.skip(4);  // the central directory's size: the headers are walked instead
-  const std::uint32_t centralOffset = reader.u32le();
-  if (count == 0xFFFF || centralOffset == 0xFFFF'FFFFu) fail("ZIP64 unsupported");
-
-  reader.setPosition(centralOffset);
+  const ZipReader reader(bytes);
   std::vector<ZipEntry> entries;
-  std::uint64_t total = 0;
-  for (std::uint32_t k = 0; k < count; ++k) {
-    if (reader.u32le() != kCentralSignature) fail("Bad central header");
-    reader.skip(4);  // version made by, version needed
-    const std::uint32_t flags = reader.u16le();
-    const std::uint32_t method = reader.u16le();
-    reader.skip(4);  // time, date
-    const std::uint32_t crc = reader.u32le();
-    const std::uint32_t compressedSize = reader.u32le();
-    const std::uint32_t size = reader.u32le();
-    const std::uint32_t nameLength = reader.u16le();
-    const std::uint32_t extraLength = reader.u16le();
-    const std::uint32_t commentLength = reader.u16le();
-    reader.skip(8);  // disk number start, internal and external attributes
-    const std::uint32_t localOffset = reader.u32le();
-    const ByteView nameBytes = reader.bytes(nameLength);
-    reader.skip(extraLength);
-    reader.skip(commentLength);
-
-    std::string name;
-    if (flags & kFlagUtf8) {
-      name.assign(nameBytes.begin(), nameBytes.end());
-      if (!unicode::isValidUtf8(name)) fail("Invalid UTF-8 entry name");
-    } else {
-      name = latin1ToUtf8(nameBytes);
-    }
-    if (flags & kFlagEncrypted) fail("Encrypted entry " + name);
-    if (isUnsafePath(name)) fail("Unsafe path " + name);
-    // Declared sizes only, before any data is read: a bomb is refused before it is inflated.
-    total += size;
-    if (total > kMaxTotalSize) fail("Archive too large");
-    if (name.ends_with('/')) continue;
-
-    ByteReader local(bytes, "zip", localOffset);
-    if (local.u32le() != kLocalSignature) fail("Bad local header for " + name);
-    local.skip(22);
-    const std::uint32_t localNameLength = local.u16le();
-    const std::uint32_t localExtraLength = local.u16le();
-    local.skip(localNameLength);
-    local.skip(localExtraLength);
-    const ByteView data = local.bytes(compressedSize);
-
-    Bytes content;
-    if (method == kMethodStored) {
-      content.assign(data.begin(), data.end());
-    } else if (method == kMethodDeflated) {
-      content = detail::inflateRaw(data, 0, size).output;
-    } else {
-      fail("Method " + std::to_string(method) + " unsupported");
-    }
-    if (content.size() != size || crc32(content) != crc) fail("CRC/size mismatch in " + name);
-    entries.push_back(ZipEntry{std::move(name), std::move(content), true});
-  }
+  entries.reserve(reader.entries().size());
+  for (const ZipReader::Entry& entry : reader.entries()) entries.push_back(ZipEntry{entry.name, reader.read(entry), true});
   return entries;
 }
 

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/src/model/errors.h"
 #include "core/src/util/json.h"
+#include "core/src/util/json_depth.h"
 
 namespace quorvel {
 
@@ -13,6 +15,29 @@ Json parseJson(std::string_view text) {
   } catch (const Json::exception& error) {
     throw FormatError("Invalid JSON", std::string(text.substr(0, 200)));
   }
+}
+
+int jsonNestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 namespace json {

@@ -2,6 +2,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -341,6 +342,20 @@ TEST(InflateTest, ReusedStorageLeavesNothingOfItsOldContent) {
     // Too much output is still refused when the old storage has room for it.
     EXPECT_THROW(Deflate::zlibDecompress(z, 69999, Bytes(200000, 0xAB)), FormatDecodeException) << kind;
   }
+}
+
+TEST(InflateTest, TheFirstReservationIsBoundedByWhatTheInputCanProduce) {
+  // A short stream cannot produce more than 1032 bytes per input byte, however large a size the caller
+  // (a ZIP entry's header) allows: no more than that, or the first 64 KiB step, is reserved up front.
+  const Bytes content(100, 'q');
+  const Bytes stream = Deflate::compress(content);
+  const detail::InflateResult result = detail::inflateRaw(stream, 0, std::int64_t{64} << 20);
+  EXPECT_EQ(result.output, content);
+  EXPECT_LE(result.output.capacity(), std::max<std::size_t>(stream.size() * 1032 + 1024, 65536));
+
+  // The most compressible input still comes out whole.
+  const Bytes zeros(std::size_t{4} << 20, 0);
+  EXPECT_EQ(detail::inflateRaw(Deflate::compress(zeros), 0, std::int64_t{64} << 20).output, zeros);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // unknown keys, any image name, duplicate entries, optional group keys) accept what they should.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -227,6 +228,18 @@ TEST(QvlDecode, OversizedDocumentJsonIsRefusedBeforeParsing) {
   std::string text(Qvl::kMaxDocumentJsonBytes + 1, ' ');
   const Bytes file = Zip::encode({{"document.json", bytesOf(text), false}});
   EXPECT_EQ(failure(file), "Invalid JSON: document.json is larger than 64 MiB");
+}
+
+TEST(QvlDecode, InflatesOnlyTheEntriesTheDocumentNames) {
+  // A large entry the document never names, damaged so that inflating it would fail: the file opens.
+  Json doc = baseDocument();
+  doc["cels"][0][0] = "cels/0-0.png";
+  Bytes file = archive(doc, {{"cels/0-0.png", pngOf(2, 2), true}, {"unused.bin", Bytes(std::size_t{8} << 20, 0), true}});
+  const std::string name = "unused.bin";
+  const auto central = std::find_end(file.begin(), file.end(), name.begin(), name.end()) - file.begin() - 46;
+  file[std::size_t(central) + 16] ^= 0xFF;  // its CRC in the central directory
+  const PixelDocumentPtr decoded = Qvl::decode(file);
+  EXPECT_EQ(decoded->buffer(0, 0)->get(1, 1), 0xFF336699u);
 }
 
 TEST(QvlDecode, ReadsWhatTheFormatLeavesOpen) {

@@ -1,4 +1,5 @@
 #include "core/src/io/zip.h"
+#include "core/src/io/zip_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,35 @@ TEST(ZipReaderTest, DeclaredSizesAreCappedBeforeAnyDataIsRead) {
   expectZipError(withinCap, "zip", "CRC/size mismatch in b");  // exactly 1 GiB passes the cap
   archive[34] = 0;  // b's local header follows the 34 bytes of big/'s
   expectZipError(archive, "zip", "Archive too large");
+}
+
+TEST(ZipReaderTest, TheWholeDirectoryIsSummedBeforeTheFirstEntryIsInflated) {
+  // Two entries of 768 MiB each by their headers, the first with broken data: inflating it first would
+  // fail with its CRC. The sum of the directory refuses the archive before that.
+  Bytes archive = Zip::encode({{"a", Bytes(64, 1), false}, {"b", Bytes(64, 2), false}});
+  for (int k = 0; k < 2; ++k) put32(archive, centralHeader(archive, k) + 24, 0x30000000);
+  Bytes alone = archive;
+  put32(alone, centralHeader(alone, 1) + 24, 64);
+  expectZipError(alone, "zip", "CRC/size mismatch in a");
+  expectZipError(archive, "zip", "Archive too large");
+}
+
+TEST(ZipReaderTest, EntriesAreInflatedOnlyWhenAsked) {
+  // "junk" is damaged: reading the directory and the other entries never touches it.
+  Bytes archive = Zip::encode({{"keep", textBytes("kept"), false}, {"junk", Bytes(4096, 0), true}});
+  put32(archive, centralHeader(archive, 1) + 16, 0xDEADBEEF);  // junk's CRC
+  const ZipReader reader(archive);
+  ASSERT_EQ(reader.entries().size(), 2u);
+  EXPECT_EQ(reader.read(*reader.find("keep")), textBytes("kept"));
+  EXPECT_EQ(reader.find("missing"), nullptr);
+  EXPECT_THROW(reader.read(*reader.find("junk")), FormatDecodeException);
+}
+
+TEST(ZipReaderTest, ALaterDuplicateNameWins) {
+  Bytes archive = Zip::encode({{"x", textBytes("first"), false}, {"y", textBytes("second"), false}});
+  archive[centralHeader(archive, 1) + 46] = 'x';  // the second entry's name in the directory
+  const ZipReader reader(archive);
+  EXPECT_EQ(reader.read(*reader.find("x")), textBytes("second"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/src/model/errors.h"
 #include "core/src/util/json.h"
+#include "core/src/util/json_depth.h"
 
 namespace quorvel {
 namespace {
@@ -47,4 +48,23 @@ TEST(JsonRead, OptionalMembersFallBackOnlyWhenMissingOrNull) {
 }
 
 }  // namespace
+TEST(JsonNestingDepthTest, CountsBracketsOutsideStrings) {
+  struct Case {
+    std::string_view text;
+    int depth;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"1", 0},
+      {"[]", 1},
+      {"{\"a\": [1, {\"b\": []}]}", 4},
+      {"[[], [[]], []]", 3},
+      {"\"[[[[\"", 0},
+      {"[\"\\\"[[\"]", 1},  // an escaped quote does not end the string
+      {"[[[", 3},         // malformed text is the parser's to refuse
+  };
+  for (const Case& c : cases) EXPECT_EQ(jsonNestingDepth(c.text), c.depth) << c.text;
+  EXPECT_EQ(jsonNestingDepth(std::string(100000, '[') + std::string(100000, ']')), 100000);
+}
+
 }  // namespace quorvel

@@ -21,14 +21,8 @@ bool withinLimit(std::int64_t width, std::int64_t height) {
   return width <= ImageDecoder::kMaxSide && height <= ImageDecoder::kMaxSide;
 }
 
-std::uint32_t bigEndian32(ByteView bytes, size_t at) {
-  return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) | (std::uint32_t(bytes[at + 2]) << 8) |
-         std::uint32_t(bytes[at + 3]);
-}
-
 PixelBufferPtr decodePng(ByteView bytes) {
-  // IHDR is the first chunk: its width and height sit at bytes 16..23.
-  if (bytes.size() >= 24 && !withinLimit(bigEndian32(bytes, 16), bigEndian32(bytes, 20))) throw tooLarge();
+  if (const auto size = Png::declaredSize(bytes); size && !withinLimit(size->width, size->height)) throw tooLarge();
   PixelBufferPtr image = Png::decode(bytes);
   if (!withinLimit(image->width(), image->height())) throw tooLarge();
   return image;

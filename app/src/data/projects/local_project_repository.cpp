@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/project_ids.h"
@@ -91,6 +92,20 @@ Future<WrittenProject> encodeAndWrite(const StatePtr& state, const QString& id, 
   return encodeAndWriteInBackground(std::move(snapshot), std::move(targets), state->observer);
 }
 
+// The summary with the sizes the decoded document and its file really have, also in the cached list:
+// the index is a file anyone can edit, the document is what the editor will show. Written to disk with
+// the next create or save.
+ProjectSummary refreshed(State& state, const ProjectSummary& summary, const PixelDocument& document, qint64 fileSize) {
+  ProjectSummary::Changes sizes;
+  sizes.width = document.width;
+  sizes.height = document.height;
+  sizes.frameCount = document.frameCount();
+  sizes.fileSize = fileSize;
+  const ProjectSummary updated = summary.copyWith(sizes);
+  if (const auto position = positionOf(state, summary.id())) (*state.summaries)[*position] = updated;
+  return updated;
+}
+
 void report(const ProjectRepository::Progress& progress, OpenStage stage, double fraction, std::optional<int> frame,
             int frames) {
   if (progress) progress(stage, fraction, frame, frames);
@@ -161,11 +176,12 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
       const QString path = state->files.projectPath(id);
       if (!QFile::exists(path)) throw ProjectNotFoundException(id);
       report(progress, OpenStage::read, 0.0, std::nullopt, summary.frameCount());
-      auto bytes = std::make_shared<const Bytes>(ProjectFiles::readAll(path, ProjectFiles::kMaxProjectBytes));
+      auto bytes = std::make_shared<const Bytes>(RegularFile::read(path, ProjectFiles::kMaxProjectBytes));
+      const qint64 fileSize = qint64(bytes->size());
       report(progress, OpenStage::decode, 0.25, std::nullopt, summary.frameCount());
       Promise<OpenedProject> promise;
       decodeInBackground(std::move(bytes), state->observer)
-          .whenDone([promise, summary, id, progress](const Future<PixelDocumentPtr>& done) mutable {
+          .whenDone([promise, state, summary, id, fileSize, progress](const Future<PixelDocumentPtr>& done) mutable {
             if (done.hasError()) {
               return promise.reject(std::make_exception_ptr(ProjectCorruptException::fromError(id, done.error())));
             }
@@ -175,7 +191,7 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
               report(progress, OpenStage::layers, 0.75, n, n);
               report(progress, OpenStage::preview, 0.9, n, n);
               report(progress, OpenStage::preview, 1.0, n, n);
-              promise.resolve(OpenedProject{summary, document});
+              promise.resolve(OpenedProject{refreshed(*state, summary, *document, fileSize), document});
             } catch (...) {
               promise.reject(std::current_exception());
             }

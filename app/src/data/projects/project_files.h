@@ -36,12 +36,9 @@ class ProjectFiles {
   // process, and ".tmp": two writes never share a temporary file, whichever repository makes them.
   static QString temporaryPath(const QString& target);
   // Replaces the target through its temporary file (AtomicFile); FileSystemError on failure, the target
-  // keeping its old content and the temporary file left behind.
+  // keeping its old content and the temporary file removed.
   static void writeAtomically(const QString& target, QByteArrayView bytes);
   static void writeAtomically(const QString& target, const Bytes& bytes);
-
-  // All bytes of the file; FileSystemError when it cannot be read or is larger than maxBytes.
-  static Bytes readAll(const QString& path, qint64 maxBytes);
 
   // The decoded thumbnail, or nothing when the file is missing, unreadable, undecodable or declares
   // more than 160 pixels a side (checked in the header, before anything is inflated). Never throws.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
 #include "app/src/data/stored_json.h"
@@ -53,7 +54,7 @@ Future<std::optional<ProjectSummary>> summaryFromFile(const ProjectFiles& files,
   std::shared_ptr<const Bytes> bytes;
   QDateTime modified;
   try {
-    bytes = std::make_shared<const Bytes>(ProjectFiles::readAll(path, ProjectFiles::kMaxProjectBytes));
+    bytes = std::make_shared<const Bytes>(RegularFile::read(path, ProjectFiles::kMaxProjectBytes));
     modified = QFileInfo(path).lastModified();
     if (!modified.isValid()) return readyFuture(Result());
   } catch (const std::bad_alloc&) {

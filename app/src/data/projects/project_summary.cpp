@@ -1,9 +1,11 @@
 #include "app/src/data/projects/project_summary.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/src/data/iso_time.h"
 #include "app/src/data/json_fields.h"
+#include "core/src/model/document.h"
 
 namespace quorvel {
 
@@ -21,6 +23,11 @@ QString textOf(const Json& obj, std::string_view key) {
 int integer(const Json& obj, std::string_view key) {
   return static_cast<int>(json::truncatedInt(json::member(obj, key), kIntMin, kIntMax));
 }
+
+// Sizes and counts come from a file anyone can edit: they are kept to what a document can have, so no
+// card or buffer is ever sized after an impossible number. Opening a project refreshes them from the
+// document itself.
+int sideOrCount(std::int64_t value, int max) { return static_cast<int>(std::clamp<std::int64_t>(value, 1, max)); }
 
 }  // namespace
 
@@ -60,13 +67,13 @@ ProjectSummary ProjectSummary::fromJson(const Json& object) {
   Fields fields;
   fields.id = textOf(object, "id");
   fields.name = textOf(object, "name");
-  fields.width = integer(object, "width");
-  fields.height = integer(object, "height");
+  fields.width = sideOrCount(integer(object, "width"), PixelDocument::kMaxSide);
+  fields.height = sideOrCount(integer(object, "height"), PixelDocument::kMaxSide);
   fields.createdAt = IsoTime::parse(textOf(object, "createdAt"));
   fields.updatedAt = IsoTime::parse(textOf(object, "updatedAt"));
-  fields.frameCount = static_cast<int>(json::optTruncatedInt(object, "frames", 1, kIntMin, kIntMax));
-  fields.fileSize = json::optTruncatedInt(object, "fileSize", 0, -kMaxFileSize, kMaxFileSize);
-  fields.tileSize = static_cast<int>(json::optTruncatedInt(object, "tileSize", 16, kIntMin, kIntMax));
+  fields.frameCount = sideOrCount(json::optTruncatedInt(object, "frames", 1, kIntMin, kIntMax), PixelDocument::kMaxFrames);
+  fields.fileSize = std::max<std::int64_t>(0, json::optTruncatedInt(object, "fileSize", 0, -kMaxFileSize, kMaxFileSize));
+  fields.tileSize = sideOrCount(json::optTruncatedInt(object, "tileSize", 16, kIntMin, kIntMax), PixelDocument::kMaxSide);
   if (json::has(object, "tag")) fields.tag = textOf(object, "tag");
   const auto kind = object.find("kind");
   if (kind != object.end() && kind->is_string()) {

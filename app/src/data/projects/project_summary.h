@@ -65,7 +65,8 @@ class ProjectSummary {
   Json toJson() const;
   // Required: "id" and "name" texts, "width" and "height" numbers (truncated), "createdAt" and
   // "updatedAt" ISO-8601 texts; a missing or mistyped one raises TypeError (FormatError for a bad
-  // date). Absent optional keys take their defaults; an unknown "kind" gives sprite.
+  // date). Absent optional keys take their defaults; an unknown "kind" gives sprite. Width, height and
+  // tile size are clamped to 1..512, the frame count to 1..12 and the file size to 0 or more.
   static ProjectSummary fromJson(const Json& object);
 
  private:

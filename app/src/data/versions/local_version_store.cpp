@@ -1,12 +1,12 @@
 #include "app/src/data/versions/local_version_store.h"
 
-#include <cmath>
-
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
-#include "app/src/data/iso_time.h"
+#include "app/src/async/background.h"
+#include "app/src/async/regular_file.h"
 #include "app/src/data/stored_json.h"
+#include "app/src/data/stored_png.h"
 #include "core/src/model/errors.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
@@ -17,20 +17,6 @@ namespace {
 
 QByteArrayView viewOf(const Bytes& bytes) {
   return QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-// The whole file, refusing one larger than maxBytes before reading it.
-Bytes readAll(const QString& path, qint64 maxBytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw FileSystemError("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
-  }
-  if (file.size() > maxBytes) throw FileSystemError("File too large: " + path.toStdString());
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw FileSystemError("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-  }
-  return Bytes(data.begin(), data.end());
 }
 
 void writeAtomically(const QString& target, QByteArrayView bytes) {
@@ -51,40 +37,41 @@ void writeIndex(const QString& folder, const Json& index) {
 
 PixelBufferPtr transparentPixel() { return std::make_shared<PixelBuffer>(1, 1); }
 
+// The version of an index entry with its thumbnail: V.png, checked in its header against the largest
+// image the store writes (a whole canvas) before it is decoded, or one transparent pixel when missing.
 DocVersion readEntry(const Json& entry, const QString& folder) {
-  json::asObject(entry);
-  DocVersion version;
-  version.id = QString::fromStdString(json::asString(json::member(entry, "id")));
-  if (!LocalVersionStore::isVersionId(version.id)) throw FormatError("Invalid version id", version.id.toStdString());
-  version.label = QString::fromStdString(json::asString(json::member(entry, "label")));
-  version.at = IsoTime::parse(QString::fromStdString(json::asString(json::member(entry, "at")))).toLocalTime();
-  version.milestone = entry.contains("milestone") && entry["milestone"].is_boolean() && entry["milestone"].get<bool>();
-  if (entry.contains("pixels")) {
-    const double pixels = json::asNumber(entry["pixels"]);
-    if (!std::isfinite(pixels) || std::abs(pixels) > 9.0e15) throw FormatError("Invalid pixel count", "");
-    version.pixels = std::int64_t(pixels);
-  }
+  DocVersion version = DocVersion::fromJson(entry);
   const QString png = folder + QLatin1Char('/') + version.id + QStringLiteral(".png");
-  version.thumbnail = QFile::exists(png) ? Png::decode(readAll(png, LocalVersionStore::kMaxThumbnailBytes))
-                                         : transparentPixel();
+  version.thumbnail = QFile::exists(png)
+                          ? StoredPng::read(png, PixelDocument::kMaxSide, LocalVersionStore::kMaxThumbnailBytes)
+                          : transparentPixel();
   return version;
 }
 
+// The project's versions, newest first, leaving out damaged entries: run on a worker, since decoding
+// the thumbnails of a long history takes many frames.
+std::vector<DocVersion> listVersions(const QString& folder) {
+  const Json index = readIndex(folder);
+  std::vector<DocVersion> out;
+  for (auto it = index.rbegin(); it != index.rend(); ++it) {
+    try {
+      out.push_back(readEntry(*it, folder));
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (...) {
+      // A damaged entry only hides its version.
+    }
+  }
+  return out;
+}
+
 void requireVersionId(const QString& id) {
-  if (!LocalVersionStore::isVersionId(id)) throw ArgumentError("Invalid version id: " + id.toStdString());
+  if (!DocVersion::isValidId(id)) throw ArgumentError("Invalid version id: " + id.toStdString());
 }
 
 }  // namespace
 
 LocalVersionStore::LocalVersionStore(QString root) : root_(std::move(root)) {}
-
-bool LocalVersionStore::isVersionId(const QString& id) {
-  if (id.size() < 2 || id.size() > kMaxVersionIdLength || id[0] != QLatin1Char('v')) return false;
-  for (qsizetype i = 1; i < id.size(); ++i) {
-    if (id[i] < QLatin1Char('0') || id[i] > QLatin1Char('9')) return false;
-  }
-  return true;
-}
 
 QString LocalVersionStore::projectFolder(const QString& projectId) const {
   // An empty id would name the versions folder itself.
@@ -99,19 +86,9 @@ QString LocalVersionStore::projectFolder(const QString& projectId) const {
 }
 
 Future<std::vector<DocVersion>> LocalVersionStore::list(const QString& projectId) {
-  return queue_.run<std::vector<DocVersion>>([folder = projectFolder(projectId)] {
-    const Json index = readIndex(folder);
-    std::vector<DocVersion> out;
-    for (auto it = index.rbegin(); it != index.rend(); ++it) {
-      try {
-        out.push_back(readEntry(*it, folder));
-      } catch (const std::bad_alloc&) {
-        throw;
-      } catch (...) {
-        // A damaged entry only hides its version.
-      }
-    }
-    return out;
+  using Versions = std::vector<DocVersion>;
+  return queue_.enqueue<Versions>([folder = projectFolder(projectId)] {
+    return runInBackground<Versions, QString>(folder, listVersions);
   });
 }
 
@@ -125,7 +102,7 @@ Future<DocVersion> LocalVersionStore::add(const QString& projectId, const PixelD
     folder = projectFolder(projectId);
     const std::int64_t micros = std::int64_t(time.toMSecsSinceEpoch()) * 1000;
     version = describe(QStringLiteral("v%1").arg(micros), document, time, label, milestone);
-    if (!isVersionId(version.id)) throw ArgumentError("Time before the epoch");
+    if (!DocVersion::isValidId(version.id)) throw ArgumentError("Time before the epoch");
     encoded = Qvl::encode(document);
   } catch (...) {
     return failedFuture<DocVersion>(std::current_exception());
@@ -150,7 +127,7 @@ Future<PixelDocumentPtr> LocalVersionStore::load(const QString& projectId, const
   } catch (...) {
     return failedFuture<PixelDocumentPtr>(std::current_exception());
   }
-  return queue_.run<PixelDocumentPtr>([path] { return Qvl::decode(readAll(path, kMaxDocumentBytes)); });
+  return queue_.run<PixelDocumentPtr>([path] { return Qvl::decode(RegularFile::read(path, kMaxDocumentBytes)); });
 }
 
 Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QString& versionId) {

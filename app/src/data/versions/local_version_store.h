@@ -15,14 +15,14 @@ namespace quorvel {
 class LocalVersionStore : public VersionStore {
  public:
   static constexpr qint64 kMaxIndexBytes = 64ll << 20;
-  static constexpr qint64 kMaxThumbnailBytes = 64ll << 20;
+  // A thumbnail is at most a whole canvas (512 x 512): about 1 MiB even when it does not compress.
+  static constexpr qint64 kMaxThumbnailBytes = 4ll << 20;
   static constexpr qint64 kMaxDocumentBytes = 1ll << 30;
-  // "v" and up to 20 digits: the microseconds of any representable time fit.
-  static constexpr int kMaxVersionIdLength = 21;
 
   explicit LocalVersionStore(QString root);
 
-  // Entries with a missing or mistyped key, a malformed id or an undecodable thumbnail are left out.
+  // Entries with a missing or mistyped key, a malformed id or an undecodable thumbnail are left out;
+  // thumbnails larger than a canvas are refused before they are decoded, on a worker.
   Future<std::vector<DocVersion>> list(const QString& projectId) override;
   // The id is "v" and the time in microseconds since the epoch (UTC).
   Future<DocVersion> add(const QString& projectId, const PixelDocument& document, const QDateTime& time,
@@ -34,7 +34,6 @@ class LocalVersionStore : public VersionStore {
   // Removes the version from the index, then its files.
   Future<void> deleteVersion(const QString& projectId, const QString& versionId);
 
-  static bool isVersionId(const QString& id);
   // The project's folder under R/versions; ArgumentError for an empty project id.
   QString projectFolder(const QString& projectId) const;
 

@@ -1,7 +1,10 @@
 #include "app/src/data/versions/version_store.h"
 
-#include "core/src/render/composite.h"
+#include <cmath>
+
 #include "app/src/data/iso_time.h"
+#include "core/src/model/errors.h"
+#include "core/src/render/composite.h"
 
 namespace quorvel {
 
@@ -13,6 +16,30 @@ Json DocVersion::toJson() const {
   object["milestone"] = milestone;
   object["pixels"] = pixels;
   return object;
+}
+
+DocVersion DocVersion::fromJson(const Json& entry) {
+  json::asObject(entry);
+  DocVersion version;
+  version.id = QString::fromStdString(json::asString(json::member(entry, "id")));
+  if (!isValidId(version.id)) throw FormatError("Invalid version id", version.id.toStdString());
+  version.label = QString::fromStdString(json::asString(json::member(entry, "label")));
+  version.at = IsoTime::parse(QString::fromStdString(json::asString(json::member(entry, "at")))).toLocalTime();
+  version.milestone = entry.contains("milestone") && entry["milestone"].is_boolean() && entry["milestone"].get<bool>();
+  if (entry.contains("pixels")) {
+    const double pixels = json::asNumber(entry["pixels"]);
+    if (!std::isfinite(pixels) || std::abs(pixels) > 9.0e15) throw FormatError("Invalid pixel count", "");
+    version.pixels = std::int64_t(pixels);
+  }
+  return version;
+}
+
+bool DocVersion::isValidId(const QString& id) {
+  if (id.size() < 2 || id.size() > kMaxIdLength || id[0] != QLatin1Char('v')) return false;
+  for (qsizetype i = 1; i < id.size(); ++i) {
+    if (id[i] < QLatin1Char('0') || id[i] > QLatin1Char('9')) return false;
+  }
+  return true;
 }
 
 DocVersion VersionStore::describe(const QString& id, const PixelDocument& document, const QDateTime& time,

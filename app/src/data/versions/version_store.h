@@ -24,8 +24,17 @@ struct DocVersion {
   // The flattened frame 0 at full canvas size; not part of the JSON.
   PixelBufferPtr thumbnail;
 
+  // "v" and up to 20 digits: the microseconds of any representable time fit.
+  static constexpr int kMaxIdLength = 21;
+
   // {"id", "label", "at" (UTC ISO-8601), "milestone", "pixels"} in that order.
   Json toJson() const;
+  // An entry of a version index, without its thumbnail; "at" comes back as local time. TypeError or
+  // FormatError for a missing or mistyped key, an id isValidId refuses, or a pixel count that is no
+  // finite number within 2^53.
+  static DocVersion fromJson(const Json& entry);
+  // "v" followed by decimal digits: an id that may become part of a file name.
+  static bool isValidId(const QString& id);
 };
 
 class VersionStore {

@@ -62,21 +62,26 @@ TEST_F(PaletteFile, AnyBrokenPartLoadsAsNoPalettes) {
 }
 
 TEST_F(PaletteFile, SavesRunInOrderWithNumberedTemporaryFilesAndFailuresDoNotStopTheQueue) {
-  // A folder where the file belongs makes every rename fail, which leaves each temporary file behind.
+  // A folder where the file belongs makes every rename fail. Links at the numbered temporary names show
+  // which names the saves took: each save replaces the link at its own name, then removes its file.
   QDir().mkpath(root + "/palettes.json");
+  writeFile("../elsewhere", "the user's own file");
+  for (int n = 0; n < 4; ++n) {
+    ASSERT_TRUE(QFile::link(documents.path() + "/elsewhere", root + QString("/palettes.json.%1.tmp").arg(n)));
+  }
   std::vector<Future<void>> saves;
   for (const char* name : {"one", "two", "three"}) saves.push_back(store->save({palette(name)}));
   for (auto& f : saves) {
     test::waitFor(f);
     EXPECT_TRUE(f.hasError());
   }
-  EXPECT_EQ(filesIn(), (QStringList{"palettes.json", "palettes.json.0.tmp", "palettes.json.1.tmp",
-                                    "palettes.json.2.tmp"}));
+  EXPECT_EQ(filesIn(), (QStringList{"palettes.json", "palettes.json.3.tmp"})) << "failed saves leave no file behind";
   QDir(root + "/palettes.json").removeRecursively();
   for (const char* name : {"four", "five", "six"}) saves.push_back(store->save({palette(name)}));
   await(saves.back());
   EXPECT_EQ(names(await(store->load())), std::vector<std::string>{"six"});
-  EXPECT_FALSE(filesIn().contains("palettes.json.5.tmp"));
+  EXPECT_EQ(filesIn(), QStringList{"palettes.json"});
+  EXPECT_EQ(readFile("../elsewhere"), "the user's own file");
 }
 
 class Library : public PaletteFile {

@@ -202,5 +202,37 @@ TEST_F(ProjectRestart, IdsInTheIndexThatLeaveTheProjectsFolderNeverReachAPath) {
   EXPECT_EQ(rewritten["projects"].size(), 3u) << "skipped entries are dropped from the index";
 }
 
+TEST_F(ProjectRestart, ImpossibleSizesInTheIndexAreClampedAndOpenRefreshesThemFromTheDocument) {
+  Json index = parseJson(readFile("library.json").toStdString());
+  Json& entry = index["projects"][0];  // the cat: 8 x 8 pixels, 2 frames
+  ASSERT_EQ(entry["id"], cat->id().toStdString());
+  entry["width"] = 2147483647;
+  entry["height"] = -3;
+  entry["frames"] = -5;
+  entry["tileSize"] = 0;
+  entry["fileSize"] = -7;
+  writeFile("library.json", QByteArray::fromStdString(writeJson(index)));
+
+  auto restarted = startRepository();
+  const auto listed = await(restarted->list());
+  const auto found = std::find_if(listed.begin(), listed.end(), [&](const ProjectSummary& s) { return s.id() == cat->id(); });
+  ASSERT_NE(found, listed.end());
+  EXPECT_EQ(found->width(), PixelDocument::kMaxSide);
+  EXPECT_EQ(found->height(), 1);
+  EXPECT_EQ(found->frameCount(), 1);
+  EXPECT_EQ(found->tileSize(), 1);
+  EXPECT_EQ(found->fileSize(), 0);
+
+  const OpenedProject opened = await(restarted->open(cat->id(), nullptr));
+  EXPECT_EQ(opened.summary.width(), 8);
+  EXPECT_EQ(opened.summary.height(), 8);
+  EXPECT_EQ(opened.summary.frameCount(), 2);
+  EXPECT_EQ(opened.summary.fileSize(), QFileInfo(root + "/" + projectFile(cat->id())).size());
+  const auto relisted = await(restarted->list());
+  const auto again = std::find_if(relisted.begin(), relisted.end(), [&](const ProjectSummary& s) { return s.id() == cat->id(); });
+  EXPECT_EQ(again->width(), 8) << "the list holds the refreshed summary too";
+  EXPECT_EQ(again->frameCount(), 2);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -10,6 +10,8 @@
 #include "app/src/data/versions/memory_version_store.h"
 #include "app/src/data/store_providers.h"
 #include "core/src/model/errors.h"
+#include "core/src/io/deflate.h"
+#include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
@@ -136,6 +138,49 @@ TEST_F(LocalVersions, IdsFromTheIndexOrCallersThatAreNotVersionIdsNeverBecomePat
   EXPECT_TRUE(QFile::exists(documents.path() + "/x.qvl"));
   EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             (QStringList{"Quorvel", "x.qvl"}));
+}
+
+// A valid PNG of 1-bit grey pixels, all black: a few kilobytes that declare width x height.
+Bytes blackGreyPng(std::uint32_t width, std::uint32_t height) {
+  ByteWriter out(1024);
+  out.bytes(Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+  auto chunk = [&out](const char* type, const Bytes& data) {
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.u32be(data.size());
+    out.bytes(typed);
+    out.u32be(crc32(typed));
+  };
+  ByteWriter header(13);
+  header.u32be(width).u32be(height);
+  for (std::uint32_t field : {1, 0, 0, 0, 0}) header.byte(field);  // 1 bit, grey, not interlaced
+  chunk("IHDR", header.takeBytes());
+  chunk("IDAT", Deflate::zlibCompress(Bytes(std::size_t(height) * ((width + 7) / 8 + 1), 0)));
+  chunk("IEND", {});
+  return out.takeBytes();
+}
+
+TEST_F(LocalVersions, ThumbnailsLargerThanACanvasAreRefusedBeforeDecoding) {
+  const DocVersion a = await(store.add("p", *documentWith(1), kStart, "A", false));
+  const DocVersion b = await(store.add("p", *documentWith(1), kStart.addSecs(1), "B", false));
+  const DocVersion c = await(store.add("p", *documentWith(1), kStart.addSecs(2), "C", false));
+  struct Case {
+    const DocVersion& version;
+    Bytes png;
+  };
+  const Case cases[] = {
+      {a, blackGreyPng(8192, 8192)},  // 256 Mi pixels behind a file of a few kilobytes
+      {b, Png::encode(PixelBuffer(PixelDocument::kMaxSide + 1, 1))},
+      {c, Png::encode(PixelBuffer(PixelDocument::kMaxSide, PixelDocument::kMaxSide))},  // a whole canvas: fine
+  };
+  for (const Case& t : cases) {
+    QFile file(folder("p") + "/" + t.version.id + ".png");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(t.png.data()), qsizetype(t.png.size()));
+  }
+  const auto listed = await(store.list("p"));
+  ASSERT_EQ(labels(listed), std::vector<QString>{"C"});
+  EXPECT_EQ(listed[0].thumbnail->width(), PixelDocument::kMaxSide);
 }
 
 TEST_F(LocalVersions, LoadFailuresReachTheCaller) {

@@ -1,0 +1,41 @@
+#include "app/src/async/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QFile>
+
+#include "app/src/async/atomic_file.h"
+#include "app/src/async/file_descriptor.h"
+
+namespace quorvel {
+
+Bytes RegularFile::read(const QString& path, qint64 maxBytes) {
+  const QByteArray name = QFile::encodeName(path);
+  FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.isOpen()) throw FileSystemError::fromErrno("open", path, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throw FileSystemError::fromErrno("stat", path, errno);
+  if (!S_ISREG(info.st_mode)) throw FileSystemError("Not a regular file: '" + path.toStdString() + "'");
+  if (info.st_size > maxBytes) throw FileSystemError("File too large: '" + path.toStdString() + "'");
+  // The stores replace their files by rename, so the open file keeps the size fstat saw; a file that
+  // shrinks meanwhile ends the read early and is returned as it is.
+  Bytes bytes(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileSystemError::fromErrno("read", path, errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace quorvel
