@@ -199,7 +199,9 @@ TEST(PlatformTileArt, SlopesLiquidsAndIsolatedTiles) {
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(up->get(i, 15 - i), rgb("#a7f070"));
     EXPECT_EQ(down->get(i, i), rgb("#a7f070"));
-    if (i < 15) EXPECT_EQ(up->get(i, 14 - i), 0u);
+    if (i < 15) {
+      EXPECT_EQ(up->get(i, 14 - i), 0u);
+    }
     EXPECT_EQ(up->get(i, 15), i == 0 ? rgb("#a7f070") : (i <= 2 ? rgb("#38b764") : rgb("#5d275d")));
   }
 
@@ -228,8 +230,9 @@ TEST(PlatformLevelRender, LayersOfThePicture) {
   // Sky bands of 30 rows, darkest at the top.
   EXPECT_EQ(plain->get(0, 0), rgb("#29366f"));
   EXPECT_EQ(plain->get(0, 65), rgb("#3b5dc9"));
-  // Hills: column 0 rises 80 pixels above the bottom.
-  EXPECT_EQ(plain->get(16, 208 - 80 - 1 - 0 * 16), plain->get(16, 208 - 80 - 1));
+  // Hills: at column 0 both waves are 0, so the hill rises exactly 80 pixels above the bottom.
+  EXPECT_EQ(plain->get(0, 208 - 80), rgb("#257179"));
+  EXPECT_EQ(plain->get(0, 208 - 81), rgb("#41a6f6"));
 
   // The edge cells see grass outside: the left grass of row 10 has no outline at x 0.
   EXPECT_NE(plain->get(0, 10 * 16 + 8), rgb("#1a1c2c"));
