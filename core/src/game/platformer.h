@@ -79,8 +79,9 @@ class Platformer {
 
   // The built-in level of 11 rows of 40 characters with 9 coins and the goal at its right end.
   Platformer();
-  // A level of equally long rows in the built-in level's letters. ArgumentError "Level has no cells" or
-  // "Level rows differ in length".
+  // A level of equally long rows in the built-in level's letters, the start and the goal rules unchanged.
+  // ArgumentError "Level has no cells", "Level rows differ in length" or "Level too large" (more than
+  // 65536 rows or columns).
   explicit Platformer(std::vector<std::string> rows);
 
   static const std::vector<std::string>& builtInLevel();
