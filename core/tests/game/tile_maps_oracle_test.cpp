@@ -1,12 +1,14 @@
 // Tiled itself as the oracle of the tile-map exports: its renderer (tmxrasterizer) draws our exported
-// hexagonal map to the pixels of our own map picture, and an isometric map to a picture of the size its
-// geometry gives and close to ours; Tiled loads our Wang tilesets with every variant.
+// hexagonal map and platform level to the pixels of our own pictures, and an isometric map to a picture of
+// the size its geometry gives and close to ours; Tiled loads our Wang tilesets with every variant.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/src/game/autotile_export.h"
 #include "core/src/game/hex_map.h"
 #include "core/src/game/iso_map.h"
+#include "core/src/game/platform_level.h"
 #include "core/src/game/terrain_art.h"
 #include "core/src/io/png.h"
 #include "core/src/util/json.h"
@@ -51,12 +54,12 @@ void requireTool(const char* path) {
   ASSERT_TRUE(fs::exists(path)) << path << " is missing: install the Debian package \"tiled\" (scripts/setup)";
 }
 
-// Tiled's picture of the map file, drawn without smoothing on the offscreen platform.
-PixelBufferPtr rasterize(const fs::path& map) {
+// Tiled's picture of the map file, drawn without smoothing on the offscreen platform; options go before
+// the file names.
+PixelBufferPtr rasterize(const fs::path& map, const std::string& options = "") {
   const fs::path out = map.parent_path() / "tiled.png";
-  const auto [status, output] =
-      test::run(std::string("QT_QPA_PLATFORM=offscreen ") + kRasterizer + " --no-smoothing '" + map.string() + "' '" +
-                out.string() + "'");
+  const auto [status, output] = test::run(std::string("QT_QPA_PLATFORM=offscreen ") + kRasterizer +
+                                          " --no-smoothing " + options + " '" + map.string() + "' '" + out.string() + "'");
   EXPECT_EQ(status, 0) << output;
   if (status != 0 || !fs::exists(out)) return nullptr;
   const std::string png = readFile(out);
@@ -223,6 +226,95 @@ TEST(TileMapsOracle, TiledDrawsTheIsoVillageCloseToOurs) {
   }
   EXPECT_GT(drawn, 20000);
   EXPECT_GE(same * 100, drawn * 85) << same << " of " << drawn << " pixels agree";
+}
+
+// Tiled's picture of an exported platform level: its tile layer alone (Tiled would mark the spawn point
+// with a pin of its own), and the same picture laid over ours without tiles, where Tiled leaves it clear.
+struct PlatformPictures {
+  PixelBufferPtr tiled;
+  PixelBufferPtr composed;
+};
+
+PlatformPictures rasterizePlatform(const PlatformLevel& level, const std::string& name) {
+  const fs::path dir = freshFolder(name);
+  const PlatformLevelFiles files = level.exportLevel();
+  writeFile(dir / PlatformLevel::kTilesetImageName, files.tilesetPng);
+  writeFile(dir / "level_1-1.tmj", files.tmj);
+  writeFile(dir / "ours.png", Png::encode(*level.render(false, false, -1, false, 0)));
+  PlatformPictures pictures;
+  pictures.tiled = rasterize(dir / "level_1-1.tmj", std::string("--show-layer '") + PlatformLevel::kLayerName + "'");
+  if (!pictures.tiled) return pictures;
+  PlatformLevel empty(level.width(), level.height(), level.spawn());
+  pictures.composed = empty.render(false, false, -1, false, 0);
+  pictures.composed->blit(*pictures.tiled, 0, 0, true);
+  return pictures;
+}
+
+// Levels in which every tile is drawn as the tileset draws it: kinds whose art ignores the place, and at
+// column 3, row 3 (the tileset's own place) one kind whose art depends on it, between stone and under air.
+TEST(TileMapsOracle, TiledDrawsThePlatformTilesAsWeDo) {
+  requireTool(kRasterizer);
+  const std::vector<std::string> rows = {
+      "..........",
+      ".P.L......",
+      ".^..\\/.C..",
+      "..S?S.....",
+      "SSSSSS....",
+      "...P.L.C^/",
+  };
+  for (const char place : {'G', 'W', 'V', 'D', 'C'}) {
+    SCOPED_TRACE(std::string(1, place));
+    std::vector<std::string> level = rows;
+    level[3][3] = place;
+    const PlatformLevel platform = PlatformLevel::parse(level, 0);
+    const PlatformPictures pictures = rasterizePlatform(platform, std::string("platform_") + place);
+    ASSERT_NE(pictures.tiled, nullptr);
+    const PixelBufferPtr ours = platform.render(false, false, -1, false, 0);
+    ASSERT_EQ(pictures.tiled->width(), ours->width());
+    ASSERT_EQ(pictures.tiled->height(), ours->height());
+    EXPECT_GT(pictures.tiled->opaqueCount(), 15 * 64);
+    for (int y = 0; y < ours->height(); ++y) {
+      for (int x = 0; x < ours->width(); ++x) {
+        ASSERT_EQ(pictures.composed->get(x, y), ours->get(x, y)) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(TileMapsOracle, TiledDrawsTheDemoLevelAsWeDoButWhereArtFollowsThePlace) {
+  requireTool(kRasterizer);
+  const PlatformLevel demo = PlatformLevel::demo();
+  const PlatformPictures pictures = rasterizePlatform(demo, "platform_demo");
+  ASSERT_NE(pictures.tiled, nullptr);
+  const PixelBufferPtr ours = demo.render(false, false, -1, false, 0);
+  ASSERT_EQ(pictures.tiled->width(), 384);
+  ASSERT_EQ(pictures.tiled->height(), 208);
+  // Tiled draws each kind as the tileset does; we draw grass, liquids and decoration from each cell's place
+  // and neighbours, and the spawn figure over the spawn cell. Every other cell agrees pixel for pixel.
+  const std::set<PlatformTileKind> placeDependent = {PlatformTileKind::grass, PlatformTileKind::water,
+                                                     PlatformTileKind::lava, PlatformTileKind::deco};
+  int compared = 0;
+  int differingCells = 0;
+  for (int row = 0; row < demo.height(); ++row) {
+    for (int column = 0; column < demo.width(); ++column) {
+      const int index = row * demo.width() + column;
+      const std::optional<PlatformTileKind> kind = demo.cells()[static_cast<std::size_t>(index)];
+      bool same = true;
+      for (int y = row * 16; y < row * 16 + 16; ++y) {
+        for (int x = column * 16; x < column * 16 + 16; ++x) same = same && pictures.composed->get(x, y) == ours->get(x, y);
+      }
+      // Grass outlines may reach into the cell below.
+      const std::optional<PlatformTileKind> above = demo.kindAt(column, row - 1);
+      if (index == demo.spawn() || (kind && placeDependent.count(*kind) > 0) || above == PlatformTileKind::grass) {
+        differingCells += same ? 0 : 1;
+        continue;
+      }
+      ++compared;
+      EXPECT_TRUE(same) << "cell " << column << "," << row;
+    }
+  }
+  EXPECT_GT(compared, 150);
+  EXPECT_GT(differingCells, 40);
 }
 
 TEST(TileMapsOracle, TiledLoadsTheTerrainTilesets) {
