@@ -2,7 +2,8 @@
 // would be 24576 wide and is refused), and the parts rig of 32 layers over 12 frames.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -22,11 +23,15 @@ using quorvel::SheetLayout;
 
 constexpr int kFrames = 12;
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// The ratios below are read from process CPU time, kernel time included (page faults are part of the
+// cost being measured): on a machine shared with other builds, wall time mostly measures the queue.
+double cpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+double millisecondsSince(double start) { return cpuMilliseconds() - start; }
 
 std::vector<std::string> layerNames(int count) {
   std::vector<std::string> names;
@@ -67,10 +72,10 @@ void BM_SpriteSheetAssemblyVsPng(benchmark::State& state) {
   double assemblyMs = 0;
   double pngMs = 0;
   for (auto _ : state) {
-    const auto assemblyStart = Clock::now();
+    const double assemblyStart = cpuMilliseconds();
     auto sheet = quorvel::Exporter::spriteSheet(*doc, options);
     assemblyMs += millisecondsSince(assemblyStart);
-    const auto pngStart = Clock::now();
+    const double pngStart = cpuMilliseconds();
     const auto png = quorvel::Png::encode(*sheet.image);
     pngMs += millisecondsSince(pngStart);
     benchmark::DoNotOptimize(png.data());
@@ -127,7 +132,7 @@ void BM_PartsScaleRatio(benchmark::State& state) {
   bool scaleOneFirst = true;
   for (auto _ : state) {
     for (const int scale : scaleOneFirst ? std::vector<int>{1, 2} : std::vector<int>{2, 1}) {
-      const auto start = Clock::now();
+      const double start = cpuMilliseconds();
       auto parts = PartsExporter::build(*doc, ExportOptions{.scale = scale, .padding = 1}, nodes);
       benchmark::DoNotOptimize(parts.data());
       parts.clear();
