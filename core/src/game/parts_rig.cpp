@@ -66,6 +66,11 @@ std::string pathOf(const PixelDocument& document, const LayerNodePtr& node) {
   return path + node->name;
 }
 
+bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::memcmp(a.data(), b.data(), a.pixels().size() * sizeof(Color)) == 0;
+}
+
 // The size of a part sheet holding images of the given sizes in one row with gap pixels around and
 // between them. ArgumentError "Part sheet <W>x<H> exceeds 16384" when a side is too long.
 std::pair<std::int64_t, std::int64_t> checkedStripSize(const std::vector<std::pair<std::int64_t, std::int64_t>>& sizes,
@@ -83,55 +88,26 @@ std::pair<std::int64_t, std::int64_t> checkedStripSize(const std::vector<std::pa
   return {width, height};
 }
 
-// One distinct image of a part before scaling: an area of a source buffer, with the pivot relative to
-// the area's top-left in document pixels. A layer's crop reads its cel in place (the document is not
-// changed during a build), so no frame pays for a copy of pixels that turn out to repeat, and at scale
-// above 1 the image is scaled straight from the cel. Images are told apart unscaled: scaling by one factor
-// keeps equal images equal and different ones different, and nothing is scaled before the part sheet is
-// known to fit.
+// One distinct image of a part before scaling, with the pivot relative to its top-left in document
+// pixels. Images are told apart unscaled: scaling by one factor keeps equal images equal and different
+// ones different, and nothing is scaled before the part sheet is known to fit.
 struct Crop {
-  PixelBufferPtr source;
-  PixelBounds area;
+  PixelBufferPtr pixels;
   std::int64_t pivotX = 0;
   std::int64_t pivotY = 0;
 };
-
-bool samePixels(const Crop& a, const Crop& b) {
-  if (a.area.w != b.area.w || a.area.h != b.area.h) return false;
-  const Color* pixelsA = std::as_const(*a.source).data();
-  const Color* pixelsB = std::as_const(*b.source).data();
-  const auto rowBytes = static_cast<std::size_t>(a.area.w) * sizeof(Color);
-  const auto strideA = static_cast<std::size_t>(a.source->width());
-  const auto strideB = static_cast<std::size_t>(b.source->width());
-  for (int row = 0; row < a.area.h; ++row) {
-    const auto rowIndex = static_cast<std::size_t>(row);
-    const Color* rowA = pixelsA + (static_cast<std::size_t>(a.area.y) + rowIndex) * strideA +
-                        static_cast<std::size_t>(a.area.x);
-    const Color* rowB = pixelsB + (static_cast<std::size_t>(b.area.y) + rowIndex) * strideB +
-                        static_cast<std::size_t>(b.area.x);
-    if (std::memcmp(rowA, rowB, rowBytes) != 0) return false;
-  }
-  return true;
-}
 
 // The index of the crop with the same pivot offset, size and pixels, appending the candidate when none has.
 int spriteIndex(std::vector<Crop>& crops, Crop candidate) {
   for (std::size_t i = 0; i < crops.size(); ++i) {
     const Crop& crop = crops[i];
-    if (crop.pivotX == candidate.pivotX && crop.pivotY == candidate.pivotY && samePixels(crop, candidate)) {
+    if (crop.pivotX == candidate.pivotX && crop.pivotY == candidate.pivotY &&
+        samePixels(*crop.pixels, *candidate.pixels)) {
       return static_cast<int>(i);
     }
   }
   crops.push_back(std::move(candidate));
   return static_cast<int>(crops.size() - 1);
-}
-
-// The crop's pixels scale times larger in a fresh buffer that nothing else holds.
-PixelBufferPtr scaledImage(const Crop& crop, int scale) {
-  if (scale == 1) return crop.source->crop(crop.area.x, crop.area.y, crop.area.w, crop.area.h);
-  auto image = std::make_shared<PixelBuffer>(crop.area.w * scale, crop.area.h * scale);
-  detail::drawScaled(*image, *crop.source, crop.area, 0, 0, scale, std::nullopt);
-  return image;
 }
 
 }  // namespace
@@ -226,41 +202,41 @@ std::vector<Part> PartsExporter::build(const PixelDocument& document, const Expo
 
     std::vector<Crop> crops;
     for (int frame : frameList) {
-      PixelBufferPtr source;
+      PixelBufferPtr rendered;
+      const PixelBuffer* source = nullptr;
       std::int64_t dx = 0;
       std::int64_t dy = 0;
       if (node->isLayer()) {
+        // Read in place: the cel's buffer is not copied.
         const auto& cel = document.cel(frame, key);
-        source = cel->buffer();
+        source = cel->buffer().get();
         dx = cel->dx();
         dy = cel->dy();
       } else {
         // The group's content as the compositor flattens it, solo ignored; the group's own visibility,
         // opacity and blend travel as properties of the part.
-        source = std::make_shared<PixelBuffer>(document.width, document.height);
-        detail::render(document, static_cast<const LayerGroup&>(*node), frame, *source, false);
+        rendered = std::make_shared<PixelBuffer>(document.width, document.height);
+        detail::render(document, static_cast<const LayerGroup&>(*node), frame, *rendered, false);
+        source = rendered.get();
       }
       const auto bounds = Compositor::opaqueBounds(*source);
       if (!bounds) {
         part.frames.emplace_back(std::nullopt);
         continue;
       }
-      Crop candidate{source, *bounds, std::int64_t{part.pivot.x} - bounds->x, std::int64_t{part.pivot.y} - bounds->y};
-      if (node->isGroup()) {
-        // A kept group crop holds only its own pixels, not a whole canvas per distinct image.
-        candidate.source = source->crop(bounds->x, bounds->y, bounds->w, bounds->h);
-        candidate.area = PixelBounds{0, 0, bounds->w, bounds->h};
-      }
-      const int index = spriteIndex(crops, std::move(candidate));
+      const int index = spriteIndex(crops, Crop{source->crop(bounds->x, bounds->y, bounds->w, bounds->h),
+                                                std::int64_t{part.pivot.x} - bounds->x,
+                                                std::int64_t{part.pivot.y} - bounds->y});
       part.frames.emplace_back(
           PartFrame{index, s * (part.pivot.x + dx), s * (part.pivot.y + dy), s * dx, s * dy});
     }
     std::vector<std::pair<std::int64_t, std::int64_t>> sizes;
-    for (const Crop& crop : crops) sizes.emplace_back(s * crop.area.w, s * crop.area.h);
+    for (const Crop& crop : crops) sizes.emplace_back(s * crop.pixels->width(), s * crop.pixels->height());
     if (!crops.empty()) checkedStripSize(sizes, gap);
     for (const Crop& crop : crops) {
-      part.sprites.push_back(
-          PartSprite{scaledImage(crop, static_cast<int>(s)), 0, 0, s * crop.pivotX, s * crop.pivotY});
+      // At scale 1 the crop already is the image: a fresh buffer that nothing else holds.
+      PixelBufferPtr image = s == 1 ? crop.pixels : Exporter::render(*crop.pixels, static_cast<int>(s));
+      part.sprites.push_back(PartSprite{std::move(image), 0, 0, s * crop.pivotX, s * crop.pivotY});
     }
     part.sheet = strip(part.sprites, gap);
     parts.push_back(std::move(part));

@@ -69,19 +69,9 @@ Color detail::over(Color color, Color background) {
 
 void detail::drawScaled(PixelBuffer& target, const PixelBuffer& source, int x, int y, int scale,
                         std::optional<Color> background) {
-  drawScaled(target, source, PixelBounds{0, 0, source.width(), source.height()}, x, y, scale, background);
-}
-
-void detail::drawScaled(PixelBuffer& target, const PixelBuffer& source, const PixelBounds& area, int x, int y,
-                        int scale, std::optional<Color> background) {
   requireScale(scale);
-  if (area.x < 0 || area.y < 0 || area.w < 0 || area.h < 0 ||
-      std::int64_t{area.x} + area.w > source.width() || std::int64_t{area.y} + area.h > source.height()) {
-    throw RangeError::plain("Area falls outside the " + std::to_string(source.width()) + "x" +
-                            std::to_string(source.height()) + " source");
-  }
-  const std::int64_t right = std::int64_t{x} + std::int64_t{area.w} * scale;
-  const std::int64_t bottom = std::int64_t{y} + std::int64_t{area.h} * scale;
+  const std::int64_t right = std::int64_t{x} + std::int64_t{source.width()} * scale;
+  const std::int64_t bottom = std::int64_t{y} + std::int64_t{source.height()} * scale;
   if (x < 0 || y < 0 || right > target.width() || bottom > target.height()) {
     throw RangeError::plain("Scaled image at (" + std::to_string(x) + ", " + std::to_string(y) +
                             ") falls outside the " + std::to_string(target.width()) + "x" +
@@ -91,18 +81,17 @@ void detail::drawScaled(PixelBuffer& target, const PixelBuffer& source, const Pi
   const auto s = static_cast<std::size_t>(scale);
   Color* out = target.data();
   const Color* in = source.data();
-  for (int row = 0; row < area.h; ++row) {
+  for (int row = 0; row < source.height(); ++row) {
     Color* first = out + (static_cast<std::size_t>(y) + static_cast<std::size_t>(row) * s) * tw +
                    static_cast<std::size_t>(x);
-    const Color* src = in + static_cast<std::size_t>(area.y + row) * static_cast<std::size_t>(source.width()) +
-                       static_cast<std::size_t>(area.x);
+    const Color* src = in + static_cast<std::size_t>(row) * static_cast<std::size_t>(source.width());
     Color* cell = first;
-    for (int col = 0; col < area.w; ++col, cell += s) {
+    for (int col = 0; col < source.width(); ++col, cell += s) {
       const Color c = background ? over(src[col], *background) : src[col];
       std::fill(cell, cell + s, c);
     }
     // The other rows of this square row are copies of the first.
-    const std::size_t runLength = static_cast<std::size_t>(area.w) * s;
+    const std::size_t runLength = static_cast<std::size_t>(source.width()) * s;
     for (std::size_t k = 1; k < s; ++k) std::copy(first, first + runLength, first + k * tw);
   }
 }

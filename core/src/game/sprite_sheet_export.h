@@ -10,7 +10,6 @@
 #include "core/src/game/export_file.h"
 #include "core/src/io/bytes.h"
 #include "core/src/model/pixel_buffer.h"
-#include "core/src/model/points.h"
 #include "core/src/model/rgba.h"
 
 namespace quorvel {
@@ -90,9 +89,6 @@ std::vector<int> exportFrameList(const PixelDocument& document);
 // target, replacing what was there. The target's revision is left to the caller. RangeError when a square
 // would fall outside the target.
 void drawScaled(PixelBuffer& target, const PixelBuffer& source, int x, int y, int scale,
-                std::optional<Color> background);
-// The same for the area of the source only; RangeError when the area is not inside the source.
-void drawScaled(PixelBuffer& target, const PixelBuffer& source, const PixelBounds& area, int x, int y, int scale,
                 std::optional<Color> background);
 // The colour laid over the background: opaque unchanged, transparent gives the background, else an opaque mix.
 Color over(Color color, Color background);

@@ -345,31 +345,6 @@ TEST(ExporterTest, NoFramesAndBadScale) {
   EXPECT_NE(errorText([&] { detail::drawScaled(small, one, 1, 1, 2, std::nullopt); }), "");
 }
 
-// An area drawn scaled equals the area cropped and then drawn whole; an area reaching outside the source
-// is refused before anything is read.
-TEST(ExporterTest, DrawScaledArea) {
-  PixelBuffer source(4, 3);
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 4; ++x) source.set(x, y, 0xFF000000u | static_cast<Color>(y * 4 + x + 1));
-  }
-  struct Case {
-    PixelBounds area;
-    int scale;
-  };
-  for (const Case& c : {Case{{1, 1, 2, 2}, 3}, Case{{0, 0, 4, 3}, 2}, Case{{3, 2, 1, 1}, 1}, Case{{2, 0, 0, 3}, 2}}) {
-    PixelBuffer viaArea(10, 10);
-    PixelBuffer viaCrop(10, 10);
-    detail::drawScaled(viaArea, source, c.area, 1, 2, c.scale, std::nullopt);
-    detail::drawScaled(viaCrop, *source.crop(c.area.x, c.area.y, c.area.w, c.area.h), 1, 2, c.scale, std::nullopt);
-    EXPECT_EQ(viaArea.pixels(), viaCrop.pixels()) << c.area.x << "," << c.area.y << " x" << c.scale;
-  }
-  PixelBuffer target(20, 20);
-  for (const PixelBounds area : {PixelBounds{3, 0, 2, 1}, PixelBounds{-1, 0, 1, 1}, PixelBounds{0, 2, 1, 2}}) {
-    EXPECT_NE(errorText([&] { detail::drawScaled(target, source, area, 0, 0, 1, std::nullopt); }), "");
-  }
-  EXPECT_FALSE(target.isAllocated());
-}
-
 TEST(ExporterTest, ShortDecimal) {
   struct Case {
     double value;
