@@ -2,6 +2,8 @@
 // would be 24576 wide and is refused), and the parts rig of 32 layers over 12 frames.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -10,6 +12,7 @@
 #include "bench/art_content.h"
 #include "core/src/model/document.h"
 #include "core/src/game/parts_rig.h"
+#include "core/src/io/png.h"
 
 namespace {
 
@@ -19,6 +22,16 @@ using quorvel::PixelDocument;
 using quorvel::SheetLayout;
 
 constexpr int kFrames = 12;
+
+// The ratios below are read from process CPU time, kernel time included (page faults are part of the
+// cost being measured): on a machine shared with other builds, wall time mostly measures the queue.
+double cpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double millisecondsSince(double start) { return cpuMilliseconds() - start; }
 
 std::vector<std::string> layerNames(int count) {
   std::vector<std::string> names;
@@ -49,6 +62,29 @@ void BM_SpriteSheetGrid(benchmark::State& state) {
   state.SetLabel("512x512, 12 frames, 4 layers, scale 4, grid");
   state.counters["sheet_px"] = static_cast<double>(pixels);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * pixels * 4);
+}
+
+// Assembly and PNG encoding of the same sheet timed apart in each iteration, so their ratio comes from
+// one run on one machine state: assembly_share = assembly time / PNG encode time.
+void BM_SpriteSheetAssemblyVsPng(benchmark::State& state) {
+  const auto doc = sheetDocument();
+  const ExportOptions options{.scale = 4, .layout = SheetLayout::grid};
+  double assemblyMs = 0;
+  double pngMs = 0;
+  for (auto _ : state) {
+    const double assemblyStart = cpuMilliseconds();
+    auto sheet = quorvel::Exporter::spriteSheet(*doc, options);
+    assemblyMs += millisecondsSince(assemblyStart);
+    const double pngStart = cpuMilliseconds();
+    const auto png = quorvel::Png::encode(*sheet.image);
+    pngMs += millisecondsSince(pngStart);
+    benchmark::DoNotOptimize(png.data());
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.SetLabel("512x512, 12 frames, 4 layers, scale 4, grid");
+  state.counters["assembly_ms"] = assemblyMs / n;
+  state.counters["png_ms"] = pngMs / n;
+  state.counters["assembly_share"] = assemblyMs / pngMs;
 }
 
 // 32 layers of a 256 x 256 character over 12 frames: every other layer paints a new image in each frame
@@ -87,7 +123,33 @@ void BM_PartsBuild(benchmark::State& state) {
   state.counters["sprites"] = static_cast<double>(sprites);
 }
 
+// Scale 1 and scale 2 in the same iterations (the order alternating, so neither always meets the
+// other's freed memory): scale2_over_scale1 is the cost ratio for 4x the output pixels.
+void BM_PartsScaleRatio(benchmark::State& state) {
+  const auto doc = rigDocument();
+  std::vector<quorvel::LayerNodePtr> nodes(doc->layers().begin(), doc->layers().end());
+  double milliseconds[3] = {0, 0, 0};
+  bool scaleOneFirst = true;
+  for (auto _ : state) {
+    for (const int scale : scaleOneFirst ? std::vector<int>{1, 2} : std::vector<int>{2, 1}) {
+      const double start = cpuMilliseconds();
+      auto parts = PartsExporter::build(*doc, ExportOptions{.scale = scale, .padding = 1}, nodes);
+      benchmark::DoNotOptimize(parts.data());
+      parts.clear();
+      milliseconds[scale] += millisecondsSince(start);
+    }
+    scaleOneFirst = !scaleOneFirst;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.SetLabel("256x256, 32 layers x 12 frames, scale 1 and 2");
+  state.counters["scale1_ms"] = milliseconds[1] / n;
+  state.counters["scale2_ms"] = milliseconds[2] / n;
+  state.counters["scale2_over_scale1"] = milliseconds[2] / milliseconds[1];
+}
+
 }  // namespace
 
 BENCHMARK(BM_SpriteSheetGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartsBuild)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpriteSheetAssemblyVsPng)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartsScaleRatio)->Iterations(6)->Unit(benchmark::kMillisecond);

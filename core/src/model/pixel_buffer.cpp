@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/src/model/errors.h"
+#include "core/src/model/pixel_memory.h"
 
 namespace quorvel {
 
@@ -66,7 +67,7 @@ void PixelBuffer::replaceArray(SharedPixels* array) {
 
 const SharedPixels& PixelBuffer::allocateBlank() const {
   // Two readers of one blank buffer may arrive together: one array wins, the other is dropped unseen.
-  auto fresh = std::make_unique<SharedPixels>(std::vector<Color>(count(), 0));
+  auto fresh = std::make_unique<SharedPixels>(detail::pixelArray(count(), 0));
   SharedPixels* expected = nullptr;
   if (array_.compare_exchange_strong(expected, fresh.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
     return *fresh.release();
@@ -77,7 +78,8 @@ const SharedPixels& PixelBuffer::allocateBlank() const {
 SharedPixels& PixelBuffer::makeOwn() {
   SharedPixels* old = array_.load(std::memory_order_acquire);
   // Copied while this buffer still holds its share of the old array, so no holder can free it meanwhile.
-  auto own = std::make_unique<SharedPixels>(old != nullptr ? old->pixels : std::vector<Color>(count(), 0));
+  auto own = std::make_unique<SharedPixels>(old != nullptr ? detail::pixelArrayCopy(old->pixels)
+                                                           : detail::pixelArray(count(), 0));
   SharedPixels& result = *own;
   replaceArray(own.release());
   return result;
@@ -96,7 +98,7 @@ void PixelBuffer::fill(Color c) {
   } else if (array != nullptr || c != 0) {
     // A shared array is left to its other holders rather than copied and then overwritten; a blank
     // buffer gets its array with the colour in one pass (filling it with 0 changes nothing).
-    replaceArray(std::make_unique<SharedPixels>(std::vector<Color>(count(), c)).release());
+    replaceArray(std::make_unique<SharedPixels>(detail::pixelArray(count(), c)).release());
   }
   ++revision_;
 }
