@@ -1,0 +1,143 @@
+#include "app/src/editor/controller/editor_controller.h"
+
+#include <algorithm>
+
+#include "app/src/editor/controller/color_edits.h"
+#include "app/src/editor/controller/editor_colors.h"
+#include "app/src/editor/controller/editor_core.h"
+#include "app/src/editor/controller/pixel_counts.h"
+
+namespace quorvel {
+
+EditorController::EditorController(PixelDocumentPtr document, int layer, QString name, Saver saver,
+                                   std::shared_ptr<EditorClock> clock)
+    : core_(std::make_unique<EditorCore>(*this, std::move(document), layer, std::move(name))),
+      undo_(std::make_unique<EditorUndo>(*this)),
+      saving_(std::make_unique<EditorSaving>(*this, std::move(saver), std::move(clock))),
+      colors_(std::make_unique<EditorColors>(*this)),
+      colorEdits_(std::make_unique<ColorEdits>(*this)),
+      strokes_(std::make_unique<StrokeTools>(*this)),
+      pixelCounts_(std::make_unique<PixelCounts>(*this)) {}
+
+EditorController::~EditorController() = default;
+
+PixelDocument& EditorController::document() const { return *core_->document; }
+const PixelDocumentPtr& EditorController::documentPtr() const { return core_->document; }
+const QString& EditorController::name() const { return core_->name; }
+CompositeCache& EditorController::composites() { return core_->composites; }
+
+int EditorController::frame() const { return core_->frame; }
+int EditorController::layer() const { return core_->layer; }
+const SelectionPtr& EditorController::selection() const { return core_->selection; }
+const std::optional<PixelPoint>& EditorController::hover() const { return core_->hover; }
+const std::unordered_set<LayerNodePtr>& EditorController::picked() const { return core_->picked; }
+const std::optional<QString>& EditorController::notice() const { return core_->notice; }
+const std::optional<QString>& EditorController::layerNote() const { return core_->layerNote; }
+bool EditorController::layerWarn() const { return core_->layerWarn; }
+const std::optional<QString>& EditorController::motionNote() const { return core_->motionNote; }
+bool EditorController::motionWarn() const { return core_->motionWarn; }
+std::int64_t EditorController::revision() const { return core_->revision; }
+const std::array<std::int64_t, PixelDocument::kMaxFrames>& EditorController::frameRevisions() const {
+  return core_->frameRevisions;
+}
+
+void EditorController::setTool(EditorTool tool) {
+  settings_.grabMode = false;
+  if (tool == settings_.tool) return;
+  strokes_->cancelStroke();
+  settings_.tool = tool;
+  core_->changed();
+}
+
+void EditorController::toggle(EditorFlag flag) {
+  auto& value = settings_.flags[static_cast<std::size_t>(EditorFlags::index(flag))];
+  value = !value;
+  core_->changed();
+}
+
+void EditorController::setBrushSize(int size) {
+  settings_.brushSize = std::clamp(size, ToolSettings::kMinBrush, ToolSettings::kMaxBrush);
+  core_->changed();
+}
+
+void EditorController::setInk(Ink ink) {
+  settings_.ink = ink;
+  core_->changed();
+}
+
+void EditorController::setColorTab(ColorTab tab) {
+  settings_.colorTab = tab;
+  core_->changed();
+}
+
+void EditorController::selectLayer(int layer) {
+  if (layer < 0 || layer >= core_->document->layerCount()) return;
+  core_->layer = layer;
+  core_->picked.clear();
+  core_->changed();
+}
+
+void EditorController::selectFrame(int frame) {
+  if (frame < 0 || frame >= core_->document->frameCount() || frame == core_->frame) return;
+  strokes_->cancelStroke();
+  core_->frame = frame;
+  core_->revision += 1;
+  core_->changed();
+}
+
+void EditorController::stepFrame(int delta) {
+  const int n = core_->document->frameCount();
+  selectFrame(((core_->frame + delta % n) % n + n) % n);
+}
+
+void EditorController::setHover(std::optional<PixelPoint> cell) {
+  if (core_->hover == cell) return;
+  core_->hover = cell;
+  pulse_.ping();
+}
+
+void EditorController::clearNotice() {
+  if (!core_->notice) return;
+  core_->notice.reset();
+  core_->changed();
+}
+
+std::int64_t EditorController::pixelCount(int frame, int layer) { return pixelCounts_->pixelCount(frame, layer); }
+std::vector<std::int64_t> EditorController::layerPixelCounts() { return pixelCounts_->layerPixelCounts(); }
+
+Color EditorController::primary() const { return colors_->primary(); }
+Color EditorController::secondary() const { return colors_->secondary(); }
+const std::shared_ptr<const ShadeRamps>& EditorController::shadeRamps() const { return colors_->shadeRamps(); }
+const std::optional<QString>& EditorController::swatchNote() const { return colors_->swatchNote(); }
+void EditorController::setPrimary(Color color) { colors_->setPrimary(color); }
+void EditorController::swapColors() { colors_->swapColors(); }
+void EditorController::pickPaletteIndex(int index) { colors_->pickPaletteIndex(index); }
+void EditorController::stepColor(int delta) { colors_->stepColor(delta); }
+Color EditorController::paintColor() const { return colors_->paintColor(); }
+QString EditorController::colorName(Color color) const { return colors_->colorName(color); }
+std::array<std::optional<Color>, Swatches::kMaxCustom> EditorController::custom() const { return colors_->custom(); }
+std::vector<Color> EditorController::rampOfPrimary() const { return colors_->rampOfPrimary(); }
+int EditorController::usedPaletteColors() { return colors_->usedPaletteColors(); }
+bool EditorController::addPrimaryToPalette() { return colorEdits_->addPrimaryToPalette(); }
+int EditorController::addCustomColor(Color color) { return colorEdits_->addCustomColor(color); }
+int EditorController::addCustomColors(const std::vector<Color>& colors) { return colorEdits_->addCustomColors(colors); }
+void EditorController::removeCustomColor(int slot) { colorEdits_->removeCustomColor(slot); }
+bool EditorController::replacePrimary(Color color) { return colorEdits_->replacePrimary(color); }
+bool EditorController::replaceOnImage(Color from, Color to, bool allFrames, bool wholeRamp) {
+  return colorEdits_->replaceOnImage(from, to, allFrames, wholeRamp);
+}
+bool EditorController::adjustColors(bool keepBlackWhite, AdjustScope scope, double hue, double saturation,
+                                    double value) {
+  return colorEdits_->adjustColors(keepBlackWhite, scope, hue, saturation, value);
+}
+
+void EditorController::dispose() {
+  core_->disposed = true;
+  saving_->dispose();
+  pulse_.dispose();
+  disconnect(this, nullptr, nullptr, nullptr);
+}
+
+bool EditorController::isDisposed() const { return core_->disposed; }
+
+}  // namespace quorvel

@@ -1,0 +1,200 @@
+#pragma once
+// The editing state of one open document: the document, the active tool and its settings, the colours,
+// the current frame, layer and selection, the undo history, the save state and the messages for the
+// user. Panels, the canvas and tool screens listen to changed (stroke moves and hover only ping the
+// pulse) and read the fields below.
+//
+// Two rules hold for every operation: no error of the document model reaches the caller (an operation
+// that cannot be done returns false or does nothing and sets one notice), and every change to the
+// document goes through the history, is announced, and marks the document for autosave.
+//
+// The controller is the front of parts by area (editor_part.h); each public operation is one call into
+// the part that owns it. UI thread only.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "app/src/async/future.h"
+#include "app/src/editor/commands/adjust_scope.h"
+#include "app/src/editor/commands/color_tab.h"
+#include "app/src/editor/commands/editor_flag.h"
+#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/editor/controller/editor_clock.h"
+#include "app/src/editor/controller/editor_pulse.h"
+#include "app/src/editor/controller/editor_saving.h"
+#include "app/src/editor/controller/editor_undo.h"
+#include "app/src/editor/controller/save_status.h"
+#include "app/src/editor/controller/stroke_tools.h"
+#include "app/src/editor/controller/tool_settings.h"
+#include "app/src/editor/controller/view_state.h"
+#include "core/src/model/document.h"
+
+namespace quorvel {
+
+class ColorEdits;
+class CompositeCache;
+class EditorColors;
+class EditorCore;
+class PixelCounts;
+class ShadeRamps;
+
+class EditorController final : public QObject {
+  Q_OBJECT
+
+ public:
+  using Saver = EditorSaving::Saver;
+
+  // Takes over the document and edits it in place. layer is the initially active leaf; without a saver
+  // the controller is a demo whose status stays demo. A null clock uses the application's timers.
+  EditorController(PixelDocumentPtr document, int layer, QString name, Saver saver = {},
+                   std::shared_ptr<EditorClock> clock = nullptr);
+  ~EditorController() override;
+
+  // ---- The document and its companions.
+  PixelDocument& document() const;
+  const PixelDocumentPtr& documentPtr() const;
+  const QString& name() const;
+  bool hasSaver() const { return saving_->hasSaver(); }
+  EditorHistory& history() { return undo_->history(); }
+  const EditorHistory& history() const { return undo_->history(); }
+  CompositeCache& composites();
+  EditorPulse& pulse() { return pulse_; }
+
+  // ---- View and tool state.
+  int frame() const;
+  int layer() const;
+  EditorTool tool() const { return settings_.tool; }
+  int brushSize() const { return settings_.brushSize; }
+  Ink ink() const { return settings_.ink; }
+  bool flag(EditorFlag f) const { return settings_.flag(f); }
+  bool symmetryX() const { return flag(EditorFlag::symmetryX); }
+  bool symmetryY() const { return flag(EditorFlag::symmetryY); }
+  bool grid() const { return flag(EditorFlag::grid); }
+  bool onion() const { return flag(EditorFlag::onion); }
+  bool pixelPerfect() const { return flag(EditorFlag::pixelPerfect); }
+  bool dither() const { return flag(EditorFlag::dither); }
+  bool tiled() const { return flag(EditorFlag::tiled); }
+  bool uiHidden() const { return flag(EditorFlag::uiHidden); }
+  bool shapeFilled() const { return flag(EditorFlag::shapeFilled); }
+  ColorTab colorTab() const { return settings_.colorTab; }
+  int onionBefore() const { return settings_.onionBefore; }
+  int onionAfter() const { return settings_.onionAfter; }
+  double onionOpacity() const { return settings_.onionOpacity; }
+  bool shadeReverse() const { return settings_.shadeReverse; }
+  bool grabMode() const { return settings_.grabMode; }
+  const SelectionPtr& selection() const;
+  const std::optional<PixelPoint>& hover() const;
+  const std::unordered_set<LayerNodePtr>& picked() const;
+  const std::optional<QString>& notice() const;
+  const std::optional<QString>& layerNote() const;
+  bool layerWarn() const;
+  const std::optional<QString>& motionNote() const;
+  bool motionWarn() const;
+  std::int64_t revision() const;
+  const std::array<std::int64_t, PixelDocument::kMaxFrames>& frameRevisions() const;
+
+  // ---- Small setters; each notifies unless it says otherwise.
+  // Leaves grab mode; a different tool ends a running stroke first. The current tool again only leaves
+  // grab mode, without notifying.
+  void setTool(EditorTool tool);
+  void toggle(EditorFlag flag);
+  // Clamped to 1..3.
+  void setBrushSize(int size);
+  void setInk(Ink ink);
+  void setColorTab(ColorTab tab);
+  // Set by the canvas as a stroke starts (Shift held); not notified.
+  void setShadeReverse(bool reverse) { settings_.shadeReverse = reverse; }
+  // Nothing for an index outside the leaves.
+  void selectLayer(int layer);
+  // Nothing for the current frame or one outside the frames; else ends a running stroke.
+  void selectFrame(int frame);
+  // The frame delta places on, wrapping both ways.
+  void stepFrame(int delta);
+  // The canvas cell under the pointer, or none; a change pings the pulse only.
+  void setHover(std::optional<PixelPoint> cell);
+  void clearNotice();
+
+  // ---- Queries.
+  std::int64_t pixelCount(int frame, int layer);
+  std::vector<std::int64_t> layerPixelCounts();
+
+  // ---- Strokes (stroke_tools.h).
+  bool beginStroke(int x, int y, std::optional<EditorTool> override = std::nullopt,
+                   std::optional<int> sizeOverride = std::nullopt) {
+    return strokes_->beginStroke(x, y, override, sizeOverride);
+  }
+  void moveStroke(int x, int y) { strokes_->moveStroke(x, y); }
+  void endStroke() { strokes_->endStroke(); }
+  void cancelStroke() { strokes_->cancelStroke(); }
+  void pickAt(int x, int y) { strokes_->pickAt(x, y); }
+  bool isStroking() const { return strokes_->isStroking(); }
+  std::optional<EditorTool> strokeTool() const { return strokes_->strokeTool(); }
+  std::optional<int> sizeOverride() const { return strokes_->sizeOverride(); }
+  std::optional<PixelPoint> strokeStart() const { return strokes_->strokeStart(); }
+  std::optional<PixelPoint> strokeLast() const { return strokes_->strokeLast(); }
+  const StrokeWork& strokeWork() const { return strokes_->work(); }
+  PaintOptions paintOptions(bool eraser = false) const { return strokes_->paintOptions(eraser); }
+
+  // ---- Colours (editor_colors.h, color_edits.h).
+  Color primary() const;
+  Color secondary() const;
+  const std::shared_ptr<const ShadeRamps>& shadeRamps() const;
+  const std::optional<QString>& swatchNote() const;
+  void setPrimary(Color color);
+  void swapColors();
+  void pickPaletteIndex(int index);
+  void stepColor(int delta);
+  Color paintColor() const;
+  QString colorName(Color color) const;
+  std::array<std::optional<Color>, Swatches::kMaxCustom> custom() const;
+  std::vector<Color> rampOfPrimary() const;
+  int usedPaletteColors();
+  bool addPrimaryToPalette();
+  int addCustomColor(Color color);
+  int addCustomColors(const std::vector<Color>& colors);
+  void removeCustomColor(int slot);
+  bool replacePrimary(Color color);
+  bool replaceOnImage(Color from, Color to, bool allFrames, bool wholeRamp);
+  bool adjustColors(bool keepBlackWhite, AdjustScope scope, double hue, double saturation, double value);
+
+  // ---- History and saving (editor_undo.h, editor_saving.h).
+  bool canUndo() const { return undo_->canUndo(); }
+  bool canRedo() const { return undo_->canRedo(); }
+  bool undo() { return undo_->undo(); }
+  bool redo() { return undo_->redo(); }
+  void setStepListener(EditorUndo::StepListener listener) { undo_->setStepListener(std::move(listener)); }
+  SaveStatus saveStatus() const { return saving_->status(); }
+  Future<void> save() { return saving_->save(); }
+  Future<void> flush() { return saving_->flush(); }
+
+  // Silences the controller and its pulse for good, cancels its timers and drops every listener. A
+  // running save is not awaited and changes nothing afterwards.
+  void dispose();
+  bool isDisposed() const;
+
+ signals:
+  void changed();
+
+ private:
+  friend class EditorPart;
+
+  ToolSettings settings_;
+  EditorPulse pulse_;
+  // Built in this order; each part may use those before it while it is built.
+  std::unique_ptr<EditorCore> core_;
+  std::unique_ptr<EditorUndo> undo_;
+  std::unique_ptr<EditorSaving> saving_;
+  std::unique_ptr<EditorColors> colors_;
+  std::unique_ptr<ColorEdits> colorEdits_;
+  std::unique_ptr<StrokeTools> strokes_;
+  std::unique_ptr<PixelCounts> pixelCounts_;
+};
+
+}  // namespace quorvel

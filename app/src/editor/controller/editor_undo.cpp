@@ -1,0 +1,58 @@
+#include "app/src/editor/controller/editor_undo.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/src/editor/controller/editor_colors.h"
+#include "app/src/editor/controller/editor_core.h"
+#include "app/src/editor/controller/stroke_tools.h"
+
+namespace quorvel {
+
+EditorUndo::EditorUndo(EditorController& editor)
+    : EditorPart(editor), history_(core(), [this](const std::shared_ptr<EditorStep>& step) {
+        pendingStep_ = step;
+        if (stepListener_) stepListener_(QString::fromStdString(step->label()));
+      }) {}
+
+void EditorUndo::completeStep(const ViewState& view) {
+  if (!pendingStep_) return;
+  pendingStep_->setAfter(view);
+  pendingStep_.reset();
+}
+
+bool EditorUndo::undo() { return move(false); }
+bool EditorUndo::redo() { return move(true); }
+
+bool EditorUndo::move(bool forward) {
+  strokes().cancelStroke();
+  PixelDocument& doc = *core().document;
+  bool moved = false;
+  std::optional<QString> failure;
+  try {
+    moved = forward ? history_.redo(doc) : history_.undo(doc);
+  } catch (const std::exception& error) {
+    // The step is off its list; what it managed to change stays, so the views still follow.
+    failure = QString::fromUtf8(error.what());
+    moved = true;
+  }
+  if (!moved) return false;
+  if (failure) core().notice = failure;
+  afterHistory();
+  return !failure;
+}
+
+void EditorUndo::afterHistory() {
+  EditorCore& c = core();
+  const PixelDocument& doc = *c.document;
+  c.frame = std::clamp(c.frame, 0, doc.frameCount() - 1);
+  c.layer = std::clamp(c.layer, 0, doc.layerCount() - 1);
+  std::erase_if(c.picked, [&](const LayerNodePtr& node) { return !doc.containsNode(node); });
+  if (c.selection && (c.selection->width() != doc.width || c.selection->height() != doc.height)) {
+    c.selection.reset();
+  }
+  colors().rebuildRamps();
+  c.pixelsChanged();
+}
+
+}  // namespace quorvel

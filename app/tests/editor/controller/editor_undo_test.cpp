@@ -1,0 +1,122 @@
+// Undo and redo as the editor does them: the view comes back with the pixels, the history keeps 40
+// steps, and every step carries its exact label.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/tests/support/editor_controller_fixture.h"
+#include "core/src/color/color.h"
+
+namespace quorvel {
+namespace {
+
+void dot(EditorController& editor, int x, int y) {
+  ASSERT_TRUE(editor.beginStroke(x, y));
+  editor.endStroke();
+}
+
+void dragTool(EditorController& editor, EditorTool tool, PixelPoint from, PixelPoint to) {
+  editor.setTool(tool);
+  ASSERT_TRUE(editor.beginStroke(from.x, from.y));
+  editor.moveStroke(to.x, to.y);
+  editor.endStroke();
+}
+
+TEST(EditorUndoTest, UndoBringsBackTheFrameAndSelectionOfTheStep) {
+  EditorController editor(test::smallDocument(8, 8, {.frameCount = 3}), 0, "t");
+  editor.selectFrame(2);
+  dragTool(editor, EditorTool::selectRect, {0, 0}, {3, 3});
+  const SelectionPtr selectedThere = editor.selection();
+  dragTool(editor, EditorTool::pencil, {1, 1}, {2, 2});
+
+  editor.selectFrame(0);
+  dragTool(editor, EditorTool::selectRect, {5, 5}, {6, 6});
+  ASSERT_TRUE(editor.undo());
+  EXPECT_EQ(editor.frame(), 2);
+  EXPECT_EQ(editor.selection(), selectedThere);
+  EXPECT_EQ(editor.document().buffer(2, 0)->opaqueCount(), 0);
+
+  editor.selectFrame(1);
+  ASSERT_TRUE(editor.redo());
+  EXPECT_EQ(editor.frame(), 2);
+  EXPECT_EQ(editor.selection(), selectedThere);
+  EXPECT_EQ(editor.document().buffer(2, 0)->opaqueCount(), 2);
+}
+
+TEST(EditorUndoTest, TheHistoryKeepsTheLatestFortySteps) {
+  EditorController editor(test::smallDocument(8, 8), 0, "t");
+  for (int i = 0; i < 41; ++i) dot(editor, i % 8, i / 8);
+  EXPECT_EQ(editor.history().undoStack().size(), 40u);
+  int undone = 0;
+  while (editor.undo()) ++undone;
+  EXPECT_EQ(undone, 40);
+  EXPECT_FALSE(editor.canUndo());
+  EXPECT_TRUE(editor.canRedo());
+  // The oldest dot was dropped, so it stays.
+  EXPECT_EQ(editor.document().buffer(0, 0)->opaqueCount(), 1);
+}
+
+TEST(EditorUndoTest, EveryStepCarriesItsExactLabel) {
+  struct Case {
+    const char* label;
+    std::function<void(EditorController&)> act;
+  };
+  const Color kRed = 0xFFB13E53u;
+  const std::vector<Case> cases = {
+      {"Bút chì", [](EditorController& e) { dragTool(e, EditorTool::pencil, {1, 1}, {3, 1}); }},
+      {"Tẩy", [](EditorController& e) { dragTool(e, EditorTool::eraser, {0, 0}, {3, 0}); }},
+      {"Đổ màu", [](EditorController& e) { e.setTool(EditorTool::fill), e.beginStroke(7, 7); }},
+      {"Đường thẳng", [](EditorController& e) { dragTool(e, EditorTool::line, {0, 2}, {5, 4}); }},
+      {"Hình chữ nhật", [](EditorController& e) { dragTool(e, EditorTool::rect, {0, 2}, {5, 4}); }},
+      {"Hình elip", [](EditorController& e) { dragTool(e, EditorTool::ellipse, {0, 2}, {5, 5}); }},
+      {"Di chuyển", [](EditorController& e) { dragTool(e, EditorTool::move, {0, 0}, {2, 1}); }},
+      {"Thêm màu", [](EditorController& e) { e.setPrimary(0xFF010203u), e.addPrimaryToPalette(); }},
+      {"Thêm màu tự tạo", [](EditorController& e) { e.addCustomColor(0xFF010203u); }},
+      {"Thêm màu tự tạo", [](EditorController& e) { e.addCustomColors({1, 2, 3}); }},
+      {"Xoá màu tự tạo", [](EditorController& e) { e.addCustomColor(5), e.removeCustomColor(0); }},
+      {"Sửa màu", [kRed](EditorController& e) { e.setPrimary(kRed), e.replacePrimary(0xFF102030u); }},
+      {"Thay màu", [kRed](EditorController& e) { e.replaceOnImage(kRed, 0xFF102030u, false, false); }},
+      {"Đổi màu", [](EditorController& e) { e.adjustColors(false, AdjustScope::palette, 30, 0, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EditorController editor(test::smallDocument(8, 8), 0, "t");
+    editor.document().buffer(0, 0)->set(0, 0, kRed);
+    std::vector<QString> heard;
+    editor.setStepListener([&](const QString& label) { heard.push_back(label); });
+    c.act(editor);
+    ASSERT_FALSE(editor.history().undoStack().empty());
+    EXPECT_EQ(editor.history().undoStack().back()->label(), c.label);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), QString::fromUtf8(c.label));
+  }
+}
+
+TEST(EditorUndoTest, UndoEndsARunningStrokeFirst) {
+  EditorController editor(test::smallDocument(8, 8), 0, "t");
+  dot(editor, 0, 0);
+  ASSERT_TRUE(editor.beginStroke(4, 4));
+  editor.moveStroke(6, 6);
+  ASSERT_TRUE(editor.undo());
+  EXPECT_FALSE(editor.isStroking());
+  EXPECT_EQ(editor.document().buffer(0, 0)->opaqueCount(), 0);
+  EXPECT_FALSE(editor.canUndo());
+}
+
+TEST(EditorUndoTest, UndoingAPaletteAdditionRebuildsTheRampsAndNotifies) {
+  EditorController editor(test::smallDocument(4, 4, {.palette = Palettes::gameBoy4()}), 0, "t");
+  auto counts = test::countNotifications(editor);
+  editor.setPrimary(0xFF000001u);
+  ASSERT_TRUE(editor.addPrimaryToPalette());
+  EXPECT_EQ(editor.shadeRamps()->ramps().front().size(), 5u);
+  const int before = counts->changed;
+  ASSERT_TRUE(editor.undo());
+  EXPECT_EQ(editor.document().palette->colors().size(), 4u);
+  EXPECT_EQ(editor.shadeRamps()->ramps().front().size(), 4u);
+  EXPECT_EQ(counts->changed, before + 1);
+  EXPECT_FALSE(editor.undo());
+}
+
+}  // namespace
+}  // namespace quorvel
