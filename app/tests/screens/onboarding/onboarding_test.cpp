@@ -214,7 +214,8 @@ TEST_F(Onboarding, ArrangementFollowsTheWindow) {
       {{1100, 700}, false, OnboardScreen::Arrangement::sideBySide},
       {{1099, 1024}, false, OnboardScreen::Arrangement::column},
       {{390, 844}, false, OnboardScreen::Arrangement::column},
-      {{800, 500}, false, OnboardScreen::Arrangement::scrollingColumn},
+      {{800, 500}, false, OnboardScreen::Arrangement::column},  // with its gaps shrunk
+      {{800, 420}, false, OnboardScreen::Arrangement::scrollingColumn},
       {{1366, 1024}, true, OnboardScreen::Arrangement::hinge},
   };
   for (const Case& c : cases) {
@@ -243,8 +244,11 @@ TEST_F(Onboarding, ArrangementFollowsTheWindow) {
       case OnboardScreen::Arrangement::column:
         EXPECT_LE(art.width(), std::min(520, c.window.width() - 2 * pad));
         EXPECT_EQ(column.width(), std::min(520, c.window.width() - 2 * pad));
-        EXPECT_EQ(column.top(), artOnScreen.bottom() + 1 + 32);
-        EXPECT_LE(column.bottom(), screen->height() - (compact ? 16 : 80)) << "fits without scrolling";
+        // The gap between picture and text is 32, or as little as 16 where the height is short.
+        EXPECT_GE(column.top(), artOnScreen.bottom() + 1 + 16);
+        EXPECT_LE(column.top(), artOnScreen.bottom() + 1 + 32);
+        EXPECT_LE(column.bottom(), screen->height() - 16) << "fits without scrolling";
+        EXPECT_EQ(screen->scrollArea()->verticalScrollBar()->maximum(), 0);
         break;
       case OnboardScreen::Arrangement::scrollingColumn:
         EXPECT_EQ(art.width(), 200);
