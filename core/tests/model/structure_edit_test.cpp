@@ -27,9 +27,10 @@ struct GroupedDocument {
   LayerGroupPtr group;
 
   GroupedDocument() {
+    const LayerPtr b = doc.layers()[1], c = doc.layers()[2];
     group = doc.addGroup("G");
-    doc.moveNode(doc.layers()[1], group, 0);
-    doc.moveNode(doc.layers()[2], group, 1);
+    doc.moveNode(b, group, 0);
+    doc.moveNode(c, group, 1);
   }
   LayerPtr layer(const std::string& name) const {
     for (const LayerPtr& layer : doc.layers()) {
