@@ -143,7 +143,8 @@ std::vector<StoreWrite> HostileStorage::storeWrites() {
       {"exports",
        [](HostileStorage& f) { await(LocalExportSink(f.root).save(QStringLiteral("x.png"), QByteArray("seed"))); },
        [](HostileStorage& f, int generation) {
-         await(LocalExportSink(f.root).save(QStringLiteral("x.png"), QByteArray::number(generation)));
+         // Longer than the few bytes the full disk lets through, so the write runs out of room.
+         await(LocalExportSink(f.root).save(QStringLiteral("x.png"), "generation " + QByteArray::number(generation)));
        },
        QStringLiteral("exports/x.png"), [](HostileStorage&) { return QStringList{QStringLiteral("exports/x.png.tmp")}; }},
       {"versions",
