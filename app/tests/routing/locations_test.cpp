@@ -66,7 +66,7 @@ TEST(LocationsTest, EveryHelperNamesAKnownRouteAndItsQueryReadsBack) {
     const char* helper;
     QString location;
     QString screen;                 // the screen built on top
-    QString fallback;               // the spec the page stands for
+    QString fallback;               // the ScreenSpec id the page shows
     QList<std::pair<QString, QString>> query;  // what the page reads, in order
   };
   const Case cases[] = {
