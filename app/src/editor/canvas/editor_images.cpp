@@ -58,11 +58,15 @@ std::vector<std::uint8_t> EditorImages::displayPixels(const PixelBuffer& buffer,
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   const Color* pixels = buffer.isAllocated() ? buffer.data() : nullptr;
   const Color* onionPixels = withOnion && onion->isAllocated() ? onion->data() : nullptr;
+  // The checker's parity per column, once: a division per pixel would cost more than the blending.
+  std::vector<std::uint8_t> columnParity(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) columnParity[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>((x / cell) & 1);
   std::uint8_t* out = bytes.data();
   std::size_t i = 0;
   for (int y = 0; y < height; ++y) {
+    const std::uint8_t rowParity = static_cast<std::uint8_t>((y / cell) & 1);
     for (int x = 0; x < width; ++x, ++i, out += 4) {
-      Color base = (x / cell + y / cell) % 2 == 1 ? kCheckerDark : kCheckerLight;
+      Color base = (columnParity[static_cast<std::size_t>(x)] ^ rowParity) != 0 ? kCheckerDark : kCheckerLight;
       if (onionPixels != nullptr) {
         const std::uint32_t weight = Rgba::alpha(onionPixels[i]) * kOnionStrength / 255;
         if (weight != 0) base = over(base, onionPixels[i], weight);
