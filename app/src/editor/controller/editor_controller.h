@@ -139,6 +139,7 @@ class EditorController final : public QObject {
   std::optional<int> sizeOverride() const { return strokes_->sizeOverride(); }
   std::optional<PixelPoint> strokeStart() const { return strokes_->strokeStart(); }
   std::optional<PixelPoint> strokeLast() const { return strokes_->strokeLast(); }
+  std::optional<int> strokeLayer() const { return strokes_->strokeLayer(); }
   const StrokeWork& strokeWork() const { return strokes_->work(); }
   PaintOptions paintOptions(bool eraser = false) const { return strokes_->paintOptions(eraser); }
 

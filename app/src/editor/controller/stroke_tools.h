@@ -50,6 +50,8 @@ class StrokeTools final : public EditorPart {
   // The selection rectangle being dragged, in canvas cells, while a selectRect stroke runs.
   std::optional<PixelPoint> strokeStart() const { return start_; }
   std::optional<PixelPoint> strokeLast() const { return last_; }
+  // The leaf that the running stroke paints into; none while no painting stroke runs.
+  std::optional<int> strokeLayer() const { return tool_ && target_ ? std::optional<int>(layer_) : std::nullopt; }
   const StrokeWork& work() const { return work_; }
 
   // The options every brush, shape and fill paints with: the stroke's size, the symmetry about the

@@ -1,0 +1,34 @@
+#include "app/src/editor/canvas/controller_image_source.h"
+
+#include "app/src/editor/controller/editor_controller.h"
+#include "core/src/render/composite_cache.h"
+
+namespace quorvel {
+
+const PixelDocument& ControllerImageSource::document() const { return editor_.document(); }
+
+int ControllerImageSource::frame() const { return editor_.frame(); }
+
+bool ControllerImageSource::onion() const { return editor_.onion(); }
+
+std::int64_t ControllerImageSource::frameRevision(int frame) const {
+  return editor_.frameRevisions()[static_cast<std::size_t>(frame)];
+}
+
+// The controller keeps no set of chosen onion layers: every layer shows in the onion skin, which is
+// the frame's ordinary composite.
+QString ControllerImageSource::onionKey() const { return QString(); }
+
+PixelBufferPtr ControllerImageSource::onionComposite(int frame) {
+  return std::make_shared<PixelBuffer>(*editor_.composites().frame(frame));
+}
+
+PixelBufferPtr ControllerImageSource::composite(int frame) { return editor_.composites().frame(frame); }
+
+PixelBufferPtr ControllerImageSource::compositeEditing(int frame, int leaf) {
+  return editor_.composites().frameEditing(frame, leaf);
+}
+
+std::optional<int> ControllerImageSource::strokeLayer() const { return editor_.strokeLayer(); }
+
+}  // namespace quorvel

@@ -1,0 +1,238 @@
+#include "app/src/editor/canvas/editor_images.h"
+
+#include <algorithm>
+
+#include <QPointer>
+
+#include "app/src/async/background.h"
+#include "app/src/editor/canvas/editor_image_source.h"
+#include "core/src/model/document.h"
+#include "core/src/model/layers.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr Color kCheckerDark = 0xFF323842;  // the design's checker colour
+constexpr Color kCheckerLight = 0xFF2C313A;  // the design's raised colour
+constexpr std::uint32_t kOnionStrength = 77;  // of 255
+constexpr std::size_t kPruneSerialsAt = 1024;
+
+const QString kDisplaySlot = QStringLiteral("display");
+const QString kFrameSlot = QStringLiteral("frame");
+
+// Integer mix of source over an opaque destination at weight a (0..255), truncating; alpha 255.
+Color over(Color destination, Color source, std::uint32_t a) {
+  const auto mix = [a](std::uint32_t s, std::uint32_t d) { return (a * s + (255 - a) * d) / 255; };
+  return 0xFF000000u | mix(Rgba::red(source), Rgba::red(destination)) << 16 |
+         mix(Rgba::green(source), Rgba::green(destination)) << 8 | mix(Rgba::blue(source), Rgba::blue(destination));
+}
+
+void putRgba(std::uint8_t* out, Color c) {
+  out[0] = static_cast<std::uint8_t>(Rgba::red(c));
+  out[1] = static_cast<std::uint8_t>(Rgba::green(c));
+  out[2] = static_cast<std::uint8_t>(Rgba::blue(c));
+  out[3] = static_cast<std::uint8_t>(Rgba::alpha(c));
+}
+
+// An image over the bytes without copying them; the image frees them.
+QImage wrapRgba(std::vector<std::uint8_t> bytes, int width, int height) {
+  auto* owned = new std::vector<std::uint8_t>(std::move(bytes));
+  return QImage(
+      owned->data(), width, height, static_cast<qsizetype>(width) * 4, QImage::Format_RGBA8888,
+      [](void* data) { delete static_cast<std::vector<std::uint8_t>*>(data); }, owned);
+}
+
+}  // namespace
+
+EditorImages::EditorImages(std::shared_ptr<EditorImageSource> source) : source_(std::move(source)) {}
+
+EditorImages::~EditorImages() = default;
+
+std::vector<std::uint8_t> EditorImages::displayPixels(const PixelBuffer& buffer, int checkerCell,
+                                                      const PixelBuffer* onion) {
+  const int width = buffer.width();
+  const int height = buffer.height();
+  const int cell = std::max(checkerCell, 1);
+  const bool withOnion = onion != nullptr && onion->width() == width && onion->height() == height;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  const Color* pixels = buffer.isAllocated() ? buffer.data() : nullptr;
+  const Color* onionPixels = withOnion && onion->isAllocated() ? onion->data() : nullptr;
+  // The checker's parity per column, once: a division per pixel would cost more than the blending.
+  std::vector<std::uint8_t> columnParity(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) columnParity[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>((x / cell) & 1);
+  std::uint8_t* out = bytes.data();
+  std::size_t i = 0;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t rowParity = static_cast<std::uint8_t>((y / cell) & 1);
+    for (int x = 0; x < width; ++x, ++i, out += 4) {
+      Color base = (columnParity[static_cast<std::size_t>(x)] ^ rowParity) != 0 ? kCheckerDark : kCheckerLight;
+      if (onionPixels != nullptr) {
+        const std::uint32_t weight = Rgba::alpha(onionPixels[i]) * kOnionStrength / 255;
+        if (weight != 0) base = over(base, onionPixels[i], weight);
+      }
+      const Color p = pixels != nullptr ? pixels[i] : 0;
+      const std::uint32_t alpha = Rgba::alpha(p);
+      putRgba(out, alpha == 255 ? p : alpha == 0 ? base : over(base, p, alpha));
+    }
+  }
+  return bytes;
+}
+
+std::vector<std::uint8_t> EditorImages::argbToRgba(const std::vector<Color>& colors) {
+  std::vector<std::uint8_t> bytes(colors.size() * 4);
+  for (std::size_t i = 0; i < colors.size(); ++i) putRgba(bytes.data() + i * 4, colors[i]);
+  return bytes;
+}
+
+int EditorImages::checkerCellFor(int width, int height) {
+  const int longer = std::max(width, height);
+  return longer <= 64 ? 1 : longer <= 128 ? 2 : 4;
+}
+
+QString EditorImages::layerViewKey(const PixelDocument& document) {
+  QStringList parts;
+  const auto& layers = document.layers();
+  parts.reserve(static_cast<qsizetype>(layers.size()));
+  for (std::size_t leaf = 0; leaf < layers.size(); ++leaf) {
+    const Layer& layer = *layers[leaf];
+    parts.push_back((document.isLayerVisible(static_cast<int>(leaf)) ? QStringLiteral("true") : QStringLiteral("false")) +
+                    QString::number(layer.opacity) + QString::number(static_cast<int>(layer.blend)) +
+                    (layer.solo ? QStringLiteral("s") : QString()) + QString::number(serialOf(layers[leaf])));
+  }
+  for (const LayerGroupPtr& group : document.groups()) {
+    parts.push_back(QString::number(group->opacity) + QString::number(static_cast<int>(group->blend)) +
+                    QString::number(group->children.size()) +
+                    (group->visible ? QStringLiteral("true") : QStringLiteral("false")));
+  }
+  return parts.join(QLatin1Char('|'));
+}
+
+std::uint64_t EditorImages::serialOf(const std::shared_ptr<Layer>& layer) {
+  if (serials_.size() >= kPruneSerialsAt) {
+    std::erase_if(serials_, [](const auto& entry) { return entry.first.expired(); });
+  }
+  auto [it, added] = serials_.try_emplace(layer, nextSerial_);
+  if (added) nextSerial_ += 1;
+  return it->second;
+}
+
+std::optional<int> EditorImages::editingLeaf() const {
+  const std::optional<int> leaf = source_->strokeLayer();
+  if (leaf && *leaf >= 0 && *leaf < source_->document().layerCount()) return leaf;
+  return std::nullopt;
+}
+
+QImage EditorImages::display() {
+  if (disposed_) return QImage();
+  const PixelDocument& document = source_->document();
+  const int frame = source_->frame();
+  const int frames = document.frameCount();
+  const std::optional<int> onionFrame =
+      source_->onion() && frames >= 2 ? std::optional<int>((frame + frames - 1) % frames) : std::nullopt;
+  const QString viewKey = layerViewKey(document);
+  const Key key{frame,
+                source_->frameRevision(frame),
+                onionFrame.value_or(-1),
+                onionFrame ? source_->frameRevision(*onionFrame) : 0,
+                document.width,
+                document.height,
+                viewKey,
+                source_->onionKey()};
+  return imageOf(SlotId{kDisplaySlot, -1}, key, [&] {
+    const std::optional<int> leaf = editingLeaf();
+    const PixelBufferPtr picture = leaf ? source_->compositeEditing(frame, *leaf) : source_->composite(frame);
+    Snapshot snapshot{*picture, std::nullopt, checkerCellFor(document.width, document.height)};
+    if (onionFrame) snapshot.onion = *onionBuffer(*onionFrame, viewKey);
+    return snapshot;
+  });
+}
+
+QImage EditorImages::frameImage(int frame) {
+  if (disposed_) return QImage();
+  const PixelDocument& document = source_->document();
+  if (frame < 0 || frame >= document.frameCount()) return QImage();
+  const Key key{source_->frameRevision(frame), document.width, document.height, document.frameCount(),
+                layerViewKey(document)};
+  return imageOf(SlotId{kFrameSlot, frame}, key, [&] {
+    const std::optional<int> leaf = frame == source_->frame() ? editingLeaf() : std::nullopt;
+    const PixelBufferPtr picture = leaf ? source_->compositeEditing(frame, *leaf) : source_->composite(frame);
+    return Snapshot{*picture, std::nullopt, 0};
+  });
+}
+
+template <class Produce>
+QImage EditorImages::imageOf(const SlotId& id, const Key& key, Produce produce) {
+  Slot& slot = slots_[id];
+  if (slot.shown == key) return slot.image;
+  if (slot.wanted != key) {
+    slot.wanted = key;
+    if (!slot.uploading) upload(id, key, produce());
+  }
+  return slot.image;
+}
+
+PixelBufferPtr EditorImages::onionBuffer(int frame, const QString& viewKey) {
+  const PixelDocument& document = source_->document();
+  const Key key{frame, source_->frameRevision(frame), document.width, document.height, viewKey, source_->onionKey()};
+  if (onionKey_ == key && onion_) return onion_;
+  onion_ = source_->onionComposite(frame);
+  onionKey_ = key;
+  work_.onionBuilds += 1;
+  return onion_;
+}
+
+void EditorImages::upload(const SlotId& id, const Key& key, Snapshot snapshot) {
+  slots_[id].uploading = true;
+  work_.uploadsStarted += 1;
+  QPointer<EditorImages> self(this);
+  runInBackground<QImage, Snapshot>(std::move(snapshot), &EditorImages::convert)
+      .whenDone([self, id, key](const Future<QImage>& done) {
+        // After dispose the result is simply dropped with this closure.
+        if (!self || self->disposed_) return;
+        Slot& slot = self->slots_[id];
+        slot.uploading = false;
+        if (done.hasError()) {
+          // A failed conversion (out of memory) leaves the old image; the next request tries again.
+          slot.wanted.reset();
+          return;
+        }
+        slot.image = done.result();
+        slot.shown = key;
+        if (slot.wanted != key) slot.wanted.reset();
+        self->work_.uploadsFinished += 1;
+        emit self->changed();
+      });
+}
+
+QImage EditorImages::convert(const Snapshot& snapshot) {
+  if (snapshot.checkerCell > 0) {
+    return displayImage(snapshot.picture, snapshot.checkerCell, snapshot.onion ? &*snapshot.onion : nullptr);
+  }
+  return pictureImage(snapshot.picture);
+}
+
+QImage EditorImages::displayImage(const PixelBuffer& buffer, int checkerCell, const PixelBuffer* onion) {
+  // Every pixel is opaque: the painter draws this form without a per-pixel alpha pass.
+  return wrapRgba(displayPixels(buffer, checkerCell, onion), buffer.width(), buffer.height())
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage EditorImages::pictureImage(const PixelBuffer& buffer) {
+  return wrapRgba(argbToRgba(buffer.pixels()), buffer.width(), buffer.height())
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool EditorImages::isUploading() const {
+  return std::any_of(slots_.begin(), slots_.end(), [](const auto& entry) { return entry.second.uploading; });
+}
+
+void EditorImages::dispose() {
+  disposed_ = true;
+  slots_.clear();
+  onion_.reset();
+  onionKey_.reset();
+  disconnect(this, &EditorImages::changed, nullptr, nullptr);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,40 @@
+#pragma once
+// The controller's pending notice as a pill at the top centre of its area, 12 pixels from the top; a
+// tap clears it. Without a notice it shows nothing and takes no space. It follows the controller of the
+// nearest editor scope.
+
+#include <QWidget>
+
+#include "app/src/editor/common/editor_builder.h"
+
+class QvTapArea;
+
+namespace quorvel {
+
+class EditorNotice final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Under an editor scope, like EditorBuilder.
+  explicit EditorNotice(QWidget* parent = nullptr);
+
+  // The pill (null while no notice shows).
+  QvTapArea* pill() const;
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  class Face;
+
+  void sync(EditorController& controller);
+  void place();
+
+  EditorBuilder* builder_;
+  QvTapArea* pill_ = nullptr;
+  Face* face_ = nullptr;
+};
+
+}  // namespace quorvel

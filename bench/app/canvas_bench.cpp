@@ -1,0 +1,130 @@
+// The editor canvas on a full-size document.
+//
+// From a pen move to the image the canvas will draw: the controller's moveStroke, the composite of the
+// frame being painted (512 x 512, 256 layers of art-like content, painting into a middle layer), the
+// snapshot the image cache takes and the conversion to a drawable image that its worker runs. The goal
+// is under 16 ms per move.
+//
+// Painting the canvas: a 512 x 512 picture at zoom 64 in a 2560 x 1440 canvas area with the grid, the
+// hover footprint and the border, from an image that is already uploaded.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "app/src/editor/canvas/canvas_painter.h"
+#include "app/src/editor/canvas/canvas_view.h"
+#include "app/src/editor/canvas/controller_image_source.h"
+#include "app/src/editor/canvas/editor_images.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "bench/art_content.h"
+#include "core/src/model/document.h"
+#include "core/src/render/composite_cache.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr int kSide = 512;
+constexpr int kMoves = 200;
+
+// Time stands still and timers never fire: the benchmark measures the stroke alone.
+class StillClock final : public EditorClock {
+ public:
+  std::int64_t nowMs() const override { return 0; }
+  std::unique_ptr<EditorTimer> startTimer(int, std::function<void()>) override { return std::make_unique<EditorTimer>(); }
+};
+
+PixelDocumentPtr artDocument(int layers) {
+  std::vector<std::string> names;
+  for (int i = 0; i < layers; ++i) names.push_back("Lớp " + std::to_string(i + 1));
+  auto doc = std::make_shared<PixelDocument>(kSide, kSide, DocumentOptions{.layerNames = names});
+  std::mt19937 rng(26);
+  for (int i = 0; i < layers; ++i) bench::paintArtLayer(*doc->buffer(0, i), rng);
+  return doc;
+}
+
+std::unique_ptr<EditorController> editorOn(int layers, int active) {
+  return std::make_unique<EditorController>(artDocument(layers), active, "bench",
+                                            [](PixelDocumentPtr) { return readyFuture(); }, std::make_shared<StillClock>());
+}
+
+// A zig-zag of short pointer moves, as a hand drags across the middle of the canvas.
+PixelPoint pathPoint(int i) { return {64 + i * 2, 200 + (i / 10 % 2 == 0 ? i % 10 : 10 - i % 10) * 3}; }
+
+void BM_CanvasPenMoveToImage(benchmark::State& state) {
+  const int layers = static_cast<int>(state.range(0));
+  const int active = layers / 2;
+  auto editor = editorOn(layers, active);
+  editor->setBrushSize(3);
+  ControllerImageSource source(*editor);
+  const int cell = EditorImages::checkerCellFor(kSide, kSide);
+  editor->composites().frame(0);
+  for (auto _ : state) {
+    editor->beginStroke(pathPoint(0).x, pathPoint(0).y);
+    for (int i = 1; i <= kMoves; ++i) {
+      editor->moveStroke(pathPoint(i).x, pathPoint(i).y);
+      // What the cache does for the new key: snapshot on the UI thread, conversion on its worker.
+      const PixelBuffer snapshot(*source.compositeEditing(0, *source.strokeLayer()));
+      benchmark::DoNotOptimize(EditorImages::displayImage(snapshot, cell).constBits());
+    }
+    editor->endStroke();
+    state.PauseTiming();
+    editor->undo();
+    state.ResumeTiming();
+  }
+  state.counters["per_move"] =
+      benchmark::Counter(static_cast<double>(kMoves) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same move split in its shares, to tell where the time goes.
+void BM_CanvasDisplayConversion(benchmark::State& state) {
+  auto editor = editorOn(16, 8);
+  const PixelBuffer picture(*editor->composites().frame(0));
+  const int cell = EditorImages::checkerCellFor(kSide, kSide);
+  for (auto _ : state) benchmark::DoNotOptimize(EditorImages::displayImage(picture, cell).constBits());
+}
+
+void BM_CanvasPaint(benchmark::State& state) {
+  // The image cache uploads through the event loop; an application object of our own is made only for
+  // this benchmark and gone before the next one, which may want to make its own.
+  static int argc = 1;
+  static char name[] = "quorvel_bench";
+  static char* argv[] = {name, nullptr};
+  std::unique_ptr<QCoreApplication> app;
+  if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
+  {
+    auto editor = editorOn(16, 8);
+    CanvasView view;
+    view.width = kSide;
+    view.height = kSide;
+    const QSizeF area(2560, 1440);
+    view.setViewport(area);
+    view.zoomTo(std::nullopt, static_cast<double>(state.range(0)));
+    EditorImages images(std::make_shared<ControllerImageSource>(*editor));
+    images.display();
+    while (images.work().uploadsFinished == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    editor->setHover(PixelPoint{256, 256});
+    QImage target(area.toSize(), QImage::Format_ARGB32_Premultiplied);
+    const CanvasPainter painter(*editor, view, images, std::nullopt, true);
+    for (auto _ : state) {
+      QPainter p(&target);
+      painter.paint(p, area);
+    }
+    images.dispose();
+  }
+  QCoreApplication::processEvents();
+}
+
+BENCHMARK(BM_CanvasPenMoveToImage)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CanvasDisplayConversion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasPaint)->Arg(64)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
