@@ -60,6 +60,7 @@ class EditorColors final : public EditorPart {
 
  private:
   friend class ColorEdits;
+  friend class IndexedColors;
 
   Color primary_ = kFallbackColor;
   Color secondary_ = kFallbackColor;

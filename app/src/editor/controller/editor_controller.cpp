@@ -5,7 +5,19 @@
 #include "app/src/editor/controller/color_edits.h"
 #include "app/src/editor/controller/editor_colors.h"
 #include "app/src/editor/controller/editor_core.h"
+#include "app/src/editor/controller/editor_lighting.h"
+#include "app/src/editor/controller/indexed_colors.h"
+#include "app/src/editor/controller/layer_dots.h"
+#include "app/src/editor/controller/layer_grab.h"
+#include "app/src/editor/controller/layer_picking.h"
+#include "app/src/editor/controller/layer_properties.h"
+#include "app/src/editor/controller/layer_structure.h"
+#include "app/src/editor/controller/layer_tab.h"
+#include "app/src/editor/controller/layer_tree_edits.h"
+#include "app/src/editor/controller/onion_layers.h"
+#include "app/src/editor/controller/part_layers.h"
 #include "app/src/editor/controller/pixel_counts.h"
+#include "app/src/editor/controller/variant_edits.h"
 
 namespace quorvel {
 
@@ -17,7 +29,19 @@ EditorController::EditorController(PixelDocumentPtr document, int layer, QString
       colors_(std::make_unique<EditorColors>(*this)),
       colorEdits_(std::make_unique<ColorEdits>(*this)),
       strokes_(std::make_unique<StrokeTools>(*this)),
-      pixelCounts_(std::make_unique<PixelCounts>(*this)) {}
+      pixelCounts_(std::make_unique<PixelCounts>(*this)),
+      picking_(std::make_unique<LayerPicking>(*this)),
+      onionLayers_(std::make_unique<OnionLayers>(*this)),
+      layerStructure_(std::make_unique<LayerStructure>(*this)),
+      treeEdits_(std::make_unique<LayerTreeEdits>(*this)),
+      layerProps_(std::make_unique<LayerProperties>(*this)),
+      layerTab_(std::make_unique<LayerTab>(*this)),
+      partLayers_(std::make_unique<PartLayers>(*this)),
+      layerGrab_(std::make_unique<LayerGrab>(*this)),
+      layerDots_(std::make_unique<LayerDots>(*this)),
+      indexed_(std::make_unique<IndexedColors>(*this)),
+      variants_(std::make_unique<VariantEdits>(*this)),
+      lighting_(std::make_unique<EditorLighting>(*this)) {}
 
 EditorController::~EditorController() = default;
 

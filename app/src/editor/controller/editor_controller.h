@@ -30,10 +30,12 @@
 #include "app/src/editor/controller/editor_pulse.h"
 #include "app/src/editor/controller/editor_saving.h"
 #include "app/src/editor/controller/editor_undo.h"
+#include "app/src/editor/controller/layer_row_info.h"
 #include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/controller/stroke_tools.h"
 #include "app/src/editor/controller/tool_settings.h"
 #include "app/src/editor/controller/view_state.h"
+#include "core/src/edit/layer_ops.h"
 #include "core/src/model/document.h"
 
 namespace quorvel {
@@ -42,8 +44,20 @@ class ColorEdits;
 class CompositeCache;
 class EditorColors;
 class EditorCore;
+class EditorLighting;
+class IndexedColors;
+class LayerDots;
+class LayerGrab;
+class LayerPicking;
+class LayerProperties;
+class LayerStructure;
+class LayerTab;
+class LayerTreeEdits;
+class OnionLayers;
+class PartLayers;
 class PixelCounts;
 class ShadeRamps;
+class VariantEdits;
 
 class EditorController final : public QObject {
   Q_OBJECT
@@ -165,6 +179,84 @@ class EditorController final : public QObject {
   bool replaceOnImage(Color from, Color to, bool allFrames, bool wholeRamp);
   bool adjustColors(bool keepBlackWhite, AdjustScope scope, double hue, double saturation, double value);
 
+  // ---- Layers: picking and rows (layer_picking.h), onion layers (onion_layers.h).
+  LayerPtr activeLayer() const;
+  LayerNodePtr activeNode();
+  std::vector<LayerNodePtr> selectedNodes();
+  bool isPicked(const LayerNodePtr& node) const;
+  void selectNode(const LayerNodePtr& node, bool toggle = false);
+  void clearPicked();
+  void selectAdjacentLayer(int delta);
+  std::vector<LayerRowInfo> layerRows() const;
+  void toggleCollapsed(const LayerGroupPtr& group);
+  const std::unordered_set<LayerPtr>& onionLayers() const;
+  void toggleOnionLayer(const LayerPtr& layer);
+  bool onionShows(const LayerPtr& layer) const;
+  QString onionKey() const;
+  PixelBufferPtr onionComposite(int frame);
+
+  // ---- Layer tree edits (layer_tree_edits.h) and node properties (layer_properties.h).
+  bool canAddLayer() const;
+  QString nextLayerName(const QString& base = QStringLiteral("Lớp")) const;
+  bool addLayer(const std::optional<QString>& name = std::nullopt);
+  bool addGroup(const std::optional<QString>& name = std::nullopt);
+  bool duplicateSelected();
+  bool removeSelected();
+  bool groupSelected();
+  bool ungroupSelected();
+  bool mergeDown();
+  bool moveNodes(const std::vector<LayerNodePtr>& nodes, const LayerGroupPtr& group, int index);
+  bool renameNode(const LayerNodePtr& node, const QString& text);
+  bool setOpacity(const LayerNodePtr& node, double value);
+  bool setBlend(const LayerNodePtr& node, LayerBlend blend);
+  bool setLabel(const LayerNodePtr& node, LayerLabel label);
+  bool toggleNodeLocked(const LayerNodePtr& node);
+  bool toggleNodeVisible(const LayerNodePtr& node);
+  bool toggleSolo(const LayerNodePtr& node);
+  bool setLayerPivot(int x, int y);
+  bool clearPivot();
+  bool linkCel(int leaf, int sourceFrame, int targetFrame);
+  bool unlinkCel(int frame, int leaf);
+
+  // ---- Parts, grab and the layer tab (part_layers.h, layer_grab.h, layer_dots.h, layer_tab.h).
+  bool extractPart(const std::optional<QString>& name = std::nullopt);
+  PixelPoint partOffset() const;
+  bool setPartOffset(int dx, int dy);
+  bool nudgePart(int dx, int dy);
+  std::vector<int> addPartLayers();
+  const std::optional<PixelPoint>& partDragOrigin() const;
+  void toggleGrab();
+  GrabResult grabAt(int x, int y);
+  std::optional<QString> ownerName(int x, int y) const;
+  std::optional<Color> layerDot(int leaf);
+  std::int64_t layerDotScans() const;
+  bool transformLayer(LayerTransform transform);
+  bool nudgeLayer(int dx, int dy);
+  bool removeActive();
+  bool mergeActiveDown();
+  bool moveActive(int delta);
+  void clearLayerNote();
+
+  // ---- Indexed colour and variants (indexed_colors.h, variant_edits.h).
+  void setColorMode(ColorMode mode);
+  bool recolorIndex(int index, Color color);
+  bool mergeIndex(int a, int b);
+  bool applyPaletteByIndex(const PalettePtr& palette, const QString& label);
+  std::int64_t lockToPalette(const Palette& palette);
+  int addVariant(const ColorVariant& variant);
+  bool updateVariant(int index, const ColorVariant& variant);
+  bool removeVariant(int index);
+  PixelDocumentPtr variantDocument(int index) const;
+  PixelBufferPtr variantComposite(int index) const;
+
+  // ---- Lighting and level ramps (editor_lighting.h).
+  void setLight(const LightSettings::Changes& changes);
+  void rotateLight(int steps);
+  bool lightWholeFrame();
+  std::optional<std::vector<Color>> levelRamp() const;
+  bool primaryIsOutline() const;
+  bool makeRampForPrimary(double contrast = 1.0, double hueShift = 18.0);
+
   // ---- History and saving (editor_undo.h, editor_saving.h).
   bool canUndo() const { return undo_->canUndo(); }
   bool canRedo() const { return undo_->canRedo(); }
@@ -196,6 +288,18 @@ class EditorController final : public QObject {
   std::unique_ptr<ColorEdits> colorEdits_;
   std::unique_ptr<StrokeTools> strokes_;
   std::unique_ptr<PixelCounts> pixelCounts_;
+  std::unique_ptr<LayerPicking> picking_;
+  std::unique_ptr<OnionLayers> onionLayers_;
+  std::unique_ptr<LayerStructure> layerStructure_;
+  std::unique_ptr<LayerTreeEdits> treeEdits_;
+  std::unique_ptr<LayerProperties> layerProps_;
+  std::unique_ptr<LayerTab> layerTab_;
+  std::unique_ptr<PartLayers> partLayers_;
+  std::unique_ptr<LayerGrab> layerGrab_;
+  std::unique_ptr<LayerDots> layerDots_;
+  std::unique_ptr<IndexedColors> indexed_;
+  std::unique_ptr<VariantEdits> variants_;
+  std::unique_ptr<EditorLighting> lighting_;
 };
 
 }  // namespace quorvel

@@ -12,6 +12,13 @@ class EditorCore;
 class EditorPulse;
 class EditorSaving;
 class EditorUndo;
+class LayerGrab;
+class LayerPicking;
+class LayerProperties;
+class LayerStructure;
+class LayerTab;
+class LayerTreeEdits;
+class PartLayers;
 class StrokeTools;
 struct ToolSettings;
 
@@ -32,6 +39,13 @@ class EditorPart {
   EditorColors& colors() const;
   EditorUndo& undoPart() const;
   EditorSaving& saving() const;
+  LayerPicking& picking() const;
+  LayerStructure& layerStructure() const;
+  LayerTreeEdits& treeEdits() const;
+  LayerProperties& layerProps() const;
+  PartLayers& partLayers() const;
+  LayerTab& layerTab() const;
+  LayerGrab& layerGrab() const;
 
  private:
   EditorController& editor_;

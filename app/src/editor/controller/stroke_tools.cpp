@@ -8,6 +8,9 @@
 #include "app/src/editor/controller/editor_pulse.h"
 #include "app/src/editor/controller/editor_saving.h"
 #include "app/src/editor/controller/editor_undo.h"
+#include "app/src/editor/controller/layer_grab.h"
+#include "app/src/editor/controller/layer_properties.h"
+#include "app/src/editor/controller/part_layers.h"
 #include "app/src/editor/controller/tool_settings.h"
 #include "core/src/edit/fill.h"
 #include "core/src/model/selection.h"
@@ -79,6 +82,12 @@ bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, 
   y = reach(y, doc.height);
   sizeOverride_.reset();
   if (size) sizeOverride_ = std::clamp(*size, ToolSettings::kMinBrush, ToolSettings::kMaxBrush);
+  // In grab mode a tap grabs; an explicit tool (the pen's eraser end, the picker button) still paints.
+  if (settings().grabMode && !override) {
+    sizeOverride_.reset();
+    layerGrab().grabAt(x, y);
+    return false;
+  }
   const EditorTool tool = override.value_or(settings().tool);
 
   switch (tool) {
@@ -100,9 +109,8 @@ bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, 
       c.changed();
       return true;
     case EditorTool::pivot:
-    case EditorTool::partMove:
-      // Setting pivots and dragging parts are layer operations, not strokes of this part.
       sizeOverride_.reset();
+      layerProps().setLayerPivot(x, y);
       return false;
     default:
       break;
@@ -114,6 +122,14 @@ bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, 
   }
   frame_ = c.frame;
   layer_ = c.layer;
+  if (tool == EditorTool::partMove) {
+    // The drag moves the cel's offset, in canvas cells; the part layers carry it.
+    partLayers().beginDrag(frame_, layer_);
+    start_ = last_ = PixelPoint{x, y};
+    tool_ = tool;
+    c.changed();
+    return true;
+  }
   const CelPtr& cel = doc.cel(frame_, layer_);
   target_ = doc.editableBuffer(frame_, layer_);
   offset_ = PixelPoint{cel->dx(), cel->dy()};
@@ -154,6 +170,12 @@ void StrokeTools::moveStroke(int x, int y) {
   const PixelDocument& doc = *core().document;
   x = reach(x, doc.width);
   y = reach(y, doc.height);
+  if (*tool_ == EditorTool::partMove) {
+    last_ = PixelPoint{x, y};
+    const PixelPoint origin = partLayers().partDragOrigin().value_or(PixelPoint{});
+    partLayers().dragTo(origin.x + x - start_->x, origin.y + y - start_->y);
+    return;
+  }
   const PixelPoint p = *tool_ == EditorTool::selectRect ? PixelPoint{x, y} : PixelPoint{x - offset_.x, y - offset_.y};
   if (last_ && *last_ == p) {
     work_.movesDropped += 1;
@@ -198,6 +220,11 @@ const PixelBuffer& StrokeTools::startCopy() const {
 void StrokeTools::endStroke() {
   if (!tool_) return;
   const EditorTool tool = takeStroke();
+  if (tool == EditorTool::partMove) {
+    clearPaintState();
+    partLayers().endDrag();
+    return;
+  }
   EditorCore& c = core();
   PixelDocument& doc = *c.document;
   bool recorded = false;
@@ -222,6 +249,11 @@ void StrokeTools::endStroke() {
 void StrokeTools::cancelStroke() {
   if (!tool_) return;
   const EditorTool tool = takeStroke();
+  if (tool == EditorTool::partMove) {
+    clearPaintState();
+    partLayers().cancelDrag();
+    return;
+  }
   EditorCore& c = core();
   if (tool != EditorTool::selectRect) {
     restoreCel();

@@ -2,7 +2,8 @@
 // Pointer gestures on the canvas as strokes of the active tool: the canvas calls beginStroke on pointer
 // down, moveStroke for every move and endStroke on pointer up (cancelStroke when the gesture is
 // abandoned). Painting tools paint live into the active cel and record one undo step at the end; the
-// picker, the magic wand and the fill act once at the pointer-down. During a stroke only the pulse is
+// picker, the magic wand, the pivot, the fill and a grab-mode tap act once at the pointer-down; partMove
+// drags the active cel's offset (part_layers.h). During a stroke only the pulse is
 // notified; the controller's listeners hear once, at the end.
 
 #include <cstdint>
@@ -47,7 +48,7 @@ class StrokeTools final : public EditorPart {
   bool isStroking() const { return tool_.has_value(); }
   std::optional<EditorTool> strokeTool() const { return tool_; }
   std::optional<int> sizeOverride() const { return sizeOverride_; }
-  // The selection rectangle being dragged, in canvas cells, while a selectRect stroke runs.
+  // The first and latest pointer cells of a running selectRect or partMove stroke, in canvas cells.
   std::optional<PixelPoint> strokeStart() const { return start_; }
   std::optional<PixelPoint> strokeLast() const { return last_; }
   // The leaf that the running stroke paints into; none while no painting stroke runs.
