@@ -5,7 +5,12 @@
 #include "app/src/editor/controller/color_edits.h"
 #include "app/src/editor/controller/editor_colors.h"
 #include "app/src/editor/controller/editor_core.h"
+#include "app/src/editor/controller/frame_box_edits.h"
+#include "app/src/editor/controller/frame_playback.h"
+#include "app/src/editor/controller/frame_timing.h"
+#include "app/src/editor/controller/frame_transform_edits.h"
 #include "app/src/editor/controller/pixel_counts.h"
+#include "app/src/editor/controller/selection_edits.h"
 
 namespace quorvel {
 
@@ -17,7 +22,14 @@ EditorController::EditorController(PixelDocumentPtr document, int layer, QString
       colors_(std::make_unique<EditorColors>(*this)),
       colorEdits_(std::make_unique<ColorEdits>(*this)),
       strokes_(std::make_unique<StrokeTools>(*this)),
-      pixelCounts_(std::make_unique<PixelCounts>(*this)) {}
+      pixelCounts_(std::make_unique<PixelCounts>(*this)),
+      selectionEdits_(std::make_unique<SelectionEdits>(*this)),
+      frameTransforms_(std::make_unique<FrameTransformEdits>(*this)),
+      floating_(std::make_unique<FloatingEdits>(*this)),
+      playback_(std::make_unique<FramePlayback>(*this)),
+      timing_(std::make_unique<FrameTiming>(*this)),
+      boxes_(std::make_unique<FrameBoxEdits>(*this)),
+      motion_(std::make_unique<MotionEdits>(*this)) {}
 
 EditorController::~EditorController() = default;
 
@@ -80,6 +92,7 @@ void EditorController::selectLayer(int layer) {
 void EditorController::selectFrame(int frame) {
   if (frame < 0 || frame >= core_->document->frameCount() || frame == core_->frame) return;
   strokes_->cancelStroke();
+  floating_->drop();
   core_->frame = frame;
   core_->revision += 1;
   core_->changed();
@@ -134,6 +147,7 @@ bool EditorController::adjustColors(bool keepBlackWhite, AdjustScope scope, doub
 void EditorController::dispose() {
   core_->disposed = true;
   saving_->dispose();
+  playback_->dispose();
   pulse_.dispose();
   disconnect(this, nullptr, nullptr, nullptr);
 }
