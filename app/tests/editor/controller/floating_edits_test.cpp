@@ -206,7 +206,7 @@ TEST(FloatingEditsTest, EveryOtherEditDropsTheFloatingPixelsAsAStepOfTheirOwn) {
   const Case cases[] = {
       {"stroke start",
        [](EditorController& e) {
-         e.beginStroke(0, 0);
+         e.beginStroke(3, 1);  // inside the dropped selection, which clips the pencil
          e.endStroke();
        },
        {drop, "Bút chì"}},

@@ -186,14 +186,14 @@ TEST(FramePlaybackTest, FrameEditsRecordTheirLabelsAndMoveTheCurrentFrame) {
   EXPECT_NE(e.document().buffer(4, 0), e.document().buffer(3, 0));
   EXPECT_EQ(lastLabel(e), "Nhân bản khung");
 
-  e.selectFrame(5);
+  e.selectFrame(6);  // the last of seven
   ASSERT_TRUE(e.removeFrame());
-  EXPECT_EQ(e.frame(), 4);
+  EXPECT_EQ(e.frame(), 5);
   EXPECT_EQ(lastLabel(e), "Xoá khung");
 
   ASSERT_TRUE(e.undo());
-  EXPECT_EQ(e.document().frameCount(), 6);
-  EXPECT_EQ(e.frame(), 5);
+  EXPECT_EQ(e.document().frameCount(), 7);
+  EXPECT_EQ(e.frame(), 6);
 }
 
 TEST(FramePlaybackTest, TheFrameLimitAndTheLastFrameAreKept) {

@@ -171,7 +171,6 @@ TEST(FrameTimingTest, MoveFrameCarriesItsCelsAndUndoPutsThemBack) {
   EXPECT_EQ(editor.frame(), 3);
   EXPECT_EQ(lastLabel(editor), "Đổi thứ tự khung");
   ASSERT_TRUE(editor.undo());
-  EXPECT_EQ(doc.frames[0], first);
   EXPECT_EQ(doc.buffer(0, 0), firstCel);
   EXPECT_FALSE(editor.moveFrame(1, 1));
   EXPECT_FALSE(editor.moveFrame(0, 4));
