@@ -6,6 +6,10 @@
 #include "app/src/editor/controller/editor_colors.h"
 #include "app/src/editor/controller/editor_core.h"
 #include "app/src/editor/controller/editor_lighting.h"
+#include "app/src/editor/controller/frame_box_edits.h"
+#include "app/src/editor/controller/frame_playback.h"
+#include "app/src/editor/controller/frame_timing.h"
+#include "app/src/editor/controller/frame_transform_edits.h"
 #include "app/src/editor/controller/indexed_colors.h"
 #include "app/src/editor/controller/layer_dots.h"
 #include "app/src/editor/controller/layer_grab.h"
@@ -17,6 +21,7 @@
 #include "app/src/editor/controller/onion_layers.h"
 #include "app/src/editor/controller/part_layers.h"
 #include "app/src/editor/controller/pixel_counts.h"
+#include "app/src/editor/controller/selection_edits.h"
 #include "app/src/editor/controller/variant_edits.h"
 
 namespace quorvel {
@@ -41,7 +46,14 @@ EditorController::EditorController(PixelDocumentPtr document, int layer, QString
       layerDots_(std::make_unique<LayerDots>(*this)),
       indexed_(std::make_unique<IndexedColors>(*this)),
       variants_(std::make_unique<VariantEdits>(*this)),
-      lighting_(std::make_unique<EditorLighting>(*this)) {}
+      lighting_(std::make_unique<EditorLighting>(*this)),
+      selectionEdits_(std::make_unique<SelectionEdits>(*this)),
+      frameTransforms_(std::make_unique<FrameTransformEdits>(*this)),
+      floating_(std::make_unique<FloatingEdits>(*this)),
+      playback_(std::make_unique<FramePlayback>(*this)),
+      timing_(std::make_unique<FrameTiming>(*this)),
+      boxes_(std::make_unique<FrameBoxEdits>(*this)),
+      motion_(std::make_unique<MotionEdits>(*this)) {}
 
 EditorController::~EditorController() = default;
 
@@ -104,6 +116,7 @@ void EditorController::selectLayer(int layer) {
 void EditorController::selectFrame(int frame) {
   if (frame < 0 || frame >= core_->document->frameCount() || frame == core_->frame) return;
   strokes_->cancelStroke();
+  floating_->drop();
   core_->frame = frame;
   core_->revision += 1;
   core_->changed();
@@ -158,6 +171,7 @@ bool EditorController::adjustColors(bool keepBlackWhite, AdjustScope scope, doub
 void EditorController::dispose() {
   core_->disposed = true;
   saving_->dispose();
+  playback_->dispose();
   pulse_.dispose();
   disconnect(this, nullptr, nullptr, nullptr);
 }

@@ -26,11 +26,14 @@
 #include "app/src/editor/commands/color_tab.h"
 #include "app/src/editor/commands/editor_flag.h"
 #include "app/src/editor/commands/editor_tool.h"
+#include "app/src/editor/commands/frame_transform.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_pulse.h"
 #include "app/src/editor/controller/editor_saving.h"
 #include "app/src/editor/controller/editor_undo.h"
+#include "app/src/editor/controller/floating_edits.h"
 #include "app/src/editor/controller/layer_row_info.h"
+#include "app/src/editor/controller/motion_edits.h"
 #include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/controller/stroke_tools.h"
 #include "app/src/editor/controller/tool_settings.h"
@@ -45,6 +48,10 @@ class CompositeCache;
 class EditorColors;
 class EditorCore;
 class EditorLighting;
+class FrameBoxEdits;
+class FramePlayback;
+class FrameTiming;
+class FrameTransformEdits;
 class IndexedColors;
 class LayerDots;
 class LayerGrab;
@@ -56,6 +63,7 @@ class LayerTreeEdits;
 class OnionLayers;
 class PartLayers;
 class PixelCounts;
+class SelectionEdits;
 class ShadeRamps;
 class VariantEdits;
 
@@ -267,6 +275,82 @@ class EditorController final : public QObject {
   Future<void> save() { return saving_->save(); }
   Future<void> flush() { return saving_->flush(); }
 
+  // ---- Selection, clipboard and frame transforms (selection_edits.h, frame_transform_edits.h).
+  const std::optional<FloatingSelection>& clipboard() const;
+  void selectAll();
+  void invertSelection();
+  void deselect();
+  void selectRect(int x0, int y0, int x1, int y1, bool add = false);
+  void selectMagic(int x, int y, bool add = false);
+  void copySelection();
+  bool cutSelection();
+  bool paste();
+  bool deleteSelection();
+  bool nudge(int dx, int dy);
+  bool transformFrame(FrameTransform transform);
+
+  // ---- The floating selection (floating_edits.h).
+  bool floatingActive() const { return floating_->active(); }
+  double floatingAngle() const { return floating_->angleDegrees(); }
+  const FloatingSelection* floating() const { return floating_->floating(); }
+  const FloatingWork& floatingWork() const { return floating_->work(); }
+  bool liftFloating() { return floating_->lift(); }
+  bool floatMove(int dx, int dy) { return floating_->move(dx, dy); }
+  bool floatRotate90() { return floating_->rotate90(); }
+  bool floatRotateTo(double degrees) { return floating_->rotateTo(degrees); }
+  bool floatFlipH() { return floating_->flipH(); }
+  bool floatFlipV() { return floating_->flipV(); }
+  bool floatScaleUp() { return floating_->scaleUp(); }
+  bool floatScaleDown() { return floating_->scaleDown(); }
+  bool floatFill() { return floating_->fill(); }
+  bool floatOutline() { return floating_->outline(); }
+  void dropFloating() { floating_->drop(); }
+  void cancelFloating() { floating_->cancel(); }
+
+  // ---- Frames and playback (frame_playback.h).
+  bool canAddFrame() const;
+  bool addFrame();
+  bool duplicateFrame();
+  bool removeFrame();
+  bool isPlaying() const;
+  void play();
+  void stop();
+  void togglePlay();
+
+  // ---- Frame timing, tags, onion settings, boxes and restore (frame_timing.h, frame_box_edits.h).
+  bool setFrameDuration(int frame, int ms);
+  std::int64_t totalDurationMs() const;
+  double averageFps() const;
+  std::vector<TagRange> tagRanges() const;
+  bool tagFrames(int first, int last, const std::optional<QString>& tag);
+  bool setPlayback(PlaybackMode mode);
+  void setOnion(std::optional<int> before = std::nullopt, std::optional<int> after = std::nullopt,
+                std::optional<double> opacity = std::nullopt);
+  bool moveFrame(int from, int to);
+  bool addBox(int frame, BoxKind kind, const Box& box);
+  bool removeBox(int frame, BoxKind kind, int index);
+  bool removeBoxAt(int frame, int x, int y);
+  bool setPivot(int frame, std::optional<PixelPoint> pivot);
+  bool setAnchor(int frame, PixelPoint point);
+  bool copyHurtToAllFrames(int frame);
+  bool restoreDocument(const PixelDocument& source, const QString& label);
+
+  // ---- Motion (motion_edits.h).
+  int motionFps() const { return motion_->motionFps(); }
+  const MotionTrack& trackOf(int leaf) const { return motion_->trackOf(leaf); }
+  bool isMotionKey(int leaf, int frame) const { return motion_->isMotionKey(leaf, frame); }
+  MotionOffset motionOffset(int leaf, int frame) const { return motion_->motionOffset(leaf, frame); }
+  std::vector<FrameEventRef> frameEvents() const { return motion_->frameEvents(); }
+  bool toggleMotionKey() { return motion_->toggleMotionKey(); }
+  bool nudgeMotionKey(int dx, int dy) { return motion_->nudgeMotionKey(dx, dy); }
+  bool toggleMotionLink() { return motion_->toggleMotionLink(); }
+  bool setMotionEasing(Easing easing, bool all = false) { return motion_->setMotionEasing(easing, all); }
+  bool setMotionFps(int fps) { return motion_->setMotionFps(fps); }
+  bool setMotionFrameCount(int n) { return motion_->setMotionFrameCount(n); }
+  bool applyMotionPreset(MotionPreset preset, int amplitude) { return motion_->applyMotionPreset(preset, amplitude); }
+  bool addFrameEvent(EventKind kind) { return motion_->addFrameEvent(kind); }
+  bool removeFrameEvent(int frame, int index) { return motion_->removeFrameEvent(frame, index); }
+
   // Silences the controller and its pulse for good, cancels its timers and drops every listener. A
   // running save is not awaited and changes nothing afterwards.
   void dispose();
@@ -300,6 +384,13 @@ class EditorController final : public QObject {
   std::unique_ptr<IndexedColors> indexed_;
   std::unique_ptr<VariantEdits> variants_;
   std::unique_ptr<EditorLighting> lighting_;
+  std::unique_ptr<SelectionEdits> selectionEdits_;
+  std::unique_ptr<FrameTransformEdits> frameTransforms_;
+  std::unique_ptr<FloatingEdits> floating_;
+  std::unique_ptr<FramePlayback> playback_;
+  std::unique_ptr<FrameTiming> timing_;
+  std::unique_ptr<FrameBoxEdits> boxes_;
+  std::unique_ptr<MotionEdits> motion_;
 };
 
 }  // namespace quorvel

@@ -33,6 +33,7 @@ void EditorCore::changed() {
 
 void EditorCore::mutate() {
   strokes().cancelStroke();
+  editor().dropFloating();
   rememberView();
 }
 
@@ -63,6 +64,21 @@ bool EditorCore::hasLinks(int f) const {
     }
   }
   return false;
+}
+
+bool EditorCore::editMeta(const QString& label, const std::function<void()>& edit) {
+  return recordMeta([&] { return undoPart().history().editMeta(*document, label.toStdString(), edit); });
+}
+
+bool EditorCore::recordMeta(const std::function<bool()>& record) {
+  mutate();
+  const bool recorded = record();
+  if (recorded) {
+    revision += 1;
+    saving().markDirty();
+  }
+  changed();
+  return recorded;
 }
 
 QString lockedLayerNotice(const std::string& layerName) {

@@ -57,12 +57,16 @@ class EditorCore final : public EditorPart {
   // Remembers the current view as the next step's before-view unless one is remembered already.
   void rememberView();
   bool hasRememberedView() const { return pendingView_.has_value(); }
+  const std::optional<ViewState>& rememberedView() const { return pendingView_; }
+  // Makes view the next step's before-view (a floating selection's drop takes the view from before its lift).
+  void rememberViewAs(ViewState view) { pendingView_ = std::move(view); }
   void forgetView() { pendingView_.reset(); }
 
   // Completes the last recorded step's after-view, forgets the remembered view and notifies listeners
   // (unless disposed).
   void changed();
-  // The preamble of every edit: ends a running stroke and remembers the view.
+  // The preamble of every edit: ends a running stroke, drops a floating selection into its cel (a step
+  // of its own) and remembers the view.
   void mutate();
   // Sets the one pending notice and notifies.
   void setNotice(const QString& text);
@@ -82,6 +86,14 @@ class EditorCore final : public EditorPart {
   SelectionPtr celSelection(const SelectionPtr& canvasSelection) const;
   // A mask of the same size with every selected cell moved by (dx, dy); cells leaving it are dropped.
   static SelectionPtr shifted(const Selection& selection, int dx, int dy);
+
+  // One undoable change of frame metadata (durations, tags, boxes, events, playback mode, variants):
+  // mutate, record through the history's meta step, and when a step was recorded bump the revision and
+  // mark the document dirty; notifies either way. Pixels and composites are not touched. True when a
+  // step was recorded.
+  bool editMeta(const QString& label, const std::function<void()>& edit);
+  // The same for a metadata step that record pushes itself, answering whether it did.
+  bool recordMeta(const std::function<bool()>& record);
 
  private:
   std::optional<ViewState> pendingView_;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/src/editor/controller/editor_colors.h"
+#include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/controller/editor_core.h"
 #include "app/src/editor/controller/stroke_tools.h"
 
@@ -26,6 +27,13 @@ bool EditorUndo::redo() { return move(true); }
 
 bool EditorUndo::move(bool forward) {
   strokes().cancelStroke();
+  if (editor().floatingActive()) {
+    if (!forward) {
+      editor().cancelFloating();
+      return true;
+    }
+    editor().dropFloating();
+  }
   PixelDocument& doc = *core().document;
   bool moved = false;
   std::optional<QString> failure;

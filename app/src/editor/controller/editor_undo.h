@@ -23,7 +23,8 @@ class EditorUndo final : public EditorPart {
   const EditorHistory& history() const { return history_; }
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
-  // Each answers whether a step was undone (redone). A step that fails leaves a notice.
+  // Each answers whether a step was undone (redone). A step that fails leaves a notice. Undo while a
+  // selection floats cancels it instead (and answers true); redo drops it first.
   bool undo();
   bool redo();
 
@@ -31,10 +32,12 @@ class EditorUndo final : public EditorPart {
   void setStepListener(StepListener listener) { stepListener_ = std::move(listener); }
   // Gives the newest step, while it waits, the view its operation left.
   void completeStep(const ViewState& view);
+  // Brings frame, layer, picks, selection and ramps in line with a document the history (or a restore)
+  // changed underneath, and redraws everything.
+  void afterHistory();
 
  private:
   bool move(bool forward);
-  void afterHistory();
 
   EditorHistory history_;
   std::shared_ptr<EditorStep> pendingStep_;

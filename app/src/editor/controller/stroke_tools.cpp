@@ -76,6 +76,8 @@ PaintOptions StrokeTools::paintOptions(bool eraser) const {
 
 bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, std::optional<int> size) {
   cancelStroke();
+  editor().stop();
+  editor().dropFloating();
   EditorCore& c = core();
   const PixelDocument& doc = *c.document;
   x = reach(x, doc.width);
