@@ -190,12 +190,12 @@ void CompositeCache::changed(const PixelBufferPtr& buffer, std::int64_t since, c
   if (since > now) throw ArgumentError("Revision " + std::to_string(since) + " is ahead of the buffer");
   auto it = reports_.find(buffer);
   if (it == reports_.end()) {
-    reports_.emplace(std::weak_ptr<const PixelBuffer>(buffer), Report{since, now, rect});
+    reports_.emplace(std::weak_ptr<const PixelBuffer>(buffer), Report{since, now, rect, since, rect});
   } else if (it->second.until == since) {
     // The earlier report ends where this one starts: together they cover both stretches.
-    it->second = Report{it->second.since, now, detail::unite(it->second.rect, rect)};
+    it->second = Report{it->second.since, now, detail::unite(it->second.rect, rect), since, rect};
   } else {
-    it->second = Report{since, now, rect};
+    it->second = Report{since, now, rect, since, rect};
   }
   pruneMemo();
 }
@@ -205,14 +205,22 @@ std::optional<OptionalBounds> CompositeCache::reportedChange(const Cel& cel, std
   auto it = reports_.find(buffer);
   if (it == reports_.end()) return std::nullopt;
   const Report& report = it->second;
-  if (report.since != cachedRevision || report.until != buffer->revision()) return std::nullopt;
+  if (report.until != buffer->revision()) return std::nullopt;
+  OptionalBounds rect;
+  if (cachedRevision == report.since) {
+    rect = report.rect;
+  } else if (cachedRevision == report.lastSince) {
+    rect = report.lastRect;
+  } else {
+    return std::nullopt;
+  }
   // Pixels with alpha now lie inside those known at the report's start or inside what changed: a
   // rectangle that may be wider than the exact one, which only widens later clips, never misses a pixel.
   auto known = memo_.find(buffer);
-  if (known != memo_.end() && known->second.revision == report.since) {
-    known->second = Bounds{report.until, detail::unite(known->second.bounds, report.rect)};
+  if (known != memo_.end() && known->second.revision == cachedRevision) {
+    known->second = Bounds{report.until, detail::unite(known->second.bounds, rect)};
   }
-  return toCanvas(report.rect, cel);
+  return toCanvas(rect, cel);
 }
 
 // ---- Flattening

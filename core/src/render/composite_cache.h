@@ -76,11 +76,14 @@ class CompositeCache {
     OptionalBounds bounds;
   };
 
-  // From revision since to revision until, the buffer's pixels changed only inside rect.
+  // From revision since to revision until, the buffer's pixels changed only inside rect; from lastSince,
+  // the start of the newest report added to it, only inside lastRect.
   struct Report {
     std::int64_t since;
     std::int64_t until;
     OptionalBounds rect;
+    std::int64_t lastSince;
+    OptionalBounds lastRect;
   };
 
   Key frameKey(int frame, std::vector<std::shared_ptr<const Cel>>& cels) const;

@@ -146,7 +146,9 @@ bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, 
       break;
   }
   tool_ = tool;
-  // The cached flattened frame stays: the stroke's end tells the cache where it painted.
+  // The brush writes the array directly: the touch makes its pixels visible to the caches by revision.
+  // The cached flattened frame stays; the stroke's end tells the cache where it painted.
+  target_->touch();
   c.announcePixels(frame_);
   return true;
 }
@@ -178,6 +180,7 @@ void StrokeTools::moveStroke(int x, int y) {
       drawShape(*tool_, p);
       break;
   }
+  target_->touch();
   EditorCore& c = core();
   c.revision += 1;
   c.bumpFrameRevision(frame_);

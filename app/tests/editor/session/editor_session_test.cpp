@@ -278,7 +278,9 @@ TEST_F(EditorSessionTest, TheTimelapseStartsWithOnePictureAndAddsOnePerChangingS
   for (int k = 1; k <= 4; ++k) {
     const PixelBufferPtr picture = timelapse.frame(k);
     EXPECT_NE(picture->get(k - 1, 2) >> 24, 0u) << k;
-    if (k < 4) EXPECT_EQ(picture->get(k, 2) >> 24, 0u) << k;
+    if (k < 4) {
+      EXPECT_EQ(picture->get(k, 2) >> 24, 0u) << k;
+    }
   }
 
   // Another document starts another timelapse.
