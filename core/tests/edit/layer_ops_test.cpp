@@ -147,7 +147,7 @@ TEST(LayerOps, TransformVisitsLinkedBuffersOnceAndIsOneStep) {
   doc.buffer(2, 1)->set(3, 1, kRed);
   doc.setCelOffset(1, 1, 2, 2);  // the offset plays no part
   const PixelBufferPtr linked = doc.buffer(0, 1);
-  const std::vector<Color> before = linked->pixels();
+  const PixelVector before = linked->pixels();
 
   EXPECT_TRUE(LayerOps::transform(doc, history, 1, LayerTransform::flipHorizontal, std::nullopt, {0, 1, 2}));
   EXPECT_EQ(doc.buffer(0, 1), linked) << "cels keep their buffers";

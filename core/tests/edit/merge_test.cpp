@@ -83,7 +83,7 @@ TEST(MergeDown, BlendsTheUpperLayerIntoTheLowerOne) {
     const LayerPtr lower = doc->layers()[0];
     const CelPtr lowerCel = doc->cel(0, 0);
     const PixelBufferPtr lowerBuffer = lowerCel->buffer();
-    const std::vector<Color> lowerPixels = lowerBuffer->pixels();
+    const PixelVector lowerPixels = lowerBuffer->pixels();
 
     EXPECT_EQ(mergeDown(*doc, 1), 0) << c.what;
     expectInvariants(*doc);

@@ -202,7 +202,7 @@ TEST(CompositeCache, AOnePixelEditGivesANewBufferAndLeavesTheOldOneAsItWas) {
   CompositeCache cache(scene.doc);
   const PixelBufferPtr first = cache.frame(0);
   EXPECT_EQ(cache.frame(0), first);
-  const std::vector<Color> kept = first->pixels();
+  const PixelVector kept = first->pixels();
 
   scene.doc->buffer(0, 2)->set(5, 5, 0xFF00FF00);
   const PixelBufferPtr second = cache.frame(0);
