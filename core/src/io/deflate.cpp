@@ -8,10 +8,6 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/src/io/deflate_tables.h"
 
 namespace quorvel {
@@ -145,20 +141,9 @@ inline std::uint64_t load64(const std::uint8_t* p) {
   return v;
 }
 
-// How many bytes from a equal those from b, up to max; the ranges may overlap (a < b). Sixteen bytes
-// at a time where the processor has SSE2 (every x86-64 does): long matches are the common case on
-// repetitive rows.
+// How many bytes from a equal those from b, up to max; the ranges may overlap (a < b).
 inline int matchLength(const std::uint8_t* a, const std::uint8_t* b, int max) {
   int k = 0;
-#if defined(__SSE2__)
-  while (k + 16 <= max) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
-    const auto differ = static_cast<std::uint32_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
-    if (differ != 0) return k + std::countr_zero(differ);
-    k += 16;
-  }
-#endif
   if constexpr (std::endian::native == std::endian::little) {
     while (k + 8 <= max) {
       const std::uint64_t diff = load64(a + k) ^ load64(b + k);
