@@ -27,7 +27,7 @@ namespace quorvel::detail {
 namespace {
 
 constexpr std::size_t kPooledFrom = std::size_t{64} << 10;
-constexpr std::size_t kIdlePixelMemoryLimit = std::size_t{384} << 20;
+constexpr std::size_t kIdlePixelMemoryLimit = std::size_t{512} << 20;
 
 #if defined(QUORVEL_POOL_ASAN)
 // Pooled blocks sit side by side, so AddressSanitizer would miss an overrun into the next one: each
