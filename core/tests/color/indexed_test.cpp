@@ -171,7 +171,7 @@ TEST(ColorModes, ConvertToIndexedEqualsRenderOfQuantize) {
     for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
       for (Color& c : buffer->pixels()) c = (rng() % 3 == 0) ? rng() : (0xFF000000u | (rng() % 4) * 0x404040u);
     }
-    std::vector<std::vector<Color>> expected;
+    std::vector<PixelVector> expected;
     for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
       expected.push_back(IndexedImage::quantize(*buffer, *target).render(*target)->pixels());
     }

@@ -37,7 +37,7 @@ std::unique_ptr<PixelDocument> docOf(int width, int height, std::vector<std::str
 }
 
 void paint(PixelDocument& doc, int frame, int leaf, const std::vector<Color>& pixels) {
-  doc.buffer(frame, leaf)->pixels() = pixels;
+  doc.buffer(frame, leaf)->pixels().assign(pixels.begin(), pixels.end());
   doc.buffer(frame, leaf)->touch();
 }
 
