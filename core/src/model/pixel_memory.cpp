@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
+#include <list>
+#include <map>
 #include <mutex>
-#include <unordered_map>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -77,9 +79,11 @@ void* mapAligned(std::size_t bytes) {
   return memory;
 }
 
-// Blocks by size class. Idle blocks are kept "warm" (mapped in, ready for reuse) up to the idle limit;
-// a shared-region block freed beyond it has its pages handed back and waits "cold" for reuse, and a
-// block with a mapping of its own is unmapped.
+// Blocks by size class. A freed block is kept idle for the next array of its class, the most recently
+// freed first, while the idle bytes stay within the limit; past it the blocks idle longest go back to
+// the system. A block with a mapping of its own is unmapped. A block cut from a shared region has its
+// pages handed back and its addresses retired (pages handed back from inside a huge page would come
+// back 4 KiB at a time), and a region whose blocks are all retired is unmapped.
 class PixelPool {
  public:
   void* take(std::size_t bytes) {
@@ -88,11 +92,11 @@ class PixelPool {
     void* block = nullptr;
     {
       std::lock_guard lock(mutex_);
-      if (void* warm = pop(warm_, size)) {
-        idle_ -= size;
-        block = warm;
-      } else if (void* cold = pop(cold_, size)) {
-        block = cold;
+      const auto found = std::find_if(idle_.begin(), idle_.end(), [&](const Idle& idle) { return idle.size == size; });
+      if (found != idle_.end()) {
+        block = found->block;
+        idleBytes_ -= size;
+        idle_.erase(found);
       } else {
         block = size < kHugePage ? carve(size) : mapAligned(roundUp(size, kHugePage));
       }
@@ -106,63 +110,79 @@ class PixelPool {
     poison(block, size);
     std::lock_guard lock(mutex_);
     try {
-      if (idle_ + size <= kIdlePixelMemoryLimit) {
-        warm_[size].push_back(block);
-        idle_ += size;
-        return;
-      }
-      if (size >= kHugePage) {
-        unpoison(block, size);
-        munmap(block, roundUp(size, kHugePage));
-        return;
-      }
-      madvise(block, size, MADV_DONTNEED);
-      cold_[size].push_back(block);
+      idle_.push_front(Idle{block, size});
+      idleBytes_ += size;
     } catch (const std::bad_alloc&) {
-      // No room to list the block: a shared-region block is lost to reuse but stays valid memory.
-      if (size >= kHugePage) {
-        unpoison(block, size);
-        munmap(block, roundUp(size, kHugePage));
-      }
+      release(Idle{block, size});  // no room to list it: it goes back at once
+    }
+    while (idleBytes_ > kIdlePixelMemoryLimit) {
+      idleBytes_ -= idle_.back().size;
+      release(idle_.back());
+      idle_.pop_back();
     }
   }
 
   std::size_t idle() {
     std::lock_guard lock(mutex_);
-    return idle_;
+    return idleBytes_;
   }
 
  private:
-  using Blocks = std::unordered_map<std::size_t, std::vector<void*>>;
+  struct Idle {
+    void* block;
+    std::size_t size;
+  };
 
   static std::size_t roundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-  static void* pop(Blocks& blocks, std::size_t size) {
-    auto found = blocks.find(size);
-    if (found == blocks.end() || found->second.empty()) return nullptr;
-    void* block = found->second.back();  // the most recently freed: likeliest still in the caches
-    found->second.pop_back();
-    return block;
-  }
 
   // A new block from the current shared region, opening a new region when the rest is too small (the
   // rest is left unused; it was never touched, so it costs address space only).
   void* carve(std::size_t size) {
     if (regionLeft_ < size) {
-      region_ = static_cast<char*>(mapAligned(kRegionBytes));
-      poison(region_, kRegionBytes);
+      char* base = static_cast<char*>(mapAligned(kRegionBytes));
+      try {
+        regions_.emplace(reinterpret_cast<std::uintptr_t>(base), 0);
+      } catch (...) {
+        munmap(base, kRegionBytes);
+        throw;
+      }
+      poison(base, kRegionBytes);
+      current_ = reinterpret_cast<std::uintptr_t>(base);
+      region_ = base;
       regionLeft_ = kRegionBytes;
     }
+    ++regions_[current_];
     void* block = region_;
     region_ += size;
     regionLeft_ -= size;
     return block;
   }
 
+  // Gives an idle block's memory back to the system for good.
+  void release(const Idle& idle) noexcept {
+    if (idle.size >= kHugePage) {
+      unpoison(idle.block, idle.size);
+      munmap(idle.block, roundUp(idle.size, kHugePage));
+      return;
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(idle.block);
+    auto region = std::prev(regions_.upper_bound(address));  // the region holding the block
+    if (--region->second == 0 && region->first != current_) {
+      unpoison(reinterpret_cast<void*>(region->first), kRegionBytes);
+      munmap(reinterpret_cast<void*>(region->first), kRegionBytes);
+      regions_.erase(region);
+      return;
+    }
+    madvise(idle.block, idle.size, MADV_DONTNEED);
+  }
+
   std::mutex mutex_;
-  Blocks warm_;
-  Blocks cold_;
-  std::size_t idle_ = 0;
+  // Most recently freed first.
+  std::list<Idle> idle_;
+  std::size_t idleBytes_ = 0;
+  // Shared regions by start address, each with the number of its blocks not yet retired.
+  std::map<std::uintptr_t, std::size_t> regions_;
+  std::uintptr_t current_ = 0;
   char* region_ = nullptr;
   std::size_t regionLeft_ = 0;
 };
