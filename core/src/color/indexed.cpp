@@ -69,8 +69,8 @@ void checkQuantizable(const Palette& palette) {
 PixelBufferPtr quantizedCopy(const PixelBuffer& buffer, const Palette& palette) {
   checkQuantizable(palette);
   const std::vector<Color>& colors = palette.colors();
-  const std::vector<Color>& source = buffer.pixels();
-  std::vector<Color> pixels;
+  const PixelVector& source = buffer.pixels();
+  PixelVector pixels;
   pixels.reserve(source.size());
   NearestIndexMemo nearest(palette);
   for (Color c : source) {
@@ -87,7 +87,7 @@ IndexedImage IndexedImage::quantize(const PixelBuffer& buffer, const Palette& pa
   IndexedImage image(buffer.width(), buffer.height());
   if (palette.colors().empty()) return image;
   NearestIndexMemo nearest(palette);
-  const std::vector<Color>& pixels = buffer.pixels();
+  const PixelVector& pixels = buffer.pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     if (Rgba::alpha(pixels[i]) >= 128) image.indices_[i] = nearest(pixels[i]);
   }
@@ -105,7 +105,7 @@ std::vector<std::int64_t> IndexedImage::usage(int count) const {
 
 PixelBufferPtr IndexedImage::render(const Palette& palette) const {
   const std::vector<Color>& colors = palette.colors();
-  std::vector<Color> pixels(indices_.size(), 0);
+  PixelVector pixels(indices_.size(), 0);
   for (std::size_t i = 0; i < indices_.size(); ++i) {
     const std::int16_t index = indices_[i];
     if (index >= 0 && static_cast<std::size_t>(index) < colors.size()) pixels[i] = colors[static_cast<std::size_t>(index)];

@@ -13,7 +13,7 @@ FloatingSelection Clipboard::paste(const FloatingSelection& clip, std::optional<
 std::int64_t Clipboard::deleteSelection(PixelBuffer& buffer, const Selection& selection) {
   checkSelectionSize(selection, buffer);
   std::int64_t cleared = 0;
-  std::vector<Color>& pixels = buffer.pixels();
+  PixelVector& pixels = buffer.pixels();
   const std::vector<std::uint8_t>& mask = selection.mask();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     if (mask[i] == 0 || pixels[i] == 0) continue;

@@ -18,8 +18,8 @@ std::int64_t floodFill(PixelBuffer& target, int x, int y, const PaintOptions& op
     if (plainColor && sample.get(seed.x, seed.y) == options.color()) continue;
     painter.paintMask(floodRegion(sample, seed.x, seed.y));
   }
-  const std::vector<Color>& before = sample.pixels();
-  const std::vector<Color>& after = target.pixels();
+  const PixelVector& before = sample.pixels();
+  const PixelVector& after = target.pixels();
   std::int64_t changed = 0;
   for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
   return changed;

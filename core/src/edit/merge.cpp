@@ -174,7 +174,7 @@ int extractSelection(PixelDocument& document, int leaf, const Selection& selecti
       // Same size as the source, so index k means the same cell in all three buffers.
       auto moved = std::make_shared<PixelBuffer>(from.width(), from.height());
       const std::int64_t w = from.width();
-      const std::vector<Color>& pixels = from.pixels();
+      const PixelVector& pixels = from.pixels();
       for (std::size_t k = 0; k < pixels.size(); ++k) {
         if (pixels[k] == 0) continue;
         const std::int64_t cx = cel->dx() + static_cast<std::int64_t>(k) % w;

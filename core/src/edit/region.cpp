@@ -8,7 +8,7 @@ RegionMask floodRegion(const PixelBuffer& buffer, int x, int y) {
   RegionMask mask(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   if (!buffer.contains(x, y)) return mask;
 
-  const std::vector<Color>& pixels = buffer.pixels();
+  const PixelVector& pixels = buffer.pixels();
   const auto w = static_cast<std::size_t>(width);
   const Color target = pixels[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * w];
   auto open = [&](std::size_t index) { return mask[index] == 0 && pixels[index] == target; };

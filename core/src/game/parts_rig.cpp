@@ -148,16 +148,30 @@ PixelBufferPtr PartsExporter::strip(std::vector<PartSprite>& sprites, std::int64
   std::vector<std::pair<std::int64_t, std::int64_t>> sizes;
   for (const auto& sprite : sprites) sizes.emplace_back(sprite.image->width(), sprite.image->height());
   const auto [width, height] = checkedStripSize(sizes, gap);
-  auto sheet = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
   // Every place lies inside the checked sheet, so it fits in int.
   std::int64_t x = gap;
   for (auto& sprite : sprites) {
     sprite.x = static_cast<int>(x);
     sprite.y = static_cast<int>(gap);
-    detail::drawScaled(*sheet, *sprite.image, sprite.x, sprite.y, 1, std::nullopt);
     x += sprite.image->width() + gap;
   }
-  return sheet;
+  // Written row by row straight into its array, every pixel once; gaps and the room below shorter
+  // sprites hold 0.
+  const auto sheetWidth = static_cast<std::size_t>(width);
+  PixelVector pixels;
+  pixels.reserve(sheetWidth * static_cast<std::size_t>(height));
+  for (std::int64_t y = 0; y < height; ++y) {
+    pixels.resize(pixels.size() + sheetWidth);
+    Color* const line = pixels.data() + pixels.size() - sheetWidth;
+    for (const auto& sprite : sprites) {
+      const PixelBuffer& image = *sprite.image;
+      const std::int64_t row = y - sprite.y;
+      if (row < 0 || row >= image.height()) continue;
+      const auto imageWidth = static_cast<std::size_t>(image.width());
+      std::copy_n(image.data() + static_cast<std::size_t>(row) * imageWidth, imageWidth, line + sprite.x);
+    }
+  }
+  return std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
 std::vector<Part> PartsExporter::build(const PixelDocument& document, const ExportOptions& options,

@@ -46,6 +46,71 @@ PixelBufferPtr scaledFrame(const PixelDocument& document, int frame, const Expor
   return Exporter::render(*Compositor::renderFrame(document, frame), options.scale, options.background);
 }
 
+// One source row as scale copies of each pixel (over the background when one is given), written to out.
+void scaleRowInto(Color* out, const Color* source, int width, std::size_t scale, std::optional<Color> background) {
+  for (int x = 0; x < width; ++x, out += scale) {
+    const Color c = background ? detail::over(source[x], *background) : source[x];
+    std::fill(out, out + scale, c);
+  }
+}
+
+// Appends copies of the array's last row (rowWidth values) until that row appears scale times in all.
+// The caller reserved room for them, so the row being copied stays where it is.
+void repeatLastRow(PixelVector& pixels, std::size_t rowWidth, std::size_t scale) {
+  const std::size_t rowStart = pixels.size() - rowWidth;
+  for (std::size_t k = 1; k < scale; ++k) {
+    pixels.resize(pixels.size() + rowWidth);
+    std::copy_n(pixels.data() + rowStart, rowWidth, pixels.data() + pixels.size() - rowWidth);
+  }
+}
+
+// A sheet's grid: columns, rows, the scale and the padding around every cell (in sheet pixels).
+struct GridShape {
+  std::int64_t columns;
+  std::int64_t rows;
+  std::int64_t scale;
+  std::int64_t padding;
+};
+
+// The sheet written row by row straight into its array: every pixel once, in memory order. (Drawing
+// scaled frames over a zeroed sheet wrote each pixel twice, and each cell's rows far apart, so most of
+// the time went to memory traffic.) Padding and cells without a frame hold the background, or 0;
+// frames are laid over the background when one is given, as drawScaled does.
+PixelBufferPtr assembleGrid(const PixelDocument& document, const std::vector<int>& list, const GridShape& grid,
+                            std::int64_t width, std::int64_t height, std::optional<Color> background) {
+  const auto sheetWidth = static_cast<std::size_t>(width);
+  const auto scale = static_cast<std::size_t>(grid.scale);
+  const auto padding = static_cast<std::size_t>(grid.padding);
+  const auto cellStride = static_cast<std::size_t>(document.width) * scale + padding;
+  const Color empty = background.value_or(0);
+  const auto frameCount = static_cast<std::int64_t>(list.size());
+
+  PixelVector pixels;
+  pixels.reserve(sheetWidth * static_cast<std::size_t>(height));
+  const auto emptyRows = [&](std::size_t count) { pixels.resize(pixels.size() + count * sheetWidth, empty); };
+  emptyRows(padding);
+  for (std::int64_t row = 0; row < grid.rows; ++row) {
+    std::vector<std::shared_ptr<const PixelBuffer>> cells;
+    for (std::int64_t column = 0; column < grid.columns && row * grid.columns + column < frameCount; ++column) {
+      cells.push_back(Compositor::renderFrame(document, list[static_cast<std::size_t>(row * grid.columns + column)]));
+    }
+    for (int sourceRow = 0; sourceRow < document.height; ++sourceRow) {
+      const std::size_t start = pixels.size();
+      pixels.resize(start + sheetWidth, empty);
+      Color* const line = pixels.data() + start;
+      for (std::size_t column = 0; column < cells.size(); ++column) {
+        const PixelBuffer& frame = *cells[column];
+        const auto frameWidth = static_cast<std::size_t>(frame.width());
+        const Color* source = frame.data() + static_cast<std::size_t>(sourceRow) * frameWidth;
+        scaleRowInto(line + padding + column * cellStride, source, frame.width(), scale, background);
+      }
+      repeatLastRow(pixels, sheetWidth, scale);
+    }
+    emptyRows(padding);
+  }
+  return std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+}
+
 }  // namespace
 
 std::vector<int> detail::exportFrameList(const PixelDocument& document) {
@@ -132,16 +197,13 @@ SpriteSheet Exporter::spriteSheet(const PixelDocument& document, const ExportOpt
   if (width > kMaxSheetSide || height > kMaxSheetSide) {
     throw ArgumentError("Sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384 px");
   }
-  auto image = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
-  if (options.background) image->fill(*options.background);
-  SpriteSheet sheet{image, {}};
+  SpriteSheet sheet{assembleGrid(document, list, GridShape{c, r, s, p}, width, height, options.background), {}};
   sheet.frames.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto pos = static_cast<std::int64_t>(i);
     const int x = static_cast<int>(p + (pos % c) * (cw + p));
     const int y = static_cast<int>(p + (pos / c) * (ch + p));
     const int index = list[i];
-    detail::drawScaled(*image, *Compositor::renderFrame(document, index), x, y, options.scale, options.background);
     sheet.frames.push_back(SheetFrame{index, x, y, static_cast<int>(cw), static_cast<int>(ch),
                                       document.frames[static_cast<std::size_t>(index)]->durationMs});
   }
@@ -155,10 +217,19 @@ PixelBufferPtr Exporter::render(const PixelBuffer& source, int scale, std::optio
   if (width > kMaxRenderSide || height > kMaxRenderSide || width * height > kMaxRenderPixels) {
     throw ArgumentError("Image " + std::to_string(width) + "x" + std::to_string(height) + " is too large");
   }
-  auto out = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
-  if (background) out->fill(*background);
-  detail::drawScaled(*out, source, 0, 0, scale, background);
-  return out;
+  // Written row by row into its array, every pixel once (see assembleGrid).
+  const auto outWidth = static_cast<std::size_t>(width);
+  const auto rowWidth = static_cast<std::size_t>(source.width());
+  PixelVector pixels;
+  pixels.reserve(outWidth * static_cast<std::size_t>(height));
+  const Color* in = source.data();
+  for (int row = 0; row < source.height(); ++row) {
+    pixels.resize(pixels.size() + outWidth);
+    scaleRowInto(pixels.data() + pixels.size() - outWidth, in + static_cast<std::size_t>(row) * rowWidth,
+                 source.width(), static_cast<std::size_t>(scale), background);
+    repeatLastRow(pixels, outWidth, static_cast<std::size_t>(scale));
+  }
+  return std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
 std::vector<PixelBufferPtr> Exporter::frameImages(const PixelDocument& document, const ExportOptions& options) {

@@ -28,7 +28,7 @@ int positiveMod(int value, int modulus) {
   return r < 0 ? r + modulus : r;
 }
 
-void put(PixelBuffer& image, std::vector<Color>& pixels, int x, int y, Color color) {
+void put(PixelBuffer& image, PixelVector& pixels, int x, int y, Color color) {
   if (image.contains(x, y)) pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) + x] = color;
 }
 
@@ -59,7 +59,7 @@ void TerrainArt::terrain(PixelBuffer& image, int left, int top, const TerrainSty
       {s && e && (mask & Autotile::kSouthEast) == 0, kLast, kLast},
       {s && w && (mask & Autotile::kSouthWest) == 0, 0, kLast},
   };
-  std::vector<Color>& pixels = image.pixels();
+  PixelVector& pixels = image.pixels();
   for (int y = 0; y < kTileSize; ++y) {
     for (int x = 0; x < kTileSize; ++x) {
       int d = n ? 99 : y;
@@ -93,7 +93,7 @@ void TerrainArt::terrain(PixelBuffer& image, int left, int top, const TerrainSty
 }
 
 void TerrainArt::water(PixelBuffer& image, int left, int top, int cellX, int cellY, int phase) {
-  std::vector<Color>& pixels = image.pixels();
+  PixelVector& pixels = image.pixels();
   for (int r = 0; r < kTileSize; ++r) {
     const int h = tileHash(cellX, cellY, r);
     for (int c = 0; c < kTileSize; ++c) {

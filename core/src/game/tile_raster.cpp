@@ -50,8 +50,8 @@ PixelBufferPtr upscale(const PixelBufferPtr& buffer, int factor) {
   if (width * height > kMaxUpscaledPixels) throw ArgumentError("Upscaled image too large");
   auto result = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
   if (width == 0 || height == 0) return result;
-  const std::vector<Color>& source = buffer->pixels();
-  std::vector<Color>& target = result->pixels();
+  const PixelVector& source = buffer->pixels();
+  PixelVector& target = result->pixels();
   const auto sourceWidth = static_cast<std::size_t>(buffer->width());
   const auto targetWidth = static_cast<std::size_t>(width);
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
@@ -72,7 +72,7 @@ void TileRaster::blendRect(PixelBuffer& image, int x, int y, int width, int heig
   const std::uint32_t weight = coverageWeight(coverage);
   const PixelRect clip = PixelRect::clipped(image, x, y, width, height);
   if (clip.empty() || weight == 0) return;
-  std::vector<Color>& pixels = image.pixels();
+  PixelVector& pixels = image.pixels();
   for (int row = clip.top; row < clip.bottom; ++row) {
     const std::ptrdiff_t start = clip.offset(image, row);
     for (int column = 0; column < clip.right - clip.left; ++column) {

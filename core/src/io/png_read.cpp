@@ -381,7 +381,7 @@ PixelBufferPtr decodeImage(const Header& header, const Chunks& chunks) {
     if (data.size() < expected) fail("Image data too short");
     // Every pixel is written in row order, so the array grows a row at a time inside its reservation
     // instead of being zero-filled whole and then overwritten.
-    std::vector<Color> pixels;
+    PixelVector pixels;
     pixels.reserve(imageWidth * static_cast<std::size_t>(height));
     decodePass(ctx, data, 0, width, height, {0, 0, 1, 1}, [&](std::size_t y) {
       pixels.resize(pixels.size() + imageWidth);

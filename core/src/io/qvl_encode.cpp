@@ -26,7 +26,7 @@ std::string celImageName(std::size_t frame, std::size_t leaf) {
 // A buffer that was never allocated is blank and stays unallocated.
 bool hasNonZeroPixel(const PixelBuffer& buffer) {
   if (!buffer.isAllocated()) return false;
-  const std::vector<Color>& pixels = buffer.pixels();
+  const PixelVector& pixels = buffer.pixels();
   return std::any_of(pixels.begin(), pixels.end(), [](Color c) { return c != 0; });
 }
 

@@ -30,7 +30,7 @@ void release(SharedPixels* array) {
 
 PixelBuffer::PixelBuffer(int width, int height) : width_(width), height_(height) { pixelCount(width, height); }
 
-PixelBuffer::PixelBuffer(int width, int height, std::vector<Color> pixels) : width_(width), height_(height) {
+PixelBuffer::PixelBuffer(int width, int height, PixelVector pixels) : width_(width), height_(height) {
   if (pixels.size() != pixelCount(width, height)) {
     throw ArgumentError("Pixel array of " + std::to_string(pixels.size()) + " values does not fit " +
                         std::to_string(width) + "x" + std::to_string(height));

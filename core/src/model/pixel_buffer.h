@@ -26,8 +26,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "core/src/model/pixel_memory.h"
 #include "core/src/model/rgba.h"
 
 namespace quorvel {
@@ -36,8 +38,8 @@ namespace detail {
 
 // A pixel array and the number of buffers holding it. Created with one holder.
 struct SharedPixels {
-  explicit SharedPixels(std::vector<Color> values) : pixels(std::move(values)) {}
-  std::vector<Color> pixels;
+  explicit SharedPixels(PixelVector values) : pixels(std::move(values)) {}
+  PixelVector pixels;
   std::atomic<std::size_t> holders{1};
 };
 
@@ -50,7 +52,12 @@ class PixelBuffer {
   PixelBuffer(int width, int height);
   // Takes over the array without copying. Its length must be width x height (ArgumentError otherwise):
   // every access below relies on it.
-  PixelBuffer(int width, int height, std::vector<Color> pixels);
+  PixelBuffer(int width, int height, PixelVector pixels);
+  // A copy of a plain list of colours, checked the same way.
+  template <typename Allocator>
+    requires(!std::is_same_v<Allocator, detail::PixelAllocator<Color>>)
+  PixelBuffer(int width, int height, const std::vector<Color, Allocator>& colors)
+      : PixelBuffer(width, height, PixelVector(colors.begin(), colors.end())) {}
   // A copy shares the source's array (or is blank when the source is) until either side writes; the
   // revision is copied too.
   PixelBuffer(const PixelBuffer& other);
@@ -60,10 +67,10 @@ class PixelBuffer {
   int width() const { return width_; }
   int height() const { return height_; }
   std::int64_t revision() const { return revision_; }
-  const std::vector<Color>& pixels() const { return readable().pixels; }
+  const PixelVector& pixels() const { return readable().pixels; }
   // Direct access for bulk writers: they call touch() once per finished write. The length is fixed for
   // the life of the buffer: write elements, never resize or reassign the array.
-  std::vector<Color>& pixels() { return writable().pixels; }
+  PixelVector& pixels() { return writable().pixels; }
   Color* data() { return writable().pixels.data(); }
   const Color* data() const { return readable().pixels.data(); }
   // False while the buffer is blank and has no array yet: every pixel is then 0. Readers that only

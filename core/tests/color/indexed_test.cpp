@@ -141,7 +141,7 @@ TEST(ColorModes, ConvertToIndexedKeepsLinksAndOffsets) {
   doc.setCelOffset(1, 0, 1, 0);
   const PixelBufferPtr old = doc.buffer(0, 0);
   old->pixels() = {0xFFFF3030u, 0x7FFFFFFFu, 0xC0E0E0E0u};
-  const std::vector<Color> before = old->pixels();
+  const PixelVector before = old->pixels();
 
   doc.convertToIndexed();
   EXPECT_EQ(doc.colorMode, ColorMode::indexed);
@@ -171,7 +171,7 @@ TEST(ColorModes, ConvertToIndexedEqualsRenderOfQuantize) {
     for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
       for (Color& c : buffer->pixels()) c = (rng() % 3 == 0) ? rng() : (0xFF000000u | (rng() % 4) * 0x404040u);
     }
-    std::vector<std::vector<Color>> expected;
+    std::vector<PixelVector> expected;
     for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
       expected.push_back(IndexedImage::quantize(*buffer, *target).render(*target)->pixels());
     }

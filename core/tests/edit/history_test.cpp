@@ -151,12 +151,12 @@ TEST(History, UndoAndRedoRestoreExactPixelsAroundUnchangedOnes) {
   PixelDocument doc(6, 6);
   History history;
   doc.buffer(0, 0)->fill(0xFF222222);
-  const std::vector<Color> before = doc.buffer(0, 0)->pixels();
+  const PixelVector before = doc.buffer(0, 0)->pixels();
   ASSERT_TRUE(history.editCel(doc, 0, 0, "Vẽ", [](PixelBuffer& b) {
     b.set(0, 0, 0xFFFF0000);
     b.set(4, 3, 0x00FFFFFF);
   }));
-  const std::vector<Color> after = doc.buffer(0, 0)->pixels();
+  const PixelVector after = doc.buffer(0, 0)->pixels();
   const PixelBufferPtr buffer = doc.buffer(0, 0);
   for (int round = 0; round < 2; ++round) {
     const std::int64_t revision = buffer->revision();

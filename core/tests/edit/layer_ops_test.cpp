@@ -147,7 +147,7 @@ TEST(LayerOps, TransformVisitsLinkedBuffersOnceAndIsOneStep) {
   doc.buffer(2, 1)->set(3, 1, kRed);
   doc.setCelOffset(1, 1, 2, 2);  // the offset plays no part
   const PixelBufferPtr linked = doc.buffer(0, 1);
-  const std::vector<Color> before = linked->pixels();
+  const PixelVector before = linked->pixels();
 
   EXPECT_TRUE(LayerOps::transform(doc, history, 1, LayerTransform::flipHorizontal, std::nullopt, {0, 1, 2}));
   EXPECT_EQ(doc.buffer(0, 1), linked) << "cels keep their buffers";
@@ -235,10 +235,10 @@ TEST(LayerOps, TransformCanvasMirrorsEveryCelAndBakesOffsets) {
   doc.linkCels(1, 2, {0});  // same buffer as frame 0's leaf 1, and same (0, 0) offset
   doc.buffer(0, 1)->set(5, 1, kBlue);
   doc.setCelOffset(2, 1, -1, 0);  // shared buffer, other offset: its own result
-  std::vector<std::vector<Color>> mirrored;
+  std::vector<PixelVector> mirrored;
   for (int f = 0; f < 3; ++f) mirrored.push_back(Transforms::flipHorizontal(*doc.composite(f))->pixels());
   const std::vector<PixelBufferPtr> old = doc.uniqueBuffers();
-  std::vector<std::vector<Color>> oldPixels;
+  std::vector<PixelVector> oldPixels;
   for (const auto& b : old) oldPixels.push_back(b->pixels());
 
   History history;

@@ -37,7 +37,7 @@ std::unique_ptr<PixelDocument> docOf(int width, int height, std::vector<std::str
 }
 
 void paint(PixelDocument& doc, int frame, int leaf, const std::vector<Color>& pixels) {
-  doc.buffer(frame, leaf)->pixels() = pixels;
+  doc.buffer(frame, leaf)->pixels().assign(pixels.begin(), pixels.end());
   doc.buffer(frame, leaf)->touch();
 }
 
@@ -83,7 +83,7 @@ TEST(MergeDown, BlendsTheUpperLayerIntoTheLowerOne) {
     const LayerPtr lower = doc->layers()[0];
     const CelPtr lowerCel = doc->cel(0, 0);
     const PixelBufferPtr lowerBuffer = lowerCel->buffer();
-    const std::vector<Color> lowerPixels = lowerBuffer->pixels();
+    const PixelVector lowerPixels = lowerBuffer->pixels();
 
     EXPECT_EQ(mergeDown(*doc, 1), 0) << c.what;
     expectInvariants(*doc);

@@ -211,7 +211,7 @@ TEST(PlatformTileArt, SlopesLiquidsAndIsolatedTiles) {
   EXPECT_EQ(deep.opaqueCount(), 256);
   std::set<Color> colours(deep.pixels().begin(), deep.pixels().end());
   EXPECT_EQ(colours, (std::set<Color>{rgb("#29366f"), rgb("#3b5dc9")}));
-  std::set<std::vector<Color>> surfaces;
+  std::set<PixelVector> surfaces;
   for (int phase = 0; phase < 4; ++phase) surfaces.insert(PlatformLevel::tileImage(Kind::lava, false, phase)->pixels());
   EXPECT_EQ(surfaces.size(), 4u);
   EXPECT_EQ(PlatformLevel::tileImage(Kind::water)->get(8, 0), 0u);

@@ -67,7 +67,8 @@ PixelBufferPtr rasterize(const fs::path& map, const std::string& options = "") {
 }
 
 // Every fully transparent pixel as 0, whatever colour bits it carries.
-std::vector<Color> canonical(std::vector<Color> pixels) {
+std::vector<Color> canonical(const PixelVector& image) {
+  std::vector<Color> pixels(image.begin(), image.end());
   for (Color& p : pixels) {
     if (Rgba::isTransparent(p)) p = 0;
   }

@@ -256,7 +256,8 @@ PixelBuffer composeMap(const TileMap& map) {
   return canvas;
 }
 
-std::vector<Color> withCanonicalTransparency(std::vector<Color> pixels) {
+std::vector<Color> withCanonicalTransparency(const PixelVector& image) {
+  std::vector<Color> pixels(image.begin(), image.end());
   for (Color& p : pixels) {
     if (Rgba::isTransparent(p)) p = 0;
   }

@@ -62,7 +62,7 @@ Chunk iend() { return {"IEND", {}}; }
 
 std::vector<Color> pixelsOf(const Bytes& file) {
   const PixelBufferPtr image = Png::decode(file);
-  return image->pixels();
+  return {image->pixels().begin(), image->pixels().end()};
 }
 
 // Decodes and returns "tag: message" of the failure, or "ok".

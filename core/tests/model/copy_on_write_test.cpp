@@ -71,7 +71,7 @@ const Writer kWriters[] = {
 
 // What the writer makes of the start pixels in a buffer that shares nothing: the reference result.
 struct Outcome {
-  std::vector<Color> pixels;
+  PixelVector pixels;
   std::int64_t revisionGain;
 };
 
@@ -218,7 +218,7 @@ TEST(CopyOnWrite, ASnapshotKeepsItsPixelsWhileTheDocumentIsDrawnOn) {
 
 // A checksum that reads every pixel.
 std::uint64_t sumOf(const PixelBuffer& buffer) {
-  const std::vector<Color>& pixels = buffer.pixels();
+  const PixelVector& pixels = buffer.pixels();
   return std::accumulate(pixels.begin(), pixels.end(), std::uint64_t{0});
 }
 

@@ -24,7 +24,7 @@ TEST(PixelBuffer, StartsTransparentAtRevisionZero) {
   EXPECT_EQ(buffer.revision(), 0);
   EXPECT_EQ(buffer.pixels(), std::vector<Color>(6, 0));
 
-  std::vector<Color> taken{R, G, B, W};
+  PixelVector taken{R, G, B, W};
   const Color* storage = taken.data();
   PixelBuffer adopted(2, 2, std::move(taken));
   EXPECT_EQ(adopted.data(), storage) << "the array is taken over, not copied";

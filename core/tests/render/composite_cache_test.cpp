@@ -85,7 +85,7 @@ TEST(CompositeCache, RandomEditsKeepTheFrameEqualToAFreshRenderAndReflattenOnlyT
   CompositeCache cache(scene.doc);
   std::mt19937 rng(2024);
   // Every image the cache returned, with the pixels it had then: the cache must never write into them.
-  std::vector<std::pair<PixelBufferPtr, std::vector<Color>>> returned;
+  std::vector<std::pair<PixelBufferPtr, PixelVector>> returned;
   int pixelEdits = 0, structureEdits = 0, quiet = 0;
 
   for (int step = 0; step < 400; ++step) {
@@ -202,7 +202,7 @@ TEST(CompositeCache, AOnePixelEditGivesANewBufferAndLeavesTheOldOneAsItWas) {
   CompositeCache cache(scene.doc);
   const PixelBufferPtr first = cache.frame(0);
   EXPECT_EQ(cache.frame(0), first);
-  const std::vector<Color> kept = first->pixels();
+  const PixelVector kept = first->pixels();
 
   scene.doc->buffer(0, 2)->set(5, 5, 0xFF00FF00);
   const PixelBufferPtr second = cache.frame(0);

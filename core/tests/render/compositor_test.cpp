@@ -223,7 +223,7 @@ TEST(Compositor, OpaqueBoundsAndRectangles) {
 // Colours used by the rendering tests: the grid helper reads them by letter.
 constexpr Color R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, _ = 0;
 
-std::vector<Color> pixelsOf(const PixelBuffer& buffer) { return buffer.pixels(); }
+std::vector<Color> pixelsOf(const PixelBuffer& buffer) { return {buffer.pixels().begin(), buffer.pixels().end()}; }
 
 DocumentOptions leaves(std::vector<std::string> names, int frames = 1) {
   DocumentOptions options;

@@ -266,7 +266,7 @@ TEST(StrokeToolsTest, CancelPutsTheCelBackAndRecordsNothing) {
     SCOPED_TRACE(EditorTools::name(tool).toStdString());
     EditorController editor(smallDocument(6, 3), 0, "t");
     editor.document().buffer(0, 0)->set(0, 0, kRed);
-    const std::vector<Color> before = std::as_const(*editor.document().buffer(0, 0)).pixels();
+    const PixelVector before = std::as_const(*editor.document().buffer(0, 0)).pixels();
     editor.setTool(tool);
     ASSERT_TRUE(editor.beginStroke(0, 0));
     editor.moveStroke(3, 1);
