@@ -15,13 +15,9 @@ std::int64_t ControllerImageSource::frameRevision(int frame) const {
   return editor_.frameRevisions()[static_cast<std::size_t>(frame)];
 }
 
-// The controller keeps no set of chosen onion layers: every layer shows in the onion skin, which is
-// the frame's ordinary composite.
-QString ControllerImageSource::onionKey() const { return QString(); }
+QString ControllerImageSource::onionKey() const { return editor_.onionKey(); }
 
-PixelBufferPtr ControllerImageSource::onionComposite(int frame) {
-  return std::make_shared<PixelBuffer>(*editor_.composites().frame(frame));
-}
+PixelBufferPtr ControllerImageSource::onionComposite(int frame) { return editor_.onionComposite(frame); }
 
 PixelBufferPtr ControllerImageSource::composite(int frame) { return editor_.composites().frame(frame); }
 
