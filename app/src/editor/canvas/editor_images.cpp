@@ -79,7 +79,7 @@ std::vector<std::uint8_t> EditorImages::displayPixels(const PixelBuffer& buffer,
   return bytes;
 }
 
-std::vector<std::uint8_t> EditorImages::argbToRgba(const std::vector<Color>& colors) {
+std::vector<std::uint8_t> EditorImages::argbToRgba(std::span<const Color> colors) {
   std::vector<std::uint8_t> bytes(colors.size() * 4);
   for (std::size_t i = 0; i < colors.size(); ++i) putRgba(bytes.data() + i * 4, colors[i]);
   return bytes;

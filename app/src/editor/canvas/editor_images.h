@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -61,7 +62,7 @@ class EditorImages final : public QObject {
   static std::vector<std::uint8_t> displayPixels(const PixelBuffer& buffer, int checkerCell,
                                                  const PixelBuffer* onion = nullptr);
   // Each 0xAARRGGBB colour as the bytes R, G, B, A.
-  static std::vector<std::uint8_t> argbToRgba(const std::vector<Color>& colors);
+  static std::vector<std::uint8_t> argbToRgba(std::span<const Color> colors);
   // The drawable forms the uploads make on a worker: the display image (displayPixels, opaque) and a
   // frame's image (its own alpha). Safe on any thread for buffers no other thread writes.
   static QImage displayImage(const PixelBuffer& buffer, int checkerCell, const PixelBuffer* onion = nullptr);

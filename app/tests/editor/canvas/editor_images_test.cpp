@@ -92,7 +92,8 @@ TEST(EditorImagesTest, CheckerCellsFollowTheLongerSide) {
 }
 
 TEST(EditorImagesTest, ArgbBecomesRgbaBytes) {
-  EXPECT_EQ(EditorImages::argbToRgba({0x80102030u, 0xFFA0B0C0u}),
+  const std::vector<Color> colors{0x80102030u, 0xFFA0B0C0u};
+  EXPECT_EQ(EditorImages::argbToRgba(colors),
             (std::vector<std::uint8_t>{0x10, 0x20, 0x30, 0x80, 0xA0, 0xB0, 0xC0, 0xFF}));
 }
 
