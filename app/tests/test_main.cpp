@@ -4,11 +4,31 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
+
+namespace {
+
+// A test may end while a worker it started is still running; its result then waits for the event
+// loop. Let every worker finish and deliver before the process ends, so nothing is reported as leaked
+// and no worker outlives the objects it reports to. Delivering can start more work, hence the loop;
+// the wait is bounded so a worker that never ends shows as a leak, not as a hung test.
+void settleBackgroundWork() {
+  for (int round = 0; round < 100; ++round) {
+    if (!QThreadPool::globalInstance()->waitForDone(30000)) return;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QThreadPool::globalInstance()->activeThreadCount() == 0) return;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  settleBackgroundWork();
+  return result;
 }
