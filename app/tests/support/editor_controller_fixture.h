@@ -99,4 +99,30 @@ inline std::vector<std::string> pixelRows(const PixelBuffer& buffer, const std::
   return rows;
 }
 
+// The label of the newest undo step, or "" when there is none.
+inline std::string lastLabel(const EditorController& editor) {
+  const auto& steps = editor.history().undoStack();
+  return steps.empty() ? std::string() : steps.back()->label();
+}
+
+// Every undo step's label, oldest first.
+inline std::vector<std::string> undoLabels(const EditorController& editor) {
+  std::vector<std::string> out;
+  for (const auto& step : editor.history().undoStack()) out.push_back(step->label());
+  return out;
+}
+
+// The selection mask as text rows: '#' selected, '.' not; no rows without a selection.
+inline std::vector<std::string> selectionRows(const EditorController& editor) {
+  std::vector<std::string> rows;
+  const SelectionPtr& s = editor.selection();
+  if (!s) return rows;
+  for (int y = 0; y < s->height(); ++y) {
+    std::string row;
+    for (int x = 0; x < s->width(); ++x) row += s->mask()[static_cast<std::size_t>(y * s->width() + x)] ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace quorvel::test

@@ -15,6 +15,8 @@ namespace {
 
 using test::pixelRows;
 using test::smallDocument;
+using test::selectionRows;
+using test::undoLabels;
 
 constexpr Color kRed = 0xFFB13E53u;
 constexpr Color kBlue = 0xFF3B5DC9u;
@@ -22,24 +24,6 @@ constexpr Color kGreen = 0xFF38B764u;
 
 std::vector<std::string> cel(const EditorController& editor, int frame = 0, int layer = 0) {
   return pixelRows(*editor.document().buffer(frame, layer), {{kRed, 'r'}, {kBlue, 'b'}, {kGreen, 'g'}});
-}
-
-std::vector<std::string> selectionRows(const EditorController& editor) {
-  std::vector<std::string> rows;
-  const SelectionPtr& s = editor.selection();
-  if (!s) return rows;
-  for (int y = 0; y < s->height(); ++y) {
-    std::string row;
-    for (int x = 0; x < s->width(); ++x) row += s->mask()[static_cast<std::size_t>(y * s->width() + x)] ? '#' : '.';
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::vector<std::string> labels(const EditorController& editor) {
-  std::vector<std::string> out;
-  for (const auto& step : editor.history().undoStack()) out.push_back(step->label());
-  return out;
 }
 
 // A 6 x 4 canvas with a red-green-blue row over a red row at (1, 1), that 3 x 2 block selected.
@@ -81,7 +65,7 @@ TEST(FloatingEditsTest, TheDropIsOneStepWhoseUndoBringsBackTheSelectionFromBefor
   EXPECT_EQ(editor.saveStatus(), SaveStatus::saved);  // floating changes nothing stored yet
   editor.dropFloating();
   EXPECT_EQ(editor.saveStatus(), SaveStatus::dirty);
-  EXPECT_EQ(labels(editor), (std::vector<std::string>{"Biến đổi vùng chọn"}));
+  EXPECT_EQ(undoLabels(editor), (std::vector<std::string>{"Biến đổi vùng chọn"}));
   const std::vector<std::string> moved = cel(editor);
   const std::vector<std::string> movedSelection = selectionRows(editor);
 
@@ -226,7 +210,7 @@ TEST(FloatingEditsTest, EveryOtherEditDropsTheFloatingPixelsAsAStepOfTheirOwn) {
     ASSERT_TRUE(editor.floatMove(1, 0));
     c.act(editor);
     EXPECT_FALSE(editor.floatingActive());
-    EXPECT_EQ(labels(editor), c.steps);
+    EXPECT_EQ(undoLabels(editor), c.steps);
   }
 }
 

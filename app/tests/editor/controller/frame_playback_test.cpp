@@ -16,6 +16,7 @@ namespace {
 
 using test::FakeEditorClock;
 using test::smallDocument;
+using test::lastLabel;
 
 struct Playing {
   std::shared_ptr<FakeEditorClock> clock = std::make_shared<FakeEditorClock>();
@@ -27,11 +28,6 @@ struct Playing {
     editor->document().playback = mode;
   }
 };
-
-std::string lastLabel(const EditorController& editor) {
-  const auto& steps = editor.history().undoStack();
-  return steps.empty() ? std::string() : steps.back()->label();
-}
 
 TEST(FramePlaybackTest, EachModeVisitsTheFramesInItsOrder) {
   struct Case {

@@ -15,11 +15,7 @@ namespace quorvel {
 namespace {
 
 using test::smallDocument;
-
-std::string lastLabel(const EditorController& editor) {
-  const auto& steps = editor.history().undoStack();
-  return steps.empty() ? std::string() : steps.back()->label();
-}
+using test::lastLabel;
 
 std::vector<std::optional<std::string>> tags(const EditorController& editor) {
   std::vector<std::optional<std::string>> out;

@@ -12,14 +12,14 @@
 namespace quorvel {
 namespace {
 
+using test::lastLabel;
+
 constexpr Color kA = 0xFF102030u;
 constexpr Color kB = 0xFFC08040u;
 constexpr Color kC = 0xFF40E0F0u;
 constexpr Color kD = 0xFFFFFFFFu;
 constexpr Color kOff = 0xFF112233u;  // in no palette
 constexpr Color kFaint = 0x80FFFFF0u;  // half-transparent, near white
-
-std::string lastLabel(const EditorController& editor) { return editor.history().undoStack().back()->label(); }
 
 // A 4x1 two-frame document over the palette A B C D; frame 0 reads "ABCA", frame 1 links to frame 0.
 PixelDocumentPtr paletteDocument() {

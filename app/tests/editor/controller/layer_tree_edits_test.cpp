@@ -13,7 +13,7 @@
 namespace quorvel {
 namespace {
 
-std::string lastLabel(const EditorController& editor) { return editor.history().undoStack().back()->label(); }
+using test::lastLabel;
 
 // A, G[B C], D with D active.
 PixelDocumentPtr groupedDocument() {

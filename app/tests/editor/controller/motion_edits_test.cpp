@@ -14,11 +14,7 @@ namespace quorvel {
 namespace {
 
 using test::smallDocument;
-
-std::string lastLabel(const EditorController& editor) {
-  const auto& steps = editor.history().undoStack();
-  return steps.empty() ? std::string() : steps.back()->label();
-}
+using test::lastLabel;
 
 PixelDocumentPtr namedDocument(std::vector<std::string> names, int frames = 1) {
   return smallDocument(16, 16, {.frameCount = frames, .layerNames = std::move(names)});

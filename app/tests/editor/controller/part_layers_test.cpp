@@ -12,11 +12,11 @@
 namespace quorvel {
 namespace {
 
+using test::lastLabel;
+
 constexpr Color kRed = 0xFFFF0000u;
 constexpr Color kBlue = 0xFF0000FFu;
 constexpr Color kOutline = 0xFF1A1C2Cu;
-
-std::string lastLabel(const EditorController& editor) { return editor.history().undoStack().back()->label(); }
 
 std::vector<std::string> leafNames(const PixelDocument& doc) {
   std::vector<std::string> out;

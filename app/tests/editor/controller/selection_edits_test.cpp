@@ -15,29 +15,14 @@ namespace {
 
 using test::pixelRows;
 using test::smallDocument;
+using test::lastLabel;
+using test::selectionRows;
 
 constexpr Color kRed = 0xFFB13E53u;
 constexpr Color kBlue = 0xFF3B5DC9u;  // the Sweetie 16 primary at start
 
 std::vector<std::string> cel(const EditorController& editor, int layer = 0) {
   return pixelRows(*editor.document().buffer(editor.frame(), layer), {{kRed, 'r'}, {kBlue, 'b'}});
-}
-
-std::vector<std::string> selectionRows(const EditorController& editor) {
-  std::vector<std::string> rows;
-  const SelectionPtr& s = editor.selection();
-  if (!s) return rows;
-  for (int y = 0; y < s->height(); ++y) {
-    std::string row;
-    for (int x = 0; x < s->width(); ++x) row += s->mask()[static_cast<std::size_t>(y * s->width() + x)] ? '#' : '.';
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::string lastLabel(const EditorController& editor) {
-  const auto& steps = editor.history().undoStack();
-  return steps.empty() ? std::string() : steps.back()->label();
 }
 
 // A 2 x 2 red block at (1, 1) of layer 0, selected and copied.
