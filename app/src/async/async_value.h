@@ -10,8 +10,8 @@
 
 namespace quorvel {
 
-// The text of an error for notices: what() of a std::exception, else a generic text.
-QString errorText(const std::exception_ptr& error);
+// The text of an error for notices: what() of a std::exception, else `unknown`; empty without an error.
+QString errorText(const std::exception_ptr& error, const QString& unknown = QStringLiteral("Unknown error"));
 
 template <class T>
 class AsyncValue {

@@ -2,17 +2,12 @@
 
 #include <QtGlobal>
 
+#include "app/src/async/async_value.h"
+
 namespace quorvel {
 
 QString failureText(const std::exception_ptr& error) {
-  if (!error) return {};
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("lỗi không rõ");
-  }
+  return errorText(error, QStringLiteral("lỗi không rõ"));
 }
 
 namespace detail {
