@@ -3,10 +3,6 @@
 // removed as one metadata step, and the pictures they give (a recoloured copy of the document, the
 // recoloured first frame).
 
-#include <functional>
-
-#include <QString>
-
 #include "app/src/editor/controller/editor_part.h"
 #include "core/src/model/color_variant.h"
 #include "core/src/model/document.h"
@@ -29,8 +25,6 @@ class VariantEdits final : public EditorPart {
   PixelBufferPtr variantComposite(int index) const;
 
  private:
-  // One metadata step: pixels are untouched, so the composites stay; notifies in every case.
-  bool editMeta(const QString& label, const std::function<void()>& edit);
   const ColorVariant* variantAt(int index) const;
 };
 
