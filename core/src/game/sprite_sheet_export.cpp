@@ -75,7 +75,7 @@ struct GridShape {
 // The sheet written row by row straight into its array: every pixel once, in memory order. (Drawing
 // scaled frames over a zeroed sheet wrote each pixel twice, and each cell's rows far apart, so most of
 // the time went to memory traffic.) Padding and cells without a frame hold the background, or 0;
-// frames are laid over the background when one is given, as drawScaled does.
+// frames are laid over the background (see `over`) when one is given.
 PixelBufferPtr assembleGrid(const PixelDocument& document, const std::vector<int>& list, const GridShape& grid,
                             std::int64_t width, std::int64_t height, std::optional<Color> background) {
   const auto sheetWidth = static_cast<std::size_t>(width);
@@ -130,35 +130,6 @@ Color detail::over(Color color, Color background) {
     return ((a * c + (255 - a) * b + 127) / 255) << shift;
   };
   return 0xFF000000u | channel(16) | channel(8) | channel(0);
-}
-
-void detail::drawScaled(PixelBuffer& target, const PixelBuffer& source, int x, int y, int scale,
-                        std::optional<Color> background) {
-  requireScale(scale);
-  const std::int64_t right = std::int64_t{x} + std::int64_t{source.width()} * scale;
-  const std::int64_t bottom = std::int64_t{y} + std::int64_t{source.height()} * scale;
-  if (x < 0 || y < 0 || right > target.width() || bottom > target.height()) {
-    throw RangeError::plain("Scaled image at (" + std::to_string(x) + ", " + std::to_string(y) +
-                            ") falls outside the " + std::to_string(target.width()) + "x" +
-                            std::to_string(target.height()) + " target");
-  }
-  const auto tw = static_cast<std::size_t>(target.width());
-  const auto s = static_cast<std::size_t>(scale);
-  Color* out = target.data();
-  const Color* in = source.data();
-  for (int row = 0; row < source.height(); ++row) {
-    Color* first = out + (static_cast<std::size_t>(y) + static_cast<std::size_t>(row) * s) * tw +
-                   static_cast<std::size_t>(x);
-    const Color* src = in + static_cast<std::size_t>(row) * static_cast<std::size_t>(source.width());
-    Color* cell = first;
-    for (int col = 0; col < source.width(); ++col, cell += s) {
-      const Color c = background ? over(src[col], *background) : src[col];
-      std::fill(cell, cell + s, c);
-    }
-    // The other rows of this square row are copies of the first.
-    const std::size_t runLength = static_cast<std::size_t>(source.width()) * s;
-    for (std::size_t k = 1; k < s; ++k) std::copy(first, first + runLength, first + k * tw);
-  }
 }
 
 ExportFile detail::textFile(const std::string& name, const std::string& text) {

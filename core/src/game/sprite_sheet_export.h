@@ -85,11 +85,6 @@ namespace detail {
 
 // Every frame index of the document in order; ArgumentError "No frames to export" when there is none.
 std::vector<int> exportFrameList(const PixelDocument& document);
-// Writes each source pixel (over the background when given) as a scale x scale square at (x, y) of the
-// target, replacing what was there. The target's revision is left to the caller. RangeError when a square
-// would fall outside the target.
-void drawScaled(PixelBuffer& target, const PixelBuffer& source, int x, int y, int scale,
-                std::optional<Color> background);
 // The colour laid over the background: opaque unchanged, transparent gives the background, else an opaque mix.
 Color over(Color color, Color background);
 ExportFile textFile(const std::string& name, const std::string& text);

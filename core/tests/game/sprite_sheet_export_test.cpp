@@ -341,8 +341,6 @@ TEST(ExporterTest, NoFramesAndBadScale) {
   EXPECT_EQ(errorText([&] { Exporter::frameImages(*doc, {}); }), "No frames to export");
   PixelBuffer one(1, 1);
   EXPECT_NE(errorText([&] { Exporter::render(one, 0); }).find("scale"), std::string::npos);
-  PixelBuffer small(2, 2);
-  EXPECT_NE(errorText([&] { detail::drawScaled(small, one, 1, 1, 2, std::nullopt); }), "");
 }
 
 TEST(ExporterTest, ShortDecimal) {
