@@ -42,6 +42,9 @@ function(quorvel_add_test_suite name folder)
     QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUORVEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
     QUORVEL_TEST_TIMEOUT_S=${QUORVEL_TEST_TIMEOUT})
+  # A position-independent test executable spends its start applying the sanitizers' million and more
+  # relative relocations; every test process pays that, so the executables are linked at a fixed address.
+  target_link_options(${name} PRIVATE -no-pie)
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-output")
 
   if(arg_PROCESS_PER_SUITE)
