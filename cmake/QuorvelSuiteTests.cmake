@@ -8,8 +8,9 @@
 #
 # Run as a script (cmake -P) it is the runner (QUORVEL_SUITE_STEP=run) or a case (QUORVEL_SUITE_STEP=case).
 # The runner passes when the process ran every case to the end, even if some failed: those failures
-# belong to the cases, which fail by name. It fails when the process did not finish its run (a crash, a
-# sanitizer report, a leak found at exit), and then its cases are not run and the runner's log shows why.
+# belong to the cases, which fail by name. It fails when the process failed outside its cases (a crash,
+# a sanitizer report, a leak found at exit, a suite's set-up), and then its cases are not run and the
+# runner's log shows why.
 
 # Sanitizer reports end the process with this code, so they are told apart from failed cases (code 1).
 set(quorvel_sanitizer_exit_code 86)
@@ -86,17 +87,23 @@ endfunction()
 # The runner: the suite's cases in one process, its XML report kept for the cases.
 function(quorvel_run_suite)
   file(REMOVE "${REPORT}")
+  get_filename_component(report_dir "${REPORT}" DIRECTORY)
+  file(MAKE_DIRECTORY "${report_dir}")
   execute_process(COMMAND "${EXECUTABLE}" "--gtest_filter=${SUITE}.*" "--gtest_output=xml:${REPORT}"
     RESULT_VARIABLE result)
-  if(result EQUAL 0)
+  if(result STREQUAL "0" AND EXISTS "${REPORT}")
     return()
   endif()
   if(result STREQUAL "1" AND EXISTS "${REPORT}")
-    message("Some cases of ${SUITE} failed; each is reported by its own test.")
-    return()
+    # A failure outside every case (a suite's set-up or tear-down) is no case's to report.
+    file(READ "${REPORT}" xml LIMIT 4096)
+    if(xml MATCHES "<testsuites [^>]*failures=\"[1-9]")
+      message("Some cases of ${SUITE} failed; each is reported by its own test.")
+      return()
+    endif()
   endif()
   file(REMOVE "${REPORT}")
-  message(FATAL_ERROR "The process running ${SUITE} did not finish its run (exit: ${result}).")
+  message(FATAL_ERROR "The process running ${SUITE} failed outside its cases (exit: ${result}); its output above says why.")
 endfunction()
 
 # A case: its outcome as the runner's report records it.
