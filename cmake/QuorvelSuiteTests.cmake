@@ -1,9 +1,9 @@
 # One process per GoogleTest suite, each case still a CTest test of its own name.
 #
-# Included by ctest (through the file quorvel_add_test_suite generates): quorvel_write_suite_tests lists
-# an executable's cases and writes, per suite, a runner test "<Suite>.*" that runs the suite in one
-# process and keeps its XML report, and one test "<Suite>.<Case>" per case that reports that case's
-# outcome from the report. The cases require the runner as a CTest fixture, so `ctest -R <Suite>.<Case>`
+# Included by ctest (through the file quorvel_add_test_suite generates, which also names the cmake program,
+# unknown to ctest's script mode): quorvel_write_suite_tests lists an executable's cases and writes, per
+# suite, a runner test "<Suite>.*" that runs the suite in one process and keeps its XML report, and one
+# test "<Suite>.<Case>" per case that reports that case's outcome from the report. The cases require the runner as a CTest fixture, so `ctest -R <Suite>.<Case>`
 # runs the suite's process first, and a report is never read from an earlier run.
 #
 # Run as a script (cmake -P) it is the runner (QUORVEL_SUITE_STEP=run) or a case (QUORVEL_SUITE_STEP=case).
@@ -25,7 +25,7 @@ macro(quorvel_append_runner)
       math(EXPR cost "${cost} + 100000")
     endif()
     string(APPEND script
-      "add_test([==[${suite}.*]==] [==[${CMAKE_COMMAND}]==] -DQUORVEL_SUITE_STEP=run"
+      "add_test([==[${suite}.*]==] [==[${arg_CMAKE}]==] -DQUORVEL_SUITE_STEP=run"
       " [==[-DEXECUTABLE=${arg_EXECUTABLE}]==] [==[-DSUITE=${suite}]==] [==[-DREPORT=${report}]==]"
       " -P [==[${this_script}]==])\n"
       "set_tests_properties([==[${suite}.*]==] PROPERTIES FIXTURES_SETUP [==[${fixture}]==]"
@@ -35,7 +35,7 @@ macro(quorvel_append_runner)
 endmacro()
 
 function(quorvel_write_suite_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "EXECUTABLE;OUTPUT;REPORT_DIR;FIXTURE_PREFIX;TIMEOUT;LONG_TESTS"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "EXECUTABLE;CMAKE;OUTPUT;REPORT_DIR;FIXTURE_PREFIX;TIMEOUT;LONG_TESTS"
                         "ENVIRONMENT")
   execute_process(COMMAND "${arg_EXECUTABLE}" --gtest_list_tests
     ENCODING UTF-8 TIMEOUT 300 RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
@@ -73,7 +73,7 @@ function(quorvel_write_suite_tests)
         set(disabled TRUE)
       endif()
       string(APPEND case_script
-        "add_test([==[${suite}.${case}]==] [==[${CMAKE_COMMAND}]==] -DQUORVEL_SUITE_STEP=case"
+        "add_test([==[${suite}.${case}]==] [==[${arg_CMAKE}]==] -DQUORVEL_SUITE_STEP=case"
         " [==[-DSUITE=${suite}]==] [==[-DCASE=${case}]==] [==[-DREPORT=${report}]==]"
         " -P [==[${this_script}]==])\n"
         "set_tests_properties([==[${suite}.${case}]==] PROPERTIES FIXTURES_REQUIRED [==[${fixture}]==]"

@@ -65,6 +65,7 @@ if(NOT EXISTS \"\${list_file}\" OR \"\${executable}\" IS_NEWER_THAN \"\${list_fi
   include(\"\${script}\")
   quorvel_write_suite_tests(
     EXECUTABLE \"\${executable}\"
+    CMAKE [==[${CMAKE_COMMAND}]==]
     OUTPUT \"\${list_file}\"
     REPORT_DIR [==[${report_dir}]==]
     FIXTURE_PREFIX [==[${name}]==]
