@@ -16,13 +16,15 @@
 set(quorvel_sanitizer_exit_code 86)
 
 # Appends the runner of one suite to script. CTest starts costlier tests first when it has no timings of
-# its own yet (a fresh clone): a suite costs its number of cases, and a suite known to wait long (a
-# LONG_TESTS match) costs more than any other, so it runs beside the short ones instead of last.
+# its own yet (a fresh clone): a suite costs its number of cases, and the suites named in LONG_TESTS cost
+# more than any other, in the order named, so they run beside the short ones instead of last.
 macro(quorvel_append_runner)
   if(NOT suite STREQUAL "")
     set(cost ${case_count})
-    if(suite MATCHES "${arg_LONG_TESTS}")
-      math(EXPR cost "${cost} + 100000")
+    list(FIND long_tests "${suite}" long_index)
+    if(long_index GREATER_EQUAL 0)
+      list(LENGTH long_tests long_count)
+      math(EXPR cost "${cost} + 100000 * (${long_count} - ${long_index})")
     endif()
     string(APPEND script
       "add_test([==[${suite}.*]==] [==[${arg_CMAKE}]==] -DQUORVEL_SUITE_STEP=run"
@@ -43,6 +45,7 @@ function(quorvel_write_suite_tests)
     message(FATAL_ERROR "Listing the cases of ${arg_EXECUTABLE} failed (${result}):\n${listing}\n${errors}")
   endif()
 
+  set(long_tests ${arg_LONG_TESTS})
   set(environment ${arg_ENVIRONMENT})
   list(TRANSFORM environment REPLACE "^(ASAN_OPTIONS|UBSAN_OPTIONS)=(.*)$"
        "\\1=\\2:exitcode=${quorvel_sanitizer_exit_code}")

@@ -16,19 +16,13 @@ set(QUORVEL_TEST_ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
-# Tests that wait on work far longer than the rest (a helper process killed fifty times, whole-project
-# saves and reads): CTest starts them first so they run beside the short ones instead of last.
+# Suites that take far longer than the rest (a helper process killed fifty times, whole-project saves and
+# reads, large codec round trips): CTest starts them first so they run beside the short ones instead of
+# last, the first named first. scripts/build_time_report lists the slowest; a suite that joins them
+# belongs here.
 set(QUORVEL_LONG_TESTS
-  "ProjectStoreCrash\\."
-  "LocalProjectRepository"
-  "ProjectStoreRestart"
-  "ProjectSaveWhileDrawing"
-  "ProjectImport"
-  "ImageDecoder"
-  "VersionStore"
-  "AppRoad"
-  "Startup")
-list(JOIN QUORVEL_LONG_TESTS "|" QUORVEL_LONG_TESTS_REGEX)
+  ProjectStoreCrash ProjectRestart LocalProjects LocalVersions ImageDecoder SaveWhileDrawing StartupTest
+  AppRoadTest QvlDecode QvlRoundTrip InflateTest ExporterTest)
 
 function(quorvel_add_test_suite name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESS_PER_SUITE" "" "")
@@ -70,7 +64,7 @@ if(NOT EXISTS \"\${list_file}\" OR \"\${executable}\" IS_NEWER_THAN \"\${list_fi
     REPORT_DIR [==[${report_dir}]==]
     FIXTURE_PREFIX [==[${name}]==]
     TIMEOUT [==[${QUORVEL_TEST_TIMEOUT}]==]
-    LONG_TESTS [==[${QUORVEL_LONG_TESTS_REGEX}]==]
+    LONG_TESTS [==[${QUORVEL_LONG_TESTS}]==]
     ENVIRONMENT [==[${QUORVEL_TEST_ENVIRONMENT}]==])
 endif()
 include(\"\${list_file}\")
