@@ -9,7 +9,7 @@
 # times over.
 
 # CTest's timeout of one test process, in seconds. Test waits give up only at this limit
-# (design/tests/support/wait_limit.h), so a loaded machine slows a run down but never fails it.
+# (design/tests/support/event_wait.h), so a loaded machine slows a run down but never fails it.
 set(QUORVEL_TEST_TIMEOUT 1500 CACHE STRING "CTest timeout of one test process, in seconds")
 
 set(QUORVEL_TEST_ENVIRONMENT

@@ -6,30 +6,14 @@
 #include <string>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTimer>
 
 #include "app/src/async/future.h"
-#include "design/tests/support/wait_limit.h"
+#include "design/tests/support/event_wait.h"
 
 namespace quorvel::test {
 
-// Processes events until done() holds; false when it does not within timeoutMs. The loop sleeps until
-// something is posted to the UI thread (every future settles through a posted continuation), so the
-// wait ends with the event it waits for; a coarse wake-up re-checks conditions that change outside the
-// event loop, such as a file a worker writes. The default limit is far above a loaded two-core
-// sanitized run: giving up means the event was lost, never that the machine was slow.
-template <class Predicate>
-bool waitUntil(Predicate done, int timeoutMs = qvtest::kEventWaitLimitMs) {
-  QDeadlineTimer deadline(timeoutMs);
-  QTimer recheck;
-  recheck.start(qvtest::kRecheckIntervalMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
+// Processes events until done() holds, giving up only at the test's own timeout (see event_wait.h).
+using qvtest::waitUntil;
 
 // Processes events until the future has finished; false when it has not within timeoutMs.
 template <class T>

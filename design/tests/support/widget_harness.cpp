@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "design/tests/support/wait_limit.h"
+#include "design/tests/support/event_wait.h"
 
 namespace qvtest {
 namespace {
