@@ -5,16 +5,23 @@ CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 # Paths relative to the checkout in ccache's keys, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
+# Without these ccache compiles every file that uses a precompiled header anew instead of caching it.
+export CCACHE_SLOPPINESS := pch_defines,time_macros
+# `make test` notes when each of its phases started and ended; scripts/build_time_report prints them
+# with the slowest compile units and tests.
+PHASES := build/test/phase-times.txt
 
 .PHONY: setup test run bench fuzz clean
 
 setup:
 	@bash scripts/setup
 
-test: setup
-	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQUORVEL_SANITIZE=ON
-	cmake --build build/test -j $(JOBS)
-	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+test:
+	@rm -f $(PHASES)
+	@scripts/timed_phase $(PHASES) setup bash scripts/setup
+	scripts/timed_phase $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQUORVEL_SANITIZE=ON
+	scripts/timed_phase $(PHASES) build cmake --build build/test -j $(JOBS)
+	scripts/timed_phase $(PHASES) tests ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
 run: setup
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF

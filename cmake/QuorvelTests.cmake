@@ -1,15 +1,77 @@
-# One test executable per library: every *.cpp under the folder, registered test by test with CTest.
+# One test executable per library: every *.cpp under the folder, registered with CTest case by case.
+#
+#   quorvel_add_test_suite(<target> <folder> [PROCESS_PER_SUITE] <libraries>...)
+#
+# PROCESS_PER_SUITE: one process runs all cases of a GoogleTest suite, and CTest still reports each case
+# by name from that process's XML report (cmake/QuorvelSuiteTests.cmake). A sanitized test process costs
+# about half a second before its first case (the sanitizers' start and leak check, and for the Qt
+# libraries a QApplication with the design system's fonts), which a process per case paid hundreds of
+# times over.
+
+# CTest's timeout of one test process, in seconds. Test waits give up only at this limit
+# (design/tests/support/event_wait.h), so a loaded machine slows a run down but never fails it.
+set(QUORVEL_TEST_TIMEOUT 1500 CACHE STRING "CTest timeout of one test process, in seconds")
+
+set(QUORVEL_TEST_ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# Suites that take far longer than the rest (a helper process killed fifty times, whole-project saves and
+# reads, large codec round trips): CTest starts them first so they run beside the short ones instead of
+# last, the first named first. scripts/build_time_report lists the slowest; a suite that joins them
+# belongs here.
+set(QUORVEL_LONG_TESTS
+  ProjectStoreCrash ProjectRestart LocalProjects LocalVersions ImageDecoder SaveWhileDrawing StartupTest
+  AppRoadTest QvlDecode QvlRoundTrip InflateTest ExporterTest)
+
 function(quorvel_add_test_suite name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESS_PER_SUITE" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    QUORVEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+    QUORVEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
+    QUORVEL_TEST_TIMEOUT_S=${QUORVEL_TEST_TIMEOUT})
+  # A position-independent test executable spends its start applying the sanitizers' million and more
+  # relative relocations; every test process pays that, so the executables are linked at a fixed address.
+  target_link_options(${name} PRIVATE -no-pie)
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-output")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+  if(arg_PROCESS_PER_SUITE)
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+    set(report_dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_reports")
+    # Runs inside ctest: lists the cases again only when the executable changed since the last listing.
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(executable [==[$<TARGET_FILE:${name}>]==])
+set(list_file [==[${list_file}]==])
+set(script [==[${PROJECT_SOURCE_DIR}/cmake/QuorvelSuiteTests.cmake]==])
+if(NOT EXISTS \"\${executable}\")
+  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])
+  return()
+endif()
+if(NOT EXISTS \"\${list_file}\" OR \"\${executable}\" IS_NEWER_THAN \"\${list_file}\"
+   OR \"\${script}\" IS_NEWER_THAN \"\${list_file}\")
+  include(\"\${script}\")
+  quorvel_write_suite_tests(
+    EXECUTABLE \"\${executable}\"
+    CMAKE [==[${CMAKE_COMMAND}]==]
+    OUTPUT \"\${list_file}\"
+    REPORT_DIR [==[${report_dir}]==]
+    FIXTURE_PREFIX [==[${name}]==]
+    TIMEOUT [==[${QUORVEL_TEST_TIMEOUT}]==]
+    LONG_TESTS [==[${QUORVEL_LONG_TESTS}]==]
+    ENVIRONMENT [==[${QUORVEL_TEST_ENVIRONMENT}]==])
+endif()
+include(\"\${list_file}\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT}" TIMEOUT ${QUORVEL_TEST_TIMEOUT})
+  endif()
 endfunction()

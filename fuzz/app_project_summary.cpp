@@ -5,6 +5,7 @@
 
 #include "app/src/data/projects/project_summary.h"
 #include "app/src/data/stored_json.h"
+#include "core/src/util/json.h"
 #include "fuzz/app_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel::json {
 

@@ -1,6 +1,7 @@
 #include "app/src/data/stored_json.h"
 
 #include "app/src/async/regular_file.h"
+#include "core/src/util/json.h"
 #include "core/src/util/json_depth.h"
 
 namespace quorvel {

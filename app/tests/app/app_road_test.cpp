@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QVariantAnimation>
 
 #include "app/src/app/pending_work.h"
@@ -17,6 +15,7 @@
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/tests/support/widget_harness.h"
 #include "design/src/widgets/qv_button.h"
@@ -26,17 +25,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Runs the event loop until the condition holds; false when it still does not after 20 s.
-template <class F>
-bool runUntil(F condition) {
-  QDeadlineTimer deadline(20000);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using test::waitUntil;
 
 class AppRoadTest : public test::StorageTest {
  protected:
@@ -71,7 +60,7 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
     EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_1_splash.png")));
 
     run.finishDrawing();
-    ASSERT_TRUE(runUntil([&] { return run.top<OnboardScreen>() != nullptr; })) << run.location().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return run.top<OnboardScreen>() != nullptr; })) << run.location().toStdString();
     EXPECT_EQ(run.location(), u"/onboard"_s);
     EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_2_onboarding.png")));
 
@@ -96,7 +85,7 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
   Run again(root);
   ASSERT_TRUE(qvtest::showWindow(again.app.window()));
   again.finishDrawing();
-  ASSERT_TRUE(runUntil([&] { return again.location() != u"/"_s; }));
+  ASSERT_TRUE(waitUntil([&] { return again.location() != u"/"_s; }));
   EXPECT_EQ(again.location(), u"/gallery"_s);
 }
 

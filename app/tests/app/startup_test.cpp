@@ -121,7 +121,7 @@ TEST_F(StartupTest, ClosingTheWindowWaitsForWritesStartedJustBefore) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-  guard.start(60000);
+  guard.start(qvtest::kEventWaitLimitMs);
   EXPECT_EQ(application.exec(), 0);
   EXPECT_TRUE(window.isNull());
   ASSERT_TRUE(writes);

@@ -296,8 +296,7 @@ TEST_F(DesktopMenuBarTest, ScreenshotWithTheEditMenuOpen) {
   QMenu* edit = menu("Sửa");
   QAction* editAction = edit->menuAction();
   menuBar->setActiveAction(editAction);
-  for (int i = 0; i < 20 && !edit->isVisible(); ++i) QCoreApplication::processEvents();
-  ASSERT_TRUE(edit->isVisible());
+  ASSERT_TRUE(test::waitUntil([&] { return edit->isVisible(); }));
 
   // The popup is a window of its own: compose the menu bar and the open menu into one picture.
   const QPixmap bar = window.grab();

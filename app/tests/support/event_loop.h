@@ -2,29 +2,22 @@
 // Drives the UI thread's event loop from a test until a future finishes (tests only: the application
 // itself never runs a nested loop).
 
+#include <stdexcept>
+#include <string>
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include "app/src/async/future.h"
+#include "design/tests/support/event_wait.h"
 
 namespace quorvel::test {
 
-// Processes events until done() holds; false when it does not after the timeout.
-template <class Predicate>
-bool waitUntil(Predicate done, int timeoutMs = 20000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (!done()) QThread::msleep(1);
-  }
-  return true;
-}
+// Processes events until done() holds, giving up only at the test's own timeout (see event_wait.h).
+using qvtest::waitUntil;
 
-// Processes events until the future has finished; false when it has not after the timeout.
+// Processes events until the future has finished; false when it has not within timeoutMs.
 template <class T>
-bool waitFor(const Future<T>& future, int timeoutMs = 20000) {
+bool waitFor(const Future<T>& future, int timeoutMs = qvtest::kEventWaitLimitMs) {
   return waitUntil([&] { return future.isFinished(); }, timeoutMs);
 }
 
@@ -36,7 +29,9 @@ inline void drainEvents() {
 // The value of a future after waiting for it; rethrows its error.
 template <class T>
 decltype(auto) await(const Future<T>& future) {
-  if (!waitFor(future)) throw std::runtime_error("future did not finish");
+  if (!waitFor(future)) {
+    throw std::runtime_error("future did not finish within " + std::to_string(qvtest::kEventWaitLimitMs / 1000) + " s");
+  }
   return future.result();
 }
 

@@ -3,11 +3,11 @@
 // so that window shortcuts (menu items) get the first look and the focus widget gets the rest.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include "app/src/editor/commands/key_chord.h"
+#include "app/tests/support/event_loop.h"
 
 // Qt's own entry for synthesized key input (QtGui exports it; the Qt test library uses it the same way).
 QT_BEGIN_NAMESPACE
@@ -23,10 +23,9 @@ inline bool activateWindow(QWidget* widget) {
   top->show();
   top->activateWindow();
   QApplication::setActiveWindow(top);
-  QDeadlineTimer deadline(5000);
-  while (!top->isActiveWindow() && !deadline.hasExpired()) QCoreApplication::processEvents();
+  const bool active = waitUntil([top] { return top->isActiveWindow(); });
   QCoreApplication::processEvents();
-  return top->isActiveWindow();
+  return active;
 }
 
 // A key press (and, unless it is an auto-repeat, its release) on widget's window.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

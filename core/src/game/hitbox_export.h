@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/model/animation.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -12,7 +12,7 @@
 
 #include "core/src/model/pixel_buffer.h"
 #include "core/src/util/enum_table.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
 #include "core/src/game/nine_slice_export.h"
 
 #include "core/src/io/png.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include "core/src/game/nine_slice.h"
 #include "core/src/io/zip.h"
 #include "core/src/model/pixel_buffer.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
 #include "core/src/game/tiled_json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel::tiled {
 

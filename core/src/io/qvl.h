@@ -8,7 +8,7 @@
 
 #include "core/src/model/document.h"
 #include "core/src/io/bytes.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

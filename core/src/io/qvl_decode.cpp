@@ -20,6 +20,7 @@
 #include "core/src/io/qvl.h"
 #include "core/src/io/zip.h"
 #include "core/src/io/zip_reader.h"
+#include "core/src/util/json.h"
 #include "core/src/util/json_depth.h"
 #include "core/src/util/parallel.h"
 #include "core/src/util/unicode.h"

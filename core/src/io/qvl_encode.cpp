@@ -12,6 +12,7 @@
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
 #include "core/src/io/zip.h"
+#include "core/src/util/json.h"
 #include "core/src/util/parallel.h"
 
 namespace quorvel {

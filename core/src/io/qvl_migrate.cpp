@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/src/io/qvl.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

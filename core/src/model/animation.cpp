@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
 #include "core/src/model/color_variant.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/src/color/color_map.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

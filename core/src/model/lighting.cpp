@@ -1,4 +1,5 @@
 #include "core/src/model/lighting.h"
+#include "core/src/util/json.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/src/util/enum_table.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

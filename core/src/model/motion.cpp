@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

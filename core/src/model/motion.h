@@ -9,7 +9,7 @@
 
 #include "core/src/model/points.h"
 #include "core/src/util/enum_table.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

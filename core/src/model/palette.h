@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/src/model/rgba.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
-
-using Json = nlohmann::ordered_json;
 
 class Palette;
 using PalettePtr = std::shared_ptr<const Palette>;

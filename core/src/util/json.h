@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace quorvel {
+#include "core/src/util/json_fwd.h"
 
-using Json = nlohmann::ordered_json;
+namespace quorvel {
 
 // Pretty JSON: two blanks per level, [] and {} when empty, members in insertion order, integers and reals
 // kept apart (1.0 stays "1.0"), reals in the shortest form that reads back, standard escapes with

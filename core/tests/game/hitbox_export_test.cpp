@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 #include "core/tests/support/export_checks.h"
 #include "core/src/game/hitbox_export.h"
 

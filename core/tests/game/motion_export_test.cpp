@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/src/model/document.h"
+#include "core/src/util/json.h"
 #include "core/tests/support/export_checks.h"
 #include "core/src/model/motion.h"
 #include "core/src/game/motion_export.h"

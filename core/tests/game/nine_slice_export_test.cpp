@@ -6,6 +6,7 @@
 #include "core/src/game/nine_slice_export.h"
 #include "core/src/io/png.h"
 #include "core/src/io/zip.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "core/src/game/nine_slice.h"
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 #include "core/tests/support/paint_checks.h"
 
 namespace quorvel {

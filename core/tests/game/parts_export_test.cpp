@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/util/json.h"
 #include "core/tests/support/command_runner.h"
 #include "core/src/model/document.h"
 #include "core/tests/support/export_checks.h"

@@ -2,6 +2,7 @@
 // each engine, and external readers (Python's json, pngcheck, unzip) on what it writes.
 #include <gtest/gtest.h>
 
+#include "core/src/util/json.h"
 #include "core/tests/support/command_runner.h"
 
 #include <cstdio>

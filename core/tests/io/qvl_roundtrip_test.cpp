@@ -11,6 +11,7 @@
 #include "core/src/model/errors.h"
 #include "core/src/io/qvl.h"
 #include "core/src/io/zip.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 namespace {

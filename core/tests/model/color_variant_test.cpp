@@ -4,6 +4,7 @@
 
 #include "core/src/model/color_variant.h"
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/src/model/errors.h"
 #include "core/src/model/lighting.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 namespace {

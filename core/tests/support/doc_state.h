@@ -10,6 +10,7 @@
 
 #include "core/src/model/document.h"
 #include "core/src/model/rgba.h"
+#include "core/src/util/json.h"
 
 namespace quorvel::testing {
 

@@ -5,10 +5,9 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <optional>
-
-class QVariantAnimation;
 
 class QvProgressBar : public QWidget {
   Q_OBJECT

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <cmath>
 #include <memory>
 
@@ -15,6 +13,7 @@
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/tests/support/event_wait.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace {
@@ -93,9 +92,7 @@ TEST(TextKit, NoticeBoxStandsAboveTheBottomAndClearsAfterItsTime) {
   const QImage image = qvtest::grabImage(notice);
   EXPECT_TRUE(qvtest::near(image.pixelColor(image.width() / 2, 2), QColor(QvColors::raised)));
   notice->clearTimer()->start(0);
-  QDeadlineTimer deadline(20000);
-  while (!notice->text().isEmpty() && !deadline.hasExpired()) QCoreApplication::processEvents();
-  EXPECT_TRUE(notice->text().isEmpty());
+  ASSERT_TRUE(qvtest::waitUntil([&] { return notice->text().isEmpty(); }));
   EXPECT_FALSE(notice->isVisible());
 }
 

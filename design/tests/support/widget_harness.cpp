@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "design/tests/support/event_wait.h"
+
 namespace qvtest {
 namespace {
 
@@ -48,7 +50,7 @@ bool showWindow(QWidget* widget) {
   top->show();
   top->activateWindow();
   QApplication::setActiveWindow(top);
-  return QTest::qWaitForWindowExposed(top) && QTest::qWaitForWindowActive(top);
+  return QTest::qWaitForWindowExposed(top, kEventWaitLimitMs) && QTest::qWaitForWindowActive(top, kEventWaitLimitMs);
 }
 
 void click(QWidget* target, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {

@@ -1,4 +1,5 @@
 #include "app/src/data/palettes/palette_file.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

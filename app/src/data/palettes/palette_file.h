@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/src/model/palette.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
 #include "app/src/data/projects/project_index.h"
 
 #include "app/src/data/projects/project_ids.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

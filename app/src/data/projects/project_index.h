@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/src/data/projects/project_summary.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

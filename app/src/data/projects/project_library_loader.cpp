@@ -12,6 +12,7 @@
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
 #include "app/src/data/stored_json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -6,6 +6,7 @@
 #include "app/src/data/iso_time.h"
 #include "app/src/data/json_fields.h"
 #include "core/src/model/document.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

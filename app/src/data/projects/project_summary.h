@@ -10,7 +10,7 @@
 
 #include "app/src/data/projects/project_kind.h"
 #include "core/src/model/pixel_buffer.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
 #include "app/src/data/settings/app_settings.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

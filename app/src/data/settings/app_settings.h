@@ -9,7 +9,7 @@
 
 #include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -2,6 +2,7 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/data/stored_json.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

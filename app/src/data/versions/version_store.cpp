@@ -5,6 +5,7 @@
 #include "app/src/data/iso_time.h"
 #include "core/src/model/errors.h"
 #include "core/src/render/composite.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 

@@ -9,7 +9,7 @@
 #include "app/src/async/future.h"
 #include "core/src/model/document.h"
 #include "core/src/model/pixel_buffer.h"
-#include "core/src/util/json.h"
+#include "core/src/util/json_fwd.h"
 
 namespace quorvel {
 

@@ -23,12 +23,7 @@
 namespace quorvel {
 namespace {
 
-// A machine busy with other builds can make fsync take a second; allow far more than a save needs.
-template <class T>
-decltype(auto) await(const Future<T>& future) {
-  if (!test::waitFor(future, 180000)) throw std::runtime_error("future did not finish");
-  return future.result();
-}
+using test::await;
 
 // Set only in the helper process: the storage root it saves into.
 constexpr char kSaveLoopRootVariable[] = "QUORVEL_TEST_SAVE_LOOP_ROOT";
@@ -115,15 +110,15 @@ TEST(ProjectStoreCrash, SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenable
     helper.setProcessChannelMode(QProcess::SeparateChannels);
     helper.start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=ProjectStoreCrash.SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenableProjects")});
-    ASSERT_TRUE(helper.waitForStarted(10000));
+    ASSERT_TRUE(helper.waitForStarted(qvtest::kEventWaitLimitMs));
     QByteArray output;
     while (!output.contains("ready\n")) {
-      ASSERT_TRUE(helper.waitForReadyRead(30000)) << helper.readAllStandardError().toStdString();
+      ASSERT_TRUE(helper.waitForReadyRead(qvtest::kEventWaitLimitMs)) << helper.readAllStandardError().toStdString();
       output += helper.readAllStandardOutput();
     }
     QThread::msleep(std::uniform_int_distribution<int>(0, kMaxKillDelayMs)(random));
     helper.kill();
-    ASSERT_TRUE(helper.waitForFinished(10000));
+    ASSERT_TRUE(helper.waitForFinished(qvtest::kEventWaitLimitMs));
     ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the helper must still be saving when killed";
     ++kills;
     output += helper.readAllStandardOutput();

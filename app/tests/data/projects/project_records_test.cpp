@@ -9,6 +9,7 @@
 #include "app/src/data/projects/project_summary.h"
 #include "app/src/data/projects/thumbnail.h"
 #include "core/src/model/errors.h"
+#include "core/src/util/json.h"
 
 namespace quorvel {
 namespace {

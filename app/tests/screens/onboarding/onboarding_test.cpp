@@ -41,15 +41,12 @@ void saveShot(QWidget* widget, const QString& name) {
   EXPECT_TRUE(qvtest::saveGrab(widget, path)) << path.toStdString();
 }
 
-// Processes events until the file holds the text, or the timeout passes.
-bool waitForFileText(const QString& path, const QByteArray& text, int timeoutMs = 10000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!deadline.hasExpired()) {
+// Processes events until the file holds the text.
+bool waitForFileText(const QString& path, const QByteArray& text) {
+  return test::waitUntil([&] {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) return true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return false;
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+  });
 }
 
 class Onboarding : public test::StorageTest {
