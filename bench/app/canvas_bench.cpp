@@ -60,6 +60,27 @@ std::unique_ptr<EditorController> editorOn(int layers, int active) {
 // A zig-zag of short pointer moves, as a hand drags across the middle of the canvas.
 PixelPoint pathPoint(int i) { return {64 + i * 2, 200 + (i / 10 % 2 == 0 ? i % 10 : 10 - i % 10) * 3}; }
 
+// Times one stroke of kMoves moves per iteration, onMove() after each move; the stroke is undone
+// outside the timing, then afterUndo() runs there too. Reports the time per move.
+template <class OnMove, class AfterUndo>
+void timeStrokes(benchmark::State& state, EditorController& editor, OnMove onMove, AfterUndo afterUndo) {
+  for (auto _ : state) {
+    editor.beginStroke(pathPoint(0).x, pathPoint(0).y);
+    for (int i = 1; i <= kMoves; ++i) {
+      editor.moveStroke(pathPoint(i).x, pathPoint(i).y);
+      onMove();
+    }
+    editor.endStroke();
+    state.PauseTiming();
+    editor.undo();
+    afterUndo();
+    state.ResumeTiming();
+  }
+  state.counters["per_move"] =
+      benchmark::Counter(static_cast<double>(kMoves) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_CanvasPenMoveToImage(benchmark::State& state) {
   const int layers = static_cast<int>(state.range(0));
   const int active = layers / 2;
@@ -69,25 +90,17 @@ void BM_CanvasPenMoveToImage(benchmark::State& state) {
   const int cell = EditorImages::checkerCellFor(kSide, kSide);
   editor->composites().frame(0);
   QImage shown;
-  for (auto _ : state) {
-    editor->beginStroke(pathPoint(0).x, pathPoint(0).y);
-    for (int i = 1; i <= kMoves; ++i) {
-      editor->moveStroke(pathPoint(i).x, pathPoint(i).y);
-      // What the cache does for the new key: snapshot on the UI thread, conversion on its worker. The
-      // new image replaces the shown one, which is held until then, as the cache's slot holds it.
-      const PixelBuffer snapshot(*source.compositeEditing(0, *source.strokeLayer()));
-      QImage next = EditorImages::displayImage(snapshot, cell);
-      benchmark::DoNotOptimize(next.constBits());
-      shown = std::move(next);
-    }
-    editor->endStroke();
-    state.PauseTiming();
-    editor->undo();
-    state.ResumeTiming();
-  }
-  state.counters["per_move"] =
-      benchmark::Counter(static_cast<double>(kMoves) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  timeStrokes(
+      state, *editor,
+      [&] {
+        // What the cache does for the new key: snapshot on the UI thread, conversion on its worker. The
+        // new image replaces the shown one, which is held until then, as the cache's slot holds it.
+        const PixelBuffer snapshot(*source.compositeEditing(0, *source.strokeLayer()));
+        QImage next = EditorImages::displayImage(snapshot, cell);
+        benchmark::DoNotOptimize(next.constBits());
+        shown = std::move(next);
+      },
+      [] {});
 }
 
 // The same move split in its shares, to tell where the time goes: the move and the composite of the
@@ -97,20 +110,10 @@ void BM_CanvasPenMoveComposite(benchmark::State& state) {
   auto editor = editorOn(layers, layers / 2);
   editor->setBrushSize(3);
   editor->composites().frame(0);
-  for (auto _ : state) {
-    editor->beginStroke(pathPoint(0).x, pathPoint(0).y);
-    for (int i = 1; i <= kMoves; ++i) {
-      editor->moveStroke(pathPoint(i).x, pathPoint(i).y);
-      benchmark::DoNotOptimize(editor->composites().frameEditing(0, *editor->strokeLayer())->revision());
-    }
-    editor->endStroke();
-    state.PauseTiming();
-    editor->undo();
-    state.ResumeTiming();
-  }
-  state.counters["per_move"] =
-      benchmark::Counter(static_cast<double>(kMoves) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  timeStrokes(
+      state, *editor,
+      [&] { benchmark::DoNotOptimize(editor->composites().frameEditing(0, *editor->strokeLayer())->revision()); },
+      [] {});
 }
 
 // The conversion alone, the previous image held while the next is made.
@@ -136,6 +139,11 @@ std::unique_ptr<QCoreApplication> applicationIfNone() {
   return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// Runs the event loop until that many uploads of the cache have finished.
+void waitForUploads(const EditorImages& images, std::int64_t finished) {
+  while (images.work().uploadsFinished < finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The move through the image cache as the canvas drives it: every move asks for the display image and
 // waits until the upload it started has become the shown image.
 void BM_CanvasPenMoveThroughCache(benchmark::State& state) {
@@ -145,31 +153,21 @@ void BM_CanvasPenMoveThroughCache(benchmark::State& state) {
     auto editor = editorOn(layers, layers / 2);
     editor->setBrushSize(3);
     EditorImages images(std::make_shared<ControllerImageSource>(*editor));
-    const auto settle = [&images](std::int64_t finished) {
-      while (images.work().uploadsFinished < finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    };
     images.display();
-    settle(1);
-    for (auto _ : state) {
-      editor->beginStroke(pathPoint(0).x, pathPoint(0).y);
-      for (int i = 1; i <= kMoves; ++i) {
-        editor->moveStroke(pathPoint(i).x, pathPoint(i).y);
-        const std::int64_t started = images.work().uploadsStarted;
-        images.display();
-        // A move that changed no pixel keeps the key and starts nothing.
-        if (images.work().uploadsStarted > started) settle(images.work().uploadsStarted);
-        benchmark::DoNotOptimize(images.display().constBits());
-      }
-      editor->endStroke();
-      state.PauseTiming();
-      editor->undo();
-      images.display();
-      settle(images.work().uploadsStarted);
-      state.ResumeTiming();
-    }
-    state.counters["per_move"] =
-        benchmark::Counter(static_cast<double>(kMoves) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    waitForUploads(images, 1);
+    timeStrokes(
+        state, *editor,
+        [&] {
+          const std::int64_t started = images.work().uploadsStarted;
+          images.display();
+          // A move that changed no pixel keeps the key and starts nothing.
+          if (images.work().uploadsStarted > started) waitForUploads(images, images.work().uploadsStarted);
+          benchmark::DoNotOptimize(images.display().constBits());
+        },
+        [&] {
+          images.display();
+          waitForUploads(images, images.work().uploadsStarted);
+        });
     images.dispose();
   }
   QCoreApplication::processEvents();
@@ -187,7 +185,7 @@ void BM_CanvasPaint(benchmark::State& state) {
     view.zoomTo(std::nullopt, static_cast<double>(state.range(0)));
     EditorImages images(std::make_shared<ControllerImageSource>(*editor));
     images.display();
-    while (images.work().uploadsFinished == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waitForUploads(images, 1);
     editor->setHover(PixelPoint{256, 256});
     QImage target(area.toSize(), QImage::Format_ARGB32_Premultiplied);
     const CanvasPainter painter(*editor, view, images, std::nullopt, true);
