@@ -6,6 +6,7 @@
 
 #include "app/src/async/background.h"
 #include "app/src/editor/canvas/editor_image_source.h"
+#include "app/src/editor/canvas/editor_images_pixels.h"
 #include "core/src/model/document.h"
 #include "core/src/model/layers.h"
 
@@ -13,34 +14,16 @@ namespace quorvel {
 
 namespace {
 
-constexpr Color kCheckerDark = 0xFF323842;  // the design's checker colour
-constexpr Color kCheckerLight = 0xFF2C313A;  // the design's raised colour
-constexpr std::uint32_t kOnionStrength = 77;  // of 255
 constexpr std::size_t kPruneSerialsAt = 1024;
 
 const QString kDisplaySlot = QStringLiteral("display");
 const QString kFrameSlot = QStringLiteral("frame");
-
-// Integer mix of source over an opaque destination at weight a (0..255), truncating; alpha 255.
-Color over(Color destination, Color source, std::uint32_t a) {
-  const auto mix = [a](std::uint32_t s, std::uint32_t d) { return (a * s + (255 - a) * d) / 255; };
-  return 0xFF000000u | mix(Rgba::red(source), Rgba::red(destination)) << 16 |
-         mix(Rgba::green(source), Rgba::green(destination)) << 8 | mix(Rgba::blue(source), Rgba::blue(destination));
-}
 
 void putRgba(std::uint8_t* out, Color c) {
   out[0] = static_cast<std::uint8_t>(Rgba::red(c));
   out[1] = static_cast<std::uint8_t>(Rgba::green(c));
   out[2] = static_cast<std::uint8_t>(Rgba::blue(c));
   out[3] = static_cast<std::uint8_t>(Rgba::alpha(c));
-}
-
-// An image over the bytes without copying them; the image frees them.
-QImage wrapRgba(std::vector<std::uint8_t> bytes, int width, int height) {
-  auto* owned = new std::vector<std::uint8_t>(std::move(bytes));
-  return QImage(
-      owned->data(), width, height, static_cast<qsizetype>(width) * 4, QImage::Format_RGBA8888,
-      [](void* data) { delete static_cast<std::vector<std::uint8_t>*>(data); }, owned);
 }
 
 }  // namespace
@@ -51,32 +34,9 @@ EditorImages::~EditorImages() = default;
 
 std::vector<std::uint8_t> EditorImages::displayPixels(const PixelBuffer& buffer, int checkerCell,
                                                       const PixelBuffer* onion) {
-  const int width = buffer.width();
-  const int height = buffer.height();
-  const int cell = std::max(checkerCell, 1);
-  const bool withOnion = onion != nullptr && onion->width() == width && onion->height() == height;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  const Color* pixels = buffer.isAllocated() ? buffer.data() : nullptr;
-  const Color* onionPixels = withOnion && onion->isAllocated() ? onion->data() : nullptr;
-  // The checker's parity per column, once: a division per pixel would cost more than the blending.
-  std::vector<std::uint8_t> columnParity(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) columnParity[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>((x / cell) & 1);
-  std::uint8_t* out = bytes.data();
-  std::size_t i = 0;
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t rowParity = static_cast<std::uint8_t>((y / cell) & 1);
-    for (int x = 0; x < width; ++x, ++i, out += 4) {
-      Color base = (columnParity[static_cast<std::size_t>(x)] ^ rowParity) != 0 ? kCheckerDark : kCheckerLight;
-      if (onionPixels != nullptr) {
-        const std::uint32_t weight = Rgba::alpha(onionPixels[i]) * kOnionStrength / 255;
-        if (weight != 0) base = over(base, onionPixels[i], weight);
-      }
-      const Color p = pixels != nullptr ? pixels[i] : 0;
-      const std::uint32_t alpha = Rgba::alpha(p);
-      putRgba(out, alpha == 255 ? p : alpha == 0 ? base : over(base, p, alpha));
-    }
-  }
-  return bytes;
+  std::vector<Color> colors(static_cast<std::size_t>(buffer.width()) * static_cast<std::size_t>(buffer.height()));
+  editor_pixels::writeDisplay(buffer, checkerCell, onion, colors.data(), buffer.width());
+  return argbToRgba(colors);
 }
 
 std::vector<std::uint8_t> EditorImages::argbToRgba(std::span<const Color> colors) {
@@ -213,15 +173,10 @@ QImage EditorImages::convert(const Snapshot& snapshot) {
 }
 
 QImage EditorImages::displayImage(const PixelBuffer& buffer, int checkerCell, const PixelBuffer* onion) {
-  // Every pixel is opaque: the painter draws this form without a per-pixel alpha pass.
-  return wrapRgba(displayPixels(buffer, checkerCell, onion), buffer.width(), buffer.height())
-      .convertToFormat(QImage::Format_RGB32);
+  return editor_pixels::displayImage(buffer, checkerCell, onion);
 }
 
-QImage EditorImages::pictureImage(const PixelBuffer& buffer) {
-  return wrapRgba(argbToRgba(buffer.pixels()), buffer.width(), buffer.height())
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+QImage EditorImages::pictureImage(const PixelBuffer& buffer) { return editor_pixels::pictureImage(buffer); }
 
 bool EditorImages::isUploading() const {
   return std::any_of(slots_.begin(), slots_.end(), [](const auto& entry) { return entry.second.uploading; });

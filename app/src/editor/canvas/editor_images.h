@@ -63,8 +63,10 @@ class EditorImages final : public QObject {
                                                  const PixelBuffer* onion = nullptr);
   // Each 0xAARRGGBB colour as the bytes R, G, B, A.
   static std::vector<std::uint8_t> argbToRgba(std::span<const Color> colors);
-  // The drawable forms the uploads make on a worker: the display image (displayPixels, opaque) and a
-  // frame's image (its own alpha). Safe on any thread for buffers no other thread writes.
+  // The drawable forms the uploads make on a worker, each written in one pass: the display image
+  // (displayPixels, opaque, Format_RGB32) and a frame's image (its own alpha, premultiplied). Their
+  // memory is that of released images of the same size where there is some. Safe on any thread for
+  // buffers no other thread writes.
   static QImage displayImage(const PixelBuffer& buffer, int checkerCell, const PixelBuffer* onion = nullptr);
   static QImage pictureImage(const PixelBuffer& buffer);
   // The checker cell of a document: 1 up to 64 pixels on the longer side, 2 up to 128, else 4.

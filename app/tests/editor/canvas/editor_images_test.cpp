@@ -1,9 +1,12 @@
-// The editor's image cache: the display bytes to the last bit, the checker cell, the keys that decide
-// when pixel work happens, one upload per slot with the newest request served next, the onion skin and
-// its own cache, and what dispose leaves behind.
+// The editor's image cache: the display bytes to the last bit, the drawable images against that
+// arithmetic (in reused memory too), the checker cell, the keys that decide when pixel work happens, one
+// upload per slot with the newest request served next, held images that never change, the onion skin
+// and its own cache, and what dispose leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <QThreadPool>
@@ -29,6 +32,44 @@ constexpr Color kChecker = 0xFF323842u;
 Color rgbaAt(const std::vector<std::uint8_t>& bytes, std::size_t pixel) {
   const std::uint8_t* p = bytes.data() + pixel * 4;
   return static_cast<Color>(p[3]) << 24 | static_cast<Color>(p[0]) << 16 | static_cast<Color>(p[1]) << 8 | p[2];
+}
+
+// A picture with every kind of pixel the display blends differently: transparent, faint, half and opaque.
+PixelBuffer mixedPicture(int width, int height, unsigned seed) {
+  PixelBuffer buffer(width, height);
+  std::mt19937 rng(seed);
+  const Color alphas[] = {0x00000000u, 0x03000000u, 0x80000000u, 0xFE000000u, 0xFF000000u};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) buffer.set(x, y, alphas[rng() % 5] | (rng() & 0xFFFFFFu));
+  }
+  return buffer;
+}
+
+PixelBuffer filledPicture(int width, int height, Color color) {
+  PixelBuffer buffer(width, height);
+  buffer.fill(color);
+  return buffer;
+}
+
+// The image shows, pixel for pixel, the colours that displayPixels computes; the first difference else.
+testing::AssertionResult showsDisplayPixels(const QImage& image, const PixelBuffer& picture, int cell,
+                                            const PixelBuffer* onion = nullptr) {
+  if (image.format() != QImage::Format_RGB32 || image.size() != QSize(picture.width(), picture.height())) {
+    return testing::AssertionFailure() << "format " << image.format() << ", size " << image.width() << "x"
+                                       << image.height();
+  }
+  const std::vector<std::uint8_t> bytes = EditorImages::displayPixels(picture, cell, onion);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const Color expected = rgbaAt(bytes, static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
+                                               static_cast<std::size_t>(x));
+      if (image.pixel(x, y) != expected) {
+        return testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << image.pixel(x, y)
+                                           << " instead of " << expected;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 struct Cache {
@@ -91,6 +132,84 @@ TEST(EditorImagesTest, CheckerCellsFollowTheLongerSide) {
   }
 }
 
+// The display image is written straight into its drawable form. Memory of a released image of the same
+// size is taken again, so whatever it held must be overwritten: the previous image here is opaque white,
+// which would show through wherever a pixel was skipped.
+TEST(EditorImagesTest, DisplayImagesEqualTheArithmeticInReusedMemory) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    bool onion;
+    bool blankPicture;
+  };
+  const Case cases[] = {
+      {"512 x 512 with an onion", 512, 512, true, false},
+      {"odd sizes, cells of 2", 127, 67, false, false},
+      {"a blank picture over an onion", 160, 128, true, true},
+      {"a blank picture alone", 200, 100, false, true},
+      {"tiny, cells of 1", 7, 5, true, false},
+  };
+  unsigned seed = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int cell = EditorImages::checkerCellFor(c.width, c.height);
+    const PixelBuffer picture = c.blankPicture ? PixelBuffer(c.width, c.height) : mixedPicture(c.width, c.height, ++seed);
+    const std::optional<PixelBuffer> onion =
+        c.onion ? std::optional<PixelBuffer>(mixedPicture(c.width, c.height, ++seed)) : std::nullopt;
+    const uchar* released = nullptr;
+    {
+      const QImage previous = EditorImages::displayImage(filledPicture(c.width, c.height, 0xFFFFFFFFu), cell);
+      released = previous.constBits();
+    }
+    const QImage image = EditorImages::displayImage(picture, cell, onion ? &*onion : nullptr);
+    // Pictures of 64 KiB and more come from the pixel pool, which hands the freed block out again.
+    const bool pooled = static_cast<std::int64_t>(c.width) * c.height * 4 >= std::int64_t{64} << 10;
+    if (pooled) EXPECT_EQ(image.constBits(), released);
+    EXPECT_TRUE(showsDisplayPixels(image, picture, cell, onion ? &*onion : nullptr));
+    if (c.blankPicture) EXPECT_FALSE(picture.isAllocated());  // read as transparent, never given an array
+  }
+}
+
+// A frame's image keeps the picture's alpha, premultiplied exactly as Qt converts straight RGBA bytes.
+TEST(EditorImagesTest, FrameImagesArePremultipliedAsQtConvertsThem) {
+  const std::vector<Color> colors{0x00000000u, 0x00FFFFFFu, 0x01FFFFFFu, 0x03102030u, 0x7F808080u, 0x80FF0000u,
+                                  0x80123456u, 0xC0FEDCBAu, 0xFE0000FFu, 0xFFA0B0C0u, 0xFFFFFFFFu, 0x40FFFFFFu};
+  const int width = static_cast<int>(colors.size());
+  const int height = 2048;  // large enough for pooled memory, which the opaque white image before leaves dirty
+  PixelBuffer picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.set(x, y, colors[static_cast<std::size_t>((x + y) % width)]);
+  }
+  const std::vector<std::uint8_t> rgba = EditorImages::argbToRgba(picture.pixels());
+  const QImage expected =
+      QImage(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+  struct Case {
+    const char* what;
+    const PixelBuffer& buffer;
+    const QImage& expected;
+  };
+  const QImage transparent = [&] {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return image;
+  }();
+  const PixelBuffer blank(width, height);
+  const Case cases[] = {{"every alpha", picture, expected}, {"a blank frame", blank, transparent}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    { const QImage previous = EditorImages::pictureImage(filledPicture(width, height, 0xFFFFFFFFu)); }
+    const QImage image = EditorImages::pictureImage(c.buffer);
+    ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(image.size(), c.expected.size());
+    for (int y = 0; y < height; ++y) {
+      ASSERT_EQ(std::memcmp(image.constScanLine(y), c.expected.constScanLine(y), static_cast<std::size_t>(width) * 4), 0)
+          << "row " << y;
+    }
+  }
+}
+
 TEST(EditorImagesTest, ArgbBecomesRgbaBytes) {
   const std::vector<Color> colors{0x80102030u, 0xFFA0B0C0u};
   EXPECT_EQ(EditorImages::argbToRgba(colors),
@@ -137,6 +256,38 @@ TEST(EditorImagesTest, RequestsDuringAnUploadDoNotQueueAndTheNewestIsServedNext)
   const QImage shown = cache.images.display();
   EXPECT_EQ(shown.pixel(3, 3), kInk);
   EXPECT_EQ(shown.pixel(1, 1), kInk);
+  cache.editor.endStroke();
+}
+
+// The slot's image is what the painter draws: it keeps its pixels while the next upload converts and
+// after a newer image replaces it, and every new image shows the picture as it was asked for, also once
+// the memory of released images is being taken again.
+TEST(EditorImagesTest, AShownImageNeverChangesWhileNewerOnesAreMade) {
+  Cache cache(smallDocument(256, 256));  // large enough for pooled image memory
+  cache.images.display();
+  ASSERT_TRUE(cache.settle(1));
+  const QImage first = cache.images.display();
+  const QImage firstPixels = first.copy();
+  const int cell = EditorImages::checkerCellFor(256, 256);
+
+  ASSERT_TRUE(cache.editor.beginStroke(8, 8));
+  QImage previous = first;
+  for (int step = 1; step <= 6; ++step) {
+    SCOPED_TRACE(step);
+    const QImage previousPixels = previous.copy();
+    cache.editor.moveStroke(8 + step * 30, 8 + step * 20);
+    cache.images.display();
+    EXPECT_EQ(cache.images.display().cacheKey(), previous.cacheKey());  // shown until the upload is done
+    ASSERT_TRUE(cache.settle(1 + step));
+    const QImage shown = cache.images.display();
+    EXPECT_NE(shown.constBits(), previous.constBits());
+    EXPECT_NE(shown.constBits(), first.constBits());
+    EXPECT_EQ(previous, previousPixels);
+    EXPECT_EQ(first, firstPixels);
+    const PixelBufferPtr picture = cache.editor.composites().frameEditing(0, *cache.editor.strokeLayer());
+    EXPECT_TRUE(showsDisplayPixels(shown, *picture, cell));
+    previous = shown;  // the older one is let go here, and its memory may serve a later upload
+  }
   cache.editor.endStroke();
 }
 
