@@ -25,11 +25,10 @@ constexpr int kHashSize = 32768;
 constexpr int kChainBudget = 48;
 constexpr int kMaxMatch = 258;
 constexpr int kMinMatch = 3;
-constexpr std::int64_t kBitWriterCapacity = 4096;
 // Fixed codes never spend more than 9 bits on an input byte (a literal; matches spend less), so the
 // whole stream fits this bound and the writer never has to move it.
 std::int64_t outputBound(std::size_t inputSize) {
-  return std::max<std::int64_t>(kBitWriterCapacity, static_cast<std::int64_t>(inputSize / 8 * 9 + inputSize % 8 * 2 + 16));
+  return static_cast<std::int64_t>(inputSize / 8 * 9 + inputSize % 8 * 2 + 16);
 }
 
 // A code ready for the bit writer: its bits in stream order and how many there are.
@@ -98,21 +97,29 @@ Code distanceCode(int distance) {
           5u + kDistExtra[code]};
 }
 
-// Packs codes into bytes, first bit in bit 0. Whole 32-bit words leave the buffer at once; the byte
-// order of the stream is the same as writing byte by byte.
+inline void store64(std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+
+// Packs codes into bytes, first bit in bit 0, into a buffer with room for the whole stream plus
+// kSlack bytes. Every put stores the whole 64-bit buffer and moves on by the bytes it completed, so
+// no put branches; fewer than 8 bits wait in the buffer between puts.
 class BitWriter {
  public:
-  explicit BitWriter(std::int64_t capacity) : out_(capacity) {}
+  static constexpr std::int64_t kSlack = 8;
+
+  explicit BitWriter(std::uint8_t* out) : start_(out), out_(out) {}
 
   // count <= 32, and the value is below 2^count.
   [[gnu::always_inline]] void put(std::uint32_t bits, std::uint32_t count) {
     buffer_ |= std::uint64_t{bits} << count_;
     count_ += count;
-    if (count_ >= 32) {
-      out_.u32le(buffer_);
-      buffer_ >>= 32;
-      count_ -= 32;
+    if constexpr (std::endian::native == std::endian::little) {
+      store64(out_, buffer_);
+    } else {
+      for (int k = 0; k < 8; ++k) out_[k] = static_cast<std::uint8_t>(buffer_ >> (8 * k));
     }
+    out_ += count_ >> 3;
+    buffer_ >>= count_ & ~7u;
+    count_ &= 7;
   }
   [[gnu::always_inline]] void put(Code code) { put(code.bits, code.count); }
   // A length code and a distance code together: at most 13 + 18 = 31 bits.
@@ -120,17 +127,12 @@ class BitWriter {
     put(length.bits | (distance.bits << length.count), length.count + distance.count);
   }
 
-  Bytes finish() {
-    while (count_ > 0) {
-      out_.byte(static_cast<std::uint32_t>(buffer_ & 0xFF));
-      buffer_ >>= 8;
-      count_ = count_ > 8 ? count_ - 8 : 0;
-    }
-    return out_.takeBytes();
-  }
+  // The stream's length in bytes; its last byte, if partial, is already stored (zero padded).
+  std::int64_t finish() const { return (out_ - start_) + (count_ > 0 ? 1 : 0); }
 
  private:
-  ByteWriter out_;
+  std::uint8_t* start_;
+  std::uint8_t* out_;
   std::uint64_t buffer_ = 0;
   std::uint32_t count_ = 0;
 };
@@ -330,24 +332,70 @@ class Lz77 {
   std::uint16_t* chain_;
 };
 
+// The stream's buffer, kept per thread like the matcher's tables and grown without zeroing: the
+// stream is copied out at the end, so a small image does not touch a large fresh allocation.
+class StreamBuffer {
+ public:
+  // Room for n bytes; the contents are undefined.
+  std::uint8_t* reserve(std::int64_t n) {
+    if (n > capacity_) {
+      bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(n));
+      capacity_ = n;
+    }
+    return bytes_.get();
+  }
+  // Gives a large buffer back to the system once its stream has been copied out.
+  void trim() {
+    if (capacity_ > kMaxKeptBytes) {
+      bytes_.reset();
+      capacity_ = 0;
+    }
+  }
+
+ private:
+  static constexpr std::int64_t kMaxKeptBytes = 8 << 20;
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::int64_t capacity_ = 0;
+};
+
+StreamBuffer& threadStreamBuffer() {
+  thread_local StreamBuffer buffer;
+  return buffer;
+}
+
+// Writes the stream after `prefix` bytes of the thread's buffer and returns the buffer; `length`
+// becomes the stream's length. The buffer has room for 4 more bytes after the stream.
+std::uint8_t* writeStream(ByteView data, std::int64_t prefix, std::int64_t& length) {
+  std::uint8_t* out = threadStreamBuffer().reserve(prefix + outputBound(data.size()) + 4 + BitWriter::kSlack);
+  BitWriter bits(out + prefix);
+  bits.put(1, 1);  // BFINAL: the one and only block
+  bits.put(1, 2);  // BTYPE 01: fixed Huffman codes
+  Lz77(data, bits).run();
+  bits.put(fixedLiteralCode(256));  // end of block
+  length = bits.finish();
+  return out;
+}
+
 }  // namespace
 
 Bytes Deflate::compress(ByteView data) {
-  BitWriter out(outputBound(data.size()));
-  out.put(1, 1);  // BFINAL: the one and only block
-  out.put(1, 2);  // BTYPE 01: fixed Huffman codes
-  Lz77(data, out).run();
-  out.put(fixedLiteralCode(256));  // end of block
-  return out.finish();
+  std::int64_t length = 0;
+  const std::uint8_t* stream = writeStream(data, 0, length);
+  Bytes out(stream, stream + length);
+  threadStreamBuffer().trim();
+  return out;
 }
 
 Bytes Deflate::zlibCompress(ByteView data) {
-  ByteWriter out(static_cast<std::int64_t>(data.size() / 2) + 64);
-  out.byte(0x78);
-  out.byte(0x01);
-  out.bytes(compress(data));
-  out.u32be(adler32(data));
-  return out.takeBytes();
+  std::int64_t length = 0;
+  std::uint8_t* out = writeStream(data, 2, length);
+  out[0] = 0x78;
+  out[1] = 0x01;
+  const std::uint32_t adler = adler32(data);
+  for (int k = 0; k < 4; ++k) out[2 + length + k] = static_cast<std::uint8_t>(adler >> (24 - 8 * k));
+  Bytes wrapped(out, out + 2 + length + 4);
+  threadStreamBuffer().trim();
+  return wrapped;
 }
 
 }  // namespace quorvel
