@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "core/src/io/deflate_tables.h"
@@ -165,10 +166,14 @@ inline std::uint32_t load32(const std::uint8_t* p) {
 
 // The greedy matcher of one compress call: a head table per 15-bit hash and a chain per window slot.
 //
-// The chain keeps, per slot, how far back the previous position with the same hash lies (0: none
-// within the window) instead of the position itself. It is only read for a candidate inside the
-// window, whose slot no later position can have taken yet, so both forms lead to the same candidates;
-// the 16-bit form halves the memory the walk touches.
+// The chain keeps, per slot, the slot of the previous position with the same hash, or kNoSlot when
+// that position lies a window or more back (no walk that reaches this slot could use it). It is only
+// read for a candidate inside the window, whose slot no later position can have taken yet, so slots
+// lead to the same candidates as positions would; the 16-bit form halves the memory the walk touches.
+// A head with no position holds kNoPosition, which lies more than a window before any position.
+constexpr std::uint16_t kNoSlot = kWindow;
+constexpr std::int32_t kNoPosition = std::numeric_limits<std::int32_t>::min();
+
 // The matcher's tables, made once per thread: an image encoder compresses one row set after another,
 // and fresh 192 KiB tables each time would be mapped and zeroed by the system for every image.
 struct MatchTables {
@@ -203,7 +208,7 @@ class Lz77 {
           i = emitRun(i, h);
           continue;
         }
-        if (head >= 0) search(i, i - head, bestLength, bestDistance);
+        if (i - head <= kWindow) search(i, i - head, bestLength, bestDistance);
         link(i, h);
       }
       if (bestLength < kMinMatch) {
@@ -229,10 +234,10 @@ class Lz77 {
   void clearHeads() {
     const std::int64_t hashed = n_ - 2;
     if (hashed > kClearTouchedUpTo) {
-      std::fill_n(head_, kHashSize, -1);
+      std::fill_n(head_, kHashSize, kNoPosition);
       return;
     }
-    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = -1;
+    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = kNoPosition;
   }
 
   // A run of one byte value long enough for a whole step of emitRun: the bytes from i - 1 through
@@ -264,7 +269,9 @@ class Lz77 {
     const Code distance = distanceCode(1);
     for (std::int64_t k = 0; k < steps; ++k) out_.put(length, distance);
 
-    for (std::int64_t p = std::max(i, stop - kWindow); p < stop; ++p) chain_[p & (kWindow - 1)] = 1;
+    for (std::int64_t p = std::max(i, stop - kWindow); p < stop; ++p) {
+      chain_[p & (kWindow - 1)] = static_cast<std::uint16_t>((p - 1) & (kWindow - 1));
+    }
     head_[h] = static_cast<std::int32_t>(stop - 1);
     return stop;
   }
@@ -276,17 +283,21 @@ class Lz77 {
   // four bytes that end at the best length (a stricter form of testing the one byte there). Until a
   // match of 3 is found it must agree on the first three bytes: a shorter match never becomes a
   // token, and the candidate that first reaches the longest length is the same either way.
+  //
+  // The walk goes from slot to slot, one load per step; the distance follows beside it.
   void search(std::int64_t i, std::int64_t distance, int& bestLength, int& bestDistance) const {
     const std::uint8_t* here = data_ + i;
     const int longest = static_cast<int>(std::min<std::int64_t>(n_ - i, kMaxMatch));
-    // The compared bytes: offset, mask and value, read without passing the input's end.
+    // The compared bytes: offset, mask and value. The candidate's four bytes at the offset lie
+    // before here + offset + 3, which is inside the input (offset + 4 <= longest once the mask is
+    // full; three bytes are always there at offset 0).
     int offset = 0;
     std::uint32_t mask = 0xFFFFFF;
     std::uint32_t wanted = load24(here);
-    int budget = kChainBudget;
-    while (distance <= kWindow && budget > 0) {
+    std::uint32_t slot = static_cast<std::uint32_t>(i - distance) & (kWindow - 1);
+    for (int budget = kChainBudget;;) {
       const std::uint8_t* there = here - distance;
-      if (((load32At(there + offset, mask) ^ wanted) & mask) == 0) {
+      if (((load32(there + offset) ^ wanted) & mask) == 0) {
         const int length = matchLength(there, here, longest);
         if (length > bestLength) {
           bestLength = length;
@@ -297,20 +308,18 @@ class Lz77 {
           wanted = load32(here + offset);
         }
       }
-      const std::uint32_t back = chain_[(i - distance) & (kWindow - 1)];
-      --budget;
-      if (back == 0) return;
-      distance += back;
+      const std::uint32_t next = chain_[slot];
+      if (--budget == 0) return;
+      // A slot marked kNoSlot adds at least the window, which ends the walk.
+      distance += ((slot - next) & (kWindow - 1)) + (next & kNoSlot);
+      if (distance > kWindow) return;
+      slot = next;
     }
   }
 
   // Three bytes as the low bytes of a word.
   static std::uint32_t load24(const std::uint8_t* p) {
     return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
-  }
-  // Four bytes, or three when the mask says so (the fourth may lie past the input).
-  static std::uint32_t load32At(const std::uint8_t* p, std::uint32_t mask) {
-    return mask == 0xFFFFFFFF ? load32(p) : load24(p);
   }
 
   std::uint32_t hash(std::int64_t p) const {
@@ -319,8 +328,8 @@ class Lz77 {
   // Inserts position p with hash h: the chain remembers the previous head, the head becomes p.
   void link(std::int64_t p, std::uint32_t h) {
     const std::int64_t previous = head_[h];
-    const std::int64_t back = p - previous;
-    chain_[p & (kWindow - 1)] = previous >= 0 && back <= kWindow ? static_cast<std::uint16_t>(back) : 0;
+    chain_[p & (kWindow - 1)] =
+        p - previous < kWindow ? static_cast<std::uint16_t>(previous & (kWindow - 1)) : kNoSlot;
     head_[h] = static_cast<std::int32_t>(p);
   }
 
