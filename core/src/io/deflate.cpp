@@ -9,6 +9,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/src/io/deflate_tables.h"
 
 namespace quorvel {
@@ -218,7 +222,7 @@ class Lz77 {
       }
       out_.put(kWriter.length[bestLength], distanceCode(bestDistance));
       const std::int64_t end = std::min(i + bestLength, n_ - 2);
-      for (std::int64_t j = i + 1; j < end; ++j) link(j, hash(j));
+      linkRange(i + 1, end);
       i += bestLength;
     }
   }
@@ -324,6 +328,26 @@ class Lz77 {
 
   std::uint32_t hash(std::int64_t p) const {
     return ((std::uint32_t{data_[p]} << 10) ^ (std::uint32_t{data_[p + 1]} << 5) ^ data_[p + 2]) & 0x7FFF;
+  }
+  // Inserts positions from..to - 1 in order (to <= n - 2). Their hashes are made eight at a time
+  // first: they depend on the bytes alone, while the inserts depend on each other.
+  void linkRange(std::int64_t from, std::int64_t to) {
+    std::int64_t p = from;
+#if defined(__SSE2__)
+    // Eight hashes need the ten bytes p .. p + 9, inside the input while p + 7 < to.
+    alignas(16) std::uint16_t hashes[8];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi16(0x7FFF);
+    for (; p + 8 <= to; p += 8) {
+      const __m128i b0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(data_ + p)), zero);
+      const __m128i b1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(data_ + p + 1)), zero);
+      const __m128i b2 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(data_ + p + 2)), zero);
+      const __m128i h = _mm_xor_si128(_mm_xor_si128(_mm_slli_epi16(b0, 10), _mm_slli_epi16(b1, 5)), b2);
+      _mm_store_si128(reinterpret_cast<__m128i*>(hashes), _mm_and_si128(h, mask));
+      for (int k = 0; k < 8; ++k) link(p + k, hashes[k]);
+    }
+#endif
+    for (; p < to; ++p) link(p, hash(p));
   }
   // Inserts position p with hash h: the chain remembers the previous head, the head becomes p.
   void link(std::int64_t p, std::uint32_t h) {
