@@ -168,36 +168,61 @@ inline std::uint32_t load32(const std::uint8_t* p) {
   return v;
 }
 
-// The greedy matcher of one compress call: a head table per 15-bit hash and a chain per window slot.
+// The greedy matcher of one compress call. The candidates of a position are the earlier positions
+// with the same 15-bit hash, nearest first (its hash chain), while they lie inside the window, at
+// most 48 of them.
 //
-// The chain keeps, per slot, the slot of the previous position with the same hash, or kNoSlot when
-// that position lies a window or more back (no walk that reaches this slot could use it). It is only
-// read for a candidate inside the window, whose slot no later position can have taken yet, so slots
-// lead to the same candidates as positions would; the 16-bit form halves the memory the walk touches.
-// A head with no position holds kNoPosition, which lies more than a window before any position.
+// Per hash the tables keep the last two positions inserted: the chain's first two candidates. Per
+// window slot, skip keeps the slot of the position two steps further along the chain, or kNoSlot
+// when that position lies a window or more back (no walk that reaches this slot could use it). It is
+// only read for a candidate inside the window, whose slot no later position can have taken yet, so
+// slots lead to the same candidates as positions would, in 16 bits. The walk follows the even and
+// the odd candidates side by side, so two loads are in flight at once. A hash with no position
+// holds kNoPosition, which lies more than a window before any position.
 constexpr std::uint16_t kNoSlot = kWindow;
 constexpr std::int32_t kNoPosition = std::numeric_limits<std::int32_t>::min();
 
+// The last two positions inserted with one hash: the head of its chain and the one after it.
+struct Heads {
+  std::int32_t latest;
+  std::int32_t previous;
+};
+
 // The matcher's tables, made once per thread: an image encoder compresses one row set after another,
-// and fresh 192 KiB tables each time would be mapped and zeroed by the system for every image.
+// and fresh tables each time would be mapped and zeroed by the system for every image. Skip has a
+// slot for kNoSlot too, and every entry is a slot or kNoSlot from the start, so a walk that runs
+// past the window's end reads only defined entries inside the table.
 struct MatchTables {
+  MatchTables()
+      : head(std::make_unique_for_overwrite<std::int32_t[]>(kHashSize)),
+        second(std::make_unique_for_overwrite<std::int32_t[]>(kHashSize)),
+        skip(std::make_unique<std::uint16_t[]>(kWindow + 1)) {
+    std::fill_n(skip.get(), kWindow + 1, kNoSlot);
+  }
+  // Two tables rather than one of pairs: stored as one word, the position an insert writes would
+  // wait for the load of the one it replaces, and inserts of one hash in a row would queue.
   std::unique_ptr<std::int32_t[]> head;
-  std::unique_ptr<std::uint16_t[]> chain;
+  std::unique_ptr<std::int32_t[]> second;
+  std::unique_ptr<std::uint16_t[]> skip;
 };
 
 MatchTables& threadTables() {
-  thread_local MatchTables tables{std::make_unique_for_overwrite<std::int32_t[]>(kHashSize),
-                                  std::make_unique_for_overwrite<std::uint16_t[]>(kWindow)};
+  thread_local MatchTables tables;
   return tables;
+}
+
+// The slot `next` as seen from `slot`: how far back it lies, or at least a window for kNoSlot.
+inline std::int64_t stepBack(std::uint32_t slot, std::uint32_t next) {
+  return ((slot - next) & (kWindow - 1)) + (next & kNoSlot);
 }
 
 class Lz77 {
  public:
   Lz77(ByteView data, BitWriter& out)
       : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
-        head_(threadTables().head.get()), chain_(threadTables().chain.get()) {
+        head_(threadTables().head.get()), second_(threadTables().second.get()), skip_(threadTables().skip.get()) {
     clearHeads();
-    // Chain entries are written when their position is inserted and read only after that.
+    // Skip entries are written when their position is inserted and read only after that.
   }
 
   void run() {
@@ -207,12 +232,13 @@ class Lz77 {
       int bestDistance = 0;
       if (i + 2 < n_) {
         const std::uint32_t h = hash(i);
-        const std::int64_t head = head_[h];
+        const Heads heads = {head_[h], second_[h]};
+        const std::int64_t head = heads.latest;
         if (head == i - 1 && longRun(i)) {
           i = emitRun(i, h);
           continue;
         }
-        if (i - head <= kWindow) search(i, i - head, bestLength, bestDistance);
+        if (i - head <= kWindow) search(i, heads, bestLength, bestDistance);
         link(i, h);
       }
       if (bestLength < kMinMatch) {
@@ -239,9 +265,10 @@ class Lz77 {
     const std::int64_t hashed = n_ - 2;
     if (hashed > kClearTouchedUpTo) {
       std::fill_n(head_, kHashSize, kNoPosition);
+      std::fill_n(second_, kHashSize, kNoPosition);
       return;
     }
-    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = kNoPosition;
+    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = second_[hash(p)] = kNoPosition;
   }
 
   // A run of one byte value long enough for a whole step of emitRun: the bytes from i - 1 through
@@ -255,9 +282,9 @@ class Lz77 {
   // Inside a run of equal bytes whose previous position heads the run's hash chain, the greedy walk
   // takes match(258, 1) at every step: the first candidate is one byte back and already reaches the
   // longest length. This writes all those steps at once, with exactly the inserts they make: each
-  // covered position has the run's hash and points one byte back. Only the last window's worth of
-  // chain slots is written, since earlier slots of the run would be overwritten by later ones before
-  // anything reads them. Returns the position after the last step.
+  // covered position has the run's hash and its chain goes back one byte a step. Only the last
+  // window's worth of skip slots is written, since earlier slots of the run would be overwritten by
+  // later ones before anything reads them. Returns the position after the last step.
   std::int64_t emitRun(std::int64_t i, std::uint32_t h) {
     const std::uint8_t value = data_[i];
     // The run's end: the first byte after i that differs from it (or the input's end).
@@ -273,23 +300,27 @@ class Lz77 {
     const Code distance = distanceCode(1);
     for (std::int64_t k = 0; k < steps; ++k) out_.put(length, distance);
 
-    for (std::int64_t p = std::max(i, stop - kWindow); p < stop; ++p) {
-      chain_[p & (kWindow - 1)] = static_cast<std::uint16_t>((p - 1) & (kWindow - 1));
+    // Position i's second step goes wherever i - 1's first one does; it may not be i - 2.
+    link(i, h);
+    for (std::int64_t p = std::max(i + 1, stop - kWindow); p < stop; ++p) {
+      skip_[p & (kWindow - 1)] = static_cast<std::uint16_t>((p - 2) & (kWindow - 1));
     }
     head_[h] = static_cast<std::int32_t>(stop - 1);
+    second_[h] = static_cast<std::int32_t>(stop - 2);
     return stop;
   }
 
-  // Walks the chain from the candidate `distance` bytes back: at most 48 candidates inside the
-  // window, the longest match winning and the nearer one among equals.
+  // Walks the chain from the hash's heads: at most 48 candidates inside the window, the longest
+  // match winning and the nearer one among equals.
   //
   // The quick test skips a candidate only when it cannot beat the best so far: it must agree on the
   // four bytes that end at the best length (a stricter form of testing the one byte there). Until a
   // match of 3 is found it must agree on the first three bytes: a shorter match never becomes a
   // token, and the candidate that first reaches the longest length is the same either way.
   //
-  // The walk goes from slot to slot, one load per step; the distance follows beside it.
-  void search(std::int64_t i, std::int64_t distance, int& bestLength, int& bestDistance) const {
+  // Each half of the walk goes from slot to slot, one load per step; the distances follow beside.
+  static_assert(kChainBudget % 2 == 0, "the walk takes candidates in pairs");
+  void search(std::int64_t i, Heads heads, int& bestLength, int& bestDistance) const {
     const std::uint8_t* here = data_ + i;
     const int longest = static_cast<int>(std::min<std::int64_t>(n_ - i, kMaxMatch));
     // The compared bytes: offset, mask and value. The candidate's four bytes at the offset lie
@@ -298,27 +329,49 @@ class Lz77 {
     int offset = 0;
     std::uint32_t mask = 0xFFFFFF;
     std::uint32_t wanted = load24(here);
-    std::uint32_t slot = static_cast<std::uint32_t>(i - distance) & (kWindow - 1);
-    for (int budget = kChainBudget;;) {
-      const std::uint8_t* there = here - distance;
-      if (((load32(there + offset) ^ wanted) & mask) == 0) {
-        const int length = matchLength(there, here, longest);
-        if (length > bestLength) {
-          bestLength = length;
-          bestDistance = static_cast<int>(distance);
-          if (length >= longest) return;
-          offset = length - 3;
-          mask = 0xFFFFFFFF;
-          wanted = load32(here + offset);
-        }
+    // Candidates 0, 2, 4, ... along `even`, 1, 3, 5, ... along `odd`; each pair is tested in order.
+    std::uint32_t even = static_cast<std::uint32_t>(heads.latest) & (kWindow - 1);
+    std::int64_t evenDistance = i - heads.latest;
+    std::uint32_t odd = static_cast<std::uint32_t>(heads.previous) & (kWindow - 1);
+    std::int64_t oddDistance = i - heads.previous;
+    for (int pairs = kChainBudget / 2; pairs > 0 && evenDistance <= kWindow; --pairs) {
+      const std::uint32_t evenNext = skip_[even];
+      const std::uint32_t oddNext = skip_[odd];
+      // Both quick tests first, so that a pair where neither passes costs one branch. Past the
+      // window the odd test reads the even candidate again instead (it is inside the input).
+      const bool oddInside = oddDistance <= kWindow;
+      const std::int64_t oddRead = oddInside ? oddDistance : evenDistance;
+      const bool evenPasses = ((load32(here - evenDistance + offset) ^ wanted) & mask) == 0;
+      const bool oddPasses = ((load32(here - oddRead + offset) ^ wanted) & mask) == 0;
+      if (evenPasses | (oddInside & oddPasses)) {
+        if (test(here, evenDistance, longest, offset, mask, wanted, bestLength, bestDistance)) return;
+        if (!oddInside) return;
+        if (test(here, oddDistance, longest, offset, mask, wanted, bestLength, bestDistance)) return;
+      } else if (!oddInside) {
+        return;  // every later candidate lies further back
       }
-      const std::uint32_t next = chain_[slot];
-      if (--budget == 0) return;
-      // A slot marked kNoSlot adds at least the window, which ends the walk.
-      distance += ((slot - next) & (kWindow - 1)) + (next & kNoSlot);
-      if (distance > kWindow) return;
-      slot = next;
+      evenDistance += stepBack(even, evenNext);
+      oddDistance += stepBack(odd, oddNext);
+      even = evenNext;
+      odd = oddNext;
     }
+  }
+
+  // One candidate of search: true when its match reaches the longest length (the walk is over).
+  [[gnu::always_inline]] static bool test(const std::uint8_t* here, std::int64_t distance, int longest, int& offset,
+                                          std::uint32_t& mask, std::uint32_t& wanted, int& bestLength,
+                                          int& bestDistance) {
+    const std::uint8_t* there = here - distance;
+    if (((load32(there + offset) ^ wanted) & mask) != 0) return false;
+    const int length = matchLength(there, here, longest);
+    if (length <= bestLength) return false;
+    bestLength = length;
+    bestDistance = static_cast<int>(distance);
+    if (length >= longest) return true;
+    offset = length - 3;
+    mask = 0xFFFFFFFF;
+    wanted = load32(here + offset);
+    return false;
   }
 
   // Three bytes as the low bytes of a word.
@@ -349,12 +402,17 @@ class Lz77 {
 #endif
     for (; p < to; ++p) link(p, hash(p));
   }
-  // Inserts position p with hash h: the chain remembers the previous head, the head becomes p.
+  // Inserts position p with hash h: its skip entry is the hash's previous position, which the latest
+  // one replaces; p becomes the latest.
   void link(std::int64_t p, std::uint32_t h) {
-    const std::int64_t previous = head_[h];
-    chain_[p & (kWindow - 1)] =
-        p - previous < kWindow ? static_cast<std::uint16_t>(previous & (kWindow - 1)) : kNoSlot;
+    const std::int32_t latest = head_[h];
+    skip_[p & (kWindow - 1)] = slotOf(second_[h], p);
     head_[h] = static_cast<std::int32_t>(p);
+    second_[h] = latest;
+  }
+  // The chain entry of position q as seen from p: its slot, or kNoSlot a window or more back.
+  static std::uint16_t slotOf(std::int64_t q, std::int64_t p) {
+    return p - q < kWindow ? static_cast<std::uint16_t>(q & (kWindow - 1)) : kNoSlot;
   }
 
   const std::uint8_t* data_;
@@ -362,7 +420,8 @@ class Lz77 {
   BitWriter& out_;
   // The thread's tables (below): a matcher never runs inside another on one thread.
   std::int32_t* head_;
-  std::uint16_t* chain_;
+  std::int32_t* second_;
+  std::uint16_t* skip_;
 };
 
 // The stream's buffer, kept per thread like the matcher's tables and grown without zeroing: the
