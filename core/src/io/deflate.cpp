@@ -232,6 +232,12 @@ class Lz77 {
       int bestDistance = 0;
       if (i + 2 < n_) {
         const std::uint32_t h = hash(i);
+        if (i + 3 < n_) {
+          // After a literal the next search is at i + 1: start loading its heads now.
+          const std::uint32_t next = hash(i + 1);
+          __builtin_prefetch(head_ + next);
+          __builtin_prefetch(second_ + next);
+        }
         const Heads heads = {head_[h], second_[h]};
         const std::int64_t head = heads.latest;
         if (head == i - 1 && longRun(i)) {
@@ -239,7 +245,7 @@ class Lz77 {
           continue;
         }
         if (i - head <= kWindow) search(i, heads, bestLength, bestDistance);
-        link(i, h);
+        link(i, h, heads);
       }
       if (bestLength < kMinMatch) {
         out_.put(kWriter.literal[data_[i]]);
@@ -404,11 +410,12 @@ class Lz77 {
   }
   // Inserts position p with hash h: its skip entry is the hash's previous position, which the latest
   // one replaces; p becomes the latest.
-  void link(std::int64_t p, std::uint32_t h) {
-    const std::int32_t latest = head_[h];
-    skip_[p & (kWindow - 1)] = slotOf(second_[h], p);
+  void link(std::int64_t p, std::uint32_t h) { link(p, h, {head_[h], second_[h]}); }
+  // The same with the hash's heads already read.
+  void link(std::int64_t p, std::uint32_t h, Heads heads) {
+    skip_[p & (kWindow - 1)] = slotOf(heads.previous, p);
     head_[h] = static_cast<std::int32_t>(p);
-    second_[h] = latest;
+    second_[h] = heads.latest;
   }
   // The chain entry of position q as seen from p: its slot, or kNoSlot a window or more back.
   static std::uint16_t slotOf(std::int64_t q, std::int64_t p) {
