@@ -196,7 +196,7 @@ struct MatchTables {
   MatchTables()
       : head(std::make_unique_for_overwrite<std::int32_t[]>(kHashSize)),
         second(std::make_unique_for_overwrite<std::int32_t[]>(kHashSize)),
-        skip(std::make_unique<std::uint16_t[]>(kWindow + 1)) {
+        skip(std::make_unique_for_overwrite<std::uint16_t[]>(kWindow + 1)) {
     std::fill_n(skip.get(), kWindow + 1, kNoSlot);
   }
   // Two tables rather than one of pairs: stored as one word, the position an insert writes would
@@ -419,7 +419,7 @@ class Lz77 {
   }
   // The chain entry of position q as seen from p: its slot, or kNoSlot a window or more back.
   static std::uint16_t slotOf(std::int64_t q, std::int64_t p) {
-    return p - q < kWindow ? static_cast<std::uint16_t>(q & (kWindow - 1)) : kNoSlot;
+    return q > p - kWindow ? static_cast<std::uint16_t>(q & (kWindow - 1)) : kNoSlot;
   }
 
   const std::uint8_t* data_;
