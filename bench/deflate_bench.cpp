@@ -4,6 +4,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <ctime>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -75,9 +76,13 @@ Bytes zlibCompress(const Bytes& data, int level) {
   return out;
 }
 
-void label(benchmark::State& state, int kind) {
+const char* kindName(int kind) {
   static const char* names[] = {"random", "sprite", "equal", "json"};
-  state.SetLabel(names[kind]);
+  return names[kind];
+}
+
+void label(benchmark::State& state, int kind) {
+  state.SetLabel(kindName(kind));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input(kind).size()));
 }
 
@@ -99,6 +104,32 @@ void BM_Deflate_Zlib(benchmark::State& state) {
   for (auto _ : state) size = zlibCompress(data, level).size();
   state.counters["size"] = static_cast<double>(size);
   label(state, kind);
+}
+
+// This thread's CPU time in seconds: the machine may be shared, and waiting is not our cost.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Our deflate and zlib level 6 on the same input, taking turns within each iteration so that both
+// see the same machine load; "vs_zlib6_speed" is zlib's CPU time over ours (above 1: we are faster).
+void BM_Deflate_SpeedVsZlib6(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Bytes& data = input(kind);
+  double ours = 0;
+  double zlib = 0;
+  for (auto _ : state) {
+    const double start = threadSeconds();
+    benchmark::DoNotOptimize(quorvel::Deflate::zlibCompress(data).size());
+    const double middle = threadSeconds();
+    benchmark::DoNotOptimize(zlibCompress(data, 6).size());
+    ours += middle - start;
+    zlib += threadSeconds() - middle;
+  }
+  state.counters["vs_zlib6_speed"] = zlib / ours;
+  state.SetLabel(kindName(kind));
 }
 
 // Streams to read: zlib level 6 (dynamic blocks) and our own writer's (one fixed block).
@@ -162,6 +193,7 @@ void BM_Inflate_Libdeflate(benchmark::State& state) {
 // inflate, the stream's writer (0 zlib -6, 1 ours).
 BENCHMARK(BM_Deflate_Ours)->DenseRange(0, 3);
 BENCHMARK(BM_Deflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {6, 1}});
+BENCHMARK(BM_Deflate_SpeedVsZlib6)->DenseRange(0, 3);
 BENCHMARK(BM_Inflate_Ours)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Inflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Deflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {6}});

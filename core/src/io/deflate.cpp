@@ -6,7 +6,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/src/io/deflate_tables.h"
 
@@ -25,11 +30,10 @@ constexpr int kHashSize = 32768;
 constexpr int kChainBudget = 48;
 constexpr int kMaxMatch = 258;
 constexpr int kMinMatch = 3;
-constexpr std::int64_t kBitWriterCapacity = 4096;
 // Fixed codes never spend more than 9 bits on an input byte (a literal; matches spend less), so the
 // whole stream fits this bound and the writer never has to move it.
 std::int64_t outputBound(std::size_t inputSize) {
-  return std::max<std::int64_t>(kBitWriterCapacity, static_cast<std::int64_t>(inputSize / 8 * 9 + inputSize % 8 * 2 + 16));
+  return static_cast<std::int64_t>(inputSize / 8 * 9 + inputSize % 8 * 2 + 16);
 }
 
 // A code ready for the bit writer: its bits in stream order and how many there are.
@@ -98,21 +102,29 @@ Code distanceCode(int distance) {
           5u + kDistExtra[code]};
 }
 
-// Packs codes into bytes, first bit in bit 0. Whole 32-bit words leave the buffer at once; the byte
-// order of the stream is the same as writing byte by byte.
+inline void store64(std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+
+// Packs codes into bytes, first bit in bit 0, into a buffer with room for the whole stream plus
+// kSlack bytes. Every put stores the whole 64-bit buffer and moves on by the bytes it completed, so
+// no put branches; fewer than 8 bits wait in the buffer between puts.
 class BitWriter {
  public:
-  explicit BitWriter(std::int64_t capacity) : out_(capacity) {}
+  static constexpr std::int64_t kSlack = 8;
+
+  explicit BitWriter(std::uint8_t* out) : start_(out), out_(out) {}
 
   // count <= 32, and the value is below 2^count.
   [[gnu::always_inline]] void put(std::uint32_t bits, std::uint32_t count) {
     buffer_ |= std::uint64_t{bits} << count_;
     count_ += count;
-    if (count_ >= 32) {
-      out_.u32le(buffer_);
-      buffer_ >>= 32;
-      count_ -= 32;
+    if constexpr (std::endian::native == std::endian::little) {
+      store64(out_, buffer_);
+    } else {
+      for (int k = 0; k < 8; ++k) out_[k] = static_cast<std::uint8_t>(buffer_ >> (8 * k));
     }
+    out_ += count_ >> 3;
+    buffer_ >>= count_ & ~7u;
+    count_ &= 7;
   }
   [[gnu::always_inline]] void put(Code code) { put(code.bits, code.count); }
   // A length code and a distance code together: at most 13 + 18 = 31 bits.
@@ -120,17 +132,12 @@ class BitWriter {
     put(length.bits | (distance.bits << length.count), length.count + distance.count);
   }
 
-  Bytes finish() {
-    while (count_ > 0) {
-      out_.byte(static_cast<std::uint32_t>(buffer_ & 0xFF));
-      buffer_ >>= 8;
-      count_ = count_ > 8 ? count_ - 8 : 0;
-    }
-    return out_.takeBytes();
-  }
+  // The stream's length in bytes; its last byte, if partial, is already stored (zero padded).
+  std::int64_t finish() const { return (out_ - start_) + (count_ > 0 ? 1 : 0); }
 
  private:
-  ByteWriter out_;
+  std::uint8_t* start_;
+  std::uint8_t* out_;
   std::uint64_t buffer_ = 0;
   std::uint32_t count_ = 0;
 };
@@ -161,32 +168,61 @@ inline std::uint32_t load32(const std::uint8_t* p) {
   return v;
 }
 
-// The greedy matcher of one compress call: a head table per 15-bit hash and a chain per window slot.
+// The greedy matcher of one compress call. The candidates of a position are the earlier positions
+// with the same 15-bit hash, nearest first (its hash chain), while they lie inside the window, at
+// most 48 of them.
 //
-// The chain keeps, per slot, how far back the previous position with the same hash lies (0: none
-// within the window) instead of the position itself. It is only read for a candidate inside the
-// window, whose slot no later position can have taken yet, so both forms lead to the same candidates;
-// the 16-bit form halves the memory the walk touches.
+// Per hash the tables keep the last two positions inserted: the chain's first two candidates. Per
+// window slot, skip keeps the slot of the position two steps further along the chain, or kNoSlot
+// when that position lies a window or more back (no walk that reaches this slot could use it). It is
+// only read for a candidate inside the window, whose slot no later position can have taken yet, so
+// slots lead to the same candidates as positions would, in 16 bits. The walk follows the even and
+// the odd candidates side by side, so two loads are in flight at once. A hash with no position
+// holds kNoPosition, which lies more than a window before any position.
+constexpr std::uint16_t kNoSlot = kWindow;
+constexpr std::int32_t kNoPosition = std::numeric_limits<std::int32_t>::min();
+
+// The last two positions inserted with one hash: the head of its chain and the one after it.
+struct Heads {
+  std::int32_t latest;
+  std::int32_t previous;
+};
+
 // The matcher's tables, made once per thread: an image encoder compresses one row set after another,
-// and fresh 192 KiB tables each time would be mapped and zeroed by the system for every image.
+// and fresh tables each time would be mapped and zeroed by the system for every image. Skip has a
+// slot for kNoSlot too, and every entry is a slot or kNoSlot from the start, so a walk that runs
+// past the window's end reads only defined entries inside the table.
 struct MatchTables {
+  MatchTables()
+      : head(std::make_unique_for_overwrite<std::int32_t[]>(kHashSize)),
+        second(std::make_unique_for_overwrite<std::int32_t[]>(kHashSize)),
+        skip(std::make_unique_for_overwrite<std::uint16_t[]>(kWindow + 1)) {
+    std::fill_n(skip.get(), kWindow + 1, kNoSlot);
+  }
+  // Two tables rather than one of pairs: stored as one word, the position an insert writes would
+  // wait for the load of the one it replaces, and inserts of one hash in a row would queue.
   std::unique_ptr<std::int32_t[]> head;
-  std::unique_ptr<std::uint16_t[]> chain;
+  std::unique_ptr<std::int32_t[]> second;
+  std::unique_ptr<std::uint16_t[]> skip;
 };
 
 MatchTables& threadTables() {
-  thread_local MatchTables tables{std::make_unique_for_overwrite<std::int32_t[]>(kHashSize),
-                                  std::make_unique_for_overwrite<std::uint16_t[]>(kWindow)};
+  thread_local MatchTables tables;
   return tables;
+}
+
+// The slot `next` as seen from `slot`: how far back it lies, or at least a window for kNoSlot.
+inline std::int64_t stepBack(std::uint32_t slot, std::uint32_t next) {
+  return ((slot - next) & (kWindow - 1)) + (next & kNoSlot);
 }
 
 class Lz77 {
  public:
   Lz77(ByteView data, BitWriter& out)
       : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
-        head_(threadTables().head.get()), chain_(threadTables().chain.get()) {
+        head_(threadTables().head.get()), second_(threadTables().second.get()), skip_(threadTables().skip.get()) {
     clearHeads();
-    // Chain entries are written when their position is inserted and read only after that.
+    // Skip entries are written when their position is inserted and read only after that.
   }
 
   void run() {
@@ -196,13 +232,20 @@ class Lz77 {
       int bestDistance = 0;
       if (i + 2 < n_) {
         const std::uint32_t h = hash(i);
-        const std::int64_t head = head_[h];
+        if (i + 3 < n_) {
+          // After a literal the next search is at i + 1: start loading its heads now.
+          const std::uint32_t next = hash(i + 1);
+          __builtin_prefetch(head_ + next);
+          __builtin_prefetch(second_ + next);
+        }
+        const Heads heads = {head_[h], second_[h]};
+        const std::int64_t head = heads.latest;
         if (head == i - 1 && longRun(i)) {
           i = emitRun(i, h);
           continue;
         }
-        if (head >= 0) search(i, i - head, bestLength, bestDistance);
-        link(i, h);
+        if (i - head <= kWindow) search(i, heads, bestLength, bestDistance);
+        link(i, h, heads);
       }
       if (bestLength < kMinMatch) {
         out_.put(kWriter.literal[data_[i]]);
@@ -211,7 +254,7 @@ class Lz77 {
       }
       out_.put(kWriter.length[bestLength], distanceCode(bestDistance));
       const std::int64_t end = std::min(i + bestLength, n_ - 2);
-      for (std::int64_t j = i + 1; j < end; ++j) link(j, hash(j));
+      linkRange(i + 1, end);
       i += bestLength;
     }
   }
@@ -227,10 +270,11 @@ class Lz77 {
   void clearHeads() {
     const std::int64_t hashed = n_ - 2;
     if (hashed > kClearTouchedUpTo) {
-      std::fill_n(head_, kHashSize, -1);
+      std::fill_n(head_, kHashSize, kNoPosition);
+      std::fill_n(second_, kHashSize, kNoPosition);
       return;
     }
-    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = -1;
+    for (std::int64_t p = 0; p < hashed; ++p) head_[hash(p)] = second_[hash(p)] = kNoPosition;
   }
 
   // A run of one byte value long enough for a whole step of emitRun: the bytes from i - 1 through
@@ -244,9 +288,9 @@ class Lz77 {
   // Inside a run of equal bytes whose previous position heads the run's hash chain, the greedy walk
   // takes match(258, 1) at every step: the first candidate is one byte back and already reaches the
   // longest length. This writes all those steps at once, with exactly the inserts they make: each
-  // covered position has the run's hash and points one byte back. Only the last window's worth of
-  // chain slots is written, since earlier slots of the run would be overwritten by later ones before
-  // anything reads them. Returns the position after the last step.
+  // covered position has the run's hash and its chain goes back one byte a step. Only the last
+  // window's worth of skip slots is written, since earlier slots of the run would be overwritten by
+  // later ones before anything reads them. Returns the position after the last step.
   std::int64_t emitRun(std::int64_t i, std::uint32_t h) {
     const std::uint8_t value = data_[i];
     // The run's end: the first byte after i that differs from it (or the input's end).
@@ -262,64 +306,120 @@ class Lz77 {
     const Code distance = distanceCode(1);
     for (std::int64_t k = 0; k < steps; ++k) out_.put(length, distance);
 
-    for (std::int64_t p = std::max(i, stop - kWindow); p < stop; ++p) chain_[p & (kWindow - 1)] = 1;
+    // Position i's second step goes wherever i - 1's first one does; it may not be i - 2.
+    link(i, h);
+    for (std::int64_t p = std::max(i + 1, stop - kWindow); p < stop; ++p) {
+      skip_[p & (kWindow - 1)] = static_cast<std::uint16_t>((p - 2) & (kWindow - 1));
+    }
     head_[h] = static_cast<std::int32_t>(stop - 1);
+    second_[h] = static_cast<std::int32_t>(stop - 2);
     return stop;
   }
 
-  // Walks the chain from the candidate `distance` bytes back: at most 48 candidates inside the
-  // window, the longest match winning and the nearer one among equals.
+  // Walks the chain from the hash's heads: at most 48 candidates inside the window, the longest
+  // match winning and the nearer one among equals.
   //
   // The quick test skips a candidate only when it cannot beat the best so far: it must agree on the
   // four bytes that end at the best length (a stricter form of testing the one byte there). Until a
   // match of 3 is found it must agree on the first three bytes: a shorter match never becomes a
   // token, and the candidate that first reaches the longest length is the same either way.
-  void search(std::int64_t i, std::int64_t distance, int& bestLength, int& bestDistance) const {
+  //
+  // Each half of the walk goes from slot to slot, one load per step; the distances follow beside.
+  static_assert(kChainBudget % 2 == 0, "the walk takes candidates in pairs");
+  void search(std::int64_t i, Heads heads, int& bestLength, int& bestDistance) const {
     const std::uint8_t* here = data_ + i;
     const int longest = static_cast<int>(std::min<std::int64_t>(n_ - i, kMaxMatch));
-    // The compared bytes: offset, mask and value, read without passing the input's end.
+    // The compared bytes: offset, mask and value. The candidate's four bytes at the offset lie
+    // before here + offset + 3, which is inside the input (offset + 4 <= longest once the mask is
+    // full; three bytes are always there at offset 0).
     int offset = 0;
     std::uint32_t mask = 0xFFFFFF;
     std::uint32_t wanted = load24(here);
-    int budget = kChainBudget;
-    while (distance <= kWindow && budget > 0) {
-      const std::uint8_t* there = here - distance;
-      if (((load32At(there + offset, mask) ^ wanted) & mask) == 0) {
-        const int length = matchLength(there, here, longest);
-        if (length > bestLength) {
-          bestLength = length;
-          bestDistance = static_cast<int>(distance);
-          if (length >= longest) return;
-          offset = length - 3;
-          mask = 0xFFFFFFFF;
-          wanted = load32(here + offset);
-        }
+    // Candidates 0, 2, 4, ... along `even`, 1, 3, 5, ... along `odd`; each pair is tested in order.
+    std::uint32_t even = static_cast<std::uint32_t>(heads.latest) & (kWindow - 1);
+    std::int64_t evenDistance = i - heads.latest;
+    std::uint32_t odd = static_cast<std::uint32_t>(heads.previous) & (kWindow - 1);
+    std::int64_t oddDistance = i - heads.previous;
+    for (int pairs = kChainBudget / 2; pairs > 0 && evenDistance <= kWindow; --pairs) {
+      const std::uint32_t evenNext = skip_[even];
+      const std::uint32_t oddNext = skip_[odd];
+      // Both quick tests first, so that a pair where neither passes costs one branch. Past the
+      // window the odd test reads the even candidate again instead (it is inside the input).
+      const bool oddInside = oddDistance <= kWindow;
+      const std::int64_t oddRead = oddInside ? oddDistance : evenDistance;
+      const bool evenPasses = ((load32(here - evenDistance + offset) ^ wanted) & mask) == 0;
+      const bool oddPasses = ((load32(here - oddRead + offset) ^ wanted) & mask) == 0;
+      if (evenPasses | (oddInside & oddPasses)) {
+        if (test(here, evenDistance, longest, offset, mask, wanted, bestLength, bestDistance)) return;
+        if (!oddInside) return;
+        if (test(here, oddDistance, longest, offset, mask, wanted, bestLength, bestDistance)) return;
+      } else if (!oddInside) {
+        return;  // every later candidate lies further back
       }
-      const std::uint32_t back = chain_[(i - distance) & (kWindow - 1)];
-      --budget;
-      if (back == 0) return;
-      distance += back;
+      evenDistance += stepBack(even, evenNext);
+      oddDistance += stepBack(odd, oddNext);
+      even = evenNext;
+      odd = oddNext;
     }
+  }
+
+  // One candidate of search: true when its match reaches the longest length (the walk is over).
+  [[gnu::always_inline]] static bool test(const std::uint8_t* here, std::int64_t distance, int longest, int& offset,
+                                          std::uint32_t& mask, std::uint32_t& wanted, int& bestLength,
+                                          int& bestDistance) {
+    const std::uint8_t* there = here - distance;
+    if (((load32(there + offset) ^ wanted) & mask) != 0) return false;
+    const int length = matchLength(there, here, longest);
+    if (length <= bestLength) return false;
+    bestLength = length;
+    bestDistance = static_cast<int>(distance);
+    if (length >= longest) return true;
+    offset = length - 3;
+    mask = 0xFFFFFFFF;
+    wanted = load32(here + offset);
+    return false;
   }
 
   // Three bytes as the low bytes of a word.
   static std::uint32_t load24(const std::uint8_t* p) {
     return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
   }
-  // Four bytes, or three when the mask says so (the fourth may lie past the input).
-  static std::uint32_t load32At(const std::uint8_t* p, std::uint32_t mask) {
-    return mask == 0xFFFFFFFF ? load32(p) : load24(p);
-  }
 
   std::uint32_t hash(std::int64_t p) const {
     return ((std::uint32_t{data_[p]} << 10) ^ (std::uint32_t{data_[p + 1]} << 5) ^ data_[p + 2]) & 0x7FFF;
   }
-  // Inserts position p with hash h: the chain remembers the previous head, the head becomes p.
-  void link(std::int64_t p, std::uint32_t h) {
-    const std::int64_t previous = head_[h];
-    const std::int64_t back = p - previous;
-    chain_[p & (kWindow - 1)] = previous >= 0 && back <= kWindow ? static_cast<std::uint16_t>(back) : 0;
+  // Inserts positions from..to - 1 in order (to <= n - 2). Their hashes are made eight at a time
+  // first: they depend on the bytes alone, while the inserts depend on each other.
+  void linkRange(std::int64_t from, std::int64_t to) {
+    std::int64_t p = from;
+#if defined(__SSE2__)
+    // Eight hashes need the ten bytes p .. p + 9, inside the input while p + 7 < to.
+    alignas(16) std::uint16_t hashes[8];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi16(0x7FFF);
+    for (; p + 8 <= to; p += 8) {
+      const __m128i b0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(data_ + p)), zero);
+      const __m128i b1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(data_ + p + 1)), zero);
+      const __m128i b2 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(data_ + p + 2)), zero);
+      const __m128i h = _mm_xor_si128(_mm_xor_si128(_mm_slli_epi16(b0, 10), _mm_slli_epi16(b1, 5)), b2);
+      _mm_store_si128(reinterpret_cast<__m128i*>(hashes), _mm_and_si128(h, mask));
+      for (int k = 0; k < 8; ++k) link(p + k, hashes[k]);
+    }
+#endif
+    for (; p < to; ++p) link(p, hash(p));
+  }
+  // Inserts position p with hash h: its skip entry is the hash's previous position, which the latest
+  // one replaces; p becomes the latest.
+  void link(std::int64_t p, std::uint32_t h) { link(p, h, {head_[h], second_[h]}); }
+  // The same with the hash's heads already read.
+  void link(std::int64_t p, std::uint32_t h, Heads heads) {
+    skip_[p & (kWindow - 1)] = slotOf(heads.previous, p);
     head_[h] = static_cast<std::int32_t>(p);
+    second_[h] = heads.latest;
+  }
+  // The chain entry of position q as seen from p: its slot, or kNoSlot a window or more back.
+  static std::uint16_t slotOf(std::int64_t q, std::int64_t p) {
+    return q > p - kWindow ? static_cast<std::uint16_t>(q & (kWindow - 1)) : kNoSlot;
   }
 
   const std::uint8_t* data_;
@@ -327,27 +427,74 @@ class Lz77 {
   BitWriter& out_;
   // The thread's tables (below): a matcher never runs inside another on one thread.
   std::int32_t* head_;
-  std::uint16_t* chain_;
+  std::int32_t* second_;
+  std::uint16_t* skip_;
 };
+
+// The stream's buffer, kept per thread like the matcher's tables and grown without zeroing: the
+// stream is copied out at the end, so a small image does not touch a large fresh allocation.
+class StreamBuffer {
+ public:
+  // Room for n bytes; the contents are undefined.
+  std::uint8_t* reserve(std::int64_t n) {
+    if (n > capacity_) {
+      bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(n));
+      capacity_ = n;
+    }
+    return bytes_.get();
+  }
+  // Gives a large buffer back to the system once its stream has been copied out.
+  void trim() {
+    if (capacity_ > kMaxKeptBytes) {
+      bytes_.reset();
+      capacity_ = 0;
+    }
+  }
+
+ private:
+  static constexpr std::int64_t kMaxKeptBytes = 8 << 20;
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::int64_t capacity_ = 0;
+};
+
+StreamBuffer& threadStreamBuffer() {
+  thread_local StreamBuffer buffer;
+  return buffer;
+}
+
+// Writes the stream after `prefix` bytes of the thread's buffer and returns the buffer; `length`
+// becomes the stream's length. The buffer has room for 4 more bytes after the stream.
+std::uint8_t* writeStream(ByteView data, std::int64_t prefix, std::int64_t& length) {
+  std::uint8_t* out = threadStreamBuffer().reserve(prefix + outputBound(data.size()) + 4 + BitWriter::kSlack);
+  BitWriter bits(out + prefix);
+  bits.put(1, 1);  // BFINAL: the one and only block
+  bits.put(1, 2);  // BTYPE 01: fixed Huffman codes
+  Lz77(data, bits).run();
+  bits.put(fixedLiteralCode(256));  // end of block
+  length = bits.finish();
+  return out;
+}
 
 }  // namespace
 
 Bytes Deflate::compress(ByteView data) {
-  BitWriter out(outputBound(data.size()));
-  out.put(1, 1);  // BFINAL: the one and only block
-  out.put(1, 2);  // BTYPE 01: fixed Huffman codes
-  Lz77(data, out).run();
-  out.put(fixedLiteralCode(256));  // end of block
-  return out.finish();
+  std::int64_t length = 0;
+  const std::uint8_t* stream = writeStream(data, 0, length);
+  Bytes out(stream, stream + length);
+  threadStreamBuffer().trim();
+  return out;
 }
 
 Bytes Deflate::zlibCompress(ByteView data) {
-  ByteWriter out(static_cast<std::int64_t>(data.size() / 2) + 64);
-  out.byte(0x78);
-  out.byte(0x01);
-  out.bytes(compress(data));
-  out.u32be(adler32(data));
-  return out.takeBytes();
+  std::int64_t length = 0;
+  std::uint8_t* out = writeStream(data, 2, length);
+  out[0] = 0x78;
+  out[1] = 0x01;
+  const std::uint32_t adler = adler32(data);
+  for (int k = 0; k < 4; ++k) out[2 + length + k] = static_cast<std::uint8_t>(adler >> (24 - 8 * k));
+  Bytes wrapped(out, out + 2 + length + 4);
+  threadStreamBuffer().trim();
+  return wrapped;
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <string>
 #include <random>
 #include <variant>
 
@@ -38,6 +39,28 @@ Bytes spriteData(std::size_t n, unsigned seed) {
     }
     out.push_back(0);  // PNG filter byte
     out.insert(out.end(), row.begin(), row.end());
+  }
+  out.resize(n);
+  return out;
+}
+
+// Pretty-printed JSON of a few keys with numbers, cut at n bytes: short repeats at many distances.
+Bytes jsonData(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  const char* keys[] = {"name", "opacity", "blend", "visible", "frames", "duration", "tag", "cels"};
+  std::string out = "{\n";
+  while (out.size() < n) out += "  \"" + std::string(keys[rng() % 8]) + "\": " + std::to_string(rng() % 1000) + ",\n";
+  out.resize(n);
+  return Bytes(out.begin(), out.end());
+}
+
+// Runs of a few byte values with lengths from 1 to past the window.
+Bytes runData(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  Bytes out;
+  while (out.size() < n) {
+    const std::size_t length = rng() % 8 == 0 ? 1 + rng() % 40000 : 1 + rng() % 600;
+    out.insert(out.end(), length, static_cast<std::uint8_t>(rng() % 4 * 60));
   }
   out.resize(n);
   return out;
@@ -280,6 +303,39 @@ TEST(DeflateWriterTest, TokensEqualTheReferenceMatcher) {
     inputs.push_back(few);
   }
   for (std::size_t k = 0; k < inputs.size(); ++k) EXPECT_EQ(tokensOf(inputs[k]), referenceTokens(inputs[k])) << k;
+}
+
+// The writer's bytes are a contract (files written before stay byte-identical): each input's stream
+// is pinned by its length and CRC-32, taken from the writer before any speed work.
+TEST(DeflateWriterTest, OutputBytesStayTheSame) {
+  Bytes lowEntropy(150000);
+  std::mt19937 rng(25);
+  for (auto& b : lowEntropy) b = static_cast<std::uint8_t>(rng() % 3);
+  struct Case {
+    const char* what;
+    Bytes input;
+    std::size_t size;
+    std::uint32_t crc;
+  };
+  const Case cases[] = {
+      {"empty", {}, 2, 0x6AF4413C},
+      {"one byte", {0x42}, 3, 0x9BC06D99},
+      {"random 100,000", randomData(100000, 21), 105435, 0x92655D74},
+      {"sprite rows 300,000", spriteData(300000, 22), 11760, 0x1D5941CF},
+      {"JSON 200,000", jsonData(200000, 23), 47006, 0xF2BC623A},
+      {"runs 400,000", runData(400000, 24), 3006, 0xE516E258},
+      {"runs around sprites", sparseData(26), 2554, 0x1F54E564},
+      {"three values 150,000", lowEntropy, 54307, 0x88CAD653},
+  };
+  for (const Case& c : cases) {
+    const Bytes out = Deflate::compress(c.input);
+    EXPECT_EQ(out.size(), c.size) << c.what;
+    EXPECT_EQ(::crc32(0, out.data(), static_cast<uInt>(out.size())), c.crc) << c.what;
+  }
+  // The zlib wrapper around the same stream.
+  const Bytes wrapped = Deflate::zlibCompress(spriteData(300000, 22));
+  EXPECT_EQ(wrapped.size(), 11766u);
+  EXPECT_EQ(::crc32(0, wrapped.data(), static_cast<uInt>(wrapped.size())), 0xB3E963BEu);
 }
 
 TEST(DeflateWriterTest, ZlibAndLibdeflateReadOurStreams) {
