@@ -1,5 +1,7 @@
 // The timelapse of a 512 x 512 drawing: what one capture costs (the comparison and encoding a worker
-// does), and how much 600 captures of short strokes hold (plain copies would hold 600 MiB).
+// does), how much 600 captures of short strokes hold (plain copies would hold 600 MiB), and what a capture
+// leaves on the UI thread: the snapshot of a large document, and the copy the next stroke then makes of
+// the one cel it writes while the worker still holds the snapshot.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -56,5 +58,19 @@ void BM_TimelapseSixHundredCaptures(benchmark::State& state) {
   state.counters["held_MiB"] = held;
 }
 BENCHMARK(BM_TimelapseSixHundredCaptures)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_TimelapseCaptureUiThreadPart(benchmark::State& state) {
+  constexpr int kLayers = 16, kFrames = 12;
+  const PixelDocumentPtr document = bench::artDocument(kSide, kLayers, kFrames);
+  PixelBuffer& cel = *document->buffer(0, kLayers / 2);
+  std::mt19937 rng(3);
+  PixelDocumentPtr held = document->snapshot();
+  for (auto _ : state) {
+    stroke(cel, rng);
+    held = document->snapshot();
+    benchmark::DoNotOptimize(held.get());
+  }
+}
+BENCHMARK(BM_TimelapseCaptureUiThreadPart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

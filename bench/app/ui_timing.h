@@ -1,19 +1,15 @@
 #pragma once
 // What the app benchmarks share: an application object that times every event it delivers (the UI
 // thread's busy stretches), a wait that runs the event loop until a future finishes, an editor clock that
-// stands still, and art-like documents of any size.
+// stands still; art-like documents come from art_content.h.
 #include <algorithm>
 #include <chrono>
-#include <random>
-#include <string>
-#include <vector>
 
 #include <QCoreApplication>
 
 #include "app/src/async/future.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "bench/art_content.h"
-#include "core/src/model/document.h"
 
 namespace quorvel::bench {
 
@@ -57,17 +53,5 @@ class StillClock final : public EditorClock {
   std::int64_t nowMs() const override { return 0; }
   std::unique_ptr<EditorTimer> startTimer(int, std::function<void()>) override { return std::make_unique<EditorTimer>(); }
 };
-
-// side x side, every cel painted with art-like content.
-inline PixelDocumentPtr artDocument(int side, int layers, int frames, unsigned seed = 11) {
-  std::vector<std::string> names;
-  for (int l = 0; l < layers; ++l) names.push_back("Lớp " + std::to_string(l));
-  auto doc = std::make_shared<PixelDocument>(side, side, DocumentOptions{.frameCount = frames, .layerNames = names});
-  std::mt19937 rng(seed);
-  for (int f = 0; f < frames; ++f) {
-    for (int l = 0; l < layers; ++l) paintArtLayer(*doc->buffer(f, l), rng);
-  }
-  return doc;
-}
 
 }  // namespace quorvel::bench
