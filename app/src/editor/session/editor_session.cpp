@@ -16,7 +16,11 @@ EditorSession::EditorSession(std::shared_ptr<VersionStore> store, Clock clock)
       timelapse_(std::make_unique<SessionTimelapse>()),
       lastWrite_(readyFuture()) {}
 
-EditorSession::~EditorSession() { dispose(); }
+EditorSession::~EditorSession() {
+  dispose();
+  // Their saves were started when they were let go; whatever has not settled by now settles unheard.
+  for (const auto& leaving : leaving_) leaving->dispose();
+}
 
 EditorController* EditorSession::obtain(const QString& id, const Factory& create, std::optional<QString> projectId) {
   if (controller_ && id_ == id) return controller_.get();
@@ -48,14 +52,29 @@ EditorController* EditorSession::attach(std::unique_ptr<EditorController> contro
 
 void EditorSession::release(std::unique_ptr<EditorController> controller) {
   controller->setStepListener({});
-  // Owned by the flush's continuation from here: it lives until its last save has settled.
-  std::shared_ptr<EditorController> leaving(controller.release(), [](EditorController* c) { c->deleteLater(); });
+  // A playing controller would keep its frame timer running until the flush completes.
+  controller->stop();
+  // The session keeps the controller until its last save has settled. The continuation holds guarded
+  // pointers only: dropped unrun when the program ends, it owns nothing whose release would need the
+  // event loop again.
+  QPointer<EditorController> guarded(controller.get());
+  Future<void> flushed = controller->flush();
+  leaving_.push_back(std::move(controller));
   QPointer<EditorSession> self(this);
-  leaving->flush().whenDone([leaving, self](const Future<void>&) {
-    if (leaving->hasSaver() && leaving->saveStatus() == SaveStatus::error && self) {
+  flushed.whenDone([guarded, self](const Future<void>&) {
+    if (!self || !guarded) return;
+    EditorController* leaving = guarded.data();
+    if (leaving->hasSaver() && leaving->saveStatus() == SaveStatus::error) {
       emit self->notice(unsavedNotice(leaving->name(), leaving->notice()));
     }
     leaving->dispose();
+    auto owned = std::find_if(self->leaving_.begin(), self->leaving_.end(),
+                              [leaving](const auto& held) { return held.get() == leaving; });
+    if (owned != self->leaving_.end()) {
+      owned->release();
+      self->leaving_.erase(owned);
+      leaving->deleteLater();
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QObject>
@@ -35,7 +36,8 @@ class EditorSession final : public QObject {
   static inline const QString kAutoVersionLabel = QStringLiteral("Tự lưu");
 
   EditorSession(std::shared_ptr<VersionStore> store, Clock clock);
-  // Lets the live controller save, then disposes it.
+  // Lets the live controller start its last save and disposes it; controllers whose save has not settled
+  // are deleted with the session.
   ~EditorSession() override;
 
   // The live controller when its id is id; otherwise a new one from create, which replaces the live one.
@@ -88,6 +90,8 @@ class EditorSession final : public QObject {
   std::shared_ptr<VersionStore> store_;
   Clock clock_;
   std::unique_ptr<EditorController> controller_;
+  // Controllers let go of whose last save has not settled yet; deleted with the session at the latest.
+  std::vector<std::unique_ptr<EditorController>> leaving_;
   std::optional<QString> id_;
   std::optional<QString> projectId_;
   std::unique_ptr<SessionTimelapse> timelapse_;
