@@ -1,5 +1,8 @@
 #include "bench/art_content.h"
 
+#include <string>
+#include <vector>
+
 namespace quorvel::bench {
 
 void paintArtLayer(PixelBuffer& buffer, std::mt19937& rng) {
@@ -18,6 +21,17 @@ void paintArtLayer(PixelBuffer& buffer, std::mt19937& rng) {
     }
   }
   buffer.touch();
+}
+
+PixelDocumentPtr artDocument(int side, int layers, int frames, unsigned seed) {
+  std::vector<std::string> names;
+  for (int l = 0; l < layers; ++l) names.push_back("Lớp " + std::to_string(l));
+  auto doc = std::make_shared<PixelDocument>(side, side, DocumentOptions{.frameCount = frames, .layerNames = names});
+  std::mt19937 rng(seed);
+  for (int f = 0; f < frames; ++f) {
+    for (int l = 0; l < layers; ++l) paintArtLayer(*doc->buffer(f, l), rng);
+  }
+  return doc;
 }
 
 }  // namespace quorvel::bench

@@ -1,6 +1,7 @@
 // The composite cache against a full flatten on a 512x512 canvas of 32 layers: an unchanged frame, a
 // frame after a one-pixel edit (into a layer holding a small sprite, and into a layer covering most of the
-// canvas, whose whole opaque rectangle is re-flattened), and the repaint while painting one layer.
+// canvas, whose whole opaque rectangle is re-flattened unless the edit is reported to the cache), and the
+// repaint while painting one layer.
 
 #include <benchmark/benchmark.h>
 
@@ -61,16 +62,19 @@ void BM_CacheFrameUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
-// One pixel of the given layer flips between two colours before every frame.
-void onePixelEdit(benchmark::State& state, int layer, int x, int y) {
+// One pixel of the given layer flips between two colours before every frame; reported, the cache is told
+// which pixel changed, as the editor tells it after a stroke.
+void onePixelEdit(benchmark::State& state, int layer, int x, int y, bool reported = false) {
   auto doc = makeDocument();
   CompositeCache cache(doc);
   cache.frame(0);
-  PixelBuffer& buffer = *doc->buffer(0, layer);
+  const PixelBufferPtr& buffer = doc->buffer(0, layer);
   Color colours[2] = {0xFF10F010, 0xFFF01010};
   int turn = 0;
   for (auto _ : state) {
-    buffer.set(x, y, colours[turn ^= 1]);
+    const std::int64_t since = buffer->revision();
+    buffer->set(x, y, colours[turn ^= 1]);
+    if (reported) cache.changed(buffer, since, PixelBounds{x, y, 1, 1});
     benchmark::DoNotOptimize(cache.frame(0));
   }
   state.counters["dirtyPixels"] = static_cast<double>(cache.work().lastDirty->w) * cache.work().lastDirty->h;
@@ -83,6 +87,22 @@ void BM_CacheFrameAfterOnePixelEditInFullLayer(benchmark::State& state) {
   onePixelEdit(state, kEditedLayer, 256, 256);
 }
 BENCHMARK(BM_CacheFrameAfterOnePixelEditInFullLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_CacheFrameAfterReportedOnePixelEditInSprite(benchmark::State& state) {
+  onePixelEdit(state, kSpriteLayer, 310, 210, true);
+}
+BENCHMARK(BM_CacheFrameAfterReportedOnePixelEditInSprite)->Unit(benchmark::kMicrosecond);
+
+void BM_CacheFrameAfterReportedOnePixelEditInFullLayer(benchmark::State& state) {
+  onePixelEdit(state, kEditedLayer, 256, 256, true);
+}
+BENCHMARK(BM_CacheFrameAfterReportedOnePixelEditInFullLayer)->Unit(benchmark::kMicrosecond);
+
+// The background covers every pixel of the canvas.
+void BM_CacheFrameAfterReportedOnePixelEditInBackground(benchmark::State& state) {
+  onePixelEdit(state, 0, 256, 256, true);
+}
+BENCHMARK(BM_CacheFrameAfterReportedOnePixelEditInBackground)->Unit(benchmark::kMicrosecond);
 
 void BM_CacheFrameEditing(benchmark::State& state) {
   auto doc = makeDocument();

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include "app/src/app/pending_work.h"
+
 namespace {
 
 // A test may end while a worker it started is still running; its result then waits for the event
@@ -15,7 +17,9 @@ namespace {
 void settleBackgroundWork() {
   for (int round = 0; round < 100; ++round) {
     if (!QThreadPool::globalInstance()->waitForDone(30000)) return;
-    QCoreApplication::sendPostedEvents();
+    // Continuations queue their next steps as they run: one pass would leave a chain half-run, its
+    // futures waiting for ever and its closures destroyed only with the application.
+    quorvel::finishPendingWork(30000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (QThreadPool::globalInstance()->activeThreadCount() == 0) return;
   }

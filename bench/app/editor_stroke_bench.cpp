@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
-#include "bench/art_content.h"
+#include "bench/app/ui_timing.h"
 #include "core/src/model/document.h"
 #include "core/src/render/composite_cache.h"
 
@@ -22,22 +21,6 @@ constexpr int kLayers = 16;
 constexpr int kMoves = 200;
 constexpr int kActiveLayer = kLayers / 2;
 
-// Time stands still and timers never fire: the benchmark measures the stroke alone.
-class StillClock final : public EditorClock {
- public:
-  std::int64_t nowMs() const override { return 0; }
-  std::unique_ptr<EditorTimer> startTimer(int, std::function<void()>) override { return std::make_unique<EditorTimer>(); }
-};
-
-PixelDocumentPtr artDocument() {
-  std::vector<std::string> names;
-  for (int i = 0; i < kLayers; ++i) names.push_back("Lớp " + std::to_string(i + 1));
-  auto doc = std::make_shared<PixelDocument>(kSide, kSide, DocumentOptions{.layerNames = names});
-  std::mt19937 rng(26);
-  for (int i = 0; i < kLayers; ++i) bench::paintArtLayer(*doc->buffer(0, i), rng);
-  return doc;
-}
-
 // A zig-zag of short pointer moves, as a hand drags across the middle of the canvas.
 std::vector<PixelPoint> strokePath() {
   std::vector<PixelPoint> path;
@@ -46,8 +29,8 @@ std::vector<PixelPoint> strokePath() {
 }
 
 void runStroke(benchmark::State& state, EditorTool tool, int brush) {
-  EditorController editor(artDocument(), kActiveLayer, "bench", [](PixelDocumentPtr) { return readyFuture(); },
-                          std::make_shared<StillClock>());
+  EditorController editor(bench::artDocument(kSide, kLayers, 1, 26), kActiveLayer, "bench",
+                          [](PixelDocumentPtr) { return readyFuture(); }, std::make_shared<bench::StillClock>());
   editor.setTool(tool);
   editor.setBrushSize(brush);
   const std::vector<PixelPoint> path = strokePath();

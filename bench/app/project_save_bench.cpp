@@ -5,72 +5,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "bench/art_content.h"
+#include "bench/app/ui_timing.h"
 #include "app/src/data/projects/local_project_repository.h"
 #include "core/src/model/document.h"
 
 namespace {
 
 using namespace quorvel;
-using Clock = std::chrono::steady_clock;
+using bench::ms;
+using bench::waitFor;
+using Clock = bench::UiClock;
 
 constexpr int kSide = 512;
 constexpr int kLayers = 16;
 constexpr int kFrames = 12;
 
-// An application object that times every event it delivers: the UI thread's busy stretches.
-class TimingApplication : public QCoreApplication {
- public:
-  using QCoreApplication::QCoreApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    const auto start = Clock::now();
-    const bool result = QCoreApplication::notify(receiver, event);
-    longest = std::max(longest, Clock::now() - start);
-    return result;
-  }
-
-  Clock::duration longest{};
-};
-
-TimingApplication* application() {
-  static int argc = 1;
-  static char name[] = "quorvel_bench";
-  static char* argv[] = {name, nullptr};
-  static TimingApplication* app = QCoreApplication::instance() ? nullptr : new TimingApplication(argc, argv);
-  return app;
-}
-
-PixelDocumentPtr artDocument() {
-  std::vector<std::string> names;
-  for (int l = 0; l < kLayers; ++l) names.push_back("Lớp " + std::to_string(l));
-  auto doc = std::make_shared<PixelDocument>(kSide, kSide, DocumentOptions{.frameCount = kFrames, .layerNames = names});
-  std::mt19937 rng(11);
-  for (int f = 0; f < kFrames; ++f) {
-    for (int l = 0; l < kLayers; ++l) bench::paintArtLayer(*doc->buffer(f, l), rng);
-  }
-  return doc;
-}
-
-template <class T>
-void waitFor(const Future<T>& future) {
-  while (!future.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 void BM_ProjectSave(benchmark::State& state) {
-  TimingApplication* app = application();
+  bench::TimingApplication* app = bench::timingApplication();
   if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
   QTemporaryDir documents;
   LocalProjectRepository repo(documents.path() + QStringLiteral("/Quorvel"));
-  const PixelDocumentPtr document = artDocument();
+  const PixelDocumentPtr document = bench::artDocument(kSide, kLayers, kFrames);
   NewProjectSpec spec;
   spec.name = QStringLiteral("Bench");
   spec.width = kSide;

@@ -23,6 +23,8 @@
 #include "core/src/model/document.h"
 #include "app/src/editor/commands/menu_editor.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/editor_session_provider.h"
 #include "core/src/io/qvl.h"
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
@@ -81,6 +83,8 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   overlay_ = new DropOverlay(this);
   notice_ = new QvNoticeBox(this);
   notice_->setObjectName(QStringLiteral("desktop-notice"));
+  // The editor session names a project whose last edits it could not save as it let the editor go.
+  connect(container_.read(editorSessionProvider).get(), &EditorSession::notice, this, &DesktopShell::showNotice);
 }
 
 DesktopShell::~DesktopShell() {

@@ -1,6 +1,7 @@
 #include "core/src/render/composite_cache.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -158,8 +159,9 @@ OptionalBounds CompositeCache::boundsOf(const PixelBufferPtr& buffer) {
   return bounds;
 }
 
-OptionalBounds CompositeCache::canvasRect(const Cel& cel) {
-  const OptionalBounds b = boundsOf(cel.buffer());
+OptionalBounds CompositeCache::canvasRect(const Cel& cel) { return toCanvas(boundsOf(cel.buffer()), cel); }
+
+OptionalBounds CompositeCache::toCanvas(const OptionalBounds& b, const Cel& cel) const {
   if (!b) return std::nullopt;
   const PixelDocument& doc = *document_;
   // In 64 bits: offsets reach ± the canvas size and bounds its width, so the sum stays small, but the
@@ -174,9 +176,51 @@ OptionalBounds CompositeCache::canvasRect(const Cel& cel) {
 }
 
 void CompositeCache::pruneMemo() {
-  if (memo_.size() < pruneAt_) return;
+  if (memo_.size() + reports_.size() < pruneAt_) return;
   std::erase_if(memo_, [](const auto& item) { return item.first.expired(); });
-  pruneAt_ = std::max<std::size_t>(64, memo_.size() * 2);
+  std::erase_if(reports_, [](const auto& item) { return item.first.expired(); });
+  pruneAt_ = std::max<std::size_t>(64, (memo_.size() + reports_.size()) * 2);
+}
+
+// ---- Reported changes
+
+void CompositeCache::changed(const PixelBufferPtr& buffer, std::int64_t since, const OptionalBounds& rect) {
+  if (!buffer) throw ArgumentError("No buffer given");
+  const std::int64_t now = buffer->revision();
+  if (since > now) throw ArgumentError("Revision " + std::to_string(since) + " is ahead of the buffer");
+  auto it = reports_.find(buffer);
+  if (it == reports_.end()) {
+    reports_.emplace(std::weak_ptr<const PixelBuffer>(buffer), Report{since, now, rect, since, rect});
+  } else if (it->second.until == since) {
+    // The earlier report ends where this one starts: together they cover both stretches.
+    it->second = Report{it->second.since, now, detail::unite(it->second.rect, rect), since, rect};
+  } else {
+    it->second = Report{since, now, rect, since, rect};
+  }
+  pruneMemo();
+}
+
+std::optional<OptionalBounds> CompositeCache::reportedChange(const Cel& cel, std::int64_t cachedRevision) {
+  const PixelBufferPtr& buffer = cel.buffer();
+  auto it = reports_.find(buffer);
+  if (it == reports_.end()) return std::nullopt;
+  const Report& report = it->second;
+  if (report.until != buffer->revision()) return std::nullopt;
+  OptionalBounds rect;
+  if (cachedRevision == report.since) {
+    rect = report.rect;
+  } else if (cachedRevision == report.lastSince) {
+    rect = report.lastRect;
+  } else {
+    return std::nullopt;
+  }
+  // Pixels with alpha now lie inside those known at the report's start or inside what changed: a
+  // rectangle that may be wider than the exact one, which only widens later clips, never misses a pixel.
+  auto known = memo_.find(buffer);
+  if (known != memo_.end() && known->second.revision == cachedRevision) {
+    known->second = Bounds{report.until, detail::unite(known->second.bounds, rect)};
+  }
+  return toCanvas(rect, cel);
 }
 
 // ---- Flattening
@@ -214,8 +258,9 @@ PixelBufferPtr CompositeCache::frame(int f) {
       const std::int64_t revision = cels[i]->buffer()->revision();
       if (revision == revisions[i]) continue;
       changed = true;
+      const std::optional<OptionalBounds> reported = reportedChange(*cels[i], revisions[i]);
       const OptionalBounds now = canvasRect(*cels[i]);
-      dirty = detail::unite(dirty, detail::unite(rects[i], now));
+      dirty = detail::unite(dirty, reported ? *reported : detail::unite(rects[i], now));
       rects[i] = now;
       revisions[i] = revision;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The flattened image of every frame of one document, brought up to date with as little work as possible:
 // nothing when nothing changed, a re-flatten clipped to the changed cels' rectangles when only pixels
-// changed (noticed through buffer revisions), a full flatten otherwise.
+// changed (noticed through buffer revisions), a full flatten otherwise. An editor that knows where it
+// painted says so (changed), and the re-flatten is then clipped to that rectangle alone, however much of
+// the canvas the layer covers.
 
 #include <cstdint>
 #include <map>
@@ -48,6 +50,12 @@ class CompositeCache {
   PixelBufferPtr frameEditing(int frame, int leaf);
   // Drops the cached image of that frame, or of every frame; the next frame() flattens it whole.
   void invalidate(std::optional<int> frame = std::nullopt);
+  // Tells the cache that the buffer's pixels now differ from those it held at revision since only inside
+  // rect (buffer coordinates; nothing when no pixel differs). frame() then re-flattens, for every cel of
+  // that buffer whose cached image was made at exactly that revision, only that rectangle moved by the
+  // cel's offset. Reports that follow one another (one's since is the other's revision) add up; a report
+  // that does not reach back to a cached image is not used, and the cache finds the change itself.
+  void changed(const PixelBufferPtr& buffer, std::int64_t since, const OptionalBounds& rect);
 
   const CompositeCacheWork& work() const { return work_; }
 
@@ -68,10 +76,24 @@ class CompositeCache {
     OptionalBounds bounds;
   };
 
+  // From revision since to revision until, the buffer's pixels changed only inside rect; from lastSince,
+  // the start of the newest report added to it, only inside lastRect.
+  struct Report {
+    std::int64_t since;
+    std::int64_t until;
+    OptionalBounds rect;
+    std::int64_t lastSince;
+    OptionalBounds lastRect;
+  };
+
   Key frameKey(int frame, std::vector<std::shared_ptr<const Cel>>& cels) const;
   void appendPartKey(Key& key, const std::shared_ptr<LayerNode>& node, int frame) const;
   OptionalBounds boundsOf(const PixelBufferPtr& buffer);
   OptionalBounds canvasRect(const Cel& cel);
+  OptionalBounds toCanvas(const OptionalBounds& rect, const Cel& cel) const;
+  // The reported change of the cel's buffer since the cached revision, when a report covers exactly it;
+  // the memo's bounds are widened by it instead of scanned again.
+  std::optional<OptionalBounds> reportedChange(const Cel& cel, std::int64_t cachedRevision);
   const PixelBufferPtr& part(int frame, const std::vector<std::shared_ptr<LayerNode>>& nodes,
                              std::optional<Entry>& stored);
   void flatten(const LayerGroup& group, int frame, PixelBuffer& target, bool solo, const OptionalBounds& clip);
@@ -82,6 +104,7 @@ class CompositeCache {
   // Keyed by the buffer's control block: it outlives the buffer while the key exists, so no other buffer
   // can take its place, and the pixels themselves are freed with the buffer.
   std::map<std::weak_ptr<const PixelBuffer>, Bounds, std::owner_less<>> memo_;
+  std::map<std::weak_ptr<const PixelBuffer>, Report, std::owner_less<>> reports_;
   std::size_t pruneAt_ = 64;
   std::optional<Entry> below_;
   std::optional<Entry> above_;

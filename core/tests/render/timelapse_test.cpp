@@ -65,7 +65,7 @@ TEST(Timelapse, KeepsOnlyChangedPicturesButCountsEveryStep) {
   EXPECT_EQ(timelapse.steps, 2);
   // The kept picture is a copy: painting on afterwards changes nothing in it.
   picture.set(0, 0, 0xFFFFFFFF);
-  EXPECT_EQ(timelapse.frames()[0]->get(0, 0), 0xFF112233u);
+  EXPECT_EQ(timelapse.frame(0)->get(0, 0), 0xFF112233u);
   EXPECT_TRUE(timelapse.capture(picture));
   // Same pixels at another size is another picture.
   EXPECT_TRUE(timelapse.capture(pictureOf(0, 4, 1)));
@@ -103,17 +103,16 @@ TEST(Timelapse, ThinsToEveryOtherPictureAndTheNewestAtTheLimit) {
   for (Color i = 1; i <= 600; ++i) EXPECT_TRUE(timelapse.capture(pictureOf(0xFF000000 | i)));
   EXPECT_EQ(timelapse.size(), 600u);
   EXPECT_TRUE(timelapse.capture(pictureOf(0xFF000000 | 601)));
-  const auto frames = timelapse.frames();
-  ASSERT_EQ(frames.size(), 301u);
-  for (std::size_t k = 0; k < frames.size(); ++k) {
-    EXPECT_EQ(frames[k]->get(0, 0), 0xFF000000u | static_cast<Color>(2 * k + 1)) << k;
+  ASSERT_EQ(timelapse.size(), 301u);
+  for (int k = 0; k < 301; ++k) {
+    EXPECT_EQ(timelapse.frame(k)->get(0, 0), 0xFF000000u | static_cast<Color>(2 * k + 1)) << k;
   }
   // It grows again up to the limit and halves once more, still keeping the newest.
   for (Color i = 602; i <= 900; ++i) timelapse.capture(pictureOf(0xFF000000 | i));
   EXPECT_EQ(timelapse.size(), 600u);
   timelapse.capture(pictureOf(0xFF000000 | 901));
   EXPECT_EQ(timelapse.size(), 301u);
-  EXPECT_EQ(timelapse.frames().back()->get(0, 0), 0xFF000000u | 901);
+  EXPECT_EQ(timelapse.frame(300)->get(0, 0), 0xFF000000u | 901);
   EXPECT_EQ(timelapse.steps, 901);
 }
 

@@ -93,31 +93,53 @@ Future<std::vector<DocVersion>> LocalVersionStore::list(const QString& projectId
   });
 }
 
+namespace {
+
+// What an add hands its worker: a snapshot of the document as it was at the call, and where it goes.
+struct VersionJob {
+  QString folder;
+  QString id;
+  PixelDocumentPtr snapshot;
+  QDateTime time;
+  QString label;
+  bool milestone = false;
+};
+
+// Flattens, encodes and writes one version, then adds it to the index: all of it off the UI thread, since
+// a large document takes many frames to encode.
+DocVersion writeVersion(const VersionJob& job) {
+  DocVersion version = VersionStore::describe(job.id, *job.snapshot, job.time, job.label, job.milestone);
+  const Bytes encoded = Qvl::encode(*job.snapshot);
+  AtomicFile::ensureFolder(job.folder);
+  const QString base = job.folder + QLatin1Char('/') + version.id;
+  writeAtomically(base + QStringLiteral(".qvl"), viewOf(encoded));
+  writeAtomically(base + QStringLiteral(".png"), viewOf(Png::encode(*version.thumbnail)));
+  Json index = readIndex(job.folder);
+  index.push_back(version.toJson());
+  writeIndex(job.folder, index);
+  return version;
+}
+
+}  // namespace
+
 Future<DocVersion> LocalVersionStore::add(const QString& projectId, const PixelDocument& document,
                                           const QDateTime& time, const QString& label, bool milestone) {
-  // Encoded now, on the calling thread, so that later edits of the document cannot reach the file.
-  Bytes encoded;
-  DocVersion version;
-  QString folder;
+  // The snapshot is taken now, at no pixel cost (its buffers share their arrays until the editor writes),
+  // so later edits cannot reach the version; the worker encodes it when the queue reaches this call.
+  VersionJob job;
   try {
-    folder = projectFolder(projectId);
+    job.folder = projectFolder(projectId);
     const std::int64_t micros = std::int64_t(time.toMSecsSinceEpoch()) * 1000;
-    version = describe(QStringLiteral("v%1").arg(micros), document, time, label, milestone);
-    if (!DocVersion::isValidId(version.id)) throw ArgumentError("Time before the epoch");
-    encoded = Qvl::encode(document);
+    job.id = QStringLiteral("v%1").arg(micros);
+    if (!DocVersion::isValidId(job.id)) throw ArgumentError("Time before the epoch");
+    job.snapshot = document.snapshot();
   } catch (...) {
     return failedFuture<DocVersion>(std::current_exception());
   }
-  return queue_.run<DocVersion>([folder, version, encoded = std::move(encoded)] {
-    AtomicFile::ensureFolder(folder);
-    const QString base = folder + QLatin1Char('/') + version.id;
-    writeAtomically(base + QStringLiteral(".qvl"), viewOf(encoded));
-    writeAtomically(base + QStringLiteral(".png"), viewOf(Png::encode(*version.thumbnail)));
-    Json index = readIndex(folder);
-    index.push_back(version.toJson());
-    writeIndex(folder, index);
-    return version;
-  });
+  job.time = time;
+  job.label = label;
+  job.milestone = milestone;
+  return queue_.enqueue<DocVersion>([job = std::move(job)] { return runInBackground<DocVersion, VersionJob>(job, writeVersion); });
 }
 
 Future<PixelDocumentPtr> LocalVersionStore::load(const QString& projectId, const QString& versionId) {

@@ -24,7 +24,8 @@ class LocalVersionStore : public VersionStore {
   // Entries with a missing or mistyped key, a malformed id or an undecodable thumbnail are left out;
   // thumbnails larger than a canvas are refused before they are decoded, on a worker.
   Future<std::vector<DocVersion>> list(const QString& projectId) override;
-  // The id is "v" and the time in microseconds since the epoch (UTC).
+  // The id is "v" and the time in microseconds since the epoch (UTC). The document is taken as it is at
+  // the call (a snapshot without pixel copies); flattening, encoding and writing happen on a worker.
   Future<DocVersion> add(const QString& projectId, const PixelDocument& document, const QDateTime& time,
                          const QString& label, bool milestone) override;
   // FileSystemError for a missing file, FormatDecodeException for a damaged one, ArgumentError for a

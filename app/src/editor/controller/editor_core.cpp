@@ -6,6 +6,7 @@
 #include "app/src/editor/controller/editor_saving.h"
 #include "app/src/editor/controller/editor_undo.h"
 #include "app/src/editor/controller/stroke_tools.h"
+#include "core/src/edit/history_commands.h"
 
 namespace quorvel {
 
@@ -45,6 +46,25 @@ void EditorCore::setNotice(const QString& text) {
 void EditorCore::pixelsChanged(std::optional<int> onlyFrame) {
   if (onlyFrame && hasLinks(*onlyFrame)) onlyFrame.reset();
   composites.invalidate(onlyFrame);
+  announcePixels(onlyFrame);
+}
+
+void EditorCore::reportCelChange(const PixelBufferPtr& buffer, std::int64_t since, bool recorded) {
+  OptionalBounds rect;
+  if (recorded) {
+    const auto& steps = undoPart().history().undoStack();
+    const auto* step = steps.empty() ? nullptr : dynamic_cast<const EditorStep*>(steps.back().get());
+    const auto* cels = step ? dynamic_cast<const CelsCommand*>(step->inner().get()) : nullptr;
+    // Without the one patch to read, the cache finds the change itself.
+    if (!cels || cels->patches().size() != 1) return;
+    const PixelPatch& patch = cels->patches().front().patch;
+    rect = PixelBounds{patch.x, patch.y, patch.w, patch.h};
+  }
+  composites.changed(buffer, since, rect);
+}
+
+void EditorCore::announcePixels(std::optional<int> onlyFrame) {
+  if (onlyFrame && hasLinks(*onlyFrame)) onlyFrame.reset();
   revision += 1;
   if (onlyFrame) {
     bumpFrameRevision(*onlyFrame);
@@ -104,8 +124,13 @@ bool EditorCore::checkLayer() {
 
 bool EditorCore::editLayer(const QString& label, const std::function<void(PixelBuffer&)>& edit) {
   if (!checkLayer()) return false;
+  const PixelBufferPtr buffer = document->buffer(frame, layer);
+  const std::int64_t since = buffer->revision();
   const bool edited = undoPart().history().editCel(*document, frame, layer, label.toStdString(), edit);
-  if (edited) pixelsChanged(frame);
+  if (edited) {
+    reportCelChange(buffer, since, true);
+    announcePixels(frame);
+  }
   return edited;
 }
 

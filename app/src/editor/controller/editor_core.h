@@ -74,6 +74,12 @@ class EditorCore final : public EditorPart {
   // or when none is given): drops those composites, bumps the counters, marks the document for
   // autosave and notifies.
   void pixelsChanged(std::optional<int> onlyFrame = std::nullopt);
+  // pixelsChanged keeping the composites: for changes the composite cache finds through the buffers'
+  // revisions or is told about (reportCelChange).
+  void announcePixels(std::optional<int> onlyFrame);
+  // Tells the composite cache where the cel buffer changed since its revision since: inside the patch of
+  // the step just recorded for it (recorded), or nowhere (a change undone before it was recorded).
+  void reportCelChange(const PixelBufferPtr& buffer, std::int64_t since, bool recorded);
   // True when a cel buffer of frame f is shared with another frame.
   bool hasLinks(int f) const;
   void bumpFrameRevision(int f) { frameRevisions[static_cast<std::size_t>(f)] += 1; }

@@ -134,6 +134,7 @@ bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, 
   }
   const CelPtr& cel = doc.cel(frame_, layer_);
   target_ = doc.editableBuffer(frame_, layer_);
+  startRevision_ = target_->revision();
   offset_ = PixelPoint{cel->dx(), cel->dy()};
   selection_ = c.celSelection(c.selection);
   const PixelPoint p{x - offset_.x, y - offset_.y};
@@ -163,7 +164,10 @@ bool StrokeTools::beginStroke(int x, int y, std::optional<EditorTool> override, 
       break;
   }
   tool_ = tool;
-  c.pixelsChanged(frame_);
+  // The brush writes the array directly: the touch makes its pixels visible to the caches by revision.
+  // The cached flattened frame stays; the stroke's end tells the cache where it painted.
+  target_->touch();
+  c.announcePixels(frame_);
   return true;
 }
 
@@ -200,6 +204,7 @@ void StrokeTools::moveStroke(int x, int y) {
       drawShape(*tool_, p);
       break;
   }
+  target_->touch();
   EditorCore& c = core();
   c.revision += 1;
   c.bumpFrameRevision(frame_);
@@ -240,6 +245,7 @@ void StrokeTools::endStroke() {
       c.selection = EditorCore::shifted(*c.selection, last_->x - start_->x, last_->y - start_->y);
     }
     target_->touch();
+    c.reportCelChange(target_, startRevision_, recorded);
     for (int f : doc.linkedFrames(frame_, layer_)) c.bumpFrameRevision(f);
   }
   clearPaintState();
@@ -259,6 +265,7 @@ void StrokeTools::cancelStroke() {
   EditorCore& c = core();
   if (tool != EditorTool::selectRect) {
     restoreCel();
+    c.reportCelChange(target_, startRevision_, false);
     c.revision += 1;
     c.bumpFrameRevision(frame_);
     saving().markDirty();
@@ -278,6 +285,7 @@ void StrokeTools::fill(PixelBufferPtr buffer, PixelPoint p) {
   const bool viewWasRemembered = c.hasRememberedView();
   c.rememberView();
   const PixelBufferPtr before = buffer->copy();
+  const std::int64_t since = buffer->revision();
   const std::int64_t changed = floodFill(*buffer, p.x, p.y, paintOptions());
   clearPaintState();
   sizeOverride_.reset();
@@ -287,8 +295,9 @@ void StrokeTools::fill(PixelBufferPtr buffer, PixelPoint p) {
     return;
   }
   buffer->touch();
-  undoPart().history().recordCel(*c.document, c.frame, c.layer, *before, labelOf(EditorTool::fill));
-  c.pixelsChanged(c.frame);
+  const bool recorded = undoPart().history().recordCel(*c.document, c.frame, c.layer, *before, labelOf(EditorTool::fill));
+  c.reportCelChange(buffer, since, recorded);
+  c.announcePixels(c.frame);
 }
 
 bool StrokeTools::beginMove(const PixelBufferPtr& buffer) {

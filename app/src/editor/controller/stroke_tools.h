@@ -86,6 +86,7 @@ class StrokeTools final : public EditorPart {
   std::optional<PixelPoint> start_;
   std::optional<PixelPoint> last_;
   PixelBufferPtr target_;  // the cel's buffer being painted
+  std::int64_t startRevision_ = 0;  // target_'s revision before the stroke painted
   std::unique_ptr<Stroke> stroke_;  // pencil and eraser
   PixelBufferPtr shapeBase_;  // line, rect and ellipse: the cel at the start
   std::unique_ptr<Move> move_;

@@ -41,6 +41,22 @@ class LocalVersions : public test::StorageTest {
   QString folder(const QString& project) { return root + "/versions/" + project; }
 };
 
+TEST_F(LocalVersions, AVersionHoldsTheDocumentAsItWasAtTheCallAndWritesLater) {
+  PixelDocumentPtr document = documentWith(2);
+  auto first = store.add("p1", *document, kStart, "A", false);
+  // Nothing is written within the call: encoding and files wait for a worker.
+  EXPECT_FALSE(first.isFinished());
+  EXPECT_FALSE(QDir(folder("p1")).exists());
+  document->buffer(0, 0)->set(7, 3, 0xFFFFFFFF);
+  auto second = store.add("p1", *document, kStart.addSecs(1), "B", false);
+  document->buffer(0, 0)->fill(0);
+  EXPECT_EQ(await(first).pixels, 2);
+  EXPECT_EQ(await(second).pixels, 3);
+  EXPECT_EQ(await(store.load("p1", first.result().id))->buffer(0, 0)->get(7, 3), 0u);
+  EXPECT_EQ(await(store.load("p1", second.result().id))->buffer(0, 0)->get(7, 3), 0xFFFFFFFFu);
+  EXPECT_EQ(labels(await(store.list("p1"))), (std::vector<QString>{"B", "A"}));
+}
+
 TEST_F(LocalVersions, AddWritesFilesAndListsNewestFirstWithThumbnails) {
   EXPECT_TRUE(await(store.list("p1")).empty());
   EXPECT_FALSE(QDir(folder("p1")).exists());

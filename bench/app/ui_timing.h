@@ -1,0 +1,57 @@
+#pragma once
+// What the app benchmarks share: an application object that times every event it delivers (the UI
+// thread's busy stretches), a wait that runs the event loop until a future finishes, an editor clock that
+// stands still; art-like documents come from art_content.h.
+#include <algorithm>
+#include <chrono>
+
+#include <QCoreApplication>
+
+#include "app/src/async/future.h"
+#include "app/src/editor/controller/editor_clock.h"
+#include "bench/art_content.h"
+
+namespace quorvel::bench {
+
+using UiClock = std::chrono::steady_clock;
+
+class TimingApplication : public QCoreApplication {
+ public:
+  using QCoreApplication::QCoreApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const auto start = UiClock::now();
+    const bool result = QCoreApplication::notify(receiver, event);
+    longest = std::max(longest, UiClock::now() - start);
+    return result;
+  }
+
+  UiClock::duration longest{};
+};
+
+// The process's one application object; null when another kind was made first.
+inline TimingApplication* timingApplication() {
+  static int argc = 1;
+  static char name[] = "quorvel_bench";
+  static char* argv[] = {name, nullptr};
+  static TimingApplication* app = QCoreApplication::instance()
+                                      ? dynamic_cast<TimingApplication*>(QCoreApplication::instance())
+                                      : new TimingApplication(argc, argv);
+  return app;
+}
+
+template <class T>
+void waitFor(const Future<T>& future) {
+  while (!future.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+inline double ms(UiClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Editor time that stands still, with timers that never fire: autosaves stay out of the figures.
+class StillClock final : public EditorClock {
+ public:
+  std::int64_t nowMs() const override { return 0; }
+  std::unique_ptr<EditorTimer> startTimer(int, std::function<void()>) override { return std::make_unique<EditorTimer>(); }
+};
+
+}  // namespace quorvel::bench
