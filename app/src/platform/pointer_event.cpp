@@ -7,16 +7,6 @@ namespace quorvel {
 
 namespace {
 
-int buttonBits(Qt::MouseButtons buttons) {
-  int bits = 0;
-  if (buttons & Qt::LeftButton) bits |= pointer_buttons::primary;
-  if (buttons & Qt::RightButton) bits |= pointer_buttons::secondary;
-  if (buttons & Qt::MiddleButton) bits |= pointer_buttons::tertiary;
-  if (buttons & Qt::BackButton) bits |= pointer_buttons::back;
-  if (buttons & Qt::ForwardButton) bits |= pointer_buttons::forward;
-  return bits;
-}
-
 PointerDeviceKind kindOf(const QMouseEvent& event) {
   const QPointingDevice* device = event.pointingDevice();
   if (!device) return PointerDeviceKind::mouse;
@@ -29,10 +19,20 @@ PointerDeviceKind kindOf(const QMouseEvent& event) {
 
 }  // namespace
 
+int pointerButtonBits(Qt::MouseButtons buttons) {
+  int bits = 0;
+  if (buttons & Qt::LeftButton) bits |= pointer_buttons::primary;
+  if (buttons & Qt::RightButton) bits |= pointer_buttons::secondary;
+  if (buttons & Qt::MiddleButton) bits |= pointer_buttons::tertiary;
+  if (buttons & Qt::BackButton) bits |= pointer_buttons::back;
+  if (buttons & Qt::ForwardButton) bits |= pointer_buttons::forward;
+  return bits;
+}
+
 PointerEvent pointerEventFromMouse(const QMouseEvent& event) {
   PointerEvent out;
   // A release reports the buttons still held after it; a press those held including the new one.
-  out.buttons = buttonBits(event.buttons());
+  out.buttons = pointerButtonBits(event.buttons());
   switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QtGlobal>
+#include <Qt>
 
 class QMouseEvent;
 
@@ -35,6 +36,7 @@ struct PointerEvent {
   double pressureMax = 1;
   double orientation = 0;  // radians: 0 leans toward the top of the screen, +pi/2 toward the right
   double tilt = 0;         // radians from upright
+  double radiusMajor = 0;  // a touch's larger contact radius in logical pixels; 0 when unknown
 
   friend bool operator==(const PointerEvent&, const PointerEvent&) = default;
 };
@@ -44,5 +46,8 @@ struct PointerEvent {
 // mouse events keep their kind; everything else, a pen whose reports Qt turned into mouse events
 // included, is a mouse.
 PointerEvent pointerEventFromMouse(const QMouseEvent& event);
+
+// The pointer_buttons bits of Qt's buttons: left is primary, right secondary, middle tertiary.
+int pointerButtonBits(Qt::MouseButtons buttons);
 
 }  // namespace quorvel
