@@ -42,6 +42,13 @@ void BM_SessionAutoVersionOfLargeDocument(benchmark::State& state) {
   EditorController* editor =
       session.obtain("p1", [] { return makeEditor(bench::artDocument(kSide, kLayers, kFrames)); }, QStringLiteral("p1"));
   waitFor(session.timelapseIdle());
+  // A first stroke before the clock moves: it builds the composite cache's parts of the active layer,
+  // which is the first stroke's cost, not the automatic version's; that cost is reported apart.
+  const auto firstStart = UiClock::now();
+  editor->beginStroke(99, 99);
+  editor->endStroke();
+  const UiClock::duration firstStroke = UiClock::now() - firstStart;
+  waitFor(session.timelapseIdle());
 
   UiClock::duration longestStep{}, longestEvent{};
   int x = 0;
@@ -61,6 +68,7 @@ void BM_SessionAutoVersionOfLargeDocument(benchmark::State& state) {
   state.counters["step_ms"] = ms(longestStep);
   state.counters["longest_event_ms"] = ms(longestEvent);
   state.counters["ui_busy_max_ms"] = ms(std::max(longestStep, longestEvent));
+  state.counters["first_stroke_ms"] = ms(firstStroke);
 }
 BENCHMARK(BM_SessionAutoVersionOfLargeDocument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
