@@ -16,21 +16,12 @@
 #include "app/src/platform/pointer_event.h"
 #include "app/src/platform/tablet_channel.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/test_pen_device.h"
 
 namespace quorvel {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-const QPointingDevice* penDevice(bool eraser) {
-  static const auto capabilities = QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
-                                   QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt;
-  static QPointingDevice tip(QStringLiteral("test pen"), 2001, QInputDevice::DeviceType::Stylus,
-                             QPointingDevice::PointerType::Pen, capabilities, 1, 2);
-  static QPointingDevice eraserEnd(QStringLiteral("test pen"), 2001, QInputDevice::DeviceType::Stylus,
-                                   QPointingDevice::PointerType::Eraser, capabilities, 1, 2);
-  return eraser ? &eraserEnd : &tip;
-}
 
 // A drawing surface as the canvas will be: it leaves tablet events to Qt, takes the mouse events that
 // follow, and passes each through the tablet holder.
@@ -73,7 +64,7 @@ class MacTabletPipelineTest : public ::testing::Test {
   // What the window system does with a pen: proximity to the application, then each point as a tablet
   // event to the window and, since no widget takes it, the same point as a mouse event.
   void proximity(bool enter, bool eraser) {
-    QTabletEvent event(enter ? QEvent::TabletEnterProximity : QEvent::TabletLeaveProximity, penDevice(eraser),
+    QTabletEvent event(enter ? QEvent::TabletEnterProximity : QEvent::TabletLeaveProximity, test::testPenDevice(eraser),
                        QPointF(), QPointF(), 0, 0, 0, 0, 0, 0, Qt::NoModifier, Qt::NoButton, Qt::NoButton);
     QApplication::sendEvent(qApp, &event);
   }
@@ -83,7 +74,7 @@ class MacTabletPipelineTest : public ::testing::Test {
                                          ? Qt::MouseButtons(Qt::NoButton)
                                          : Qt::MouseButtons(Qt::LeftButton);
     const QPointF inWindow = at + QPointF(20, 20);
-    QTabletEvent tablet(type, penDevice(eraser), inWindow, window.mapToGlobal(inWindow), pressure, xTilt, yTilt, 0, 0,
+    QTabletEvent tablet(type, test::testPenDevice(eraser), inWindow, window.mapToGlobal(inWindow), pressure, xTilt, yTilt, 0, 0,
                         0, Qt::NoModifier, button, buttons);
     QApplication::sendEvent(window.windowHandle(), &tablet);
     mouse(type == QEvent::TabletPress     ? QEvent::MouseButtonPress

@@ -31,6 +31,7 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/fake_editor_clock.h"
 #include "app/tests/support/key_input.h"
+#include "app/tests/support/test_pen_device.h"
 
 namespace quorvel::test {
 
@@ -136,18 +137,9 @@ class PixelCanvasFixture : public ::testing::Test {
   void hoverMouse(QPointF p) { mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
 
   // ---- Pen.
-  static const QPointingDevice* penDevice(bool eraser) {
-    static const auto caps = QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
-                             QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt;
-    static QPointingDevice tip(QStringLiteral("canvas test pen"), 3001, QInputDevice::DeviceType::Stylus,
-                               QPointingDevice::PointerType::Pen, caps, 1, 3);
-    static QPointingDevice eraserEnd(QStringLiteral("canvas test pen"), 3001, QInputDevice::DeviceType::Stylus,
-                                     QPointingDevice::PointerType::Eraser, caps, 1, 3);
-    return eraser ? &eraserEnd : &tip;
-  }
   void tablet(QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons, const PenInput& pen) {
     const QPointF w = p + kCanvasOrigin;
-    QTabletEvent event(type, penDevice(pen.eraser), w, window()->mapToGlobal(w), pen.pressure, pen.xTilt, pen.yTilt, 0,
+    QTabletEvent event(type, testPenDevice(pen.eraser), w, window()->mapToGlobal(w), pen.pressure, pen.xTilt, pen.yTilt, 0,
                        0, 0, pen.mods, button, buttons);
     QApplication::sendEvent(window(), &event);
   }
