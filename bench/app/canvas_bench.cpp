@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "app/src/editor/canvas/controller_image_source.h"
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
 #include "core/src/model/document.h"
 #include "core/src/render/composite_cache.h"
@@ -36,25 +36,9 @@ using namespace quorvel;
 constexpr int kSide = 512;
 constexpr int kMoves = 200;
 
-// Time stands still and timers never fire: the benchmark measures the stroke alone.
-class StillClock final : public EditorClock {
- public:
-  std::int64_t nowMs() const override { return 0; }
-  std::unique_ptr<EditorTimer> startTimer(int, std::function<void()>) override { return std::make_unique<EditorTimer>(); }
-};
-
-PixelDocumentPtr artDocument(int layers) {
-  std::vector<std::string> names;
-  for (int i = 0; i < layers; ++i) names.push_back("Lớp " + std::to_string(i + 1));
-  auto doc = std::make_shared<PixelDocument>(kSide, kSide, DocumentOptions{.layerNames = names});
-  std::mt19937 rng(26);
-  for (int i = 0; i < layers; ++i) bench::paintArtLayer(*doc->buffer(0, i), rng);
-  return doc;
-}
-
 std::unique_ptr<EditorController> editorOn(int layers, int active) {
-  return std::make_unique<EditorController>(artDocument(layers), active, "bench",
-                                            [](PixelDocumentPtr) { return readyFuture(); }, std::make_shared<StillClock>());
+  return std::make_unique<EditorController>(bench::artDocument(kSide, layers, 1, 26), active, "bench",
+                                            [](PixelDocumentPtr) { return readyFuture(); }, std::make_shared<bench::StillClock>());
 }
 
 // A zig-zag of short pointer moves, as a hand drags across the middle of the canvas.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
 #include "core/src/model/document.h"
 #include "core/src/render/composite_cache.h"
@@ -24,13 +25,6 @@ constexpr int kActiveLayer = kLayers / 2;
 constexpr int kSprite = 128;
 constexpr int kSpriteAt = 192;
 constexpr int kMoves = 64;
-
-// Time stands still and timers never fire: the benchmark measures the moves alone.
-class StillClock final : public EditorClock {
- public:
-  std::int64_t nowMs() const override { return 0; }
-  std::unique_ptr<EditorTimer> startTimer(int, std::function<void()>) override { return std::make_unique<EditorTimer>(); }
-};
 
 PixelDocumentPtr artDocument() {
   std::vector<std::string> names;
@@ -50,7 +44,7 @@ PixelDocumentPtr artDocument() {
 
 void runFloatingMove(benchmark::State& state, bool withCanvas) {
   EditorController editor(artDocument(), kActiveLayer, "bench", [](PixelDocumentPtr) { return readyFuture(); },
-                          std::make_shared<StillClock>());
+                          std::make_shared<bench::StillClock>());
   editor.selectRect(kSpriteAt, kSpriteAt, kSpriteAt + kSprite - 1, kSpriteAt + kSprite - 1);
   editor.liftFloating();
   editor.composites().frame(0);
