@@ -5,7 +5,8 @@
 // one map per event, exactly in the channel's wire form:
 //   {"type": "proximity", "enter": bool, "eraser": bool}
 //   {"type": "point", "eraser": bool, "pressure": 0..1, "tiltX": -1..1, "tiltY": -1..1}
-// Widgets that want the pen's data must leave tablet events ignored, so that the mouse events follow.
+// Widgets that read the pen through the channel leave tablet events ignored, so that the mouse events
+// follow; the pixel canvas takes tablet events itself and reads the pen from them.
 
 #include <QObject>
 #include <QVariant>
