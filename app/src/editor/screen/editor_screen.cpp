@@ -255,8 +255,6 @@ void EditorScreen::buildEditor() {
         if (self) self->penSample_.set(sample);
       },
       [tablet](const PointerEvent& event) { return tablet->adapt(event); });
-  stack_ = new EditorOverlayStack(canvas);
-
   body_ = new EditorBody();
   shortcuts_ = new EditorShortcuts(body_, [self](EditorCommand command) {
     if (self) self->run(command);
@@ -264,6 +262,8 @@ void EditorScreen::buildEditor() {
   scope_ = new EditorScope({&controller, view_.get(), images_.get(), ScopeAction<EditorCommand>(this, &EditorScreen::run),
                             ScopeAction<const QString&>(this, &EditorScreen::leave)},
                            shortcuts_, this);
+  // Built under the scope, so the notice inside joins it at once.
+  stack_ = new EditorOverlayStack(canvas, body_);
   scope_->setGeometry(rect());
   connect(&controller, &EditorController::changed, this, guarded(this, &EditorScreen::showNotice, [this] { syncBody(); }));
   syncBody();

@@ -11,6 +11,7 @@
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
 #include "app/src/editor/commands/editor_shortcuts.h"
+#include "app/src/editor/common/editor_notice.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
@@ -23,6 +24,7 @@
 #include "app/src/screens/fold_open/fold_open_screen.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
 namespace {
@@ -230,6 +232,8 @@ TEST_F(EditorScreenTest, ScreenshotOfAProjectInTheEditor) {
   ASSERT_TRUE(page);
   page->controller()->showNotice(u"Đã dán"_s);
   ASSERT_TRUE(waitUntil([&] { return !page->images()->display().isNull(); }));
+  ASSERT_TRUE(page->stack()->notice()->pill());
+  EXPECT_TRUE(page->stack()->notice()->pill()->isVisible());
   drainEvents();
   const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + u"/editor_screen_project.png"_s;
   EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
