@@ -1,11 +1,11 @@
 #include "app/src/editor/layouts/main_layout.h"
 
-#include <QChildEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/editor_builder.h"
+#include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
@@ -21,22 +21,6 @@ namespace {
 // The status colours are fixed by meaning, not by the theme.
 constexpr QRgb kSuccess = 0xFF98C379;
 constexpr QRgb kDanger = 0xFFE06C75;
-
-// The canvas area: the stack fills it.
-class CanvasArea final : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setGeometry(rect());
-  }
-  void childEvent(QChildEvent* event) override {
-    QWidget::childEvent(event);
-    if (event->added() && event->child()->isWidgetType()) static_cast<QWidget*>(event->child())->setGeometry(rect());
-  }
-};
 
 // A bar on the panel background with a divider line under it.
 class TopBar final : public QWidget {
@@ -156,7 +140,7 @@ MainLayout::MainLayout(QWidget* stack, const EditorActions& actions, QWidget* pa
   builder->hide();
 
   column->addWidget(bar);
-  canvasArea_ = new CanvasArea(this);
+  canvasArea_ = new FillBox(this);
   canvasArea_->setObjectName(QStringLiteral("canvas-area"));
   column->addWidget(canvasArea_, 1);
   if (stack) {

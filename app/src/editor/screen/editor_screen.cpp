@@ -26,6 +26,7 @@
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/feature_sheet_opener.h"
@@ -62,18 +63,6 @@ bool isEditableText(const QWidget* widget) {
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return !spin->isReadOnly();
   return false;
 }
-
-// A widget that lays its one child over its whole area.
-class FillBox : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setGeometry(rect());
-  }
-};
 
 // The surface that holds the layout, on the editor background.
 class EditorBody final : public FillBox {
@@ -133,12 +122,7 @@ EditorScreen::~EditorScreen() {
   // The canvas refers to the view and the image cache, members that go before the child widgets would.
   if (stack_) stack_->dropCanvas();
   delete scope_;
-  scope_ = nullptr;
-  shortcuts_ = nullptr;
-  body_ = nullptr;
-  stack_ = nullptr;
-  layoutView_ = nullptr;
-  hiddenUi_ = nullptr;
+  forgetWidgets();
   detach();
   view_->dispose();
 }
@@ -203,17 +187,21 @@ void EditorScreen::detach() {
     scope_->hide();
     scope_->deleteLater();
   }
+  forgetWidgets();
+  if (images_) {
+    images_->dispose();
+    images_.release()->deleteLater();
+  }
+  controller_ = nullptr;
+}
+
+void EditorScreen::forgetWidgets() {
   scope_ = nullptr;
   shortcuts_ = nullptr;
   body_ = nullptr;
   stack_ = nullptr;
   layoutView_ = nullptr;
   hiddenUi_ = nullptr;
-  if (images_) {
-    images_->dispose();
-    images_.release()->deleteLater();
-  }
-  controller_ = nullptr;
 }
 
 EditorActions EditorScreen::actions() {

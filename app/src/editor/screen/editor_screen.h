@@ -111,6 +111,8 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   void setup();
   void attach(EditorController* controller);
   void detach();
+  // Drops the pointers to the editor's widgets (deleted, or about to be).
+  void forgetWidgets();
   void redirectToLoading();
   void buildEditor();
   void syncBody();

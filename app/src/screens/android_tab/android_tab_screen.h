@@ -1,18 +1,11 @@
 #pragma once
-// The editor in the Android tablet layout with its pen options ("/android-tab"), on any window.
+// The editor in the Android tablet layout with its pen options ("/android-tab"), on any window. Its home
+// is the phone home screen.
 
-#include <optional>
-
-#include <QString>
-
-#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screen.h"
 
 namespace quorvel {
 
-class AndroidTabScreen final : public EditorScreen {
- public:
-  AndroidTabScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr)
-      : EditorScreen(container, std::move(id), EditorLayout::androidTab, parent) {}
-};
+using AndroidTabScreen = FixedLayoutScreen<EditorLayout::androidTab>;
 
 }  // namespace quorvel

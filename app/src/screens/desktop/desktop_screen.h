@@ -1,18 +1,11 @@
 #pragma once
-// The editor in the desktop layout on any window ("/desktop"): a forced layout that no window size replaces.
+// The editor in the desktop layout on any window ("/desktop"); no window size replaces it. Its home is
+// the gallery.
 
-#include <optional>
-
-#include <QString>
-
-#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screen.h"
 
 namespace quorvel {
 
-class DesktopScreen final : public EditorScreen {
- public:
-  DesktopScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr)
-      : EditorScreen(container, std::move(id), EditorLayout::desktop, parent) {}
-};
+using DesktopScreen = FixedLayoutScreen<EditorLayout::desktop>;
 
 }  // namespace quorvel

@@ -1,19 +1,11 @@
 #pragma once
-// The editor in the layout of a closed foldable's cover screen ("/fold-cover"). On a foldable device its
-// posture decides; otherwise the layout stays.
+// The editor in the layout of a closed foldable's cover screen ("/fold-cover"). On a foldable device the
+// posture decides; otherwise the layout stays. Its home is the phone home screen.
 
-#include <optional>
-
-#include <QString>
-
-#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screen.h"
 
 namespace quorvel {
 
-class FoldCoverScreen final : public EditorScreen {
- public:
-  FoldCoverScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr)
-      : EditorScreen(container, std::move(id), EditorLayout::foldCover, parent) {}
-};
+using FoldCoverScreen = FixedLayoutScreen<EditorLayout::foldCover>;
 
 }  // namespace quorvel

@@ -1,19 +1,11 @@
 #pragma once
-// The editor in the layout of an open foldable ("/fold-open"). On a foldable device its posture decides; when
-// it asks for no fold layout, the size rules do.
+// The editor in the layout of an open foldable ("/fold-open"). On a foldable device the posture decides;
+// when it asks for no fold layout, the size rules do. Its home is the phone home screen.
 
-#include <optional>
-
-#include <QString>
-
-#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screen.h"
 
 namespace quorvel {
 
-class FoldOpenScreen final : public EditorScreen {
- public:
-  FoldOpenScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr)
-      : EditorScreen(container, std::move(id), EditorLayout::fold, parent) {}
-};
+using FoldOpenScreen = FixedLayoutScreen<EditorLayout::fold>;
 
 }  // namespace quorvel

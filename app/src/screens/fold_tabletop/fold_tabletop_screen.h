@@ -1,19 +1,11 @@
 #pragma once
-// The editor in the layout of a half-folded foldable ("/fold-tabletop"). On a foldable device its posture
+// The editor in the layout of a half-folded foldable ("/fold-tabletop"). On a foldable device the posture
 // decides; otherwise the layout stays. Its home is the gallery.
 
-#include <optional>
-
-#include <QString>
-
-#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screen.h"
 
 namespace quorvel {
 
-class FoldTabletopScreen final : public EditorScreen {
- public:
-  FoldTabletopScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr)
-      : EditorScreen(container, std::move(id), EditorLayout::foldTabletop, parent) {}
-};
+using FoldTabletopScreen = FixedLayoutScreen<EditorLayout::foldTabletop>;
 
 }  // namespace quorvel
