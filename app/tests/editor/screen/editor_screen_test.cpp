@@ -10,6 +10,7 @@
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/canvas/s_pen_options.h"
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/common/editor_notice.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
@@ -222,6 +223,36 @@ TEST_F(EditorScreenTest, ATextFieldWithTheFocusTakesTheEditorOutOfTheMenu) {
   page->shortcuts()->setFocus();
   ASSERT_TRUE(waitUntil([&] { return holder->editor() == page; }));
   delete field;
+}
+
+TEST_F(EditorScreenTest, PenRemoteKeysStepFramesOnlyInTheAndroidTabletLayout) {
+  EditorScreen* main = open(u"/main"_s);
+  ASSERT_TRUE(main);
+  main->controller()->selectFrame(0);
+  test::sendKey(main->shortcuts(), Qt::Key_PageDown);
+  EXPECT_EQ(main->controller()->frame(), 0) << "not in the desktop layout";
+
+  EditorScreen* tablet = open(u"/android-tab"_s);
+  ASSERT_TRUE(tablet);
+  EditorController& controller = *tablet->controller();
+  test::sendKey(tablet->shortcuts(), Qt::Key_PageDown);
+  EXPECT_EQ(controller.frame(), 1);
+  test::sendKey(tablet->shortcuts(), Qt::Key_MediaPrevious);
+  test::sendKey(tablet->shortcuts(), Qt::Key_PageUp);
+  EXPECT_EQ(controller.frame(), controller.document().frameCount() - 1);
+
+  // Not while typing, and not with the option off.
+  auto* field = new QLineEdit(tablet->layoutView()->layoutWidget());
+  field->show();
+  field->setFocus();
+  ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
+  test::sendKey(field, Qt::Key_PageDown);
+  EXPECT_EQ(controller.frame(), controller.document().frameCount() - 1);
+  delete field;
+  tablet->shortcuts()->setFocus();
+  run->container.read(sPenOptionsProvider)->setAirAction(false);
+  test::sendKey(tablet->shortcuts(), Qt::Key_PageDown);
+  EXPECT_EQ(controller.frame(), controller.document().frameCount() - 1);
 }
 
 TEST_F(EditorScreenTest, ScreenshotOfAProjectInTheEditor) {
