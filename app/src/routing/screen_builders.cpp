@@ -1,8 +1,8 @@
 #include "app/src/routing/screen_builders.h"
 
+#include "app/src/editor/screen/editor_screen.h"
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/editor/screen/editor_screen.h"
 #include "app/src/screens/android_tab/android_tab_screen.h"
 #include "app/src/screens/desktop/desktop_screen.h"
 #include "app/src/screens/fold_cover/fold_cover_screen.h"
