@@ -12,4 +12,10 @@ int onboardStepOf(const RouteState& state) {
   return static_cast<int>(std::clamp<qint64>(*step, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::optional<QString> projectIdOf(const RouteState& state) {
+  std::optional<QString> id = state.queryParameter(QStringLiteral("id"));
+  if (id && id->isEmpty()) return std::nullopt;
+  return id;
+}
+
 }  // namespace quorvel

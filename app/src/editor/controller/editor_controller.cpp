@@ -133,6 +133,8 @@ void EditorController::setHover(std::optional<PixelPoint> cell) {
   pulse_.ping();
 }
 
+void EditorController::showNotice(const QString& text) { core_->setNotice(text); }
+
 void EditorController::clearNotice() {
   if (!core_->notice) return;
   core_->notice.reset();

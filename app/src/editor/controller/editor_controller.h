@@ -142,6 +142,9 @@ class EditorController final : public QObject {
   // The canvas cell under the pointer, or none; a change pings the pulse only.
   void setHover(std::optional<PixelPoint> cell);
   void clearNotice();
+  // Shows text as the pending notice: for failures that reach the editor screen from outside the
+  // controller's own operations.
+  void showNotice(const QString& text);
 
   // ---- Queries.
   std::int64_t pixelCount(int frame, int layer);

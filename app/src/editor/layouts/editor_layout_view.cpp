@@ -1,0 +1,68 @@
+#include "app/src/editor/layouts/editor_layout_view.h"
+
+#include "app/src/editor/layouts/main_layout.h"
+
+namespace quorvel {
+
+EditorLayoutView::EditorLayoutView(QWidget* stack, EditorActions actions, Resolve resolve, QWidget* parent)
+    : QWidget(parent), stack_(stack), actions_(std::move(actions)), resolve_(std::move(resolve)) {
+  setObjectName(QStringLiteral("editor-layout-view"));
+  layout_ = resolve_();
+  rebuild();
+}
+
+QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const EditorActions& actions, QWidget* parent) {
+  switch (layout) {
+    case EditorLayout::main:
+    case EditorLayout::portrait:
+    case EditorLayout::mini:
+    case EditorLayout::phone:
+    case EditorLayout::phoneLandscape:
+    case EditorLayout::fold:
+    case EditorLayout::foldTabletop:
+    case EditorLayout::foldCover:
+    case EditorLayout::androidTab:
+    case EditorLayout::desktop:
+      return new MainLayout(stack, actions, parent);
+  }
+  return new MainLayout(stack, actions, parent);
+}
+
+void EditorLayoutView::refresh() {
+  const EditorLayout next = resolve_();
+  if (next == layout_ && current_) return;
+  layout_ = next;
+  rebuild();
+  emit layoutChanged(layout_);
+}
+
+void EditorLayoutView::setActions(EditorActions actions) {
+  actions_ = std::move(actions);
+  rebuild();
+}
+
+QWidget* EditorLayoutView::releaseStack() {
+  QWidget* stack = stack_;
+  if (stack) stack->setParent(nullptr);
+  stack_ = nullptr;
+  return stack;
+}
+
+void EditorLayoutView::rebuild() {
+  QPointer<QWidget> old = current_;
+  // The stack leaves the old view first, so deleting that view never takes the canvas with it.
+  if (stack_) stack_->setParent(this);
+  current_ = build(layout_, stack_, actions_, this);
+  ++builds_;
+  current_->setGeometry(rect());
+  current_->show();
+  delete old.data();
+}
+
+void EditorLayoutView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (current_) current_->setGeometry(rect());
+  refresh();
+}
+
+}  // namespace quorvel

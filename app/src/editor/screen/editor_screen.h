@@ -1,0 +1,161 @@
+#pragma once
+// The route screen of the pixel editor ("/main", the forced-layout editor routes and the fixed device
+// screens). It obtains the live controller for the route's project (or a demo) from the editor session,
+// wraps it with the canvas view, the image cache, the key bindings and the focus handling, resolves the
+// layout for the window and hands everything to the layout view through the editor scope. It is the one
+// place where an EditorCommand takes effect (the command table) and the one road out of the editor
+// (leave), which saves a project first.
+//
+// The controller belongs to the session and outlives the screen; the screen owns only its view state:
+// the canvas view, the image cache, the canvas stack and the ring flags. UI thread only.
+
+#include <memory>
+#include <optional>
+
+#include <QPointer>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include "app/src/editor/commands/menu_editor.h"
+#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/layouts/editor_layout.h"
+#include "app/src/editor/screen/command_target.h"
+#include "app/src/editor/screen/editor_controller_choice.h"
+#include "app/src/platform/event_stream.h"
+#include "app/src/platform/ipad_events.h"
+
+class QvMediaQuery;
+
+namespace quorvel {
+
+class CanvasView;
+class CoarseWindowLayout;
+class EditorImages;
+class EditorLayoutView;
+class EditorOverlayStack;
+class EditorScope;
+class EditorSession;
+class EditorShortcuts;
+class HiddenUi;
+class MenuEditorHolder;
+class PixelCanvas;
+class ProviderContainer;
+class SPenOptions;
+
+class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
+  Q_OBJECT
+
+ public:
+  // id: the project of the route's "id", none for a demo. forced: the route's layout, none to choose
+  // from the window.
+  EditorScreen(ProviderContainer& container, std::optional<QString> id, std::optional<EditorLayout> forced = std::nullopt,
+               QWidget* parent = nullptr);
+  ~EditorScreen() override;
+
+  // The route was entered again with another "id": the old controller is let go (its save started) and
+  // the controller of the new id is obtained. The same id changes nothing.
+  void setProjectId(std::optional<QString> id);
+
+  // MenuEditor.
+  // Clears the controller's notice and carries out the command; nothing without a controller.
+  void run(EditorCommand command) override;
+  // Leaves for the route: a project editor first writes a pending save and refreshes the project list.
+  // When that save fails again the editor stays, showing the failure notice. Nothing happens once the
+  // screen is gone.
+  void leave(const QString& route) override;
+  std::shared_ptr<PixelDocument> document() const override;
+  QString documentName() const override;
+
+  const EditorRouteArgs& route() const { return route_; }
+  // Null while the loading screen must open the project first.
+  EditorController* controller() const { return controller_; }
+  // The layout resolved at the last build.
+  EditorLayout layout() const { return layout_; }
+  EditorActions actions();
+  CanvasView& view() const { return *view_; }
+  EditorImages* images() const { return images_.get(); }
+  EditorOverlayStack* stack() const { return stack_; }
+  PixelCanvas* canvas() const;
+  EditorShortcuts* shortcuts() const { return shortcuts_; }
+  // The surface that holds the layout; where the all-tools sheet opens.
+  QWidget* body() const { return body_; }
+  EditorLayoutView* layoutView() const { return layoutView_; }
+  HiddenUi* hiddenUi() const { return hiddenUi_; }
+  PenSampleNotifier& penSample() { return penSample_; }
+  bool colorWheelOpen() const { return colorWheelOpen_; }
+  bool toolRingOpen() const { return toolRingOpen_; }
+  const std::optional<QPointF>& ringCenter() const { return ringCenter_; }
+  // Whether this editor held the keyboard at the last focus change; none before the first.
+  std::optional<bool> hasMenuFocus() const { return hasMenuFocus_; }
+
+  // The route path this screen was built on ("/main", "/fold-open" …).
+  const QString& routePath() const { return routePath_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // CommandTarget.
+  EditorController& editor() override { return *controller_; }
+  CanvasView& canvasView() override { return *view_; }
+  void go(const QString& route) override { leave(route); }
+  bool ringOpen() const override { return colorWheelOpen_ || toolRingOpen_; }
+  void closeRings() override;
+  void toggleColorWheel() override;
+  bool canOpenAllTools() const override;
+  void openAllTools() override;
+
+  void setup();
+  void attach(EditorController* controller);
+  void detach();
+  // Drops the pointers to the editor's widgets (deleted, or about to be).
+  void forgetWidgets();
+  void redirectToLoading();
+  void buildEditor();
+  void syncBody();
+  void syncSettings();
+  void syncMediaQuery();
+  EditorLayout resolveLayout();
+  void onFocusChanged();
+  bool onAirAction(QObject* watched, QEvent* event);
+  void onIpad(const IpadEvent& event);
+  void showNotice(const QString& text);
+
+  ProviderContainer& container_;
+  EditorRouteArgs route_;
+  QString routePath_;
+  std::shared_ptr<EditorSession> session_;
+  std::shared_ptr<MenuEditorHolder> holder_;
+  std::shared_ptr<SPenOptions> sPen_;
+  CoarseWindowLayout* windowLayout_ = nullptr;
+  QvMediaQuery* mediaQuery_ = nullptr;
+  bool isDesktop_ = true;
+
+  QPointer<EditorController> controller_;
+  std::unique_ptr<CanvasView> view_;
+  std::unique_ptr<EditorImages> images_;
+  PenSampleNotifier penSample_;
+  EditorLayout layout_ = EditorLayout::main;
+
+  // The editor's widgets, built per attached controller: scope → shortcuts → body → layout or hidden UI.
+  EditorScope* scope_ = nullptr;
+  EditorShortcuts* shortcuts_ = nullptr;
+  QWidget* body_ = nullptr;
+  EditorOverlayStack* stack_ = nullptr;
+  EditorLayoutView* layoutView_ = nullptr;
+  HiddenUi* hiddenUi_ = nullptr;
+
+  bool colorWheelOpen_ = false;
+  bool toolRingOpen_ = false;
+  std::optional<QPointF> ringCenter_;
+  bool sheetOpen_ = false;
+  std::optional<bool> hasMenuFocus_;
+  bool redirectPending_ = false;
+  bool offsetCursorShown_ = false;
+  StreamSubscription ipadSubscription_;
+};
+
+}  // namespace quorvel

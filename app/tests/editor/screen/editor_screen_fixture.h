@@ -1,0 +1,134 @@
+#pragma once
+// The whole application window over a temporary documents folder (the desktop shell with its menu bar,
+// the page stack and the router), for tests that drive the editor screen through real routes and keys.
+// The all-tools sheet opener records its calls; the project repository can be made to fail its saves.
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/src/app/quorvel_app.h"
+#include "app/src/app/startup.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/projects/opened_project_notifier.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/editor/layouts/feature_sheet_opener.h"
+#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/routing/page_stack_view.h"
+#include "app/src/routing/router.h"
+#include "core/src/model/palette.h"
+#include "app/tests/support/event_loop.h"
+#include "app/tests/support/key_input.h"
+#include "app/tests/support/storage_fixture.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace quorvel::test {
+
+// The stored projects, whose saves fail while failSaves is set.
+class FlakyProjects : public ProjectRepository {
+ public:
+  explicit FlakyProjects(const QString& root) : inner(std::make_shared<LocalProjectRepository>(root)) {}
+
+  Future<std::vector<ProjectSummary>> list() override { return inner->list(); }
+  Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override {
+    return inner->create(spec, std::move(document));
+  }
+  Future<OpenedProject> open(const QString& id, Progress progress) override { return inner->open(id, std::move(progress)); }
+  Future<ProjectSummary> save(const QString& id, std::shared_ptr<PixelDocument> document) override {
+    ++saves;
+    if (failSaves) return failedFuture<ProjectSummary>(std::make_exception_ptr(std::runtime_error("disk full")));
+    return inner->save(id, std::move(document));
+  }
+
+  std::shared_ptr<LocalProjectRepository> inner;
+  bool failSaves = false;
+  int saves = 0;
+};
+
+struct SheetCall {
+  QWidget* body;
+  FeatureSheetPlacement placement;
+};
+
+class EditorWindowTest : public StorageTest {
+ protected:
+  struct Run {
+    Run(const QString& root, std::shared_ptr<FlakyProjects> projects, EditorWindowTest& test)
+        : container(overrides(root, std::move(projects), test)), app(*qApp, container) {
+      app.window()->resize(1280, 860);
+    }
+
+    static std::vector<ProviderOverride> overrides(const QString& root, std::shared_ptr<FlakyProjects> projects,
+                                                   EditorWindowTest& test) {
+      std::vector<ProviderOverride> list = storeOverrides(root);
+      list.push_back(projectRepositoryProvider.overrideWithValue(std::move(projects)));
+      list.push_back(featureSheetOpenerProvider.overrideWithValue(
+          [&test](QWidget* body, const FeatureSheetPlacement& placement) {
+            test.sheets.push_back({body, placement});
+            if (!test.holdSheets) return readyFuture();
+            test.openSheets.emplace_back();
+            return test.openSheets.back().future();
+          }));
+      return list;
+    }
+
+    ProviderContainer container;
+    QuorvelApp app;
+  };
+
+  void SetUp() override {
+    projects = std::make_shared<FlakyProjects>(root);
+    run = std::make_unique<Run>(root, projects, *this);
+    ASSERT_TRUE(qvtest::showWindow(run->app.window()));
+    ASSERT_TRUE(activateWindow(run->app.window()));
+  }
+  void TearDown() override {
+    closeSheets();
+    run->app.window()->close();
+    run.reset();
+    drainEvents();
+  }
+
+  Router& router() { return *run->container.read(routerProvider); }
+  QString location() { return router().location(); }
+  EditorScreen* screen() const { return dynamic_cast<EditorScreen*>(run->app.pages()->topPage()); }
+
+  // Goes to the location and waits for an editor screen with a controller on top.
+  EditorScreen* open(const QString& location) {
+    router().go(location);
+    waitUntil([this] { return screen() && screen()->controller() && screen()->shortcuts(); });
+    drainEvents();
+    return screen();
+  }
+
+  // A stored project the loading screen has just opened.
+  OpenedProject storeAndOpen(const QString& name) {
+    NewProjectSpec spec;
+    spec.name = name;
+    spec.width = 16;
+    spec.height = 16;
+    spec.palette = Palettes::sweetie16();
+    const ProjectSummary summary = await(projects->create(spec, nullptr));
+    OpenedProject opened = await(projects->open(summary.id(), {}));
+    run->container.read(openedProjectProvider)->set(opened);
+    return opened;
+  }
+
+  // Closes the sheets opened while holdSheets was set.
+  void closeSheets() {
+    for (auto& promise : openSheets) promise.resolve();
+    openSheets.clear();
+  }
+
+  std::shared_ptr<FlakyProjects> projects;
+  // The all-tools sheets asked for; while holdSheets is set they stay open until closeSheets.
+  std::vector<SheetCall> sheets;
+  bool holdSheets = false;
+  std::vector<Promise<void>> openSheets;
+  std::unique_ptr<Run> run;
+};
+
+}  // namespace quorvel::test
