@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/model/pixel_buffer.h"
+#include "core/src/model/pixel_memory.h"
 #include "core/src/model/points.h"
 #include "core/src/edit/paint_options.h"
 
@@ -26,7 +27,7 @@ class Painter {
   // The target as it was when the painter was made.
   const PixelBuffer& source() const { return source_; }
   // How many current dabs cover each pixel, row-major.
-  const std::vector<std::uint16_t>& counts() const { return counts_; }
+  const PooledVector<std::uint16_t>& counts() const { return counts_; }
   // The number of pixels whose count is not 0.
   std::int64_t painted() const { return painted_; }
 
@@ -57,14 +58,14 @@ class Painter {
   // Shares the target's array until the first write gives the target its own; read only through const
   // access (get), so the copy falls to the target, happens at most once, and a blank source stays blank.
   PixelBuffer source_;
-  std::vector<std::uint16_t> counts_;
+  PooledVector<std::uint16_t> counts_;
   std::int64_t painted_ = 0;
   // The clip, worked out on first use: null when there is no selection or its mask is empty.
   bool clipKnown_ = false;
   const std::uint8_t* clip_ = nullptr;
   // Marks the pixels a footprint has already taken: a pixel is taken when its stamp equals the current
   // footprint's generation, so no per-dab clearing is needed.
-  std::vector<std::uint32_t> stamps_;
+  PooledVector<std::uint32_t> stamps_;
   std::uint32_t generation_ = 0;
 };
 

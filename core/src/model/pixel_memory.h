@@ -17,7 +17,7 @@
 
 namespace quorvel::detail {
 
-// Storage for bytes (a multiple of sizeof(Color)); std::bad_alloc when the system has none to give.
+// Storage for bytes; std::bad_alloc when the system has none to give.
 void* takePixelMemory(std::size_t bytes);
 // Gives back what takePixelMemory(bytes) returned, with the same byte count.
 void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept;
@@ -55,6 +55,11 @@ namespace quorvel {
 
 // A pixel array: row-major colours in memory from the pixel pool.
 using PixelVector = std::vector<Color, detail::PixelAllocator<Color>>;
+// A canvas-sized array of per-pixel values from the same pool: scratch that every stroke makes anew is
+// then taken from memory already mapped in, not faulted in afresh (on this class of machine a fresh
+// megabyte costs several milliseconds, a frame's worth for one pencil press).
+template <typename T>
+using PooledVector = std::vector<T, detail::PixelAllocator<T>>;
 
 }  // namespace quorvel
 
