@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/window_overlay.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
-#include "design/src/widgets/qv_card.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -34,13 +34,7 @@ QuitView::QuitView(QWidget* parent) : QWidget(parent) {
   row->addWidget(stay_);
   rows->addWidget(buttons_);
 
-  auto* card = new QvCard(column);
-  card->setColor(QColor::fromRgba(QvColors::surface));
-  card->setRadius(14);
-  card->setPadding(QMargins(22, 22, 22, 22));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(card);
+  fillWithDialogBox(this, column);
   setState({});
 }
 

@@ -155,6 +155,7 @@ TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
     ASSERT_TRUE(view);
     if (questions == 1) {
       shownText = view->details()->text();
+      EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/quit_question.png")));
       qvtest::click(view->stayButton());
       visibleAfterStay = run.app.window()->isVisible() && !guard->view() && !guard->isAsking();
       // The user tries again; the store still fails.

@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/src/screens/common/window_overlay.h"
-#include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
-#include "design/src/widgets/qv_card.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_text_field.h"
 
@@ -59,13 +57,7 @@ class TextPrompt : public QWidget {
     buttons->addWidget(confirm);
     rows->addLayout(buttons);
 
-    auto* card = new QvCard(column);
-    card->setColor(QColor::fromRgba(QvColors::surface));
-    card->setRadius(14);
-    card->setPadding(QMargins(22, 22, 22, 22));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(card);
+    fillWithDialogBox(this, column);
     setMinimumWidth(kMaxWidth);
   }
 

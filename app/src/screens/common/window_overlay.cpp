@@ -4,6 +4,10 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
+
+#include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_card.h"
 
 namespace quorvel {
 
@@ -41,6 +45,16 @@ void WindowOverlay::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (content_ && content_->geometry().contains(event->position().toPoint())) return;
   if (onOutsideTap_) onOutsideTap_();
+}
+
+void fillWithDialogBox(QWidget* holder, QWidget* column) {
+  auto* card = new QvCard(column);
+  card->setColor(QColor::fromRgba(QvColors::surface));
+  card->setRadius(14);
+  card->setPadding(QMargins(22, 22, 22, 22));
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(card);
 }
 
 }  // namespace quorvel

@@ -38,4 +38,8 @@ class WindowOverlay : public QWidget {
   std::function<void()> onOutsideTap_;
 };
 
+// Puts column into the dialog box of an overlay, filling holder: `surface` with a 1 px `border` line,
+// corner radius 14 and 22 px of padding. Takes ownership of column.
+void fillWithDialogBox(QWidget* holder, QWidget* column);
+
 }  // namespace quorvel
