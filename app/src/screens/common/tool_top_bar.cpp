@@ -56,6 +56,8 @@ class ToolTopBar::BackContent : public QWidget {
     connect(area, &QvTapArea::interactionChanged, this, qOverload<>(&QWidget::update));
   }
   void setLabel(const QString& label) { label_->setText(label); }
+  // The tap area centres its content at the size hint, which must carry the fixed height.
+  QSize sizeHint() const override { return {QWidget::sizeHint().width(), minimumHeight()}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
