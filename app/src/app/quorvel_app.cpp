@@ -8,6 +8,8 @@
 
 #include "app/src/app/page_frame.h"
 #include "app/src/app/pending_work.h"
+#include "app/src/app/quit_guard.h"
+#include "app/src/screens/common/toast.h"
 #include "design/src/qv_theme.h"
 #include "app/src/routing/page_stack_view.h"
 
@@ -17,17 +19,26 @@ namespace {
 
 constexpr QSize kInitialSize(1280, 800);
 
-// The top-level window. Closing it quits the application: it is the only window.
+// The top-level window. Closing it quits the application: it is the only window. It closes only once
+// the guard has stored the last edits (or the user chose to quit without them).
 class MainWindow : public QWidget {
  public:
-  MainWindow() { setAttribute(Qt::WA_QuitOnClose, false); }
+  explicit MainWindow(ProviderContainer& container) : guard_(new QuitGuard(container, this)) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+  }
+
+  QuitGuard* guard() const { return guard_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
+    if (!guard_->allowClose()) return event->ignore();
     QWidget::closeEvent(event);
     // Only a running loop can end; a window closed with none running (in a test) just closes.
     if (event->isAccepted() && QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
   }
+
+ private:
+  QuitGuard* guard_;
 };
 
 }  // namespace
@@ -39,7 +50,8 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   // its own Vietnamese strings.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-  auto* window = new MainWindow;
+  auto* window = new MainWindow(container);
+  quitGuard_ = window->guard();
   window->setWindowTitle(kTitle);
   window->resize(kInitialSize);
   window->setAutoFillBackground(true);
@@ -47,6 +59,7 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   layout->setContentsMargins(0, 0, 0, 0);
   pages_ = new PageStackView(container);
   layout->addWidget(wrapInPageFrame(container, pages_));
+  ToastHost::install(window);
   window_ = window;
 }
 

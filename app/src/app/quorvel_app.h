@@ -1,7 +1,7 @@
 #pragma once
 // The application object: configures the toolkit once (theme, locale) and builds the one window, whose
-// pages follow the router inside the page frame. Closing the window ends the application after the
-// work already started (store writes above all) has finished.
+// pages follow the router inside the page frame. Closing the window first stores the editor's last
+// edits and lets the stores finish (quit_guard.h); the application ends after that.
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +12,7 @@ class QApplication;
 namespace quorvel {
 
 class PageStackView;
+class QuitGuard;
 class ProviderContainer;
 
 class QuorvelApp {
@@ -25,6 +26,8 @@ class QuorvelApp {
 
   QWidget* window() const { return window_; }
   PageStackView* pages() const { return pages_; }
+  // Holds the window open while the last edits are saved; see quit_guard.h.
+  QuitGuard* quitGuard() const { return quitGuard_; }
 
   // Shows the window and runs the event loop until the window is closed; then deletes the window and
   // waits for the pending work. Returns the loop's exit code.
@@ -34,6 +37,7 @@ class QuorvelApp {
   QApplication& app_;
   QPointer<QWidget> window_;
   PageStackView* pages_ = nullptr;
+  QuitGuard* quitGuard_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -30,6 +30,9 @@ class SerialQueue {
     return promise.future();
   }
 
+  // Completes once every step enqueued so far has finished; never fails.
+  Future<void> idle() const { return tail_; }
+
   // The same for a step that finishes within its call (a synchronous disk write).
   template <class T>
   Future<T> run(std::function<T()> step) {

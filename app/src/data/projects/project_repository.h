@@ -36,6 +36,9 @@ class ProjectRepository {
   virtual Future<OpenedProject> open(const QString& id, Progress progress) = 0;
   // Stores the document under the project; ProjectNotFoundException when no project has the id.
   virtual Future<ProjectSummary> save(const QString& id, std::shared_ptr<PixelDocument> document) = 0;
+  // Completes once every operation called before it has finished, its files written; never fails.
+  // Quitting waits on it. A repository that finishes each call within it has nothing to wait for.
+  virtual Future<void> whenIdle() { return readyFuture(); }
 };
 
 }  // namespace quorvel

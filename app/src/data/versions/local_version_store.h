@@ -32,6 +32,7 @@ class LocalVersionStore : public VersionStore {
   // malformed version id.
   Future<PixelDocumentPtr> load(const QString& projectId, const QString& versionId) override;
   Future<int> prune(const QString& projectId, const QDateTime& now) override;
+  Future<void> whenIdle() override { return queue_.idle(); }
   // Removes the version from the index, then its files.
   Future<void> deleteVersion(const QString& projectId, const QString& versionId);
 

@@ -51,6 +51,9 @@ class VersionStore {
   virtual Future<PixelDocumentPtr> load(const QString& projectId, const QString& versionId) = 0;
   // Removes the expired versions; answers how many.
   virtual Future<int> prune(const QString& projectId, const QDateTime& now) = 0;
+  // Completes once every operation called before it has finished, its files written; never fails.
+  // Quitting waits on it. A store that finishes each call within it has nothing to wait for.
+  virtual Future<void> whenIdle() { return readyFuture(); }
 
   // The version of the document's flattened frame 0 under the given id, time, label and flag.
   static DocVersion describe(const QString& id, const PixelDocument& document, const QDateTime& time,

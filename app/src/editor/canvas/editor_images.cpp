@@ -14,8 +14,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::size_t kPruneSerialsAt = 1024;
-
 const QString kDisplaySlot = QStringLiteral("display");
 const QString kFrameSlot = QStringLiteral("frame");
 
@@ -50,32 +48,7 @@ int EditorImages::checkerCellFor(int width, int height) {
   return longer <= 64 ? 1 : longer <= 128 ? 2 : 4;
 }
 
-QString EditorImages::layerViewKey(const PixelDocument& document) {
-  QStringList parts;
-  const auto& layers = document.layers();
-  parts.reserve(static_cast<qsizetype>(layers.size()));
-  for (std::size_t leaf = 0; leaf < layers.size(); ++leaf) {
-    const Layer& layer = *layers[leaf];
-    parts.push_back((document.isLayerVisible(static_cast<int>(leaf)) ? QStringLiteral("true") : QStringLiteral("false")) +
-                    QString::number(layer.opacity) + QString::number(static_cast<int>(layer.blend)) +
-                    (layer.solo ? QStringLiteral("s") : QString()) + QString::number(serialOf(layers[leaf])));
-  }
-  for (const LayerGroupPtr& group : document.groups()) {
-    parts.push_back(QString::number(group->opacity) + QString::number(static_cast<int>(group->blend)) +
-                    QString::number(group->children.size()) +
-                    (group->visible ? QStringLiteral("true") : QStringLiteral("false")));
-  }
-  return parts.join(QLatin1Char('|'));
-}
-
-std::uint64_t EditorImages::serialOf(const std::shared_ptr<Layer>& layer) {
-  if (serials_.size() >= kPruneSerialsAt) {
-    std::erase_if(serials_, [](const auto& entry) { return entry.first.expired(); });
-  }
-  auto [it, added] = serials_.try_emplace(layer, nextSerial_);
-  if (added) nextSerial_ += 1;
-  return it->second;
-}
+QString EditorImages::layerViewKey(const PixelDocument& document) { return viewKeys_.of(document); }
 
 std::optional<int> EditorImages::editingLeaf() const {
   const std::optional<int> leaf = source_->strokeLayer();

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QString>
 
+#include "app/src/editor/canvas/layer_view_keys.h"
 #include "core/src/model/pixel_buffer.h"
 #include "core/src/model/rgba.h"
 
@@ -106,16 +107,12 @@ class EditorImages final : public QObject {
   PixelBufferPtr onionBuffer(int frame, const QString& viewKey);
   // The leaf of a running stroke when the editing composite applies to it, else none.
   std::optional<int> editingLeaf() const;
-  std::uint64_t serialOf(const std::shared_ptr<Layer>& layer);
 
   std::shared_ptr<EditorImageSource> source_;
   std::map<SlotId, Slot> slots_;
   std::optional<Key> onionKey_;
   PixelBufferPtr onion_;
-  // Identity numbers of layers, never reused: the weak key keeps the control block, so its address
-  // cannot be taken by another layer while the entry exists.
-  std::map<std::weak_ptr<Layer>, std::uint64_t, std::owner_less<>> serials_;
-  std::uint64_t nextSerial_ = 1;
+  LayerViewKeys viewKeys_;
   EditorImagesWork work_;
   bool disposed_ = false;
 };

@@ -60,6 +60,8 @@ void EditorSession::release(std::unique_ptr<EditorController> controller) {
   QPointer<EditorController> guarded(controller.get());
   Future<void> flushed = controller->flush();
   leaving_.push_back(std::move(controller));
+  std::erase_if(leavingSaves_, [](const Future<void>& save) { return save.isFinished(); });
+  leavingSaves_.push_back(flushed);
   QPointer<EditorSession> self(this);
   flushed.whenDone([guarded, self](const Future<void>&) {
     if (!self || !guarded) return;
@@ -129,6 +131,16 @@ Future<std::optional<DocVersion>> EditorSession::addVersion(const QString& label
     if (self) self->versionWrites_ -= 1;
   });
   return written;
+}
+
+Future<void> EditorSession::settle() {
+  std::vector<Future<void>> waits = leavingSaves_;
+  if (controller_) waits.push_back(controller_->flush().settled());
+  waits.push_back(lastWrite_);
+  // Each link waits for one more; the chain completes once every one of them has settled.
+  Future<void> all = readyFuture();
+  for (const Future<void>& wait : waits) all = all.then([wait] { return wait.settled(); });
+  return all;
 }
 
 QString EditorSession::editorLocation() const {

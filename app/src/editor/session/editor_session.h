@@ -67,6 +67,11 @@ class EditorSession final : public QObject {
   int stepsSinceVersion() const { return stepsSinceVersion_; }
   bool isWritingVersion() const { return versionWrites_ > 0; }
 
+  // Ends the live controller's stroke and saves what storage does not hold yet, then waits for the last
+  // saves of the controllers let go before and for the versions being written. Never fails: a failed
+  // save shows in its controller's status (and, for a controller let go, in notice). Quitting waits on it.
+  Future<void> settle();
+
   // Saves and disposes the live controller (not waiting for the save) and drops every listener.
   void dispose();
 
@@ -92,6 +97,8 @@ class EditorSession final : public QObject {
   std::unique_ptr<EditorController> controller_;
   // Controllers let go of whose last save has not settled yet; deleted with the session at the latest.
   std::vector<std::unique_ptr<EditorController>> leaving_;
+  // The last saves of the controllers let go, until they settle.
+  std::vector<Future<void>> leavingSaves_;
   std::optional<QString> id_;
   std::optional<QString> projectId_;
   std::unique_ptr<SessionTimelapse> timelapse_;

@@ -1,0 +1,24 @@
+#pragma once
+// A note of fixed-width lines in a tool screen's panel (sizes, counts, file names): each line in `mono12`
+// `textMuted`, on an `inset` card.
+
+#include <QStringList>
+
+#include "app/src/screens/common/panel_card.h"
+
+namespace quorvel {
+
+class MonoNote : public PanelCard {
+  Q_OBJECT
+
+ public:
+  explicit MonoNote(const QStringList& lines, QWidget* parent = nullptr);
+
+  void setLines(const QStringList& lines);
+  const QStringList& lines() const { return lines_; }
+
+ private:
+  QStringList lines_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,75 @@
+#pragma once
+// A labelled on/off row of a tool screen's panel: an optional colour dot, the title with an optional
+// subtitle, and the switch mark. The whole row is one tap area; a tap reports the opposite of the value
+// shown, and the row changes only when its owner gives it the new value.
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QString>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include "design/src/widgets/qv_tap_area.h"
+
+class QvStyledText;
+
+namespace quorvel {
+
+// The switch itself: a 40 × 24 pill, `accent` when on and `border` when off, its 18 px knob in `inset`
+// at the right end when on. A change slides over 120 ms (at once when motion is reduced).
+class QvSwitchMark : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kAnimationMs = 120;
+
+  explicit QvSwitchMark(bool on, QWidget* parent = nullptr);
+
+  void setOn(bool on);
+  bool isOn() const { return on_; }
+  // 0 for off, 1 for on, in between while sliding.
+  double position() const { return position_; }
+
+  QSize sizeHint() const override { return {40, 24}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool on_;
+  double position_;
+  QVariantAnimation slide_;
+};
+
+class SwitchRow : public QvTapArea {
+  Q_OBJECT
+
+ public:
+  struct State {
+    QString title;
+    std::optional<QString> subtitle;
+    bool value = false;
+    std::function<void(bool)> onChanged;
+    std::optional<QColor> dot;
+  };
+
+  explicit SwitchRow(State state, QWidget* parent = nullptr);
+
+  void setState(State state);
+  const State& state() const { return state_; }
+  QvSwitchMark* mark() const { return mark_; }
+
+ private:
+  class Body;
+
+  State state_;
+  Body* body_ = nullptr;
+  QWidget* dot_ = nullptr;
+  QvStyledText* title_ = nullptr;
+  QvStyledText* subtitle_ = nullptr;
+  QvSwitchMark* mark_ = nullptr;
+};
+
+}  // namespace quorvel

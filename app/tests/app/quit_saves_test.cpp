@@ -1,0 +1,180 @@
+// Nothing is lost on quit: a real application window over a temporary documents folder, a project opened
+// through the repository and edited through the editor session, the window closed at once. The next
+// start finds the edit on disk; a store that cannot save makes the window ask instead of dropping it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/src/app/quit_guard.h"
+#include "app/src/app/quit_view.h"
+#include "app/src/app/quorvel_app.h"
+#include "app/src/app/startup.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/samples/sample_sprites.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/editor_session_provider.h"
+#include "app/tests/support/event_loop.h"
+#include "app/tests/support/storage_fixture.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_styled_text.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Color kInk = 0xFF1E90C8;
+
+// The project store of the disk, except that every save fails.
+class FailingSaves : public ProjectRepository {
+ public:
+  explicit FailingSaves(std::shared_ptr<ProjectRepository> disk) : disk_(std::move(disk)) {}
+  Future<std::vector<ProjectSummary>> list() override { return disk_->list(); }
+  Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override {
+    return disk_->create(spec, std::move(document));
+  }
+  Future<OpenedProject> open(const QString& id, Progress progress) override { return disk_->open(id, std::move(progress)); }
+  Future<ProjectSummary> save(const QString&, std::shared_ptr<PixelDocument>) override {
+    ++saves;
+    return failedFuture<ProjectSummary>(std::make_exception_ptr(std::runtime_error("disk full")));
+  }
+  Future<void> whenIdle() override { return disk_->whenIdle(); }
+  int saves = 0;
+
+ private:
+  std::shared_ptr<ProjectRepository> disk_;
+};
+
+class QuitSavesTest : public test::StorageTest {
+ protected:
+  // One run of the application over the folder, its project store possibly replaced.
+  struct Run {
+    explicit Run(std::vector<ProviderOverride> overrides) : container(std::move(overrides)), app(*qApp, container) {
+      app.window()->resize(1024, 700);
+    }
+    std::shared_ptr<ProjectRepository> repository() { return container.read(projectRepositoryProvider); }
+    EditorSession& session() { return *container.read(editorSessionProvider); }
+    ProviderContainer container;
+    QuorvelApp app;
+  };
+
+  // The knight sample stored as a project; returns its id.
+  QString createProject() {
+    ProviderContainer container(storeOverrides(root));
+    return test::await(container.read(projectRepositoryProvider)->create(SampleSprites::knightSpec(),
+                                                                           SampleSprites::knightDocument()))
+        .id();
+  }
+
+  // Opens the project through the run's repository and obtains its controller from the session, saving
+  // through that repository as the editor does.
+  static EditorController* openInEditor(Run& run, const QString& id) {
+    std::shared_ptr<ProjectRepository> repository = run.repository();
+    OpenedProject opened = test::await(repository->open(id, {}));
+    return run.session().obtain(
+        id,
+        [&] {
+          auto saver = [repository, id](PixelDocumentPtr snapshot) {
+            return repository->save(id, std::move(snapshot)).then([](const ProjectSummary&) {});
+          };
+          return std::make_unique<EditorController>(opened.document, 0, opened.summary.name(), saver);
+        },
+        id);
+  }
+
+  // A diagonal that is still being drawn: the pointer has not come up.
+  static void startStroke(EditorController& editor) {
+    editor.setTool(EditorTool::pencil);
+    editor.setPrimary(kInk);
+    ASSERT_TRUE(editor.beginStroke(2, 2));
+    for (int i = 3; i < 9; ++i) editor.moveStroke(i, i);
+  }
+
+  PixelBufferPtr storedFrame(const QString& id) {
+    ProviderContainer container(storeOverrides(root));
+    return test::await(container.read(projectRepositoryProvider)->open(id, {})).document->composite(0);
+  }
+
+  // Runs the application's event loop until the window has closed; a stuck quit fails the test instead of
+  // hanging it.
+  static int execUntilClosed(Run& run) {
+    QTimer::singleShot(0, run.app.window(), [&run] { run.app.window()->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(qvtest::kEventWaitLimitMs);
+    return run.app.exec();
+  }
+};
+
+TEST_F(QuitSavesTest, ClosingAtOnceAfterAStrokeStoresItForTheNextStart) {
+  const QString id = createProject();
+  const PixelBufferPtr before = storedFrame(id);
+  PixelBufferPtr expected;
+  {
+    Run run(storeOverrides(root));
+    EditorController* editor = openInEditor(run, id);
+    startStroke(*editor);
+    // Well inside the autosave delay, which never starts during a stroke anyway: only the quit saves.
+    EXPECT_EQ(execUntilClosed(run), 0);
+    ASSERT_EQ(run.session().controller(), editor);
+    EXPECT_FALSE(editor->isStroking());
+    EXPECT_EQ(editor->saveStatus(), SaveStatus::saved);
+    expected = editor->document().composite(0);
+    // The whole diagonal is in the layer drawn on, the end of the stroke included.
+    for (int i = 2; i < 9; ++i) EXPECT_EQ(editor->document().buffer(0, editor->layer())->get(i, i), kInk) << i;
+  }
+  EXPECT_NE(before->pixels(), expected->pixels());
+  EXPECT_EQ(storedFrame(id)->pixels(), expected->pixels());
+}
+
+TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
+  const QString id = createProject();
+  std::vector<ProviderOverride> overrides = storeOverrides(root);
+  auto failing = std::make_shared<FailingSaves>(
+      std::static_pointer_cast<ProjectRepository>(std::make_shared<LocalProjectRepository>(root)));
+  overrides.push_back(projectRepositoryProvider.overrideWithValue(std::static_pointer_cast<ProjectRepository>(failing)));
+  Run run(std::move(overrides));
+  EditorController* editor = openInEditor(run, id);
+  startStroke(*editor);
+
+  QuitGuard* guard = run.app.quitGuard();
+  int questions = 0;
+  bool visibleAfterStay = false;
+  QString shownText;
+  QObject::connect(guard, &QuitGuard::asking, [&] {
+    ++questions;
+    QuitView* view = guard->view();
+    ASSERT_TRUE(view);
+    if (questions == 1) {
+      shownText = view->details()->text();
+      EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/quit_question.png")));
+      qvtest::click(view->stayButton());
+      visibleAfterStay = run.app.window()->isVisible() && !guard->view() && !guard->isAsking();
+      // The user tries again; the store still fails.
+      QTimer::singleShot(0, run.app.window(), [&run] { run.app.window()->close(); });
+    } else {
+      qvtest::click(view->quitAnywayButton());
+    }
+  });
+  EXPECT_EQ(execUntilClosed(run), 0);
+
+  EXPECT_EQ(questions, 2);
+  EXPECT_TRUE(visibleAfterStay);
+  EXPECT_TRUE(shownText.contains(QStringLiteral("disk full"))) << shownText.toStdString();
+  EXPECT_TRUE(shownText.contains(editor->name())) << shownText.toStdString();
+  EXPECT_GE(failing->saves, 2);
+  EXPECT_FALSE(run.app.window());
+  EXPECT_EQ(editor->saveStatus(), SaveStatus::error);
+  EXPECT_FALSE(editor->isStroking());
+}
+
+}  // namespace
+}  // namespace quorvel
