@@ -12,4 +12,12 @@ int onboardStepOf(const RouteState& state) {
   return static_cast<int>(std::clamp<qint64>(*step, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::optional<QString> projectIdOf(const RouteState& state) { return state.queryParameter(QStringLiteral("id")); }
+
+bool loadingFailedOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("state")) == QStringLiteral("error");
+}
+
+std::optional<QString> thenOf(const RouteState& state) { return state.queryParameter(QStringLiteral("then")); }
+
 }  // namespace quorvel

@@ -1,6 +1,10 @@
 #pragma once
 // Arguments that routes read from a location's query for the screens they build.
 
+#include <optional>
+
+#include <QString>
+
 #include "app/src/routing/route_state.h"
 
 namespace quorvel {
@@ -8,5 +12,12 @@ namespace quorvel {
 // The onboarding page of query "step": its integer, or 0 when absent or not an integer. Values beyond
 // the int range are held at its ends; the screen clamps to its own pages.
 int onboardStepOf(const RouteState& state);
+
+// The project of query "id"; none when absent.
+std::optional<QString> projectIdOf(const RouteState& state);
+// True when query "state" is "error" (the loading screen's failure frame).
+bool loadingFailedOf(const RouteState& state);
+// The route of query "then", as given; none when absent. The screen decides what it accepts.
+std::optional<QString> thenOf(const RouteState& state);
 
 }  // namespace quorvel
