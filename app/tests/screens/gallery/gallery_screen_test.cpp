@@ -21,6 +21,7 @@
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/gallery/load_error_view.h"
+#include "app/src/screens/gallery/page_panes.h"
 #include "app/src/screens/gallery/project_card.h"
 #include "app/src/screens/gallery/quick_start.h"
 #include "app/src/screens/gallery/recent_projects.h"
@@ -29,6 +30,7 @@
 #include "app/src/screens/library/sync_card.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "core/src/model/document.h"
+#include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_progress_bar.h"
@@ -187,6 +189,26 @@ TEST_F(Gallery, HeaderQuickStartAndGridFollowTheWidth) {
     if (c.window == 420) test::saveShot(gallery, u"gallery_compact.png"_s);
     pages.clear();
   }
+}
+
+TEST_F(Gallery, AVerticalHingeSplitsTheHeaderFromTheGrid) {
+  startContainer();
+  createProject(u"one"_s);
+  auto* gallery = new GalleryScreen(*container);
+  QvMediaQuery::attach(gallery)->setDisplayFeatures(
+      {{QRectF(690, 0, 20, 900), QvDisplayFeature::Type::hinge, QvDisplayFeature::State::halfOpened}});
+  show(gallery, {1400, 900});
+  GalleryBody* body = waitForProjects(gallery);
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->panes()->isSplit());
+  const int hingeLeft = body->mapFromGlobal(gallery->mapToGlobal(QPoint(690, 0))).x();
+  EXPECT_LE(body->header()->mapTo(body, QPoint(body->header()->width(), 0)).x(), hingeLeft);
+  EXPECT_GE(body->recent()->mapTo(body, QPoint(0, 0)).x(), hingeLeft + 20);
+  test::saveShot(gallery, u"gallery_hinge.png"_s);
+
+  QvMediaQuery::attach(gallery)->setDisplayFeatures({});
+  drainEvents();
+  EXPECT_FALSE(body->panes()->isSplit());
 }
 
 TEST_F(Gallery, NewCanvasAndQuickStartOpenTheNewCanvasPage) {
