@@ -43,7 +43,7 @@ using namespace Qt::StringLiterals;
 using test::drainEvents;
 using test::waitUntil;
 
-class Gallery : public test::LibraryPagesTest {
+class GalleryScreenTest : public test::LibraryPagesTest {
  protected:
   GalleryScreen* showGallery(QSize size = {1366, 1024}) {
     return show(new GalleryScreen(*container), size);
@@ -92,7 +92,7 @@ class FailingFirstList : public ProjectRepository {
   std::shared_ptr<ProjectRepository> inner_;
 };
 
-TEST_F(Gallery, ShowsTheProjectsWithTheirPicturesAndOpensOneThroughTheLoadingScreen) {
+TEST_F(GalleryScreenTest, ShowsTheProjectsWithTheirPicturesAndOpensOneThroughTheLoadingScreen) {
   startContainer();
   now = now.addSecs(-3600);
   const ProjectSummary tiles = createProject(u"Rừng xanh"_s, ProjectKind::tileset, 128, 64, 1, 0xFF38B764u);
@@ -132,7 +132,7 @@ TEST_F(Gallery, ShowsTheProjectsWithTheirPicturesAndOpensOneThroughTheLoadingScr
   EXPECT_EQ(test::markerOf(*opened->document), 0xFF61AFEFu);
 }
 
-TEST_F(Gallery, SearchFiltersTheGridWhileTheSubtitleCountsEveryProject) {
+TEST_F(GalleryScreenTest, SearchFiltersTheGridWhileTheSubtitleCountsEveryProject) {
   startContainer();
   createFrom(u"knight_idle"_s, ProjectKind::animation, SampleSprites::knightDocument());
   now = now.addSecs(60);
@@ -169,7 +169,7 @@ TEST_F(Gallery, SearchFiltersTheGridWhileTheSubtitleCountsEveryProject) {
   EXPECT_EQ(gallery->view()->projectsBody(), body) << "the body stays while the list does";
 }
 
-TEST_F(Gallery, HeaderQuickStartAndGridFollowTheWidth) {
+TEST_F(GalleryScreenTest, HeaderQuickStartAndGridFollowTheWidth) {
   startContainer();
   createProject(u"one"_s);
   struct Case {
@@ -191,7 +191,7 @@ TEST_F(Gallery, HeaderQuickStartAndGridFollowTheWidth) {
   }
 }
 
-TEST_F(Gallery, AVerticalHingeSplitsTheHeaderFromTheGrid) {
+TEST_F(GalleryScreenTest, AVerticalHingeSplitsTheHeaderFromTheGrid) {
   startContainer();
   createProject(u"one"_s);
   auto* gallery = new GalleryScreen(*container);
@@ -211,7 +211,7 @@ TEST_F(Gallery, AVerticalHingeSplitsTheHeaderFromTheGrid) {
   EXPECT_FALSE(body->panes()->isSplit());
 }
 
-TEST_F(Gallery, NewCanvasAndQuickStartOpenTheNewCanvasPage) {
+TEST_F(GalleryScreenTest, NewCanvasAndQuickStartOpenTheNewCanvasPage) {
   startContainer();
   createProject(u"one"_s);
   GalleryScreen* gallery = showGallery();
@@ -222,7 +222,7 @@ TEST_F(Gallery, NewCanvasAndQuickStartOpenTheNewCanvasPage) {
   EXPECT_EQ(router->gone, (QStringList{u"/gallery/new"_s, u"/gallery/new?size=128&kind=tileset"_s, u"/gallery/new?custom=1"_s}));
 }
 
-TEST_F(Gallery, EmptyListShowsTheEmptyViewWhoseSampleOpensTheNewKnight) {
+TEST_F(GalleryScreenTest, EmptyListShowsTheEmptyViewWhoseSampleOpensTheNewKnight) {
   startContainer();
   GalleryScreen* gallery = showGallery();
   ASSERT_TRUE(waitUntil([&] { return gallery->view()->emptyBody() != nullptr; }));
@@ -243,7 +243,7 @@ TEST_F(Gallery, EmptyListShowsTheEmptyViewWhoseSampleOpensTheNewKnight) {
   ASSERT_TRUE(waitUntil([&] { return gallery->view()->projectsBody() != nullptr; })) << "the gallery lists the sample";
 }
 
-TEST_F(Gallery, EntryCardsGoToTheirScreens) {
+TEST_F(GalleryScreenTest, EntryCardsGoToTheirScreens) {
   startContainer();
   auto* page = show(new EmptyScreen(*container), {1366, 1024});
   for (const char* key : {"nav-Import", "nav-Palette", "nav-Tileset", "nav-NewCanvas"}) {
@@ -254,7 +254,7 @@ TEST_F(Gallery, EntryCardsGoToTheirScreens) {
   EXPECT_EQ(import->tapArea()->semanticLabel(), u"Nhập tệp. PNG, GIF hoặc sprite sheet — tự nhận lưới khung hình."_s);
 }
 
-TEST_F(Gallery, EmptyPageShowsTheEmptyBodyWhateverTheListHolds) {
+TEST_F(GalleryScreenTest, EmptyPageShowsTheEmptyBodyWhateverTheListHolds) {
   startContainer();
   createProject(u"kept"_s);
   auto* page = show(new EmptyScreen(*container), {700, 900});
@@ -269,7 +269,7 @@ TEST_F(Gallery, EmptyPageShowsTheEmptyBodyWhateverTheListHolds) {
   test::saveShot(page, u"empty_page.png"_s);
 }
 
-TEST_F(Gallery, FailingSampleShowsItsNoticeAndEnablesTheButtonAgain) {
+TEST_F(GalleryScreenTest, FailingSampleShowsItsNoticeAndEnablesTheButtonAgain) {
   startContainer(std::make_shared<test::ScriptedProjects>());  // lists nothing, creates nothing
   auto* page = show(new EmptyScreen(*container));
   qvtest::click(page->body()->knightButton());
@@ -279,7 +279,7 @@ TEST_F(Gallery, FailingSampleShowsItsNoticeAndEnablesTheButtonAgain) {
   EXPECT_TRUE(router->gone.isEmpty());
 }
 
-TEST_F(Gallery, LoadErrorShowsItsTextUntilRetryLoadsTheList) {
+TEST_F(GalleryScreenTest, LoadErrorShowsItsTextUntilRetryLoadsTheList) {
   startContainer();
   createProject(u"after_retry"_s);
   auto failing = std::make_shared<FailingFirstList>(repository);
@@ -300,7 +300,7 @@ TEST_F(Gallery, LoadErrorShowsItsTextUntilRetryLoadsTheList) {
   EXPECT_EQ(shownIds(gallery->view()->projectsBody()).size(), 1u);
 }
 
-TEST_F(Gallery, AnErrorBesideAnOlderListShowsTheErrorView) {
+TEST_F(GalleryScreenTest, AnErrorBesideAnOlderListShowsTheErrorView) {
   auto failing = std::make_shared<FailingFirstList>(std::shared_ptr<ProjectRepository>(startRepository()));
   failing->failures = 0;
   startContainer(failing);
@@ -313,7 +313,7 @@ TEST_F(Gallery, AnErrorBesideAnOlderListShowsTheErrorView) {
   EXPECT_TRUE(container->read(projectsProvider).current()) << "the older list is still carried";
 }
 
-TEST_F(Gallery, WhileTheListLoadsTheLoadingBodyShowsWithoutBanner) {
+TEST_F(GalleryScreenTest, WhileTheListLoadsTheLoadingBodyShowsWithoutBanner) {
   auto held = std::make_shared<test::ScriptedProjects>();
   held->hold = true;
   startContainer(held);
@@ -326,7 +326,7 @@ TEST_F(Gallery, WhileTheListLoadsTheLoadingBodyShowsWithoutBanner) {
   ASSERT_TRUE(waitUntil([&] { return gallery->view()->emptyBody() != nullptr; }));
 }
 
-TEST_F(Gallery, LoadingPageShowsBannerSkeletonsAndSyncCardAndNeverChanges) {
+TEST_F(GalleryScreenTest, LoadingPageShowsBannerSkeletonsAndSyncCardAndNeverChanges) {
   startContainer();
   auto* page = show(new GalleryLoadingScreen(*container));
   GalleryLoadingBody* body = page->body();
