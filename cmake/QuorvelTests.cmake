@@ -39,6 +39,10 @@ function(quorvel_add_test_suite name folder)
   # A position-independent test executable spends its start applying the sanitizers' million and more
   # relative relocations; every test process pays that, so the executables are linked at a fixed address.
   target_link_options(${name} PRIVATE -no-pie)
+  # Test code is compiled without optimisation in the sanitized build: most of a test file's compile time
+  # went to optimising and generating its many small test bodies, which run once. The libraries under
+  # test keep their optimisation, so what the tests exercise is what the application runs.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-output")
 
   if(arg_PROCESS_PER_SUITE)
