@@ -17,31 +17,40 @@ namespace quorvel {
 
 namespace {
 
-// A store that is not installed has nothing queued.
+// The store the container holds, read now: the waits below may outlive the container (a window
+// destroyed with its application). A store that is not installed has nothing queued.
 template <class Store>
-Future<void> idleOf(ProviderContainer& container, const Provider<std::shared_ptr<Store>>& provider) {
-  return futureFrom([&] {
-           const std::shared_ptr<Store>& store = container.read(provider);
-           return store ? store->whenIdle() : readyFuture();
-         })
-      .settled();
+std::shared_ptr<Store> storeOf(ProviderContainer& container, const Provider<std::shared_ptr<Store>>& provider) {
+  try {
+    return container.read(provider);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+template <class Store>
+Future<void> idleOf(const std::shared_ptr<Store>& store) {
+  return store ? futureFrom([&] { return store->whenIdle(); }).settled() : readyFuture();
 }
 
 }  // namespace
 
 Future<QStringList> saveBeforeQuit(ProviderContainer& container) {
   std::shared_ptr<EditorSession> session = container.read(editorSessionProvider);
+  std::shared_ptr<ProjectRepository> projects = storeOf(container, projectRepositoryProvider);
+  std::shared_ptr<VersionStore> versions = storeOf(container, versionStoreProvider);
   // A controller let go while quitting reports its failed save only through the session's notice.
   auto failures = std::make_shared<QStringList>();
   auto listener = std::make_shared<QMetaObject::Connection>(
       QObject::connect(session.get(), &EditorSession::notice, [failures](const QString& text) { *failures << text; }));
 
-  ProviderContainer* stores = &container;
   return session->settle()
-      .then([stores] {
+      .then([projects, versions] {
         // The editor's saves and versions are queued now; the stores finish them, and whatever else was
         // called before, in their own order.
-        return idleOf(*stores, projectRepositoryProvider).then([stores] { return idleOf(*stores, versionStoreProvider); });
+        return idleOf(projects).then([versions] { return idleOf(versions); });
       })
       .then([session, failures, listener] {
         QObject::disconnect(*listener);
