@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QVariantAnimation>
 
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
@@ -19,6 +20,7 @@
 #include "app/src/editor/screen/editor_screen.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/splash/splash_screen.h"
 #include "core/src/model/palette.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/key_input.h"
@@ -84,6 +86,9 @@ class EditorWindowTest : public StorageTest {
     run = std::make_unique<Run>(root, projects, *this);
     ASSERT_TRUE(qvtest::showWindow(run->app.window()));
     ASSERT_TRUE(activateWindow(run->app.window()));
+    // The tests drive the router themselves: the first page, the splash, must not leave on its own when
+    // its drawing ends (a page left is deleted only once the event loop runs, which a test never starts).
+    if (auto* splash = dynamic_cast<SplashScreen*>(run->app.pages()->topPage())) splash->drawAnimation()->stop();
   }
   void TearDown() override {
     closeSheets();
