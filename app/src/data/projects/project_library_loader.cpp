@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/background.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
@@ -105,6 +106,25 @@ Future<void> summariesFromFiles(const ProjectFiles& files, const std::vector<QSt
   return chain;
 }
 
+// The library with each summary's stored thumbnail, read and decoded on a worker: a library of a few
+// hundred projects is as many files to read. A missing or unreadable thumbnail leaves its summary
+// without one.
+Future<LoadedLibrary> withThumbnails(LoadedLibrary library, const ProjectFiles& files, const WorkerObserver& observer) {
+  return runInBackground<LoadedLibrary, LoadedLibrary>(
+      std::move(library), [files, observer](const LoadedLibrary& input) {
+        if (observer) observer("read");
+        LoadedLibrary output;
+        output.indexOutdated = input.indexOutdated;
+        output.summaries.reserve(input.summaries.size());
+        for (const ProjectSummary& summary : input.summaries) {
+          ProjectSummary::Changes withThumbnail;
+          withThumbnail.thumbnail = ProjectFiles::readThumbnail(files.thumbnailPath(summary.id()));
+          output.summaries.push_back(summary.copyWith(withThumbnail));
+        }
+        return output;
+      });
+}
+
 bool listed(const std::vector<ProjectSummary>& summaries, const QString& id) {
   return std::any_of(summaries.begin(), summaries.end(), [&](const ProjectSummary& s) { return s.id() == id; });
 }
@@ -140,17 +160,12 @@ Future<LoadedLibrary> ProjectLibraryLoader::load(const ProjectFiles& files, Work
       }
     }
     const bool rebuilt = !index;
-    return summariesFromFiles(files, unlisted, observer, found).then([files, kept, found, dropped, rebuilt] {
+    return summariesFromFiles(files, unlisted, observer, found).then([files, kept, found, dropped, rebuilt, observer] {
       LoadedLibrary library;
       library.indexOutdated = !rebuilt && (dropped || !found->empty());
-      for (const auto* part : {kept.get(), found.get()}) {
-        for (const ProjectSummary& summary : *part) {
-          ProjectSummary::Changes withThumbnail;
-          withThumbnail.thumbnail = ProjectFiles::readThumbnail(files.thumbnailPath(summary.id()));
-          library.summaries.push_back(summary.copyWith(withThumbnail));
-        }
-      }
-      return library;
+      library.summaries = *kept;
+      library.summaries.insert(library.summaries.end(), found->begin(), found->end());
+      return withThumbnails(std::move(library), files, observer);
     });
   } catch (...) {
     return failedFuture<LoadedLibrary>(std::current_exception());

@@ -19,7 +19,7 @@
 
 namespace quorvel {
 
-// Told on the worker thread itself when a task starts there ("encode", "write" or "decode"), so tests
+// Told on the worker thread itself when a task starts there ("encode", "write", "decode" or "read"), so tests
 // can check which thread does the work. May be empty.
 using WorkerObserver = std::function<void(std::string_view task)>;
 

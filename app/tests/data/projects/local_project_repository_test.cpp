@@ -267,7 +267,7 @@ TEST_F(LocalProjects, TheDocumentIsCopiedWhenTheCallIsMadeSoLaterStrokesAreNotSt
   }
 }
 
-TEST_F(LocalProjects, EncodingWritingAndDecodingNeverRunOnTheUiThread) {
+TEST_F(LocalProjects, EncodingWritingDecodingAndThumbnailReadsNeverRunOnTheUiThread) {
   std::mutex mutex;
   std::vector<std::pair<std::string, QThread*>> seen;
   auto observe = [&](std::string_view task) {
@@ -292,9 +292,10 @@ TEST_F(LocalProjects, EncodingWritingAndDecodingNeverRunOnTheUiThread) {
     tasks.insert(task);
     EXPECT_NE(thread, QCoreApplication::instance()->thread()) << task;
   }
-  // Create and save each write the project file after encoding it, then the summary and the index.
+  // Create and save each write the project file after encoding it, then the summary and the index; each
+  // start reads the thumbnails of its list.
   EXPECT_EQ(tasks, (std::multiset<std::string>{"encode", "encode", "write", "write", "write", "write", "decode",
-                                               "decode", "decode"}));
+                                               "decode", "decode", "read", "read"}));
 }
 
 TEST(ProjectIds, GeneratedIdsAreValidAndIdsFromDiskMustBeLettersDigitsUnderscoresOrHyphens) {
