@@ -1,5 +1,5 @@
-// The application tests run inside one QApplication on the offscreen platform, so widgets, timers and
-// queued continuations work without a display.
+// The application tests run inside one QApplication on the offscreen platform (or the one named by
+// QUORVEL_TEST_PLATFORM), so widgets, timers and queued continuations work without a display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +28,9 @@ void settleBackgroundWork() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // CTest runs a few suites once more in a real X server (xvfb-run), naming that platform here.
+  const QByteArray platform = qgetenv("QUORVEL_TEST_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

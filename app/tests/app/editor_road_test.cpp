@@ -1,0 +1,160 @@
+// The editor's road end to end, as an artist takes it: a real application window over a temporary
+// documents folder, the gallery's card opened through the loading screen into the editor, a stroke drawn
+// with the mouse, and the window closed at once. The next start finds the stroke on disk. CTest also runs
+// this suite in a real X window (xvfb-run), where window-system events take the platform's own road.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWindow>
+
+#include "app/src/app/quorvel_app.h"
+#include "app/src/app/startup.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/samples/sample_sprites.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/editor/canvas/canvas_view.h"
+#include "app/src/editor/canvas/editor_images.h"
+#include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/routing/page_stack_view.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/gallery/gallery_view.h"
+#include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/event_loop.h"
+#include "app/tests/support/storage_fixture.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/tests/support/event_wait.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace quorvel {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::waitUntil;
+
+class EditorRoad : public test::StorageTest {
+ protected:
+  struct Run {
+    explicit Run(const QString& root) : container(storeOverrides(root)), app(*qApp, container) {
+      app.window()->resize(1280, 800);
+    }
+    template <class S>
+    S* top() const {
+      return dynamic_cast<S*>(app.pages()->topPage());
+    }
+    QString location() { return container.read(routerProvider)->location(); }
+    ProviderContainer container;
+    QuorvelApp app;
+  };
+
+  QString createProject() {
+    ProviderContainer container(storeOverrides(root));
+    return test::await(container.read(projectRepositoryProvider)->create(SampleSprites::knightSpec(),
+                                                                           SampleSprites::knightDocument()))
+        .id();
+  }
+
+  PixelBufferPtr storedFrame(const QString& id) {
+    ProviderContainer container(storeOverrides(root));
+    return test::await(container.read(projectRepositoryProvider)->open(id, {})).document->composite(0);
+  }
+
+  // From the splash (and the first-run pages) to the gallery, as a start does.
+  static void reachGallery(Run& run) {
+    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+    auto* splash = run.top<SplashScreen>();
+    ASSERT_TRUE(splash);
+    splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+    ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
+    if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
+    ASSERT_EQ(run.location(), u"/gallery"_s);
+  }
+
+  // A press, moves through the cells and a release, delivered to the window as the window system would.
+  static void drawWithMouse(EditorScreen& screen, const std::vector<PixelPoint>& cells) {
+    PixelCanvas* canvas = screen.canvas();
+    QWindow* window = canvas->window()->windowHandle();
+    const auto send = [&](QEvent::Type type, PixelPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      const QPointF offset = screen.view().offset();
+      const double zoom = screen.view().zoom();
+      const QPointF local(offset.x() + (cell.x + 0.5) * zoom, offset.y() + (cell.y + 0.5) * zoom);
+      const QPointF w = canvas->mapTo(canvas->window(), local);
+      QMouseEvent event(type, w, w, window->mapToGlobal(w), button, buttons, Qt::NoModifier);
+      QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseButtonPress, cells.front(), Qt::LeftButton, Qt::LeftButton);
+    for (std::size_t i = 1; i < cells.size(); ++i) send(QEvent::MouseMove, cells[i], Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, cells.back(), Qt::LeftButton, Qt::NoButton);
+  }
+
+  // Until the canvas shows the document as it is: each repaint asks for the image of the current pixels,
+  // which a worker makes while the older one stays on screen.
+  static bool settleCanvas(EditorScreen& screen) {
+    for (int round = 0; round < 3; ++round) {
+      screen.canvas()->repaint();
+      if (!waitUntil([&] { return !screen.images()->isUploading(); })) return false;
+    }
+    screen.canvas()->repaint();
+    return screen.images()->work().uploadsFinished > 0;
+  }
+
+  // Closes the window from the event loop; a stuck quit ends the loop with 99 instead of hanging.
+  static int execUntilClosed(Run& run) {
+    QTimer::singleShot(0, run.app.window(), [&run] { run.app.window()->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(qvtest::kEventWaitLimitMs);
+    return run.app.exec();
+  }
+};
+
+TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStart) {
+  const QString id = createProject();
+  const PixelBufferPtr before = storedFrame(id);
+  PixelBufferPtr drawn;
+  {
+    Run run(root);
+    reachGallery(run);
+    auto* gallery = run.top<GalleryScreen>();
+    ASSERT_TRUE(waitUntil([&] { return gallery->view()->projectsBody() != nullptr; }));
+    QWidget* card = qvtest::findByKey(gallery, u"project-"_s + id);
+    ASSERT_TRUE(card);
+    qvtest::click(card);
+
+    // Through the loading screen into the editor of that project.
+    ASSERT_TRUE(waitUntil([&] {
+      auto* screen = run.top<EditorScreen>();
+      return screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible() &&
+             screen->view().zoom() > 1;
+    })) << run.location().toStdString();
+    EXPECT_EQ(run.location(), u"/main?id="_s + id);
+    auto* screen = run.top<EditorScreen>();
+    EditorController* editor = screen->controller();
+    editor->setTool(EditorTool::pencil);
+    const Color ink = editor->primary();
+
+    drawWithMouse(*screen, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+    EXPECT_FALSE(editor->isStroking());
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(editor->document().buffer(0, editor->layer())->get(i, i), ink) << i;
+    EXPECT_EQ(editor->saveStatus(), SaveStatus::dirty);
+    drawn = editor->document().composite(0);
+    ASSERT_TRUE(settleCanvas(*screen));
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/road_editor_stroke.png")));
+
+    // Closed well inside the autosave delay: only the quit stores the stroke.
+    EXPECT_EQ(execUntilClosed(run), 0);
+  }
+  EXPECT_NE(before->pixels(), drawn->pixels());
+  EXPECT_EQ(storedFrame(id)->pixels(), drawn->pixels());
+}
+
+}  // namespace
+}  // namespace quorvel
