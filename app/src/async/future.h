@@ -29,17 +29,23 @@ void postToUiThread(std::function<void()> fn);
 template <class T>
 using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
+// A continuation is handed its state when it runs instead of holding it while it waits: a waiting
+// continuation that held its own state would keep a future nobody can settle any more (its promise
+// gone) alive for ever, and with it every closure of its chain.
 template <class T>
 struct FutureState {
+  using Continuation = std::function<void(const std::shared_ptr<FutureState>&)>;
+
   std::optional<Stored<T>> value;
   std::exception_ptr error;
-  std::vector<std::function<void()>> waiting;
+  std::vector<Continuation> waiting;
 
   bool settled() const { return value.has_value() || error != nullptr; }
-  void release() {
+  // self: the shared owner of this state, kept by each posted continuation until it has run.
+  void release(const std::shared_ptr<FutureState>& self) {
     auto continuations = std::move(waiting);
     waiting.clear();
-    for (auto& fn : continuations) postToUiThread(std::move(fn));
+    for (auto& fn : continuations) postToUiThread([fn = std::move(fn), self] { fn(self); });
   }
 };
 
@@ -78,11 +84,11 @@ class Future {
 
   // Runs fn with this future once it has finished, successfully or not.
   void whenDone(std::function<void(const Future&)> fn) const {
-    auto run = [self = *this, fn = std::move(fn)] { fn(self); };
     if (state_->settled()) {
-      detail::postToUiThread(std::move(run));
+      detail::postToUiThread([self = *this, fn = std::move(fn)] { fn(self); });
     } else {
-      state_->waiting.push_back(std::move(run));
+      state_->waiting.push_back(
+          [fn = std::move(fn)](const std::shared_ptr<detail::FutureState<T>>& state) { fn(Future(state)); });
     }
   }
 
@@ -150,12 +156,12 @@ class Promise {
   void resolve(A&&... value) {
     if (state_->settled()) return;
     state_->value.emplace(std::forward<A>(value)...);
-    state_->release();
+    state_->release(state_);
   }
   void reject(std::exception_ptr error) {
     if (state_->settled()) return;
     state_->error = error ? error : std::make_exception_ptr(std::logic_error("Future failed without an error"));
-    state_->release();
+    state_->release(state_);
   }
   // Takes the outcome of a finished future of the same type.
   void settleFrom(const Future<T>& done) {

@@ -49,6 +49,28 @@ TEST(Future, ContinuationsRunLaterInOrderAndPassErrorsOn) {
   EXPECT_EQ(await(readyFuture(5).then([](int v) { return v + 1; })), 6);
 }
 
+// A chain waiting on a promise that is dropped unsettled can never run: it and what its closures hold
+// are freed with the promise, not kept for ever by the waiting continuations. A chain whose promise is
+// held runs to its end even when nobody keeps its futures.
+TEST(Future, AChainWaitsOnlyAsLongAsItsPromiseCanSettleIt) {
+  auto held = std::make_shared<int>(7);
+  std::weak_ptr<int> watch = held;
+  {
+    Promise<int> promise;
+    promise.future().then([held](int v) { return v + *held; }).whenDone([held](const Future<int>&) {});
+    held.reset();
+    EXPECT_FALSE(watch.expired());
+  }
+  EXPECT_TRUE(watch.expired());
+
+  int result = 0;
+  Promise<int> promise;
+  promise.future().then([](int v) { return v * 3; }).whenDone([&](const Future<int>& done) { result = done.result(); });
+  promise.resolve(5);
+  drainEvents();
+  EXPECT_EQ(result, 15);
+}
+
 TEST(AsyncValueTest, LoadingAndFailureKeepTheLastValue) {
   auto loaded = AsyncValue<int>::data(7);
   auto reloading = loaded.asLoading();
