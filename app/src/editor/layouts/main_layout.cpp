@@ -12,6 +12,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_dot.h"
 #include "design/src/widgets/qv_elided_line.h"
 
 namespace quorvel {
@@ -33,28 +34,6 @@ class TopBar final : public QWidget {
     painter.fillRect(rect(), QColor(QvColors::surface));
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(QvColors::divider));
   }
-};
-
-// The dot of the save-status row.
-class SaveDot final : public QWidget {
- public:
-  SaveDot() { setFixedSize(8, 8); }
-  void setColor(QColor color) {
-    color_ = color;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color_);
-    painter.drawEllipse(QRectF(rect()));
-  }
-
- private:
-  QColor color_;
 };
 
 }  // namespace
@@ -119,7 +98,7 @@ MainLayout::MainLayout(QWidget* stack, const EditorActions& actions, QWidget* pa
   auto* statusRow = new QHBoxLayout(status);
   statusRow->setContentsMargins(0, 0, 0, 0);
   statusRow->setSpacing(8);
-  auto* dot = new SaveDot();
+  auto* dot = new QvDot();
   auto* label = new QvElidedLine(QString(), QvType::caption().withColor(QColor(QvColors::textMuted)), status);
   statusRow->addWidget(dot, 0, Qt::AlignVCenter);
   statusRow->addWidget(label, 0, Qt::AlignVCenter);

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "app/src/screens/library/status_dot.h"
+#include "design/src/widgets/qv_dot.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -17,7 +17,7 @@ constexpr int kGap = 8;
 LocalStatus::LocalStatus(bool compact, QWidget* parent) : QWidget(parent), compact_(compact) {
   auto* row = new QHBoxLayout(this);
   row->setSpacing(kGap);
-  auto* dot = new StatusDot(QColor::fromRgba(QvColors::success), this);
+  auto* dot = new QvDot(QColor::fromRgba(QvColors::success), this);
   if (compact_) {
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(dot, 0, Qt::AlignCenter);

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/library/status_dot.h"
+#include "design/src/widgets/qv_dot.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_progress_bar.h"
@@ -29,7 +29,7 @@ SyncCard::SyncCard(Content content, QWidget* parent) : QWidget(parent), content_
 
   auto* title = new QHBoxLayout;
   title->setSpacing(kGap);
-  title->addWidget(new StatusDot(QColor::fromRgba(QvColors::accent), this), 0, Qt::AlignVCenter);
+  title->addWidget(new QvDot(QColor::fromRgba(QvColors::accent), this), 0, Qt::AlignVCenter);
   title->addWidget(new QvStyledText(content_.label, QvType::caption().withColor(QColor::fromRgba(QvColors::textStrong)), this), 1);
   column->addLayout(title);
 
