@@ -29,6 +29,7 @@ class QvColors {
   static constexpr QRgb white = 0xFFFFFFFF;
   // Colours with a meaning that screens share.
   static constexpr QRgb warning = 0xFFE5C07B;    // work in progress, unsaved or locked states
+  static constexpr QRgb success = 0xFF98C379;    // saved, done
   static constexpr QRgb errorText = 0xFFEF8F97;  // error messages written on dark surfaces
 
   // Alphas of the translucent forms the controls use.

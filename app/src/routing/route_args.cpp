@@ -18,4 +18,10 @@ std::optional<QString> projectIdOf(const RouteState& state) {
   return id;
 }
 
+bool loadingFailedOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("state")) == QStringLiteral("error");
+}
+
+std::optional<QString> thenOf(const RouteState& state) { return state.queryParameter(QStringLiteral("then")); }
+
 }  // namespace quorvel

@@ -5,9 +5,13 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/android_tab/android_tab_screen.h"
 #include "app/src/screens/desktop/desktop_screen.h"
+#include "app/src/screens/editor_loading/editor_loading_screen.h"
 #include "app/src/screens/fold_cover/fold_cover_screen.h"
 #include "app/src/screens/fold_open/fold_open_screen.h"
 #include "app/src/screens/fold_tabletop/fold_tabletop_screen.h"
+#include "app/src/screens/gallery/empty_screen.h"
+#include "app/src/screens/gallery/gallery_loading_screen.h"
+#include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 
@@ -44,6 +48,17 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kFoldTabletop, editorScreenBuilder<FoldTabletopScreen>());
     table.insert(ScreenIds::kFoldCover, editorScreenBuilder<FoldCoverScreen>());
     table.insert(ScreenIds::kAndroidTab, editorScreenBuilder<AndroidTabScreen>());
+    table.insert(ScreenIds::kGallery, screenBuilder<GalleryScreen>());
+    table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
+    table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
+    // A new project id on the shown loading screen starts a new open there.
+    ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
+    editorLoading.update = [](QWidget* screen, const RouteState& state) {
+      if (auto* loading = qobject_cast<EditorLoadingScreen*>(screen)) {
+        loading->setArguments(projectIdOf(state), loadingFailedOf(state), thenOf(state));
+      }
+    };
+    table.insert(ScreenIds::kEditorLoading, editorLoading);
     return table;
   }();
   return builders;

@@ -12,6 +12,8 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
@@ -66,12 +68,12 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
 
     qvtest::click(run.top<OnboardScreen>()->skipButton());
     EXPECT_EQ(run.location(), u"/gallery"_s);
-    auto* gallery = run.top<PlaceholderScreen>();
+    auto* gallery = run.top<GalleryScreen>();
     ASSERT_TRUE(gallery);
-    EXPECT_EQ(gallery->spec().id, u"Gallery"_s);
-    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_3_gallery_placeholder.png")));
+    ASSERT_TRUE(waitUntil([&] { return gallery->view()->emptyBody() != nullptr; }));
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_3_gallery_empty.png")));
 
-    // From the placeholder on to another screen's placeholder and back.
+    // From the gallery's frame on to another screen's placeholder and back.
     qvtest::click(qvtest::findByKey(gallery, u"nav-Atlas"_s));
     ASSERT_TRUE(run.top<PlaceholderScreen>());
     EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, u"Atlas"_s);

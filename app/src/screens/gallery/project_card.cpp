@@ -1,0 +1,119 @@
+#include "app/src/screens/gallery/project_card.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/src/screens/gallery/thumbnail_images.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_icon_painter.h"
+#include "design/src/qv_icons.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_tag.h"
+
+namespace quorvel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kSide = 16;
+constexpr int kVertical = 14;
+constexpr int kLineGap = 4;
+constexpr int kTagGap = 12;
+constexpr double kIconSize = 32;
+constexpr double kIconStroke = 1.75;
+}  // namespace
+
+// The thumbnail area: a dark fill with a divider under it, and the finished picture centred, or the
+// "projects" icon for a project without a thumbnail.
+class ProjectCard::ThumbnailArea : public QWidget {
+ public:
+  explicit ThumbnailArea(ThumbnailImages& images, QWidget* parent) : QWidget(parent), images_(images) {
+    setFixedHeight(kThumbnailHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+  void setThumbnail(PixelBufferPtr thumbnail) {
+    thumbnail_ = std::move(thumbnail);
+    picture_ = images_.imageFor(thumbnail_);
+    update();
+  }
+  void pictureReady(const PixelBufferPtr& thumbnail) {
+    if (thumbnail != thumbnail_) return;
+    picture_ = images_.imageFor(thumbnail_);
+    update();
+  }
+  bool showsPicture() const { return !picture_.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(QvColors::inset));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(QvColors::divider));
+    const QRect area(0, 0, width(), height() - 1);
+    if (!picture_.isNull()) {
+      const QPoint at = area.center() - QPoint(picture_.width() / 2, picture_.height() / 2);
+      painter.drawImage(at, picture_);
+    } else if (!thumbnail_) {
+      const QvIconPainter icon(QvIcons::projects(), QColor::fromRgba(QvColors::textMuted), kIconStroke);
+      painter.translate(area.center() - QPointF(kIconSize / 2, kIconSize / 2));
+      painter.setRenderHint(QPainter::Antialiasing);
+      icon.paint(painter, QSizeF(kIconSize, kIconSize));
+    }
+  }
+
+ private:
+  ThumbnailImages& images_;
+  PixelBufferPtr thumbnail_;
+  QImage picture_;
+};
+
+ProjectCard::ProjectCard(ThumbnailImages& images, QWidget* parent) : QvCard(new QWidget, parent), images_(images) {
+  setPadding(QMargins());
+  setRadius(12);
+  QWidget* content = child();
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  thumbnail_ = new ThumbnailArea(images_, content);
+  column->addWidget(thumbnail_);
+
+  auto* info = new QHBoxLayout;
+  info->setContentsMargins(kSide, kVertical, kSide, kVertical);
+  info->setSpacing(kTagGap);
+  auto* lines = new QVBoxLayout;
+  lines->setSpacing(kLineGap);
+  name_ = new QvElidedLine(QString(), QvType::mono().withSize(14).withWeight(700).withColor(QColor::fromRgba(QvColors::textStrong)), content);
+  name_->setFixedHeight(static_cast<int>(std::ceil(QvType::mono().withSize(14).lineHeightPx())));
+  meta_ = new QvElidedLine(QString(), QvType::mono12(), content);
+  meta_->setFixedHeight(static_cast<int>(std::ceil(QvType::mono12().lineHeightPx())));
+  lines->addWidget(name_);
+  lines->addWidget(meta_);
+  info->addLayout(lines, 1);
+  tag_ = new QvTag(QString(), content);
+  info->addWidget(tag_, 0, Qt::AlignVCenter);
+  column->addLayout(info);
+
+  connect(&images_, &ThumbnailImages::ready, this, [this](const PixelBufferPtr& done) { thumbnail_->pictureReady(done); });
+}
+
+void ProjectCard::setProject(const ProjectSummary& project, const QString& meta, std::function<void()> onTap) {
+  projectId_ = project.id();
+  setObjectName(u"project-"_s + project.id());
+  thumbnail_->setThumbnail(project.thumbnail());
+  name_->setText(project.name());
+  meta_->setText(meta);
+  tag_->setText(project.tag());
+  setSemanticLabel(labelFor(project, meta));
+  setOnTap(std::move(onTap));
+}
+
+QString ProjectCard::labelFor(const ProjectSummary& project, const QString& meta) {
+  return project.name() + u", "_s + meta + u", "_s + project.tag();
+}
+
+bool ProjectCard::showsPicture() const { return thumbnail_->showsPicture(); }
+
+}  // namespace quorvel

@@ -1,0 +1,53 @@
+#include "app/src/screens/gallery/thumbnail_images.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+#include "app/src/async/background.h"
+#include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_pixel_image.h"
+
+namespace quorvel {
+
+ThumbnailImages::ThumbnailImages(QObject* parent) : QObject(parent) {}
+
+ThumbnailImages::~ThumbnailImages() = default;
+
+QImage ThumbnailImages::render(const PixelBuffer& thumbnail) {
+  if (thumbnail.width() <= 0 || thumbnail.height() <= 0) return {};
+  const double scale = QvPixelImage::fitScale(thumbnail.width(), thumbnail.height(), QSizeF(kBoxSide, kBoxSide));
+  const int width = std::max(1, static_cast<int>(std::lround(thumbnail.width() * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(thumbnail.height() * scale)));
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  const QvPixelPainter pixels(std::make_shared<const PixelBuffer>(thumbnail),
+                              QvPixelPainter::Checker{QColor::fromRgba(QvColors::inset), QColor::fromRgba(QvColors::popup)});
+  pixels.paint(painter, QSizeF(width, height));
+  return image;
+}
+
+QImage ThumbnailImages::imageFor(const PixelBufferPtr& thumbnail) {
+  if (!thumbnail) return {};
+  auto [it, added] = entries_.try_emplace(thumbnail.get(), Entry{thumbnail, {}, false});
+  if (!added) return it->second.image;
+  ++pending_;
+  // The worker paints its own copy, taken here on the UI thread.
+  Future<QImage> made = runInBackground<QImage, PixelBuffer>(
+      PixelBuffer(*thumbnail), [](const PixelBuffer& copy) { return render(copy); });
+  QPointer<ThumbnailImages> self(this);
+  made.whenDone([self, thumbnail](const Future<QImage>& done) {
+    if (!self) return;
+    --self->pending_;
+    auto found = self->entries_.find(thumbnail.get());
+    if (found == self->entries_.end()) return;
+    // A picture that could not be made leaves the card without one; nothing else depends on it.
+    if (!done.hasError()) found->second.image = done.result();
+    found->second.done = true;
+    emit self->ready(thumbnail);
+  });
+  return {};
+}
+
+}  // namespace quorvel

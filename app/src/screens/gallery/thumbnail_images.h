@@ -1,0 +1,51 @@
+#pragma once
+// The pictures of the gallery's project cards, made on background workers: each thumbnail buffer is
+// painted once, at the scale that fits the card's 160 × 160 box and over the checker background, into an
+// image that the card then only copies to the screen. Painting a thumbnail pixel by pixel on every paint
+// of a scrolling grid of many cards would cost the UI thread far more than one frame.
+
+#include <memory>
+#include <unordered_map>
+
+#include <QImage>
+#include <QObject>
+#include <QSizeF>
+
+#include "core/src/model/pixel_buffer.h"
+
+namespace quorvel {
+
+class ThumbnailImages : public QObject {
+  Q_OBJECT
+
+ public:
+  // The box a thumbnail is fitted into.
+  static constexpr double kBoxSide = 160;
+
+  explicit ThumbnailImages(QObject* parent = nullptr);
+  ~ThumbnailImages() override;
+
+  // The finished picture of the buffer, or a null image while it is being made (the first call starts
+  // it; ready() follows). The buffer must not change afterwards: thumbnails are never written.
+  QImage imageFor(const PixelBufferPtr& thumbnail);
+  // How many pictures are still being made.
+  int pending() const { return pending_; }
+
+  // The picture of a thumbnail as a worker paints it: the image at QvPixelImage::fitScale for the box,
+  // checker background under it. Null for an empty buffer. Safe on any thread for a buffer no one writes.
+  static QImage render(const PixelBuffer& thumbnail);
+
+ signals:
+  void ready(const quorvel::PixelBufferPtr& thumbnail);
+
+ private:
+  struct Entry {
+    PixelBufferPtr buffer;  // held, so that its address is never reused while it is a key
+    QImage image;
+    bool done = false;
+  };
+  std::unordered_map<const PixelBuffer*, Entry> entries_;
+  int pending_ = 0;
+};
+
+}  // namespace quorvel
