@@ -48,7 +48,8 @@ CanvasOption::Face kindFace(ProjectKind kind) {
 }
 
 CanvasOption::Face presetFace(int side) {
-  return [text = QStringLiteral("%1²").arg(side)](QPainter& painter, const QRectF& area, bool selected) {
+  // Appended, not formatted: "²" is a digit to QString::arg and would read as a placeholder.
+  return [text = QString::number(side) + u'²'](QPainter& painter, const QRectF& area, bool selected) {
     const QColor color = QColor::fromRgba(selected ? QvColors::accent : QvColors::textMuted);
     drawLine(painter, area, text, QvType::mono13().withWeight(500).withColor(color), Qt::AlignCenter);
   };

@@ -98,13 +98,15 @@ CanvasPreview::CanvasPreview(QWidget* parent) : QWidget(parent) {
   auto* rows = new QGridLayout(facts);
   rows->setContentsMargins(14, 14, 14, 14);
   rows->setVerticalSpacing(8);
+  rows->setColumnStretch(0, 1);
   const QvTextStyle caption = QvType::caption();
   const QvTextStyle value = QvType::mono13().withColor(QColor::fromRgba(QvColors::textStrong));
   int row = 0;
   const auto addRow = [&](const QString& label) {
     rows->addWidget(new QvElidedLine(label, caption, facts), row, 0);
-    auto* shown = new QvElidedLine(QString(), value, facts);
-    rows->addWidget(shown, row++, 1, Qt::AlignRight);
+    auto* shown = new QvStyledText(QString(), value, facts);
+    shown->setAlignment(Qt::AlignRight);
+    rows->addWidget(shown, row++, 1);
     return shown;
   };
   size_ = addRow(QStringLiteral("Kích thước"));

@@ -8,7 +8,6 @@
 
 #include "app/src/screens/new_canvas/new_canvas_form.h"
 
-class QvElidedLine;
 class QvStyledText;
 
 namespace quorvel {
@@ -42,10 +41,10 @@ class CanvasPreview : public QWidget {
   class Picture;
 
   Picture* picture_ = nullptr;
-  QvElidedLine* size_ = nullptr;
-  QvElidedLine* zoom_ = nullptr;
-  QvElidedLine* palette_ = nullptr;
-  QvElidedLine* background_ = nullptr;
+  QvStyledText* size_ = nullptr;
+  QvStyledText* zoom_ = nullptr;
+  QvStyledText* palette_ = nullptr;
+  QvStyledText* background_ = nullptr;
   QvStyledText* note_ = nullptr;
 };
 

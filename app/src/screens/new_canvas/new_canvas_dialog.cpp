@@ -1,7 +1,6 @@
 #include "app/src/screens/new_canvas/new_canvas_dialog.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -65,7 +64,6 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->viewport()->setAutoFillBackground(false);
   middle_ = new QWidget;
-  middle_->setAutoFillBackground(false);
   middleLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, middle_);
   column_ = new CanvasFormColumn(initial, std::move(catalogue), std::move(actions), middle_);
   preview_ = new CanvasPreview(middle_);
@@ -73,6 +71,7 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   middleLayout_->addWidget(column_, 1);
   middleLayout_->addWidget(preview_);
   scroll_->setWidget(middle_);
+  middle_->setAutoFillBackground(false);  // after setWidget, which turns it on: the dialog's surface shows
   layout->addWidget(scroll_, 1);
 
   layout->addWidget(divider(this));
@@ -116,15 +115,6 @@ void NewCanvasDialog::setFooter(const Footer& footer) {
 
 void NewCanvasDialog::setCompact(bool compact) {
   compact_ = compact;
-  if (compact) {
-    setGraphicsEffect(nullptr);
-  } else if (!graphicsEffect()) {
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 115));
-    shadow->setOffset(0, 6);
-    shadow->setBlurRadius(20);
-    setGraphicsEffect(shadow);
-  }
   const int sides = compact ? 20 : 28;
   middleLayout_->setContentsMargins(sides, 24, sides, 24);
   update();

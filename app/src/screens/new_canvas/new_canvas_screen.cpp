@@ -1,5 +1,7 @@
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -168,6 +170,17 @@ void NewCanvasScreen::placeDialog() {
 void NewCanvasScreen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0, 0, 0, kBackdropAlpha));
+  if (dialog_->geometry() == rect()) return;
+  // The dialog's soft shadow, 6 below it, drawn as rings fading out over the blur. Painted here rather
+  // than by a graphics effect: the page already fades through one, and Qt does not nest them.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  const QRectF box = QRectF(dialog_->geometry()).translated(0, kShadowOffset);
+  for (int ring = kShadowBlur / 2; ring > 0; --ring) {
+    const double alpha = kShadowAlpha * (1.0 - double(ring) / (kShadowBlur / 2 + 1)) / (kShadowBlur / 2);
+    painter.setBrush(QColor(0, 0, 0, int(std::lround(alpha * 255 * 2))));
+    painter.drawRoundedRect(box.adjusted(-ring, -ring, ring, ring), 14 + ring, 14 + ring);
+  }
 }
 
 }  // namespace quorvel

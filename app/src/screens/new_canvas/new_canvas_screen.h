@@ -31,6 +31,9 @@ class NewCanvasScreen : public QWidget {
   static constexpr int kBackdropAlpha = 168;
   static constexpr int kMaxDialogWidth = 1000;
   static constexpr int kLargeTopGap = 80;
+  static constexpr int kShadowOffset = 6;
+  static constexpr int kShadowBlur = 20;
+  static constexpr double kShadowAlpha = 0.45;
 
   // query: the route's parameters ("size", "kind", "name", "palette", "custom").
   NewCanvasScreen(ProviderContainer& container, const QMap<QString, QString>& query, QWidget* parent = nullptr,

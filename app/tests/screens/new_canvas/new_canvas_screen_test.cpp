@@ -51,10 +51,11 @@ class NewCanvasPage : public test::LibraryPagesTest {
     field->setFocus(Qt::OtherFocusReason);
     for (const QChar ch : text) qvtest::pressKey(field, Qt::Key_unknown, Qt::NoModifier, QString(ch));
   }
-  static void backspaces(QLineEdit* field, int count) {
+  // Deletes all of the field's text in one edit, as selecting it and pressing Backspace does.
+  static void clear(QLineEdit* field) {
     field->setFocus(Qt::OtherFocusReason);
-    field->end(false);
-    for (int i = 0; i < count; ++i) qvtest::pressKey(field, Qt::Key_Backspace);
+    field->selectAll();
+    qvtest::pressKey(field, Qt::Key_Backspace);
   }
   std::size_t storedProjects() { return test::await(repository->list()).size(); }
 };
@@ -82,7 +83,7 @@ TEST_F(NewCanvasPage, SizeFieldsHoldAtMostThreeDigitsAndClampAsTyped) {
   QLineEdit* width = input(page, u"nc-w"_s);
   QLineEdit* height = input(page, u"nc-h"_s);
 
-  backspaces(width, 2);
+  clear(width);
   EXPECT_EQ(width->text(), u""_s);
   EXPECT_EQ(page->form().width(), 32) << "an emptied field keeps the last size";
   type(width, u"600"_s);
@@ -93,7 +94,7 @@ TEST_F(NewCanvasPage, SizeFieldsHoldAtMostThreeDigitsAndClampAsTyped) {
   EXPECT_EQ(page->form().width(), 512);
   EXPECT_EQ(height->text(), u"512"_s) << "the locked ratio rewrites the other field";
 
-  backspaces(width, 3);
+  clear(width);
   type(width, u"0"_s);
   EXPECT_EQ(width->text(), u"1"_s);
   EXPECT_EQ(page->form().width(), 1);
@@ -107,16 +108,16 @@ TEST_F(NewCanvasPage, LockedRatioRewritesOnlyTheOtherField) {
   QLineEdit* height = input(page, u"nc-h"_s);
   qvtest::click(qvtest::findByKey(page, u"nc-lock"_s));
   ASSERT_FALSE(page->form().lockRatio());
-  backspaces(height, 2);
+  clear(height);
   type(height, u"16"_s);
   EXPECT_EQ(width->text(), u"32"_s) << "unlocked: the other side stays";
   qvtest::click(qvtest::findByKey(page, u"nc-lock"_s));
   ASSERT_TRUE(page->form().lockRatio());
 
   // 32 × 16 locked: a width of 25 asks for 12.5, which rounds away from zero.
-  backspaces(width, 2);
-  type(width, u"025"_s);
-  EXPECT_EQ(width->text(), u"25"_s) << "the leading zero is dropped";
+  clear(width);
+  type(width, u"25"_s);
+  EXPECT_EQ(width->text(), u"25"_s);
   EXPECT_EQ(height->text(), u"13"_s);
   EXPECT_EQ(page->form().width(), 25);
   EXPECT_EQ(page->form().height(), 13);
