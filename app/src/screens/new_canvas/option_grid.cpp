@@ -1,39 +1,47 @@
 #include "app/src/screens/new_canvas/option_grid.h"
 
-#include <QGridLayout>
-#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
 OptionGrid::OptionGrid(int wideColumns, int narrowColumns, int breakpoint, QWidget* parent)
     : QWidget(parent), wide_(wideColumns), narrow_(narrowColumns), breakpoint_(breakpoint) {
-  grid_ = new QGridLayout(this);
-  grid_->setContentsMargins(0, 0, 0, 0);
-  grid_->setSpacing(kGap);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  arrange(narrow_);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFixedHeight(0);
 }
 
 void OptionGrid::addOption(QWidget* option) {
   option->setParent(this);
   options_.append(option);
-  const int columns = columns_;
-  columns_ = 0;
-  arrange(columns);
+  setFixedHeight(rowsHeight(columnsFor(width())));
+}
+
+int OptionGrid::rowsHeight(int columns, QList<int>* rowTops) const {
+  int top = 0;
+  for (qsizetype first = 0; first < options_.size(); first += columns) {
+    if (rowTops) rowTops->append(top);
+    int row = 0;
+    for (qsizetype i = first; i < std::min<qsizetype>(first + columns, options_.size()); ++i) {
+      row = std::max(row, options_[i]->sizeHint().height());
+    }
+    top += row + kGap;
+  }
+  return std::max(0, top - kGap);
 }
 
 void OptionGrid::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  arrange(columnsFor(event->size().width()));
-}
-
-void OptionGrid::arrange(int columns) {
-  if (columns == columns_) return;
-  columns_ = columns;
-  for (QWidget* option : options_) grid_->removeWidget(option);
-  for (int c = 0; c < std::max(wide_, narrow_); ++c) grid_->setColumnStretch(c, c < columns ? 1 : 0);
+  const int columns = columnsFor(width());
+  QList<int> rowTops;
+  // A new height lays the page out again; the width, and so the rows, stay as they are.
+  if (const int needed = rowsHeight(columns, &rowTops); needed != height()) setFixedHeight(needed);
+  const double cell = (width() - (columns - 1) * kGap) / double(columns);
   for (qsizetype i = 0; i < options_.size(); ++i) {
-    grid_->addWidget(options_[i], int(i / columns), int(i % columns));
+    const int column = int(i % columns);
+    const int left = int(std::lround(column * (cell + kGap)));
+    const int right = int(std::lround(column * (cell + kGap) + cell));
+    options_[i]->setGeometry(left, rowTops[i / columns], right - left, options_[i]->sizeHint().height());
   }
 }
 
