@@ -24,4 +24,6 @@ bool loadingFailedOf(const RouteState& state) {
 
 std::optional<QString> thenOf(const RouteState& state) { return state.queryParameter(QStringLiteral("then")); }
 
+QMap<QString, QString> queryParametersOf(const RouteState& state) { return state.queryParameters(); }
+
 }  // namespace quorvel

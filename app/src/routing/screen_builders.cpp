@@ -12,6 +12,7 @@
 #include "app/src/screens/gallery/empty_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 
@@ -51,6 +52,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kGallery, screenBuilder<GalleryScreen>());
     table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
     table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
+    table.insert(ScreenIds::kNewCanvas, screenBuilder<NewCanvasScreen>(queryParametersOf));
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {
