@@ -1,5 +1,7 @@
 #include "design/tests/support/widget_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointingDevice>
@@ -17,6 +19,15 @@ QWindow* windowOf(QWidget* target) {
   QWidget* top = target->window();
   if (!top->windowHandle() || !top->isVisible()) showWindow(top);
   return top->windowHandle();
+}
+
+// A widget just added to a shown layout appears only on the loop's next turn (its show is queued).
+// A click at a widget that is still hidden would land on whatever lies beneath it and the test would
+// then wait for an effect that never comes: give the queued show its turn, then fail loudly.
+void expectShown(QWidget* target) {
+  if (target->isVisible()) return;
+  QCoreApplication::sendPostedEvents();
+  if (!target->isVisible()) ADD_FAILURE() << "pointer input aimed at a hidden widget: " << target->objectName().toStdString();
 }
 
 QPoint inWindow(QWidget* target, QPoint pos) { return target->mapTo(target->window(), resolved(target, pos)); }
@@ -55,6 +66,7 @@ bool showWindow(QWidget* widget) {
 
 void click(QWidget* target, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   QWindow* window = windowOf(target);
+  expectShown(target);
   const QPoint at = inWindow(target, pos);
   QTest::mouseMove(window, at);
   QTest::mouseClick(window, button, modifiers, at);
@@ -62,6 +74,7 @@ void click(QWidget* target, QPoint pos, Qt::MouseButton button, Qt::KeyboardModi
 
 void press(QWidget* target, QPoint pos, Qt::MouseButton button) {
   QWindow* window = windowOf(target);
+  expectShown(target);
   const QPoint at = inWindow(target, pos);
   QTest::mouseMove(window, at);
   QTest::mousePress(window, button, Qt::NoModifier, at);

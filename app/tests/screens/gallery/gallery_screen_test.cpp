@@ -226,6 +226,7 @@ TEST_F(GalleryScreenTest, EmptyListShowsTheEmptyViewWhoseSampleOpensTheNewKnight
   startContainer();
   GalleryScreen* gallery = showGallery();
   ASSERT_TRUE(waitUntil([&] { return gallery->view()->emptyBody() != nullptr; }));
+  drainEvents();  // the new body is shown and laid out on the loop's next turn
   EmptyBody* empty = gallery->view()->emptyBody();
   EXPECT_EQ(empty->entryGrid()->columns(), 3);
   test::saveShot(gallery, u"gallery_empty.png"_s);
