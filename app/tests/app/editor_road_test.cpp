@@ -27,6 +27,7 @@
 #include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_button.h"
@@ -53,18 +54,6 @@ class EditorRoad : public test::StorageTest {
     ProviderContainer container;
     QuorvelApp app;
   };
-
-  QString createProject() {
-    ProviderContainer container(storeOverrides(root));
-    return test::await(container.read(projectRepositoryProvider)->create(SampleSprites::knightSpec(),
-                                                                           SampleSprites::knightDocument()))
-        .id();
-  }
-
-  PixelBufferPtr storedFrame(const QString& id) {
-    ProviderContainer container(storeOverrides(root));
-    return test::await(container.read(projectRepositoryProvider)->open(id, {})).document->composite(0);
-  }
 
   // From the splash (and the first-run pages) to the gallery, as a start does.
   static void reachGallery(Run& run) {
@@ -104,21 +93,11 @@ class EditorRoad : public test::StorageTest {
     screen.canvas()->repaint();
     return screen.images()->work().uploadsFinished > 0;
   }
-
-  // Closes the window from the event loop; a stuck quit ends the loop with 99 instead of hanging.
-  static int execUntilClosed(Run& run) {
-    QTimer::singleShot(0, run.app.window(), [&run] { run.app.window()->close(); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(qvtest::kEventWaitLimitMs);
-    return run.app.exec();
-  }
 };
 
 TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStart) {
-  const QString id = createProject();
-  const PixelBufferPtr before = storedFrame(id);
+  const QString id = test::createKnightProject(root);
+  const PixelBufferPtr before = test::storedFrame(root, id);
   PixelBufferPtr drawn;
   {
     Run run(root);
@@ -150,10 +129,10 @@ TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStar
     EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/road_editor_stroke.png")));
 
     // Closed well inside the autosave delay: only the quit stores the stroke.
-    EXPECT_EQ(execUntilClosed(run), 0);
+    EXPECT_EQ(test::execUntilClosed(run.app), 0);
   }
   EXPECT_NE(before->pixels(), drawn->pixels());
-  EXPECT_EQ(storedFrame(id)->pixels(), drawn->pixels());
+  EXPECT_EQ(test::storedFrame(root, id)->pixels(), drawn->pixels());
 }
 
 }  // namespace

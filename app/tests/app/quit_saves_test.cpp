@@ -21,6 +21,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_button.h"
@@ -65,13 +66,6 @@ class QuitSavesTest : public test::StorageTest {
     QuorvelApp app;
   };
 
-  // The knight sample stored as a project; returns its id.
-  QString createProject() {
-    ProviderContainer container(storeOverrides(root));
-    return test::await(container.read(projectRepositoryProvider)->create(SampleSprites::knightSpec(),
-                                                                           SampleSprites::knightDocument()))
-        .id();
-  }
 
   // Opens the project through the run's repository and obtains its controller from the session, saving
   // through that repository as the editor does.
@@ -97,33 +91,19 @@ class QuitSavesTest : public test::StorageTest {
     for (int i = 3; i < 9; ++i) editor.moveStroke(i, i);
   }
 
-  PixelBufferPtr storedFrame(const QString& id) {
-    ProviderContainer container(storeOverrides(root));
-    return test::await(container.read(projectRepositoryProvider)->open(id, {})).document->composite(0);
-  }
 
-  // Runs the application's event loop until the window has closed; a stuck quit fails the test instead of
-  // hanging it.
-  static int execUntilClosed(Run& run) {
-    QTimer::singleShot(0, run.app.window(), [&run] { run.app.window()->close(); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(qvtest::kEventWaitLimitMs);
-    return run.app.exec();
-  }
 };
 
 TEST_F(QuitSavesTest, ClosingAtOnceAfterAStrokeStoresItForTheNextStart) {
-  const QString id = createProject();
-  const PixelBufferPtr before = storedFrame(id);
+  const QString id = test::createKnightProject(root);
+  const PixelBufferPtr before = test::storedFrame(root, id);
   PixelBufferPtr expected;
   {
     Run run(storeOverrides(root));
     EditorController* editor = openInEditor(run, id);
     startStroke(*editor);
     // Well inside the autosave delay, which never starts during a stroke anyway: only the quit saves.
-    EXPECT_EQ(execUntilClosed(run), 0);
+    EXPECT_EQ(test::execUntilClosed(run.app), 0);
     ASSERT_EQ(run.session().controller(), editor);
     EXPECT_FALSE(editor->isStroking());
     EXPECT_EQ(editor->saveStatus(), SaveStatus::saved);
@@ -132,11 +112,11 @@ TEST_F(QuitSavesTest, ClosingAtOnceAfterAStrokeStoresItForTheNextStart) {
     for (int i = 2; i < 9; ++i) EXPECT_EQ(editor->document().buffer(0, editor->layer())->get(i, i), kInk) << i;
   }
   EXPECT_NE(before->pixels(), expected->pixels());
-  EXPECT_EQ(storedFrame(id)->pixels(), expected->pixels());
+  EXPECT_EQ(test::storedFrame(root, id)->pixels(), expected->pixels());
 }
 
 TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
-  const QString id = createProject();
+  const QString id = test::createKnightProject(root);
   std::vector<ProviderOverride> overrides = storeOverrides(root);
   auto failing = std::make_shared<FailingSaves>(
       std::static_pointer_cast<ProjectRepository>(std::make_shared<LocalProjectRepository>(root)));
@@ -164,7 +144,7 @@ TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
       qvtest::click(view->quitAnywayButton());
     }
   });
-  EXPECT_EQ(execUntilClosed(run), 0);
+  EXPECT_EQ(test::execUntilClosed(run.app), 0);
 
   EXPECT_EQ(questions, 2);
   EXPECT_TRUE(visibleAfterStay);
