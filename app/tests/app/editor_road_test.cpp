@@ -13,6 +13,7 @@
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/projects/local_project_repository.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
@@ -31,6 +32,7 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_card.h"
 #include "design/tests/support/event_wait.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -64,6 +66,26 @@ class EditorRoad : public test::StorageTest {
     ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
     if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
     ASSERT_EQ(run.location(), u"/gallery"_s);
+  }
+
+  // The gallery's card of the project, once the gallery lists it.
+  static QvCard* cardOf(Run& run, const QString& id) {
+    auto* gallery = run.top<GalleryScreen>();
+    EXPECT_TRUE(gallery);
+    if (!gallery) return nullptr;
+    EXPECT_TRUE(waitUntil([&] { return qvtest::findByKey<QvCard>(gallery, u"project-"_s + id) != nullptr; }));
+    test::drainEvents();
+    return qvtest::findByKey<QvCard>(gallery, u"project-"_s + id);
+  }
+
+  // Through the loading screen into the editor of that project, its canvas shown.
+  static void reachEditor(Run& run, const QString& id) {
+    ASSERT_TRUE(waitUntil([&] {
+      auto* screen = run.top<EditorScreen>();
+      return screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible() &&
+             screen->view().zoom() > 1;
+    })) << run.location().toStdString();
+    EXPECT_EQ(run.location(), u"/main?id="_s + id);
   }
 
   // A press, moves through the cells and a release, delivered to the window as the window system would.
@@ -102,19 +124,8 @@ TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStar
   {
     Run run(root);
     reachGallery(run);
-    auto* gallery = run.top<GalleryScreen>();
-    ASSERT_TRUE(waitUntil([&] { return gallery->view()->projectsBody() != nullptr; }));
-    QWidget* card = qvtest::findByKey(gallery, u"project-"_s + id);
-    ASSERT_TRUE(card);
-    qvtest::click(card);
-
-    // Through the loading screen into the editor of that project.
-    ASSERT_TRUE(waitUntil([&] {
-      auto* screen = run.top<EditorScreen>();
-      return screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible() &&
-             screen->view().zoom() > 1;
-    })) << run.location().toStdString();
-    EXPECT_EQ(run.location(), u"/main?id="_s + id);
+    qvtest::click(cardOf(run, id));
+    ASSERT_NO_FATAL_FAILURE(reachEditor(run, id));
     auto* screen = run.top<EditorScreen>();
     EditorController* editor = screen->controller();
     editor->setTool(EditorTool::pencil);
@@ -135,5 +146,51 @@ TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStar
   EXPECT_EQ(test::storedFrame(root, id)->pixels(), drawn->pixels());
 }
 
+// The autosave road: a stroke drawn in the editor reaches the project file and its summary on its own,
+// a moment after the pen comes up, and the gallery's card tells the new time when the artist goes back.
+TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
+  QString id;
+  {
+    // Made three days ago, so that the card's time can only change through a new save.
+    LocalProjectRepository past(root, [] { return QDateTime::currentDateTime().addDays(-3); });
+    id = test::await(past.create(SampleSprites::knightSpec(), SampleSprites::knightDocument())).id();
+    test::await(past.whenIdle());
+  }
+  const QByteArray fileBefore = readFile(u"projects/"_s + id + u".qvl"_s);
+  const QByteArray summaryBefore = readFile(u"projects/"_s + id + u".json"_s);
+  ASSERT_FALSE(fileBefore.isEmpty());
+  ASSERT_FALSE(summaryBefore.isEmpty());
+
+  Run run(root);
+  reachGallery(run);
+  QvCard* card = cardOf(run, id);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->tapArea()->semanticLabel().contains(u"3 ngày trước"_s)) << card->tapArea()->semanticLabel().toStdString();
+  qvtest::click(card);
+  ASSERT_NO_FATAL_FAILURE(reachEditor(run, id));
+  auto* screen = run.top<EditorScreen>();
+  EditorController* editor = screen->controller();
+  editor->setTool(EditorTool::pencil);
+  drawWithMouse(*screen, {{2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}});
+  ASSERT_EQ(editor->saveStatus(), SaveStatus::dirty);
+  const PixelBufferPtr drawn = editor->document().composite(0);
+
+  // No quit, no command: the autosave alone writes the file.
+  ASSERT_TRUE(waitUntil([&] { return editor->saveStatus() == SaveStatus::saved; }));
+  EXPECT_NE(readFile(u"projects/"_s + id + u".qvl"_s), fileBefore);
+  EXPECT_NE(readFile(u"projects/"_s + id + u".json"_s), summaryBefore);
+  EXPECT_EQ(test::storedFrame(root, id)->pixels(), drawn->pixels());
+
+  qvtest::click(qvtest::findByKey(screen, u"nav-Gallery"_s));
+  ASSERT_TRUE(waitUntil([&] { return run.location() == u"/gallery"_s; })) << run.location().toStdString();
+  card = cardOf(run, id);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(waitUntil([&] { return card->tapArea()->semanticLabel().contains(u"vừa xong"_s); }))
+      << card->tapArea()->semanticLabel().toStdString();
+  EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/road_gallery_after_save.png")));
+  EXPECT_EQ(test::execUntilClosed(run.app), 0);
+}
+
 }  // namespace
 }  // namespace quorvel
+

@@ -1,0 +1,26 @@
+#pragma once
+// The whole application over a documents folder, as the end-to-end tests run it: start it, let its
+// window close through the quit guard, and read what a next start would find on disk.
+
+#include <QString>
+
+#include "core/src/model/pixel_buffer.h"
+
+namespace quorvel {
+class QuorvelApp;
+}
+
+namespace quorvel::test {
+
+// Closes the application's window from its event loop and runs the loop until the quit has finished.
+// Returns the loop's exit code; a quit stuck past the event-wait limit ends the loop with 99 instead of
+// hanging the test.
+int execUntilClosed(QuorvelApp& app);
+
+// The knight sample stored as a new project under the storage root; returns its id.
+QString createKnightProject(const QString& root);
+
+// The first frame of the stored project, flattened, as a fresh start would open it.
+PixelBufferPtr storedFrame(const QString& root, const QString& id);
+
+}  // namespace quorvel::test
