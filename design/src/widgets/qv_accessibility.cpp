@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -72,14 +73,23 @@ class IconAccessible : public QAccessibleWidget {
   }
 };
 
+constexpr char kImageProperty[] = "qvAccessibleImage";
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
+  // Asked for every class of the object's hierarchy: the mark wins whichever class asks first.
+  if (object->property(kImageProperty).toBool()) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("QvTapArea")) return new TapAreaAccessible(static_cast<QvTapArea*>(object));
   if (className == QLatin1String("QvIcon")) return new IconAccessible(static_cast<QvIcon*>(object));
   return nullptr;
 }
 
 }  // namespace
+
+void QvAccessibility::markAsImage(QWidget* widget) {
+  ensureInstalled();
+  widget->setProperty(kImageProperty, true);
+}
 
 void QvAccessibility::ensureInstalled() {
   static const bool installed = [] {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,11 @@ void QvStyledText::setMaxWidth(double maxWidth) {
   changed();
 }
 
+void QvStyledText::setMaxLines(int lines) {
+  maxLines_ = std::max(0, lines);
+  changed();
+}
+
 void QvStyledText::setHeading(bool heading) { heading_ = heading; }
 
 void QvStyledText::changed() {
@@ -76,20 +82,26 @@ void QvStyledText::changed() {
   update();
 }
 
+QvTextOptions QvStyledText::options() const {
+  QvTextOptions options;
+  options.alignment = alignment_ | Qt::AlignTop;
+  options.maxLines = maxLines_;
+  options.ellipsis = maxLines_ > 0;
+  return options;
+}
+
 QSize QvStyledText::sizeHint() const {
-  const QSizeF size = QvText::measure(text_, style_, maxWidth_);
+  const QSizeF size = QvText::measure(text_, style_, maxWidth_, options());
   return {ceilPx(size.width()), ceilPx(size.height())};
 }
 
 QSize QvStyledText::minimumSizeHint() const { return {0, ceilPx(style_.lineHeightPx())}; }
 
 int QvStyledText::heightForWidth(int width) const {
-  return ceilPx(QvText::measure(text_, style_, std::min<double>(width, maxWidth_)).height());
+  return ceilPx(QvText::measure(text_, style_, std::min<double>(width, maxWidth_), options()).height());
 }
 
 void QvStyledText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QvTextOptions options;
-  options.alignment = alignment_ | Qt::AlignTop;
-  QvText::draw(painter, QRectF(rect()), text_, style_, options);
+  QvText::draw(painter, QRectF(rect()), text_, style_, options());
 }

@@ -23,6 +23,9 @@ class QvStyledText : public QWidget {
   void setAlignment(Qt::Alignment horizontal);
   // The widest the text asks for in its size hint; longer text wraps to this width.
   void setMaxWidth(double maxWidth);
+  // At most this many lines, the last one cut with "…" when the text needs more; 0 (the default)
+  // shows every line.
+  void setMaxLines(int lines);
   // Announced to accessibility as a heading instead of plain text.
   void setHeading(bool heading);
   bool isHeading() const { return heading_; }
@@ -37,10 +40,12 @@ class QvStyledText : public QWidget {
 
  private:
   void changed();
+  QvTextOptions options() const;
 
   QString text_;
   QvTextStyle style_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
   double maxWidth_ = std::numeric_limits<double>::infinity();
+  int maxLines_ = 0;
   bool heading_ = false;
 };
