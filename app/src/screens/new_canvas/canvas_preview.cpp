@@ -10,6 +10,7 @@
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_accessibility.h"
 #include "design/src/widgets/qv_checkerboard.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"
@@ -58,6 +59,7 @@ class CanvasPreview::Picture : public RoundedBox {
   explicit Picture(QWidget* parent) : RoundedBox(QvColors::inset, kPictureAreaRadius, parent) {
     setFixedHeight(kPictureAreaHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QvAccessibility::markAsImage(this);
   }
 
   void setScale(const PreviewScale& scale) {

@@ -11,6 +11,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_icon_button.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -30,6 +31,25 @@ QWidget* divider(QWidget* parent) {
   line->setPalette(palette);
   return line;
 }
+
+// A vertical scroll area over a padded column holding one view; the area keeps the dialog's surface.
+QScrollArea* scrollOf(QWidget* view, const QMargins& padding) {
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->viewport()->setAutoFillBackground(false);
+  auto* padded = new QWidget;
+  auto* column = new QVBoxLayout(padded);
+  column->setContentsMargins(padding);
+  column->addWidget(view);
+  column->addStretch(1);
+  scroll->setWidget(padded);
+  padded->setAutoFillBackground(false);
+  return scroll;
+}
+
+constexpr int kHingeGap = 12;
 
 }  // namespace
 
@@ -58,7 +78,11 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   layout->addWidget(title_);
   layout->addWidget(divider(this));
 
-  scroll_ = new QScrollArea(this);
+  boxBody_ = new QWidget(this);
+  auto* boxColumn = new QVBoxLayout(boxBody_);
+  boxColumn->setContentsMargins(0, 0, 0, 0);
+  boxColumn->setSpacing(0);
+  scroll_ = new QScrollArea(boxBody_);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,15 +96,16 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   middleLayout_->addWidget(preview_);
   scroll_->setWidget(middle_);
   middle_->setAutoFillBackground(false);  // after setWidget, which turns it on: the dialog's surface shows
-  layout->addWidget(scroll_, 1);
+  boxColumn->addWidget(scroll_, 1);
 
-  layout->addWidget(divider(this));
-  footer_ = new QWidget(this);
+  boxColumn->addWidget(divider(boxBody_));
+  footer_ = new QWidget(boxBody_);
   auto* footerRow = new QHBoxLayout(footer_);
   footerRow->setContentsMargins(20, 12, 20, 12);
   footerRow->setSpacing(10);
   footerText_ = new QvStyledText(QString(), QvType::caption(), footer_);
   footerText_->setObjectName(QStringLiteral("nc-footer-text"));
+  footerText_->setMaxLines(2);  // a long failure text must not push the buttons off the dialog
   footerRow->addWidget(footerText_, 1, Qt::AlignVCenter);
   auto* cancel = new QvButton(QStringLiteral("Huỷ"), QvButtonVariant::secondary, QvButtonSize::regular, footer_);
   cancel->setObjectName(QStringLiteral("nc-cancel"));
@@ -89,7 +114,8 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   create_ = new QvButton(QStringLiteral("Tạo canvas"), QvButtonVariant::primary, QvButtonSize::regular, footer_);
   create_->setObjectName(ScreenIds::navKey(ScreenIds::kMain));
   footerRow->addWidget(create_);
-  layout->addWidget(footer_);
+  boxColumn->addWidget(footer_);
+  layout->addWidget(boxBody_, 1);
 
   setCompact(compact);
 }
@@ -139,6 +165,7 @@ void NewCanvasDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void NewCanvasDialog::arrangeMiddle(int width) {
+  if (split_) return;  // the hinge arranges the views
   const bool beside = width >= kSideBySideWidth;
   if (arranged_ && beside == beside_) return;
   arranged_ = true;
@@ -153,10 +180,53 @@ void NewCanvasDialog::arrangeMiddle(int width) {
   }
 }
 
+void NewCanvasDialog::setHinge(std::optional<QRectF> hinge) {
+  if (!hinge) {
+    if (split_) leaveHinge();
+    return;
+  }
+  if (split_) {
+    split_->setHinge(hinge);
+    return;
+  }
+  // The panes take the views out of the box; each side keeps 12 free beside the hinge.
+  QScrollArea* formSide = scrollOf(column_, QMargins(24, 24, kHingeGap, 24));
+  auto* previewSide = new QWidget;
+  auto* previewColumn = new QVBoxLayout(previewSide);
+  previewColumn->setContentsMargins(0, 0, 0, 0);
+  previewColumn->setSpacing(0);
+  preview_->setMinimumWidth(0);
+  preview_->setMaximumWidth(QWIDGETSIZE_MAX);
+  previewColumn->addWidget(scrollOf(preview_, QMargins(kHingeGap, 24, 24, 24)), 1);
+  previewColumn->addWidget(divider(previewSide));
+  previewColumn->addWidget(footer_);
+  // The split fills the dialog's width from x 0, so the hinge needs no other offset across it.
+  split_ = new QvHingeSplit(formSide, previewSide, hinge, kHingeGap, this);
+  boxBody_->hide();
+  layout()->addWidget(split_);
+  static_cast<QBoxLayout*>(layout())->setStretchFactor(split_, 1);
+  update();
+}
+
+void NewCanvasDialog::leaveHinge() {
+  middleLayout_->insertWidget(0, column_, 1);
+  middleLayout_->addWidget(preview_);
+  static_cast<QBoxLayout*>(boxBody_->layout())->addWidget(footer_);
+  column_->show();
+  preview_->show();
+  footer_->show();
+  delete split_;
+  split_ = nullptr;
+  boxBody_->show();
+  arranged_ = false;
+  arrangeMiddle(width());
+  update();
+}
+
 void NewCanvasDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (compact_) {
+  if (compact_ || split_) {
     painter.fillRect(rect(), QColor::fromRgba(QvColors::popup));
     return;
   }

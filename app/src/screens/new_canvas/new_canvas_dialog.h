@@ -1,11 +1,13 @@
 #pragma once
 // The box of the new-canvas page: the title bar with its close button, the scrolling middle (the form
 // column beside the preview from 840 wide on, above it below that) and the footer with the storage
-// location or the last failure, "Huỷ" and "Tạo canvas".
+// location or the last failure, "Huỷ" and "Tạo canvas". Across a vertical hinge it is the whole page
+// instead: the form on one side, the preview over the footer on the other.
 
 #include <functional>
 #include <optional>
 
+#include <QRectF>
 #include <QWidget>
 
 #include "app/src/screens/new_canvas/canvas_form_column.h"
@@ -13,6 +15,7 @@
 class QBoxLayout;
 class QScrollArea;
 class QvButton;
+class QvHingeSplit;
 class QvStyledText;
 
 namespace quorvel {
@@ -40,6 +43,9 @@ class NewCanvasDialog : public QWidget {
   void setFooter(const Footer& footer);
   // Compact windows get the full width without corners, border or shadow, and narrower sides.
   void setCompact(bool compact);
+  // A vertical hinge in the dialog's coordinates splits it; none gives the box back.
+  void setHinge(std::optional<QRectF> hinge);
+  QvHingeSplit* hingeSplit() const { return split_; }
 
   CanvasFormColumn* formColumn() const { return column_; }
   CanvasPreview* preview() const { return preview_; }
@@ -55,12 +61,15 @@ class NewCanvasDialog : public QWidget {
 
  private:
   void arrangeMiddle(int width);
+  void leaveHinge();
 
   bool compact_ = false;
   bool beside_ = false;
   bool arranged_ = false;
   QWidget* title_ = nullptr;
   QWidget* footer_ = nullptr;
+  QWidget* boxBody_ = nullptr;  // the scrolling middle over the footer, while there is no hinge
+  QvHingeSplit* split_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* middle_ = nullptr;
   QBoxLayout* middleLayout_ = nullptr;

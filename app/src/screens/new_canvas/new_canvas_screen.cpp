@@ -16,6 +16,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/new_canvas/new_canvas_dialog.h"
 #include "design/src/qv_adaptive_info.h"
+#include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/src/widgets/qv_text_field.h"
 
@@ -123,6 +124,8 @@ void NewCanvasScreen::go(const QString& location) {
 
 void NewCanvasScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The window's metrics source (and so its hinge) is known once the page is in its window.
+  connect(QvMediaQuery::watch(this), &QvMediaQuery::changed, this, &NewCanvasScreen::placeDialog, Qt::UniqueConnection);
   placeDialog();
   // The dialog holds the keyboard so Escape reaches the page; "custom" asks for the width field instead,
   // once the first frame is up.
@@ -152,6 +155,17 @@ void NewCanvasScreen::resizeEvent(QResizeEvent* event) {
 
 void NewCanvasScreen::placeDialog() {
   backdrop_->setGeometry(rect());
+  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
+  const std::optional<QRectF> hinge =
+      info.hasVerticalHinge() ? info.hingeIn(QPointF(mapTo(window(), QPoint(0, 0))), QSizeF(size())) : std::nullopt;
+  dialog_->setHinge(hinge);
+  if (hinge) {
+    // A full-page surface split at the hinge, whatever the width class.
+    dialog_->setCompact(false);
+    dialog_->setGeometry(rect());
+    dialog_->raise();
+    return;
+  }
   const QvLayout layout = QvAdaptiveInfo::widthClassFor(width());
   const bool compact = layout == QvLayout::compact;
   dialog_->setCompact(compact);

@@ -3,6 +3,7 @@
 // create, a failed creation, the preview's place, and the page fading in over the gallery.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QVariantAnimation>
 
@@ -16,6 +17,7 @@
 #include "app/src/screens/new_canvas/new_canvas_dialog.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
+#include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_icon_button.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -249,6 +251,57 @@ TEST_F(NewCanvasPage, PreviewGoesBesideTheFormFrom840Wide) {
   NewCanvasScreen* phone = showPage({}, {390, 844});
   EXPECT_EQ(phone->dialog()->geometry(), phone->rect()) << "a compact window gets the whole page";
   test::saveShot(phone, u"new_canvas_compact.png"_s);
+}
+
+TEST_F(NewCanvasPage, AVerticalHingeSplitsTheWholePageAndLettingGoGivesTheBoxBack) {
+  startContainer();
+  auto* page = new NewCanvasScreen(*container, {});
+  QvMediaQuery::attach(page)->setDisplayFeatures(
+      {{QRectF(690, 0, 20, 900), QvDisplayFeature::Type::hinge, QvDisplayFeature::State::halfOpened}});
+  show(page, {1400, 900});
+  NewCanvasDialog* dialog = page->dialog();
+  ASSERT_TRUE(dialog->hingeSplit());
+  EXPECT_EQ(dialog->geometry(), page->rect()) << "a full-page surface";
+  const auto rightOf = [&](QWidget* w) { return w->mapTo(dialog, QPoint(w->width(), 0)).x(); };
+  const auto leftOf = [&](QWidget* w) { return w->mapTo(dialog, QPoint(0, 0)).x(); };
+  EXPECT_LE(rightOf(dialog->formColumn()), 690 - 12) << "the form keeps 12 free before the hinge";
+  EXPECT_GE(leftOf(dialog->preview()), 710 + 12) << "the preview keeps 12 free after it";
+  QWidget* footer = dialog->createButton()->parentWidget();
+  EXPECT_GE(leftOf(footer), 710) << "the footer sits under the preview";
+  EXPECT_GT(footer->mapTo(dialog, QPoint(0, 0)).y(), dialog->preview()->mapTo(dialog, QPoint(0, 0)).y());
+  test::saveShot(page, u"new_canvas_hinge.png"_s);
+
+  // Typing still reaches the form on its side.
+  clear(input(page, u"nc-w"_s));
+  type(input(page, u"nc-w"_s), u"48"_s);
+  EXPECT_EQ(page->form().width(), 48);
+
+  QvMediaQuery::attach(page)->setDisplayFeatures({});
+  drainEvents();
+  EXPECT_FALSE(dialog->hingeSplit());
+  EXPECT_NE(dialog->geometry(), page->rect()) << "the box again";
+  EXPECT_TRUE(dialog->previewBeside());
+  EXPECT_EQ(dialog->preview()->width(), NewCanvasDialog::kPreviewWidth);
+  EXPECT_TRUE(dialog->formColumn()->isVisible());
+  EXPECT_TRUE(dialog->createButton()->isVisible());
+  test::saveShot(page, u"new_canvas_after_hinge.png"_s);
+}
+
+TEST_F(NewCanvasPage, FooterTextStopsAtTwoLinesAndThePictureIsAnImage) {
+  startContainer(std::make_shared<test::ScriptedProjects>());
+  NewCanvasScreen* page = showPage({}, {700, 900});
+  QvStyledText* footer = page->dialog()->footerText();
+  const int oneLine = footer->heightForWidth(footer->width());
+  footer->setText(QString(u"đĩa đầy "_s).repeated(60));
+  EXPECT_EQ(footer->heightForWidth(footer->width()), 2 * oneLine);
+  EXPECT_TRUE(page->dialog()->createButton()->isVisible());
+
+  QWidget* picture = qvtest::findByKey(page, u"nc-preview"_s);
+  ASSERT_TRUE(picture);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture);
+  ASSERT_TRUE(accessible);
+  EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+  EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(u"Xem trước canvas "_s));
 }
 
 TEST(CanvasPreviewScale, PictureCellsAndZoom) {
