@@ -342,13 +342,16 @@ TEST_F(NewCanvasPage, FadesInOverTheGalleryWhichKeepsItsSearch) {
   drainEvents();
   const QImage galleryAlone = qvtest::grabImage(&view);
 
+  // The fade is held at once: on a loaded machine building and painting the page can take longer than
+  // the whole fade.
   router->go(Locations::newCanvas());
+  ASSERT_TRUE(view.fade());
+  view.fade()->pause();
   drainEvents();
   auto* page = qobject_cast<NewCanvasScreen*>(view.topPage());
   ASSERT_TRUE(page);
   ASSERT_TRUE(view.fade());
   EXPECT_EQ(view.fade()->duration(), PageStackView::kOverlayInMs);
-  view.fade()->pause();
   view.fade()->setCurrentTime(PageStackView::kOverlayInMs / 2);
   drainEvents();
   const QImage halfway = qvtest::grabImage(&view);
@@ -369,6 +372,8 @@ TEST_F(NewCanvasPage, FadesInOverTheGalleryWhichKeepsItsSearch) {
   test::saveShot(&view, u"new_canvas_over_gallery.png"_s);
 
   qvtest::click(qvtest::findByKey(page, u"nc-cancel"_s));
+  ASSERT_TRUE(view.fade());
+  view.fade()->pause();
   drainEvents();
   ASSERT_TRUE(view.fade());
   EXPECT_EQ(view.fade()->duration(), PageStackView::kOverlayOutMs);
