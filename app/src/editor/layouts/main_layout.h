@@ -1,36 +1,40 @@
 #pragma once
-// The tablet-landscape arrangement of the editor, and for now the one every other layout falls back to:
-// a top bar with the home button, the document's file name, its summary and the save status, and under
-// it the canvas stack filling the rest. Panels join it around the canvas.
+// The tablet-landscape arrangement of the editor, and the one every layout without a view of its own
+// falls back to: the top bar; under it the tool rail, the work area with the canvas stack, and the
+// side panel of the document's panels, scrolling as a whole; the timeline bar at the bottom.
 
 #include <QWidget>
 
 #include "app/src/editor/layouts/editor_actions.h"
-#include "app/src/editor/controller/save_status.h"
+
+class QScrollArea;
 
 namespace quorvel {
 
-class EditorController;
+class MainTopBar;
 
 class MainLayout final : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kTopBarHeight = 56;
+  static constexpr int kRailWidth = 76;
+  static constexpr int kSidePanelWidth = 304;
 
   // Must be built under an editor scope (parent given). Takes the stack as its child; the stack is handed
   // on to the next layout before this one goes.
   MainLayout(QWidget* stack, const EditorActions& actions, QWidget* parent);
 
+  MainTopBar* topBar() const { return topBar_; }
   QWidget* canvasArea() const { return canvasArea_; }
-
-  // The colour of the save-status dot.
-  static QColor saveDotColor(SaveStatus status);
-  // "32 × 32 · 4 khung · Sweetie 16".
-  static QString meta(const EditorController& controller);
+  QScrollArea* sidePanel() const { return sidePanel_; }
 
  private:
+  QWidget* buildWorkRow(QWidget* stack);
+  QScrollArea* buildSidePanel();
+
+  MainTopBar* topBar_ = nullptr;
   QWidget* canvasArea_ = nullptr;
+  QScrollArea* sidePanel_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -106,6 +106,9 @@ class EditorWindowTest : public StorageTest {
     router().go(location);
     waitUntil([this] { return screen() && screen()->controller() && screen()->shortcuts(); });
     drainEvents();
+    // Views of a document left behind go with deleteLater, which a test's loop never reaches by itself:
+    // without this a search by key could find the stale layout first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return screen();
   }
 

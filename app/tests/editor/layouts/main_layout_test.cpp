@@ -1,0 +1,120 @@
+// The main editor layout in the application window: the top bar's names, summary and save status as a
+// demo and a project go through their saves, its route buttons, and screenshots at three window sizes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QScrollArea>
+
+#include "app/src/data/samples/sample_sprites.h"
+#include "app/src/editor/canvas/editor_images.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/layouts/document_meta.h"
+#include "app/src/editor/layouts/editor_layout_view.h"
+#include "app/src/editor/layouts/main_layout.h"
+#include "app/src/editor/layouts/main_top_bar.h"
+#include "app/src/editor/layouts/save_status_row.h"
+#include "app/src/routing/locations.h"
+#include "app/tests/editor/screen/editor_screen_fixture.h"
+#include "design/src/widgets/qv_elided_line.h"
+
+namespace quorvel {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::drainEvents;
+using test::waitUntil;
+
+class MainLayoutTest : public test::EditorWindowTest {
+ protected:
+  // The knight sample stored and opened, its editor on the main layout.
+  EditorScreen* openKnight() {
+    const ProjectSummary summary = test::await(projects->create(SampleSprites::knightSpec(), SampleSprites::knightDocument()));
+    run->container.read(openedProjectProvider)->set(test::await(projects->open(summary.id(), {})));
+    return open(Locations::editor(summary.id()));
+  }
+  static MainLayout* layoutOf(EditorScreen* screen) {
+    return screen ? qvtest::findByKey<MainLayout>(screen, u"layout-main"_s) : nullptr;
+  }
+};
+
+TEST_F(MainLayoutTest, TopBarNamesTheDocumentAndItsSummary) {
+  EditorScreen* screen = openKnight();
+  MainLayout* layout = layoutOf(screen);
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->topBar()->fileName()->text(), u"knight_idle.qvl"_s);
+  EXPECT_EQ(layout->topBar()->meta()->text(), u"16 × 16 · 4 khung · Sweetie 16"_s);
+  EditorController& editor = *screen->controller();
+  editor.selectFrame(1);
+  EXPECT_EQ(documentMeta(editor, true), u"16 × 16 · khung 2/4"_s);
+}
+
+// demo → (project) saved → dirty → saving → saved, and a failing save; each with its dot colour.
+TEST_F(MainLayoutTest, SaveStatusFollowsTheDemoAndTheAutosave) {
+  EditorScreen* demo = open(u"/main"_s);
+  ASSERT_TRUE(layoutOf(demo));
+  SaveStatusRow* status = layoutOf(demo)->topBar()->saveStatus();
+  EXPECT_EQ(status->text(), u"Bản minh hoạ — chưa lưu"_s);
+  EXPECT_EQ(status->dotColor(), QColor(0xE5, 0xC0, 0x7B));
+
+  EditorScreen* screen = openKnight();
+  status = layoutOf(screen)->topBar()->saveStatus();
+  EXPECT_EQ(status->text(), u"Đã lưu trên máy"_s);
+  EXPECT_EQ(status->dotColor(), QColor(0x98, 0xC3, 0x79));
+
+  EditorController& editor = *screen->controller();
+  auto seen = std::make_shared<QStringList>();
+  QObject::connect(&editor, &EditorController::changed, status, [seen, status] {
+    if (seen->isEmpty() || seen->back() != status->text()) seen->push_back(status->text());
+  });
+  editor.setTool(EditorTool::pencil);
+  ASSERT_TRUE(editor.beginStroke(3, 3));
+  editor.endStroke();
+  EXPECT_EQ(status->text(), u"Có thay đổi chưa lưu"_s);
+  ASSERT_TRUE(waitUntil([&] { return editor.saveStatus() == SaveStatus::saved; }));
+  EXPECT_EQ(*seen, (QStringList{u"Có thay đổi chưa lưu"_s, u"Đang lưu…"_s, u"Đã lưu trên máy"_s}));
+
+  projects->failSaves = true;
+  ASSERT_TRUE(editor.beginStroke(4, 4));
+  editor.endStroke();
+  ASSERT_TRUE(waitUntil([&] { return editor.saveStatus() == SaveStatus::error; }));
+  EXPECT_EQ(status->text(), u"Lưu thất bại"_s);
+  EXPECT_EQ(status->dotColor(), QColor(0xE0, 0x6C, 0x75));
+  projects->failSaves = false;
+}
+
+TEST_F(MainLayoutTest, TopBarButtonsLeaveForTheirRoutes) {
+  struct Case {
+    const char* key;
+    QString route;
+  };
+  const Case cases[] = {
+      {"nav-Select", u"/select"_s},       {"nav-Hitbox", u"/hitbox"_s},     {"nav-Animate", u"/animate"_s},
+      {"nav-GamePreview", u"/game-preview"_s}, {"nav-Shortcuts", u"/shortcuts"_s}, {"nav-Pencil", u"/pencil"_s},
+      {"nav-Export", u"/export"_s},       {"nav-Gallery", u"/gallery"_s},
+  };
+  for (const Case& c : cases) {
+    EditorScreen* screen = open(u"/main"_s);
+    ASSERT_TRUE(layoutOf(screen)) << c.key;
+    qvtest::click(qvtest::findByKey(layoutOf(screen)->topBar(), QString::fromLatin1(c.key)));
+    EXPECT_TRUE(waitUntil([&] { return location() == c.route; })) << c.key << " went to " << location().toStdString();
+  }
+}
+
+TEST_F(MainLayoutTest, ScreenshotsAtThreeWindowSizes) {
+  EditorScreen* screen = openKnight();
+  ASSERT_TRUE(screen);
+  const QSize sizes[] = {{1366, 1024}, {1180, 820}, {1600, 1000}};
+  for (const QSize& size : sizes) {
+    run->app.window()->resize(size);
+    drainEvents();
+    ASSERT_TRUE(layoutOf(screen)) << size.width();
+    ASSERT_TRUE(waitUntil([&] { return !screen->images()->isUploading() && !screen->images()->display().isNull(); }));
+    drainEvents();
+    const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/main_layout_%1x%2.png").arg(size.width()).arg(size.height());
+    EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
