@@ -7,11 +7,24 @@
 
 #include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/layouts/main_top_bar.h"
+#include "app/src/editor/panels/preview_panel.h"
+#include "app/src/editor/panels/transform_panel.h"
 #include "design/src/qv_colors.h"
 
 namespace quorvel {
 
 namespace {
+
+// A horizontal 1-pixel divider between the side panel's blocks.
+QWidget* panelDivider(QWidget* parent) {
+  auto* line = new QWidget(parent);
+  line->setFixedHeight(1);
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, QColor(QvColors::divider));
+  line->setPalette(palette);
+  return line;
+}
 
 // The side panel's frame: the panel background with a divider line on its left edge.
 class SidePanelFrame final : public QScrollArea {
@@ -51,14 +64,14 @@ QWidget* MainLayout::buildWorkRow(QWidget* stack) {
     stack->setParent(canvasArea_);
     stack->show();
   }
-  sidePanel_ = buildSidePanel();
-  sidePanel_->setParent(row);
+  sidePanel_ = buildSidePanel(row);
   layout->addWidget(sidePanel_);
   return row;
 }
 
-QScrollArea* MainLayout::buildSidePanel() {
-  auto* scroll = new SidePanelFrame;
+QScrollArea* MainLayout::buildSidePanel(QWidget* row) {
+  // Parented before the panels are built: they find the editor scope through their ancestors.
+  auto* scroll = new SidePanelFrame(row);
   scroll->setObjectName(QStringLiteral("side-panel"));
   scroll->setFixedWidth(kSidePanelWidth);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -67,12 +80,16 @@ QScrollArea* MainLayout::buildSidePanel() {
   QPalette palette = scroll->palette();
   palette.setColor(QPalette::Window, QColor(QvColors::surface));
   scroll->setPalette(palette);
-  auto* content = new QWidget;
+  auto* content = new QWidget(scroll->viewport());
+  scroll->setWidget(content);
+  content->setAutoFillBackground(false);
   auto* blocks = new QVBoxLayout(content);
   blocks->setContentsMargins(1, 0, 0, 0);  // clear of the divider line
   blocks->setSpacing(0);
+  blocks->addWidget(new TransformPanel(QMargins(20, 14, 20, 14), content));
+  blocks->addWidget(panelDivider(content));
+  blocks->addWidget(new PreviewPanel(QMargins(20, 14, 20, 16), kPreviewSize, content));
   blocks->addStretch(1);
-  scroll->setWidget(content);
   return scroll;
 }
 

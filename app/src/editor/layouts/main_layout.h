@@ -19,6 +19,7 @@ class MainLayout final : public QWidget {
  public:
   static constexpr int kRailWidth = 76;
   static constexpr int kSidePanelWidth = 304;
+  static constexpr int kPreviewSize = 144;
 
   // Must be built under an editor scope (parent given). Takes the stack as its child; the stack is handed
   // on to the next layout before this one goes.
@@ -30,7 +31,7 @@ class MainLayout final : public QWidget {
 
  private:
   QWidget* buildWorkRow(QWidget* stack);
-  QScrollArea* buildSidePanel();
+  QScrollArea* buildSidePanel(QWidget* row);
 
   MainTopBar* topBar_ = nullptr;
   QWidget* canvasArea_ = nullptr;
