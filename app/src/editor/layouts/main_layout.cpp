@@ -8,6 +8,7 @@
 #include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/layouts/main_top_bar.h"
 #include "app/src/editor/panels/preview_panel.h"
+#include "app/src/editor/panels/tool_rail.h"
 #include "app/src/editor/panels/transform_panel.h"
 #include "design/src/qv_colors.h"
 
@@ -57,6 +58,8 @@ QWidget* MainLayout::buildWorkRow(QWidget* stack) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
+  rail_ = new ToolRail(kRailWidth, row);
+  layout->addWidget(rail_);
   canvasArea_ = new FillBox(row);
   canvasArea_->setObjectName(QStringLiteral("canvas-area"));
   layout->addWidget(canvasArea_, 1);

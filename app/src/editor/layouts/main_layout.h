@@ -12,6 +12,7 @@ class QScrollArea;
 namespace quorvel {
 
 class MainTopBar;
+class ToolRail;
 
 class MainLayout final : public QWidget {
   Q_OBJECT
@@ -26,6 +27,7 @@ class MainLayout final : public QWidget {
   MainLayout(QWidget* stack, const EditorActions& actions, QWidget* parent);
 
   MainTopBar* topBar() const { return topBar_; }
+  ToolRail* rail() const { return rail_; }
   QWidget* canvasArea() const { return canvasArea_; }
   QScrollArea* sidePanel() const { return sidePanel_; }
 
@@ -34,6 +36,7 @@ class MainLayout final : public QWidget {
   QScrollArea* buildSidePanel(QWidget* row);
 
   MainTopBar* topBar_ = nullptr;
+  ToolRail* rail_ = nullptr;
   QWidget* canvasArea_ = nullptr;
   QScrollArea* sidePanel_ = nullptr;
 };
