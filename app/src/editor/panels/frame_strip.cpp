@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 
-#include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/add_frame_tile.h"
 #include "app/src/editor/panels/frame_thumb.h"
@@ -38,9 +37,7 @@ FrameStrip::FrameStrip(QSize thumbSize, bool showLabels, bool showAdd, QWidget* 
   row_->setAutoFillBackground(false);  // setWidget turns it on; the strip shows what lies beneath
   setFixedHeight(stripHeight());
 
-  builder_ = new EditorBuilder([this](EditorBuilder&, EditorController& controller) { sync(controller); });
-  builder_->hide();
-  builder_->setParent(this);  // joins the scope here, when there is one
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 int FrameStrip::stripHeight() const {

@@ -16,7 +16,6 @@ class QHBoxLayout;
 namespace quorvel {
 
 class AddFrameTile;
-class EditorBuilder;
 class EditorController;
 class FrameThumb;
 
@@ -54,7 +53,6 @@ class FrameStrip final : public QScrollArea {
   QHBoxLayout* rowLayout_ = nullptr;
   std::vector<FrameThumb*> thumbs_;
   AddFrameTile* addTile_ = nullptr;
-  EditorBuilder* builder_ = nullptr;
   int thumbsMade_ = 0;
 };
 

@@ -12,7 +12,6 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/editor/canvas/canvas_input.h"
-#include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/frame_image.h"
 #include "app/src/editor/controller/editor_controller.h"
@@ -111,9 +110,7 @@ FrameThumb::FrameThumb(int index, QSize tileSize, bool showLabel, QWidget* paren
   longPress_.setInterval(kLongPressMs);
   connect(&longPress_, &QTimer::timeout, this, [this] { longPressed(); });
 
-  builder_ = new EditorBuilder([this](EditorBuilder&, EditorController& controller) { sync(controller); });
-  builder_->hide();
-  builder_->setParent(this);  // joins the scope here, when there is one
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 bool FrameThumb::event(QEvent* event) {

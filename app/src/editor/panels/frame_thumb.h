@@ -17,7 +17,6 @@ class QMenu;
 
 namespace quorvel {
 
-class EditorBuilder;
 class EditorController;
 class FrameImage;
 
@@ -61,7 +60,6 @@ class FrameThumb final : public QvTapArea {
   bool current_ = false;
   Face* face_;
   FrameImage* image_ = nullptr;
-  EditorBuilder* builder_ = nullptr;
   QTimer longPress_;
   QPoint pressGlobal_;
 };

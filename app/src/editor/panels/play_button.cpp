@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "app/src/async/exception_boundary.h"
-#include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/scope_join.h"
@@ -60,9 +59,7 @@ PlayButton::PlayButton(int size, QWidget* parent) : QvTapArea(parent), size_(siz
   setToggled(false);
   connect(this, &QvTapArea::interactionChanged, face_, [this] { face_->update(); });
 
-  builder_ = new EditorBuilder([this](EditorBuilder&, EditorController& controller) { sync(controller); });
-  builder_->hide();
-  builder_->setParent(this);  // joins the scope here, when there is one
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 bool PlayButton::event(QEvent* event) {

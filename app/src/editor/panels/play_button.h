@@ -10,7 +10,6 @@
 
 namespace quorvel {
 
-class EditorBuilder;
 class EditorController;
 
 class PlayButton final : public QvTapArea {
@@ -33,7 +32,6 @@ class PlayButton final : public QvTapArea {
   int size_;
   bool playing_ = false;
   Face* face_;
-  EditorBuilder* builder_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/src/async/exception_boundary.h"
-#include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/frame_strip.h"
@@ -160,9 +159,7 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   stateLayout->addStretch(1);
   row->addWidget(stateColumn);
 
-  auto* builder = new EditorBuilder([this](EditorBuilder&, EditorController& controller) { sync(controller); });
-  builder->hide();
-  builder->setParent(this);  // joins the scope here, when there is one
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 bool TimelineBar::event(QEvent* event) {

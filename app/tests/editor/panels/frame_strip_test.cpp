@@ -178,7 +178,9 @@ TEST(FrameStripTest, TheMenuOffersWhatTheFrameCountAllows) {
     // The menu opens at the pointer.
     const QPoint pointer = w.strip->thumbs()[0]->mapToGlobal(w.strip->thumbs()[0]->rect().center());
     EXPECT_EQ(menu->pos(), pointer);
-    if (c.frames == 5) ASSERT_TRUE(qvtest::saveGrab(menu, shot("frame_menu.png")));
+    if (c.frames == 5) {
+      ASSERT_TRUE(qvtest::saveGrab(menu, shot("frame_menu.png")));
+    }
     pressEscape(&w.s.scope);
     ASSERT_TRUE(test::waitUntil([] { return openPopup() == nullptr; }));
     test::drainEvents();

@@ -137,6 +137,21 @@ TEST(TimelineBarTest, TheLinkAsksTheScopeToOpenTheTimeline) {
   EXPECT_EQ(w.s.screen.commands[0], EditorCommand::openTimeline);
 }
 
+TEST(TimelineBarTest, ABarBuiltBeforeItsPlaceFollowsTheScopeItIsPutUnder) {
+  test::TimelineScope s(3);
+  ASSERT_TRUE(s.editor.setFrameDuration(0, 80));
+  auto* bar = new TimelineBar;  // as a layout may build it before adding it
+  EXPECT_TRUE(bar->frameStrip()->thumbs().empty());
+  EXPECT_EQ(bar->speedText(), QString());
+  bar->setParent(&s.scope);
+  EXPECT_EQ(bar->frameStrip()->thumbs().size(), 3u);
+  EXPECT_EQ(bar->speedText(), QStringLiteral("13 fps · 80 ms"));
+  EXPECT_TRUE(bar->playButton()->isTapEnabled());
+  ASSERT_TRUE(s.editor.addFrame());
+  EXPECT_EQ(bar->frameStrip()->thumbs().size(), 4u);
+  EXPECT_NE(bar->frameStrip()->thumbs()[0]->image(), nullptr);
+}
+
 TEST(TimelineBarTest, TheBarLaysOutItsPartsAndIsGrabbedForALook) {
   BarWindow w(5);
   test::TimelineScope& s = w.s;
