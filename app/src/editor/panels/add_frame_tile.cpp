@@ -17,6 +17,7 @@ namespace quorvel {
 namespace {
 
 constexpr double kRadius = 10;
+constexpr double kFocusRingRadius = 8;  // every pressable part of the timeline has the same ring
 constexpr double kIconSize = 22;
 constexpr double kCaptionGap = 8;
 constexpr double kDash = 4;
@@ -80,7 +81,7 @@ AddFrameTile::AddFrameTile(QSize tileSize, bool showLabel, QWidget* parent)
   setObjectName(QStringLiteral("add-frame"));
   face_ = new Face(this);
   setContent(face_);
-  setBorderRadius(kRadius);
+  setBorderRadius(kFocusRingRadius);
   setMinSize({44, 44});
   setSemanticLabel(QStringLiteral("Thêm khung"));
   setOnTap([this] {

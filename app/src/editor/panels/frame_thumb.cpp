@@ -27,6 +27,7 @@ namespace quorvel {
 namespace {
 
 constexpr double kRadius = 10;
+constexpr double kFocusRingRadius = 8;  // every pressable part of the timeline has the same ring
 constexpr double kPictureRadius = 4;
 constexpr double kSelectedLine = 1.5;
 constexpr int kLabelGap = 6;
@@ -94,7 +95,7 @@ FrameThumb::FrameThumb(int index, QSize tileSize, bool showLabel, QWidget* paren
   setObjectName(QStringLiteral("frame-") + QString::number(index));
   setSemanticLabel(QStringLiteral("Khung ") + QString::number(index + 1));
   setSelected(false);
-  setBorderRadius(kRadius);
+  setBorderRadius(kFocusRingRadius);
   setMinSize({44, 44});
   // A secondary click opens the frame menu here; no parent may offer a menu of its own.
   setContextMenuPolicy(Qt::PreventContextMenu);

@@ -17,6 +17,7 @@ namespace quorvel {
 namespace {
 
 constexpr double kRadius = 10;
+constexpr double kFocusRingRadius = 8;  // every pressable part of the timeline has the same ring
 constexpr double kIconSize = 18;
 constexpr int kPlayingLineAlpha = 0x73;  // 45 %
 
@@ -53,7 +54,7 @@ class PlayButton::Face final : public QWidget {
 PlayButton::PlayButton(int size, QWidget* parent) : QvTapArea(parent), size_(size) {
   face_ = new Face(this);
   setContent(face_);
-  setBorderRadius(kRadius);
+  setBorderRadius(kFocusRingRadius);
   setMinSize({44, 44});
   setSemanticLabel(QStringLiteral("Phát"));
   setToggled(false);

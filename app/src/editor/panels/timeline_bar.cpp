@@ -34,6 +34,7 @@ constexpr int kGap = 18;
 constexpr int kTextGap = 4;
 constexpr int kDividerHeight = 84;
 constexpr int kRightGap = 12;
+constexpr double kFocusRingRadius = 8;
 
 const QvTextStyle& speedStyle() {
   static const QvTextStyle style = QvType::mono13().withColor(QColor(QvColors::textStrong));
@@ -122,7 +123,7 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   link_ = new QvTapArea(speedColumn);
   link_->setObjectName(ScreenIds::navKey(ScreenIds::kTimeline));
   link_->setSemanticLabel(QStringLiteral("Mở timeline"));
-  link_->setBorderRadius(8);
+  link_->setBorderRadius(kFocusRingRadius);
   link_->setMinSize({44, 44});
   auto* linkFace = new LinkFace(QStringLiteral("Mở timeline"), link_);
   link_->setContent(linkFace);
