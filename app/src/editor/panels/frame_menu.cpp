@@ -24,7 +24,6 @@ std::vector<FrameMenuItem> FrameMenu::items(int frameCount) {
 
 QMenu* FrameMenu::open(EditorController& controller, int frame, QPoint globalPos, QWidget* window) {
   auto* menu = new QMenu(window);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
   // The theme styles every menu as it is polished; the frame menu sits on the raised surface instead.
   menu->ensurePolished();
   menu->setStyleSheet(menu->styleSheet() + QStringLiteral(" QMenu { background-color: %1; }")
@@ -44,7 +43,10 @@ QMenu* FrameMenu::open(EditorController& controller, int frame, QPoint globalPos
                                                 : FrameMenuChoice::none;
   });
   QPointer<EditorController> target(&controller);
-  QObject::connect(menu, &QMenu::aboutToHide, menu, [target, frame, choice] {
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, target, frame, choice] {
+    // Not every way of closing a popup closes it as a window: the menu goes here, once it has
+    // announced its choice.
+    menu->deleteLater();
     if (!target) return;
     QTimer::singleShot(0, target.data(),
                        guarded(target.data(), &EditorController::showNotice, [target, frame, choice] {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include "app/src/editor/common/frame_image.h"
@@ -191,7 +192,7 @@ TEST(FrameStripTest, TheMenuOffersWhatTheFrameCountAllows) {
 TEST(FrameStripTest, DismissingTheMenuOfAnotherTileStillSelectsIt) {
   StripWindow w(4, {84, 100}, true, true);
   ASSERT_TRUE(qvtest::showWindow(&w.s.scope));
-  QMenu* menu = rightClick(w.strip->thumbs()[2]);
+  QPointer<QMenu> menu = rightClick(w.strip->thumbs()[2]);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(w.s.editor.frame(), 0);  // nothing happens before the menu closes
   // A click elsewhere in the window closes the menu without a choice.
@@ -199,6 +200,8 @@ TEST(FrameStripTest, DismissingTheMenuOfAnotherTileStillSelectsIt) {
   ASSERT_TRUE(test::waitUntil([&] { return w.s.editor.frame() == 2; }));
   EXPECT_EQ(w.s.editor.document().frameCount(), 4);
   EXPECT_EQ(openPopup(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(menu.isNull());  // a closed menu does not linger
 }
 
 TEST(FrameStripTest, MenuChoicesActOnTheTilesFrame) {
