@@ -51,6 +51,9 @@ class QvTapArea : public QWidget {
   QRect contentRect() const;
   // Calls the tap action as a tap or key activation would; false when the area is disabled.
   bool activate();
+  // Drops a press in progress, so that its release taps nothing: for a press that turned into
+  // something else (a long press that opened a menu).
+  void cancelPress() { setPressed(false); }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
