@@ -8,6 +8,7 @@
 #include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/layouts/main_top_bar.h"
 #include "app/src/editor/panels/preview_panel.h"
+#include "app/src/editor/panels/timeline_bar.h"
 #include "app/src/editor/panels/tool_rail.h"
 #include "app/src/editor/panels/transform_panel.h"
 #include "design/src/qv_colors.h"
@@ -50,6 +51,8 @@ MainLayout::MainLayout(QWidget* stack, const EditorActions& actions, QWidget* pa
   topBar_ = new MainTopBar(actions, this);
   column->addWidget(topBar_);
   column->addWidget(buildWorkRow(stack), 1);
+  timeline_ = new TimelineBar(this);
+  column->addWidget(timeline_);
 }
 
 QWidget* MainLayout::buildWorkRow(QWidget* stack) {

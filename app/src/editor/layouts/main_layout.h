@@ -12,6 +12,7 @@ class QScrollArea;
 namespace quorvel {
 
 class MainTopBar;
+class TimelineBar;
 class ToolRail;
 
 class MainLayout final : public QWidget {
@@ -30,6 +31,7 @@ class MainLayout final : public QWidget {
   ToolRail* rail() const { return rail_; }
   QWidget* canvasArea() const { return canvasArea_; }
   QScrollArea* sidePanel() const { return sidePanel_; }
+  TimelineBar* timeline() const { return timeline_; }
 
  private:
   QWidget* buildWorkRow(QWidget* stack);
@@ -39,6 +41,7 @@ class MainLayout final : public QWidget {
   ToolRail* rail_ = nullptr;
   QWidget* canvasArea_ = nullptr;
   QScrollArea* sidePanel_ = nullptr;
+  TimelineBar* timeline_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -14,6 +14,8 @@
 #include "app/src/editor/layouts/main_layout.h"
 #include "app/src/editor/layouts/main_top_bar.h"
 #include "app/src/editor/layouts/save_status_row.h"
+#include "app/src/editor/panels/timeline_bar.h"
+#include "app/src/editor/panels/tool_rail.h"
 #include "app/src/routing/locations.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "design/src/widgets/qv_elided_line.h"
@@ -42,6 +44,13 @@ TEST_F(MainLayoutTest, TopBarNamesTheDocumentAndItsSummary) {
   EditorScreen* screen = openKnight();
   MainLayout* layout = layoutOf(screen);
   ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->topBar()->height(), MainTopBar::kHeight);
+  EXPECT_EQ(layout->rail()->width(), MainLayout::kRailWidth);
+  EXPECT_EQ(layout->sidePanel()->width(), MainLayout::kSidePanelWidth);
+  EXPECT_EQ(layout->timeline()->height(), TimelineBar::kHeight);
+  EXPECT_EQ(layout->timeline()->width(), layout->width());
+  EXPECT_EQ(layout->rail()->height() + layout->topBar()->height() + layout->timeline()->height(), layout->height())
+      << "the rail fills the row between the bars";
   EXPECT_EQ(layout->topBar()->fileName()->text(), u"knight_idle.qvl"_s);
   EXPECT_EQ(layout->topBar()->meta()->text(), u"16 × 16 · 4 khung · Sweetie 16"_s);
   EditorController& editor = *screen->controller();
