@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/src/async/exception_boundary.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/panels/scope_join.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"
@@ -84,12 +84,7 @@ AddFrameTile::AddFrameTile(QSize tileSize, bool showLabel, QWidget* parent)
   setBorderRadius(kFocusRingRadius);
   setMinSize({44, 44});
   setSemanticLabel(QStringLiteral("Thêm khung"));
-  setOnTap([this] {
-    EditorScope* scope = EditorScope::find(this);
-    if (scope == nullptr) return;
-    EditorController& controller = scope->controller();
-    runGuarded(&controller, &EditorController::showNotice, [&controller] { controller.addFrame(); });
-  });
+  setOnTap(scopeAction(this, [](EditorScope& scope) { scope.controller().addFrame(); }));
   connect(this, &QvTapArea::interactionChanged, face_, [this] { face_->update(); });
 }
 

@@ -10,7 +10,6 @@
 #include <QPainterPath>
 #include <QRegion>
 
-#include "app/src/async/exception_boundary.h"
 #include "app/src/editor/canvas/canvas_input.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/frame_image.h"
@@ -101,12 +100,7 @@ FrameThumb::FrameThumb(int index, QSize tileSize, bool showLabel, QWidget* paren
   setContextMenuPolicy(Qt::PreventContextMenu);
   face_ = new Face(this);
   setContent(face_);
-  setOnTap([this] {
-    EditorScope* scope = EditorScope::find(this);
-    if (scope == nullptr) return;
-    EditorController& controller = scope->controller();
-    runGuarded(&controller, &EditorController::showNotice, [&controller, this] { controller.selectFrame(index_); });
-  });
+  setOnTap(scopeAction(this, [this](EditorScope& scope) { scope.controller().selectFrame(index_); }));
   longPress_.setSingleShot(true);
   longPress_.setInterval(kLongPressMs);
   connect(&longPress_, &QTimer::timeout, this, [this] { longPressed(); });

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "app/src/async/exception_boundary.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/scope_join.h"
@@ -74,12 +73,7 @@ void PlayButton::sync(EditorController& controller) {
   const bool canPlay = controller.document().frameCount() >= 2 || controller.isPlaying();
   if (canPlay != isTapEnabled()) {
     if (canPlay) {
-      setOnTap([this] {
-        EditorScope* scope = EditorScope::find(this);
-        if (scope == nullptr) return;
-        EditorController& target = scope->controller();
-        runGuarded(&target, &EditorController::showNotice, [&target] { target.togglePlay(); });
-      });
+      setOnTap(scopeAction(this, [](EditorScope& scope) { scope.controller().togglePlay(); }));
     } else {
       setOnTap(nullptr);
     }

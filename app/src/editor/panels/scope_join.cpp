@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/editor/common/editor_builder.h"
+#include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/controller/editor_controller.h"
 
 namespace quorvel {
 
@@ -12,6 +15,14 @@ EditorBuilder* followScope(QWidget* owner, std::function<void(EditorController&)
   builder->hide();
   builder->setParent(owner);  // joins here, when owner is under a scope
   return builder;
+}
+
+std::function<void()> scopeAction(QWidget* control, std::function<void(EditorScope&)> act) {
+  return [control, act = std::move(act)] {
+    EditorScope* scope = EditorScope::find(control);
+    if (scope == nullptr) return;
+    runGuarded(&scope->controller(), &EditorController::showNotice, [&] { act(*scope); });
+  };
 }
 
 void joinScopeBelow(QWidget* root) {

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/async/exception_boundary.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/frame_strip.h"
@@ -128,11 +127,7 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   auto* linkFace = new LinkFace(QStringLiteral("Mở timeline"), link_);
   link_->setContent(linkFace);
   connect(link_, &QvTapArea::interactionChanged, linkFace, [linkFace] { linkFace->update(); });
-  link_->setOnTap([this] {
-    EditorScope* scope = EditorScope::find(this);
-    if (scope == nullptr) return;
-    runGuarded(&scope->controller(), &EditorController::showNotice, [scope] { scope->run(EditorCommand::openTimeline); });
-  });
+  link_->setOnTap(scopeAction(link_, [](EditorScope& scope) { scope.run(EditorCommand::openTimeline); }));
   speedLayout->addWidget(link_, 0, Qt::AlignLeft);
   speedLayout->addStretch(1);
   row->addWidget(speedColumn);
