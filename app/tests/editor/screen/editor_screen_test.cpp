@@ -203,7 +203,12 @@ TEST_F(EditorScreenTest, FixedDeviceRoutesForceTheirLayoutAndHome) {
     EXPECT_EQ(page->layout(), c.layout) << c.route.toStdString();
     EXPECT_EQ(page->actions().homeScreenId, c.home) << c.route.toStdString();
     EXPECT_EQ(page->controller()->name(), u"knight_idle"_s) << c.route.toStdString();
-    EXPECT_TRUE(qvtest::findByKey<QvButton>(page, ScreenIds::navKey(c.home))) << c.route.toStdString();
+    // The desktop layout's way home is the first item of its file menu.
+    if (c.layout == EditorLayout::desktop) {
+      EXPECT_TRUE(qvtest::findByKey<QvTapArea>(page, u"menu-Tệp"_s));
+    } else {
+      EXPECT_TRUE(qvtest::findByKey<QvButton>(page, ScreenIds::navKey(c.home))) << c.route.toStdString();
+    }
   }
   EXPECT_TRUE(dynamic_cast<FoldOpenScreen*>(open(u"/fold-open"_s)));
 }

@@ -1,0 +1,77 @@
+// The desktop layout in the whole application window over a stored project: what a wide window shows,
+// and leaving for the library from the layout's own menu, which saves first.
+#include <gtest/gtest.h>
+
+#include "app/src/data/samples/sample_sprites.h"
+#include "app/src/editor/canvas/editor_images.h"
+#include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/layouts/desktop_layout.h"
+#include "app/src/editor/layouts/desktop_menu_row.h"
+#include "app/src/editor/layouts/editor_layout_view.h"
+#include "app/src/routing/locations.h"
+#include "app/tests/editor/screen/editor_screen_fixture.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_overflow_menu.h"
+#include "design/src/widgets/qv_tap_area.h"
+
+namespace quorvel {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::drainEvents;
+using test::waitUntil;
+
+class DesktopLayoutWindowTest : public test::EditorWindowTest {
+ protected:
+  // The knight sample stored as a project and opened in a 1600 x 1000 window.
+  EditorScreen* openKnight() {
+    const ProjectSummary summary = test::await(projects->create(SampleSprites::knightSpec(), SampleSprites::knightDocument()));
+    run->container.read(openedProjectProvider)->set(test::await(projects->open(summary.id(), {})));
+    run->app.window()->resize(1600, 1000);
+    EditorScreen* page = open(Locations::editor(summary.id()));
+    if (page) waitUntil([page] { return page->images() && !page->images()->display().isNull(); });
+    drainEvents();
+    return page;
+  }
+  DesktopLayout* desktop(EditorScreen* page) {
+    return page && page->layoutView() ? dynamic_cast<DesktopLayout*>(page->layoutView()->layoutWidget()) : nullptr;
+  }
+  QString fileStatus(EditorScreen* page) {
+    auto* line = qvtest::findByKey<QvElidedLine>(page, u"file-status"_s);
+    return line ? line->text() : u"<missing>"_s;
+  }
+};
+
+TEST_F(DesktopLayoutWindowTest, AWideWindowShowsAProjectInTheDesktopLayout) {
+  EditorScreen* page = openKnight();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->layout(), EditorLayout::desktop);
+  DesktopLayout* layout = desktop(page);
+  ASSERT_TRUE(layout);
+  EXPECT_TRUE(layout->canvasArea()->isAncestorOf(page->canvas()));
+  EXPECT_EQ(fileStatus(page), u"knight_idle.qvl — đã lưu trên máy"_s);
+  const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + u"/desktop_layout_project.png"_s;
+  EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
+}
+
+TEST_F(DesktopLayoutWindowTest, LeavingFromTheFileMenuSavesBeforeTheLibraryAppears) {
+  EditorScreen* page = openKnight();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(desktop(page));
+  EditorController* controller = page->controller();
+  ASSERT_TRUE(controller->beginStroke(2, 2));
+  controller->endStroke();
+  drainEvents();
+  EXPECT_EQ(fileStatus(page), u"knight_idle.qvl — có thay đổi chưa lưu"_s);
+  const int saves = projects->saves;
+
+  qvtest::click(qvtest::findByKey<QvTapArea>(page, u"menu-Tệp"_s));
+  QvOverflowMenu* menu = desktop(page)->menuRow()->openedMenu();
+  ASSERT_TRUE(menu);
+  qvtest::click(qvtest::findByKey<QvTapArea>(menu, u"menu-Tệp-0"_s));
+  ASSERT_TRUE(waitUntil([this] { return location() == Locations::gallery(); }));
+  EXPECT_EQ(projects->saves, saves + 1);
+}
+
+}  // namespace
+}  // namespace quorvel
