@@ -22,6 +22,7 @@
 #include "app/src/editor/layouts/quiet_scroll.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -30,24 +31,6 @@ namespace {
 
 constexpr int kBlockPadding = 16;
 constexpr int kHintMargin = 12;
-
-// The 1-pixel line between two regions.
-class Rule final : public QWidget {
- public:
-  explicit Rule(Qt::Orientation orientation) {
-    if (orientation == Qt::Horizontal) {
-      setFixedHeight(1);
-    } else {
-      setFixedWidth(1);
-    }
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(QvColors::divider));
-  }
-};
 
 // Where drawing happens: the canvas stack over the whole area, and the pen hint near the bottom-left
 // corner, which lets every pointer event through to the canvas.
@@ -112,10 +95,10 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
 
   menuRow_ = new DesktopMenuRow(scope, actions);
   column->addWidget(menuRow_);
-  column->addWidget(new Rule(Qt::Horizontal));
+  column->addWidget(new QvDivider(Qt::Horizontal));
   options_ = new DesktopOptions(scope, actions, providers.read(settingsProvider));
   column->addWidget(options_);
-  column->addWidget(new Rule(Qt::Horizontal));
+  column->addWidget(new QvDivider(Qt::Horizontal));
 
   auto* work = new QHBoxLayout;
   work->setContentsMargins(0, 0, 0, 0);
@@ -123,11 +106,11 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
   auto* area = new CanvasArea;
   canvasArea_ = area;
   work->addWidget(canvasArea_, 1);
-  work->addWidget(new Rule(Qt::Vertical));
+  work->addWidget(new QvDivider(Qt::Vertical));
   work->addWidget(buildSidePanel(controller, *actions.penSample));
   column->addLayout(work, 1);
 
-  column->addWidget(new Rule(Qt::Horizontal));
+  column->addWidget(new QvDivider(Qt::Horizontal));
   statusBar_ = new DesktopStatusBar(controller, providers.read(clockProvider));
   column->addWidget(statusBar_);
 
@@ -153,7 +136,7 @@ QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNo
 
   penReadout_ = new PenReadout(samples);
   blocks->addWidget(padded(penReadout_));
-  blocks->addWidget(new Rule(Qt::Horizontal));
+  blocks->addWidget(new QvDivider(Qt::Horizontal));
   colors_ = new DesktopColors(controller);
   blocks->addWidget(padded(colors_));
   blocks->addStretch(1);
