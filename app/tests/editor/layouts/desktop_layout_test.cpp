@@ -135,6 +135,18 @@ TEST_F(DesktopLayoutViewTest, EveryMenuItemHandsItsActionOn) {
   EXPECT_EQ(chosen, 28);
 }
 
+TEST_F(DesktopLayoutViewTest, AnOpenMenuHangsUnderItsButtonWithItsCaptions) {
+  QvTapArea* button = area(QStringLiteral("menu-Xem"));
+  EXPECT_EQ(button->semanticLabel(), QStringLiteral("Menu Xem"));
+  qvtest::click(button);
+  QvOverflowMenu* open = layout()->menuRow()->openedMenu();
+  ASSERT_TRUE(open);
+  const QPoint under = button->mapTo(window.get(), QPoint(0, layout()->menuRow()->height()));
+  EXPECT_EQ(open->panel()->geometry().topLeft(), under);
+  EXPECT_TRUE(qvtest::saveGrab(window.get(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/desktop_layout_view_menu.png")));
+  open->dismiss();
+}
+
 TEST_F(DesktopLayoutViewTest, TheLayerMenuListsLayersTopDownAndMakesTheChosenOneActive) {
   qvtest::click(area(QStringLiteral("menu-Lớp")));
   QvOverflowMenu* open = layout()->menuRow()->openedMenu();
