@@ -1,0 +1,71 @@
+#include "app/src/editor/common/editor_button.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "app/src/editor/common/editor_builder.h"
+#include "app/src/editor/controller/editor_controller.h"
+
+namespace quorvel {
+
+class EditorButton::Face final : public QWidget {
+ public:
+  explicit Face(EditorButton* button) : button_(button) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+
+  QSize sizeHint() const override {
+    return {static_cast<int>(std::lround(button_->boxSize_.width())),
+            static_cast<int>(std::lround(button_->boxSize_.height()))};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    button_->paintBox(painter, QRectF(rect()));
+  }
+
+ private:
+  EditorButton* button_;
+};
+
+EditorButton::EditorButton(QSizeF boxSize, QWidget* parent) : QvTapArea(parent), boxSize_(boxSize) {
+  face_ = new Face(this);
+  setContent(face_);
+  setMinSize({44, 44});
+  // Every button of the rail and its kin rings its focus at this radius, whatever its box's corners.
+  setBorderRadius(8);
+  connect(this, &QvTapArea::interactionChanged, face_, [this] { face_->update(); });
+}
+
+void EditorButton::startFollowing() {
+  builder_ = new EditorBuilder([this](EditorBuilder&, EditorController& controller) {
+    controller_ = &controller;
+    sync(controller);
+  });
+  builder_->hide();
+  // Joins the scope above this button, if it has one yet (the builder sees its parent change).
+  builder_->setParent(this);
+}
+
+void EditorButton::setBoxSize(QSizeF size) {
+  if (size == boxSize_) return;
+  boxSize_ = size;
+  face_->updateGeometry();
+  face_->update();
+}
+
+EditorController* EditorButton::controller() const { return controller_.data(); }
+
+void EditorButton::repaintBox() { face_->update(); }
+
+bool EditorButton::event(QEvent* event) {
+  const bool placed = event->type() == QEvent::ParentChange || event->type() == QEvent::Show;
+  if (placed && builder_ != nullptr) builder_->joinNearest();
+  return QvTapArea::event(event);
+}
+
+}  // namespace quorvel
