@@ -84,6 +84,24 @@ void FrameImage::follow() {
   refresh();
 }
 
+void FrameImage::setFrame(int frame) {
+  if (frame == frame_) return;
+  frame_ = frame;
+  refresh();
+}
+
+void FrameImage::setTiled(bool tiled) {
+  if (tiled == tiled_) return;
+  tiled_ = tiled;
+  refresh();
+}
+
+void FrameImage::setCheckerCell(double cell) {
+  if (cell == checkerCell_) return;
+  checkerCell_ = cell;
+  update();
+}
+
 FramePainter FrameImage::currentPainter() const {
   const PixelDocument& document = scope_->controller().document();
   return FramePainter(scope_->images().frameImage(frame_), tiled_, document.width, document.height, checkerCell_);

@@ -47,6 +47,11 @@ class FrameImage final : public QWidget {
   FrameImage(int frame, bool tiled, double checkerCell, QWidget* parent = nullptr);
 
   int frame() const { return frame_; }
+  bool tiled() const { return tiled_; }
+  // Show another frame or switch the tiling in place; a repaint follows only when something changed.
+  void setFrame(int frame);
+  void setTiled(bool tiled);
+  void setCheckerCell(double cell);
   int repaints() const { return repaints_; }
 
  protected:

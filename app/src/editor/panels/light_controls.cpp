@@ -1,0 +1,201 @@
+#include "app/src/editor/panels/light_controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QPainter>
+
+#include "app/src/editor/common/toggle_chip.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "core/src/model/lighting.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_string.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_tap_area.h"
+
+namespace quorvel {
+
+namespace {
+
+// With this padding the five controls and their 8-pixel gaps take exactly the 800 pixels of the one-row
+// width, so the row breaks where the arrangement changes.
+constexpr double kActionPadding = 9.5;
+constexpr double kActionRadius = 10;
+
+const QvTextStyle& captionStyle() {
+  static const QvTextStyle style = QvType::caption().withSize(12).withColor(QColor(QvColors::textMuted));
+  return style;
+}
+
+const QvTextStyle& actionStyle() {
+  static const QvTextStyle style = QvType::caption().withWeight(600);
+  return style;
+}
+
+const QString& actionLabel() {
+  static const QString label = QStringLiteral("Đổ sáng cả khung");
+  return label;
+}
+
+int textWidth(const QString& text, const QvTextStyle& style) {
+  return static_cast<int>(std::ceil(QvText::measure(text, style, std::numeric_limits<double>::infinity(),
+                                                    QvTextOptions::oneLine())
+                                        .width()));
+}
+
+// The face of the action: accent text on a translucent accent box that grows stronger under the pointer.
+class ActionFace final : public QWidget {
+ public:
+  explicit ActionFace(QvTapArea* area) : area_(area) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(sizeHint());
+  }
+
+  QSize sizeHint() const override {
+    return {static_cast<int>(std::ceil(textWidth(actionLabel(), actionStyle()) + 2 * kActionPadding)),
+            LightControls::kControlHeight};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QvInteraction state = area_->interaction();
+    const int fillAlpha = state.pressed ? 0x40 : state.hovered ? 0x33 : QvColors::accentTintAlpha;
+    QvPainting::roundedBox(painter, rect(), kActionRadius, QvColors::withAlpha(QvColors::accent, fillAlpha),
+                           QvColors::withAlpha(QvColors::accent, QvColors::accentSelectionAlpha));
+    QvText::draw(painter, QRectF(rect()), actionLabel(), actionStyle(), QColor(QvColors::accent),
+                 QvTextOptions::oneLine(Qt::AlignHCenter).uncut());
+  }
+
+ private:
+  QvTapArea* area_;
+};
+
+std::vector<QvSegment> directionSegments() {
+  std::vector<QvSegment> segments;
+  for (LightDir dir : kLightDirs) {
+    segments.push_back({QVariant(static_cast<int>(dir)), qvString(arrow(dir)),
+                        QStringLiteral("Nguồn sáng ") + qvString(label(dir))});
+  }
+  return segments;
+}
+
+}  // namespace
+
+LightControls::LightControls(EditorController& controller, QWidget* parent) : QWidget(parent), controller_(&controller) {
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+
+  caption_ = new QvElidedLine(QStringLiteral("Hướng sáng"), captionStyle(), this);
+  caption_->setFixedSize(textWidth(caption_->text(), captionStyle()) + 1,
+                         static_cast<int>(std::ceil(captionStyle().lineHeightPx())));
+
+  directions_ = new QvSegmented(directionSegments(), QVariant(), kControlHeight, this);
+  directions_->setObjectName(QStringLiteral("light-dirs"));
+  directions_->setFixedSize(kDirectionsWidth, kControlHeight);
+  directions_->setOnChanged([this](const QVariant& value) {
+    if (controller_) controller_->setLight({.dir = kLightDirs[static_cast<std::size_t>(value.toInt())]});
+  });
+
+  hardness_ = new QvSegmented({{QVariant(false), QStringLiteral("Mềm"), {}}, {QVariant(true), QStringLiteral("Gắt"), {}}},
+                              QVariant(), kControlHeight, this);
+  hardness_->setObjectName(QStringLiteral("light-hard"));
+  hardness_->setFixedSize(kHardnessWidth, kControlHeight);
+  hardness_->setOnChanged([this](const QVariant& value) {
+    if (controller_) controller_->setLight({.hard = value.toBool()});
+  });
+
+  reflect_ = new ToggleChip(QStringLiteral("Ánh phản xạ"), false, [this] {
+    if (controller_) controller_->setLight({.reflect = !controller_->document().light.reflect()});
+  }, nullptr, kControlHeight, false, this);
+  reflect_->setObjectName(QStringLiteral("light-reflect"));
+
+  lightFrame_ = new QvTapArea(this);
+  lightFrame_->setObjectName(QStringLiteral("light-frame"));
+  lightFrame_->setSemanticLabel(actionLabel());
+  lightFrame_->setMinSize({44, 44});
+  lightFrame_->setBorderRadius(kActionRadius);
+  auto* face = new ActionFace(lightFrame_);
+  lightFrame_->setContent(face);
+  connect(lightFrame_, &QvTapArea::interactionChanged, face, [face] { face->update(); });
+  lightFrame_->setOnTap([this] {
+    if (controller_) controller_->lightWholeFrame();
+  });
+
+  controls_ = {caption_, directions_, hardness_, reflect_, lightFrame_};
+  connect(&controller, &EditorController::changed, this, [this] { sync(); });
+  sync();
+}
+
+void LightControls::sync() {
+  if (!controller_) return;
+  const LightSettings& light = controller_->document().light;
+  directions_->setValue(QVariant(static_cast<int>(light.dir())));
+  hardness_->setValue(QVariant(light.hard()));
+  reflect_->setOn(light.reflect());
+}
+
+int LightControls::arrange(int width, bool apply) const {
+  // A control of fixed size keeps it; the others take their size hint.
+  const auto sizeOf = [](const QWidget* control) {
+    return control->minimumSize() == control->maximumSize() ? control->minimumSize()
+                                                            : control->sizeHint().expandedTo(control->minimumSize());
+  };
+  if (width >= kOneRowWidth) {
+    int rowHeight = 0;
+    for (const QWidget* control : controls_) rowHeight = std::max(rowHeight, sizeOf(control).height());
+    if (apply) {
+      int x = 0;
+      for (QWidget* control : controls_) {
+        const QSize size = sizeOf(control);
+        // The action keeps the right end; the space before it stretches.
+        const int left = control == lightFrame_ ? width - size.width() : x;
+        control->setGeometry(QRect(QPoint(left, (rowHeight - size.height()) / 2), size));
+        x += size.width() + kGap;
+      }
+    }
+    return rowHeight;
+  }
+  // Wrapping lines: the controls of each line are collected first so that they can be centred in it.
+  int top = 0;
+  std::size_t first = 0;
+  while (first < controls_.size()) {
+    int x = 0;
+    int lineHeight = 0;
+    std::size_t end = first;
+    while (end < controls_.size()) {
+      const QSize size = sizeOf(controls_[end]);
+      if (end > first && x + size.width() > width) break;
+      x += size.width() + kGap;
+      lineHeight = std::max(lineHeight, size.height());
+      ++end;
+    }
+    if (apply) {
+      int left = 0;
+      for (std::size_t i = first; i < end; ++i) {
+        const QSize size = sizeOf(controls_[i]);
+        controls_[i]->setGeometry(QRect(QPoint(left, top + (lineHeight - size.height()) / 2), size));
+        left += size.width() + kGap;
+      }
+    }
+    top += lineHeight + kGap;
+    first = end;
+  }
+  return std::max(0, top - kGap);
+}
+
+int LightControls::heightForWidth(int width) const { return arrange(width, false); }
+
+QSize LightControls::sizeHint() const { return {kOneRowWidth, arrange(kOneRowWidth, false)}; }
+
+QSize LightControls::minimumSizeHint() const { return {kDirectionsWidth, heightForWidth(kDirectionsWidth)}; }
+
+void LightControls::resizeEvent(QResizeEvent*) { arrange(width(), true); }
+
+}  // namespace quorvel

@@ -1,0 +1,154 @@
+// The light controls: each control sets one field of the document's light, choosing what is already set
+// marks nothing, lighting the whole frame reports its refusals in the layer note without an undo step,
+// and the controls stand in one row from 800 pixels and wrap below.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/src/editor/common/toggle_chip.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/panels/light_controls.h"
+#include "app/tests/support/editor_controller_fixture.h"
+#include "app/tests/support/event_loop.h"
+#include "app/tests/support/fake_editor_clock.h"
+#include "app/tests/support/layer_tree_fixture.h"
+#include "app/tests/support/live_editor_scope.h"
+#include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_tap_area.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace quorvel {
+namespace {
+
+QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
+
+// The controls in a host of the given width, shown, over an editor that saves.
+struct Shown {
+  explicit Shown(PixelDocumentPtr document, int width = 900)
+      : editor(std::move(document), 0, QStringLiteral("t"), saver.saver(), std::make_shared<test::FakeEditorClock>()) {
+    test::paintSurface(host);
+    controls = new LightControls(editor, &host);
+    host.resize(width, 200);
+    controls->setGeometry(0, 0, width, controls->heightForWidth(width));
+  }
+  QWidget* key(const char* name) const { return qvtest::findByKey(controls, QString::fromLatin1(name)); }
+
+  test::RecordingSaver saver;
+  EditorController editor;
+  QWidget host;
+  LightControls* controls;
+};
+
+TEST(LightControlsTest, EachControlSetsItsFieldAndTheSameValueMarksNothing) {
+  Shown shown(test::layerDocument({"A"}));
+  ASSERT_TRUE(qvtest::showWindow(&shown.host));
+  auto* directions = qvtest::findByKey<QvSegmented>(shown.controls, QStringLiteral("light-dirs"));
+  auto* hardness = qvtest::findByKey<QvSegmented>(shown.controls, QStringLiteral("light-hard"));
+  ASSERT_NE(directions, nullptr);
+  ASSERT_NE(hardness, nullptr);
+  ASSERT_EQ(directions->segmentCount(), 8);
+  EXPECT_EQ(directions->segment(0)->semanticLabel(), QStringLiteral("Nguồn sáng trên trái"));
+  EXPECT_EQ(directions->segment(7)->semanticLabel(), QStringLiteral("Nguồn sáng trái"));
+  EXPECT_EQ(directions->width(), 360);
+  EXPECT_EQ(hardness->width(), 120);
+
+  struct Case {
+    const char* what;
+    QWidget* target;
+    LightSettings after;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"the selected direction again", directions->segment(0), LightSettings(LightDir::nw, false, true), false},
+      {"soft again", hardness->segment(0), LightSettings(LightDir::nw, false, true), false},
+      {"east", directions->segment(3), LightSettings(LightDir::e, false, true), true},
+      {"hard", hardness->segment(1), LightSettings(LightDir::e, true, true), true},
+      {"reflection off", shown.key("light-reflect"), LightSettings(LightDir::e, true, false), true},
+      {"reflection on", shown.key("light-reflect"), LightSettings(LightDir::e, true, true), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown.editor.save();  // back to saved, so that a change shows as dirty
+    test::drainEvents();
+    ASSERT_EQ(shown.editor.saveStatus(), SaveStatus::saved);
+    auto counts = test::countNotifications(shown.editor);
+    qvtest::click(c.target);
+    EXPECT_EQ(shown.editor.document().light, c.after);
+    EXPECT_EQ(shown.editor.saveStatus(), c.changes ? SaveStatus::dirty : SaveStatus::saved);
+    EXPECT_EQ(counts->changed, c.changes ? 1 : 0);
+    EXPECT_FALSE(shown.editor.canUndo());
+    // The controls show the document's light in place.
+    EXPECT_EQ(directions->value().toInt(), static_cast<int>(c.after.dir()));
+    EXPECT_EQ(hardness->value().toBool(), c.after.hard());
+    EXPECT_EQ(qvtest::findByKey<ToggleChip>(shown.controls, QStringLiteral("light-reflect"))->isOn(), c.after.reflect());
+  }
+}
+
+TEST(LightControlsTest, LightingTheWholeFrameRefusesWithAWarningAndNoStep) {
+  constexpr Color kOffRamp = 0xFF123456u;  // in no shade ramp of the palette
+  struct Case {
+    const char* what;
+    bool locked;
+    std::string note;
+  };
+  const Case cases[] = {
+      {"a locked layer", true, "Lớp đang khoá: không vẽ được."},
+      {"a layer without a light-dark ramp", false,
+       "Không có pixel nào đổi ở lớp \"Khối\": cần khối màu có dải sáng – tối."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto document = test::layerDocument({"Khối"}, 9, 9);
+    for (int y = 2; y < 7; ++y) {
+      for (int x = 2; x < 7; ++x) document->buffer(0, 0)->set(x, y, kOffRamp);
+    }
+    document->layers()[0]->locked = c.locked;
+    const PixelBufferPtr before = document->buffer(0, 0)->copy();
+    Shown shown(document);
+    ASSERT_TRUE(qvtest::showWindow(&shown.host));
+    auto* action = qvtest::findByKey<QvTapArea>(shown.controls, QStringLiteral("light-frame"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->semanticLabel(), QStringLiteral("Đổ sáng cả khung"));
+    EXPECT_GT(action->width(), 100) << "the face keeps its label's width";
+    qvtest::click(action);
+    EXPECT_EQ(shown.editor.layerNote().value_or(QString()).toStdString(), c.note);
+    EXPECT_TRUE(shown.editor.layerWarn());
+    EXPECT_FALSE(shown.editor.canUndo());
+    EXPECT_EQ(document->buffer(0, 0)->pixels(), before->pixels());
+  }
+}
+
+TEST(LightControlsTest, OneRowFrom800PixelsAndWrappingLinesBelow) {
+  struct Case {
+    int width;
+    bool oneRow;
+  };
+  for (const Case c : {Case{800, true}, Case{799, false}, Case{1200, true}, Case{420, false}}) {
+    SCOPED_TRACE(c.width);
+    Shown shown(test::layerDocument({"A"}), c.width);
+    ASSERT_TRUE(qvtest::showWindow(&shown.host));
+    const char* keys[] = {"light-dirs", "light-hard", "light-reflect", "light-frame"};
+    QWidget* action = shown.key("light-frame");
+    QWidget* directions = shown.key("light-dirs");
+    for (const char* key : keys) {
+      const QRect box = shown.key(key)->geometry();
+      EXPECT_GE(box.left(), 0) << key;
+      EXPECT_LE(box.right(), c.width - 1) << key;
+      EXPECT_EQ(box.height(), 44) << key;
+    }
+    if (c.oneRow) {
+      EXPECT_EQ(shown.controls->heightForWidth(c.width), 44);
+      EXPECT_EQ(action->geometry().right(), c.width - 1) << "the action keeps the right end";
+      EXPECT_GE(action->geometry().left(), shown.key("light-reflect")->geometry().right() + 1 + 8);
+      for (const char* key : keys) EXPECT_EQ(shown.key(key)->geometry().center().y(), directions->geometry().center().y()) << key;
+    } else {
+      EXPECT_GT(shown.controls->heightForWidth(c.width), 44);
+      EXPECT_GT(action->geometry().top(), directions->geometry().bottom()) << "the action moves to a later line";
+    }
+    if (c.width == 800) shown.host.grab(QRect(0, 0, c.width, 44)).save(shot("light_controls_row.png"));
+    if (c.width == 420) shown.host.grab(QRect(0, 0, c.width, shown.controls->height())).save(shot("light_controls_wrapped.png"));
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
