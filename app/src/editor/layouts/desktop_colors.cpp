@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/layouts/big_palette.h"
 #include "core/src/model/rgba.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
@@ -27,6 +28,8 @@ DesktopColors::DesktopColors(EditorController& controller, QWidget* parent) : QW
   hex_->setAlignment(Qt::AlignRight);
   heading->addWidget(hex_, 0, Qt::AlignVCenter);
   column->addLayout(heading);
+  palette_ = new BigPalette(controller, kColumns, kSwatchHeight, kGap);
+  column->addWidget(palette_);
   sync();
 }
 

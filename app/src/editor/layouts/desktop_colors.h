@@ -1,6 +1,6 @@
 #pragma once
 // The colour block of the desktop layout's side panel: the heading "Màu" with the primary colour's hex
-// code beside it, above the document's palette.
+// code beside it, above the document's palette in rows of eight swatches ("palette-<index>").
 
 #include <QPointer>
 #include <QWidget>
@@ -9,12 +9,17 @@ class QvStyledText;
 
 namespace quorvel {
 
+class BigPalette;
 class EditorController;
 
 class DesktopColors final : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kColumns = 8;
+  static constexpr double kSwatchHeight = 30;
+  static constexpr double kGap = 4;
+
   // The controller must outlive the block or be deleted first.
   explicit DesktopColors(EditorController& controller, QWidget* parent = nullptr);
 
@@ -24,6 +29,7 @@ class DesktopColors final : public QWidget {
  private:
   QPointer<EditorController> controller_;
   QvStyledText* hex_ = nullptr;
+  BigPalette* palette_ = nullptr;
 };
 
 }  // namespace quorvel

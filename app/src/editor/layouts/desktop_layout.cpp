@@ -18,11 +18,15 @@
 #include "app/src/editor/layouts/desktop_menu_row.h"
 #include "app/src/editor/layouts/desktop_options.h"
 #include "app/src/editor/layouts/desktop_status_bar.h"
+#include "app/src/editor/layouts/frame_preview.h"
 #include "app/src/editor/layouts/pen_readout.h"
 #include "app/src/editor/layouts/quiet_scroll.h"
+#include "app/src/editor/panels/color_chip.h"
+#include "app/src/editor/panels/tool_button.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_divider.h"
+#include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -31,6 +35,12 @@ namespace {
 
 constexpr int kBlockPadding = 16;
 constexpr int kHintMargin = 12;
+constexpr int kPreviewBox = 78;
+constexpr int kPreviewSize = 64;
+constexpr double kToolSide = 40;
+constexpr double kColorChipSide = 36;
+constexpr EditorTool kRailTools[] = {EditorTool::pencil, EditorTool::eraser, EditorTool::fill,
+                                     EditorTool::picker, EditorTool::line,   EditorTool::selectRect};
 
 // Where drawing happens: the canvas stack over the whole area, and the pen hint near the bottom-left
 // corner, which lets every pointer event through to the canvas.
@@ -70,6 +80,61 @@ class CanvasArea final : public QWidget {
   QvStyledText* hint_ = nullptr;
 };
 
+// The square around the frame preview.
+class PreviewBox final : public QWidget {
+ public:
+  explicit PreviewBox(QWidget* parent) : QWidget(parent) { setFixedSize(kPreviewBox, kPreviewBox); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QvPainting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, QColor(QvColors::inset),
+                           QColor(QvColors::border));
+  }
+};
+
+// The current frame in its box, with two fixed notes beside it. parent must be under the editor scope:
+// the frame image reads the scope's image cache.
+QWidget* previewBlock(EditorController& controller, QWidget* parent) {
+  auto* block = new QWidget(parent);
+  block->setObjectName(QStringLiteral("desktop-preview"));
+  auto* row = new QHBoxLayout(block);
+  row->setContentsMargins(kBlockPadding, kBlockPadding, kBlockPadding, kBlockPadding);
+  row->setSpacing(14);
+  auto* box = new PreviewBox(block);
+  auto* preview = new FramePreview(controller, kPreviewSize, box);
+  preview->move((kPreviewBox - kPreviewSize) / 2, (kPreviewBox - kPreviewSize) / 2);
+  row->addWidget(box, 0, Qt::AlignVCenter);
+  auto* notes = new QVBoxLayout;
+  notes->setContentsMargins(0, 0, 0, 0);
+  notes->setSpacing(4);
+  notes->addStretch(1);
+  notes->addWidget(new QvStyledText(QStringLiteral("Xem trước 4×"), QvType::caption().withColor(QColor(QvColors::textStrong))));
+  notes->addWidget(new QvStyledText(QStringLiteral("màn hình phụ: tắt"), QvType::mono12().withColor(QColor(QvColors::textMuted))));
+  notes->addStretch(1);
+  row->addLayout(notes, 1);
+  return block;
+}
+
+// The tool buttons from the top, the colour chip at the bottom.
+QWidget* rail(QWidget* parent) {
+  auto* rail = new QWidget(parent);
+  rail->setObjectName(QStringLiteral("desktop-rail"));
+  rail->setFixedWidth(DesktopLayout::kRailWidth);
+  auto* column = new QVBoxLayout(rail);
+  column->setContentsMargins(0, 8, 0, 10);
+  // Each button's hit box is 44 high around its 40-pixel face: stacked without spacing, the faces stand
+  // 4 apart.
+  column->setSpacing(0);
+  for (EditorTool tool : kRailTools) {
+    column->addWidget(new ToolButton(tool, QSizeF(kToolSide, kToolSide), true), 0, Qt::AlignHCenter);
+  }
+  column->addStretch(1);
+  column->addWidget(new ColorChip(kColorChipSide), 0, Qt::AlignHCenter);
+  return rail;
+}
+
 QWidget* padded(QWidget* content) {
   auto* box = new QWidget;
   auto* layout = new QVBoxLayout(box);
@@ -103,6 +168,8 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
   auto* work = new QHBoxLayout;
   work->setContentsMargins(0, 0, 0, 0);
   work->setSpacing(0);
+  work->addWidget(rail(this));
+  work->addWidget(new QvDivider(Qt::Vertical));
   auto* area = new CanvasArea;
   canvasArea_ = area;
   work->addWidget(canvasArea_, 1);
@@ -128,7 +195,8 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
 }
 
 QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNotifier& samples) {
-  auto* content = new QWidget;
+  // Built under the layout, and so under the editor scope, which the frame preview needs at once.
+  auto* content = new QWidget(this);
   content->setObjectName(QStringLiteral("desktop-side-panel"));
   auto* blocks = new QVBoxLayout(content);
   blocks->setContentsMargins(0, 0, 0, 0);
@@ -139,6 +207,8 @@ QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNo
   blocks->addWidget(new QvDivider(Qt::Horizontal));
   colors_ = new DesktopColors(controller);
   blocks->addWidget(padded(colors_));
+  blocks->addWidget(new QvDivider(Qt::Horizontal));
+  blocks->addWidget(previewBlock(controller, content));
   blocks->addStretch(1);
 
   QScrollArea* scroll = quietScroll(content, Qt::Vertical);

@@ -25,6 +25,7 @@ class DesktopLayout final : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kRailWidth = 52;
   static constexpr int kSidePanelWidth = 300;
   static inline const QString kCanvasHint =
       QStringLiteral("Đầu tẩy của bút Wacom tự chuyển sang Tẩy · nút bên dưới = Hút màu");

@@ -12,6 +12,9 @@
 #include "app/src/editor/layouts/desktop_options.h"
 #include "app/src/editor/layouts/desktop_row_menus.h"
 #include "app/src/editor/layouts/desktop_status_bar.h"
+#include "app/src/editor/layouts/frame_preview.h"
+#include "app/src/editor/panels/color_chip.h"
+#include "app/src/editor/panels/tool_button.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/tests/editor/layouts/desktop_layout_fixture.h"
@@ -80,6 +83,7 @@ TEST_F(DesktopLayoutViewTest, OnlyTheCanvasAreaGrowsWithTheWindow) {
       {"desktop-options", std::nullopt, 46},
       {"desktop-status-bar", std::nullopt, 28},
       {"desktop-side-scroll", 300, std::nullopt},
+      {"desktop-rail", 52, std::nullopt},
   };
   QWidget* canvasArea = layout()->canvasArea();
   for (const int width : {1600, 1240}) {
@@ -91,11 +95,61 @@ TEST_F(DesktopLayoutViewTest, OnlyTheCanvasAreaGrowsWithTheWindow) {
       EXPECT_EQ(w->width(), r.width.value_or(w->width())) << r.key;
       EXPECT_EQ(w->height(), r.height.value_or(w->height())) << r.key;
     }
-    // Four 1-pixel lines part the rows; one parts the canvas from the side panel.
+    // Three 1-pixel lines part the rows; two part the canvas from the rail and the side panel.
     EXPECT_EQ(canvasArea->height(), 1000 - 36 - 46 - 28 - 3) << width;
-    EXPECT_EQ(canvasArea->width(), width - 300 - 1) << width;
+    EXPECT_EQ(canvasArea->width(), width - 52 - 1 - 300 - 1) << width;
     EXPECT_EQ(canvas->geometry(), canvasArea->rect());
   }
+}
+
+TEST_F(DesktopLayoutViewTest, TheRailThePaletteAndThePreview) {
+  // The rail: six tools by their shortcut letters, 40-pixel faces 4 apart, the colour chip at the bottom.
+  QWidget* rail = find(QStringLiteral("desktop-rail"));
+  ASSERT_TRUE(rail);
+  const char* tools[] = {"pencil", "eraser", "fill", "picker", "line", "selectRect"};
+  int lastFaceTop = -1;
+  for (const char* name : tools) {
+    auto* button = qvtest::findByKey<ToolButton>(rail, QStringLiteral("rail-") + QLatin1String(name));
+    ASSERT_TRUE(button) << name;
+    EXPECT_TRUE(button->letter()) << name;
+    EXPECT_EQ(button->boxSize(), QSizeF(40, 40)) << name;
+    const int faceTop = button->mapTo(rail, button->contentRect().topLeft()).y();
+    EXPECT_EQ(faceTop - lastFaceTop, lastFaceTop < 0 ? faceTop + 1 : 44) << name;
+    lastFaceTop = faceTop;
+  }
+  qvtest::click(qvtest::findByKey<ToolButton>(rail, QStringLiteral("rail-fill")));
+  EXPECT_EQ(controller->tool(), EditorTool::fill);
+  auto* chip = qvtest::findByKey<ColorChip>(rail, QStringLiteral("rail-color"));
+  ASSERT_TRUE(chip);
+  EXPECT_EQ(chip->boxSize(), QSizeF(36, 36));
+  EXPECT_GT(chip->mapTo(rail, QPoint(0, 0)).y(), rail->height() / 2) << "at the bottom";
+
+  // The palette: eight 30-pixel-high swatches a row, 4 apart; a tap makes the colour primary.
+  auto* first = find<QvTapArea>(QStringLiteral("palette-0"));
+  auto* second = find<QvTapArea>(QStringLiteral("palette-1"));
+  auto* nextRow = find<QvTapArea>(QStringLiteral("palette-8"));
+  ASSERT_TRUE(first && second && nextRow);
+  const QRect a(first->mapTo(window.get(), first->contentRect().topLeft()), first->contentRect().size());
+  const QRect b(second->mapTo(window.get(), second->contentRect().topLeft()), second->contentRect().size());
+  const QRect c(nextRow->mapTo(window.get(), nextRow->contentRect().topLeft()), nextRow->contentRect().size());
+  EXPECT_EQ(a.height(), 30);
+  EXPECT_EQ(b.left() - a.right() - 1, 4);
+  EXPECT_EQ(c.top() - a.bottom() - 1, 4);
+  EXPECT_EQ(c.left(), a.left());
+  qvtest::click(second);
+  EXPECT_EQ(controller->primary(), controller->document().palette->colors()[1]);
+
+  // The preview: the frame in a 78-pixel box, and two fixed notes.
+  QWidget* block = find(QStringLiteral("desktop-preview"));
+  ASSERT_TRUE(block);
+  auto* preview = block->findChild<FramePreview*>();
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->size(), QSize(64, 64));
+  EXPECT_EQ(preview->parentWidget()->size(), QSize(78, 78));
+  EXPECT_EQ(preview->geometry().topLeft(), QPoint(7, 7));
+  QStringList notes;
+  for (auto* text : block->findChildren<QvStyledText*>()) notes << text->text();
+  EXPECT_EQ(notes, (QStringList{QStringLiteral("Xem trước 4×"), QStringLiteral("màn hình phụ: tắt")}));
 }
 
 TEST_F(DesktopLayoutViewTest, EveryMenuItemHandsItsActionOn) {
