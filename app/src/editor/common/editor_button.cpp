@@ -6,6 +6,7 @@
 
 #include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "design/src/qv_icon_painter.h"
 
 namespace quorvel {
 
@@ -59,6 +60,14 @@ void EditorButton::setBoxSize(QSizeF size) {
 }
 
 EditorController* EditorButton::controller() const { return controller_.data(); }
+
+void EditorButton::paintCentredIcon(QPainter& painter, const QRectF& box, const QvIconDataPtr& icon, double size,
+                                    const QColor& color) {
+  painter.save();
+  painter.translate(box.center() - QPointF(size / 2, size / 2));
+  QvIconPainter(icon, color, icon->strokeWidth()).paint(painter, {size, size});
+  painter.restore();
+}
 
 void EditorButton::repaintBox() { face_->update(); }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSizeF>
 
+#include "design/src/qv_icon_data.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 class QPainter;
@@ -43,6 +44,9 @@ class EditorButton : public QvTapArea {
   // Paints the box, which fills the rectangle given.
   virtual void paintBox(QPainter& painter, const QRectF& box) = 0;
 
+  // Paints icon at size × size in the middle of box.
+  static void paintCentredIcon(QPainter& painter, const QRectF& box, const QvIconDataPtr& icon, double size,
+                               const QColor& color);
   // Repaints the box (after a change of look).
   void repaintBox();
   bool event(QEvent* event) override;

@@ -4,7 +4,6 @@
 
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_colors.h"
-#include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"
 #include "design/src/widgets/qv_painting.h"
 
@@ -50,12 +49,8 @@ void HistoryButton::paintBox(QPainter& painter, const QRectF& box) {
     const QColor fill(state.hovered && state.enabled ? QvColors::border : QvColors::raised);
     QvPainting::roundedBox(painter, box, kRadius, fill, QColor(QvColors::border));
   }
-  const QvIconDataPtr& icon = redo_ ? QvIcons::redo() : QvIcons::undo();
-  painter.save();
-  painter.translate(box.center() - QPointF(kIconSize / 2, kIconSize / 2));
-  QvIconPainter(icon, QColor(state.enabled ? QvColors::text : QvColors::textDisabled), icon->strokeWidth())
-      .paint(painter, {kIconSize, kIconSize});
-  painter.restore();
+  paintCentredIcon(painter, box, redo_ ? QvIcons::redo() : QvIcons::undo(), kIconSize,
+                   QColor(state.enabled ? QvColors::text : QvColors::textDisabled));
 }
 
 }  // namespace quorvel

@@ -4,7 +4,6 @@
 
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_colors.h"
-#include "design/src/qv_icon_painter.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_painting.h"
@@ -66,11 +65,7 @@ void ToolButton::paintBox(QPainter& painter, const QRectF& box) {
                  QvTextOptions::oneLine(Qt::AlignHCenter).uncut());
     return;
   }
-  const QvIconDataPtr& icon = EditorTools::icon(tool_);
-  painter.save();
-  painter.translate(box.center() - QPointF(kIconSize / 2, kIconSize / 2));
-  QvIconPainter(icon, ink, icon->strokeWidth()).paint(painter, {kIconSize, kIconSize});
-  painter.restore();
+  paintCentredIcon(painter, box, EditorTools::icon(tool_), kIconSize, ink);
 }
 
 }  // namespace quorvel

@@ -5,7 +5,6 @@
 // through its buttons, which follow every notification in place. It keeps no editing state.
 
 #include <array>
-#include <vector>
 
 #include <QWidget>
 
@@ -15,10 +14,6 @@
 class QScrollArea;
 
 namespace quorvel {
-
-class ColorChip;
-class HistoryButton;
-class ToolButton;
 
 class ToolRail final : public QWidget {
   Q_OBJECT

@@ -366,6 +366,14 @@ TEST_F(ToolRailTest, PaintsTheSelectedToolTheChipAndTheBorder) {
     const QRect undo = inRail(key(QStringLiteral("rail-undo")));
     EXPECT_EQ(qvtest::pixelAt(rail, undo.topLeft() + QPoint(4, 4)), QColor(QvColors::raised));
   }
+  // Hovered: the raised surface behind a tool, the border colour behind an enabled history button.
+  ToolButton* pencil = toolButton(EditorTool::pencil);
+  qvtest::moveMouse(pencil, pencil->rect().center());
+  const QRect pencilBox = inRail(pencil);
+  EXPECT_EQ(qvtest::pixelAt(rail, pencilBox.topLeft() + QPoint(4, pencilBox.height() / 2)), QColor(QvColors::raised));
+  QWidget* undo = key(QStringLiteral("rail-undo"));
+  qvtest::moveMouse(undo, undo->rect().center());
+  EXPECT_EQ(qvtest::pixelAt(rail, inRail(undo).topLeft() + QPoint(4, 4)), QColor(QvColors::border));
 }
 
 // The buttons placed apart at other sizes, as the other layouts place them: letters instead of icons,
