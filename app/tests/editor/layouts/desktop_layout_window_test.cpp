@@ -12,6 +12,7 @@
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_overflow_menu.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
@@ -52,6 +53,34 @@ TEST_F(DesktopLayoutWindowTest, AWideWindowShowsAProjectInTheDesktopLayout) {
   EXPECT_EQ(fileStatus(page), u"knight_idle.qvl — đã lưu trên máy"_s);
   const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + u"/desktop_layout_project.png"_s;
   EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
+}
+
+TEST_F(DesktopLayoutWindowTest, TheCommandPaletteOpensAsADrawerAndThePenReachesTheReadout) {
+  EditorScreen* page = openKnight();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(desktop(page));
+  holdSheets = true;
+  qvtest::click(qvtest::findByKey<QvTapArea>(page, u"all-tools"_s));
+  qvtest::click(qvtest::findByKey<QvTapArea>(page, u"all-tools"_s));
+  ASSERT_EQ(sheets.size(), 1u) << "a second sheet is never stacked on the first";
+  EXPECT_EQ(sheets[0].body, page->body());
+  EXPECT_EQ(sheets[0].placement, (FeatureSheetPlacement{FeatureVariant::drawer, std::nullopt, 440.0, false}));
+  closeSheets();
+  drainEvents();
+
+  qvtest::TabletSample pen;
+  pen.pos = QPointF(page->canvas()->width() / 2.0, page->canvas()->height() / 2.0);
+  pen.pressure = 0.625;
+  pen.tiltY = 60;
+  EXPECT_TRUE(qvtest::sendTablet(page->canvas(), QEvent::TabletPress, pen));
+  auto* pressure = qvtest::findByKey<QvStyledText>(page, u"pen-pressure"_s);
+  auto* tilt = qvtest::findByKey<QvStyledText>(page, u"pen-tilt"_s);
+  ASSERT_TRUE(pressure && tilt);
+  EXPECT_EQ(pressure->text(), u"0.63"_s);
+  EXPECT_EQ(tilt->text(), u"60°"_s);
+  pen.pressure = 0;
+  pen.buttons = Qt::NoButton;
+  qvtest::sendTablet(page->canvas(), QEvent::TabletRelease, pen);
 }
 
 TEST_F(DesktopLayoutWindowTest, LeavingFromTheFileMenuSavesBeforeTheLibraryAppears) {
