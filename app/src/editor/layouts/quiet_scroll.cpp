@@ -7,6 +7,8 @@ namespace quorvel {
 QScrollArea* quietScroll(QWidget* content, Qt::Orientation along) {
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
+  // Never the focus: the keys belong to the editor's shortcuts, not to scrolling.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setVerticalScrollBarPolicy(along == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   scroll->setWidgetResizable(true);

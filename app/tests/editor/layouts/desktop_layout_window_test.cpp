@@ -5,6 +5,7 @@
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/layouts/desktop_layout.h"
 #include "app/src/editor/layouts/desktop_menu_row.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
@@ -83,6 +84,24 @@ TEST_F(DesktopLayoutWindowTest, TheCommandPaletteOpensAsADrawerAndThePenReachesT
   qvtest::sendTablet(page->canvas(), QEvent::TabletRelease, pen);
 }
 
+TEST_F(DesktopLayoutWindowTest, TheEditorKeepsTheKeyboardAcrossTheRowsControls) {
+  EditorScreen* page = openKnight();
+  ASSERT_TRUE(page);
+  auto holder = run->container.read(menuEditorProvider);
+  ASSERT_TRUE(waitUntil([&] { return holder->editor() == page; }));
+  const bool grid = page->controller()->grid();
+  qvtest::click(qvtest::findByKey<QvTapArea>(page, u"menu-Xem"_s));
+  qvtest::click(qvtest::findByKey<QvTapArea>(run->app.window(), u"menu-Xem-0"_s));
+  EXPECT_NE(page->controller()->grid(), grid) << "Lưới";
+  ASSERT_TRUE(waitUntil([&] { return holder->editor() == page; })) << "the closed menu gives the keyboard back";
+  qvtest::click(qvtest::findByKey<QvTapArea>(page, u"size-2"_s));
+  drainEvents();
+  EXPECT_EQ(holder->editor(), page);
+  // A key goes to the focus widget, as a user's would, and still reaches the editor's shortcuts.
+  qvtest::pressKey(page, Qt::Key_E, Qt::NoModifier, u"e"_s);
+  EXPECT_EQ(page->controller()->tool(), EditorTool::eraser);
+}
+
 TEST_F(DesktopLayoutWindowTest, LeavingFromTheFileMenuSavesBeforeTheLibraryAppears) {
   EditorScreen* page = openKnight();
   ASSERT_TRUE(page);
@@ -104,3 +123,4 @@ TEST_F(DesktopLayoutWindowTest, LeavingFromTheFileMenuSavesBeforeTheLibraryAppea
 
 }  // namespace
 }  // namespace quorvel
+
