@@ -26,7 +26,10 @@ constexpr int kMinWidth = 112;
 constexpr int kMaxWidth = 280;
 constexpr double kPanelRadius = 10;
 
+constexpr int kCaptionGap = 24;  // at least, between a label and its caption
+
 QvTextStyle entryStyle() { return QvType::bodySmall().withColor(QColor(QvColors::textStrong)); }
+QvTextStyle captionStyle() { return QvType::mono12().withColor(QColor(QvColors::textMuted)); }
 
 class Panel : public QWidget {
  public:
@@ -41,7 +44,8 @@ class Panel : public QWidget {
 
 class EntryBody : public QWidget {
  public:
-  EntryBody(QvTapArea* area, QString label) : area_(area), label_(std::move(label)) {
+  EntryBody(QvTapArea* area, QString label, QString caption)
+      : area_(area), label_(std::move(label)), caption_(std::move(caption)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
@@ -50,12 +54,18 @@ class EntryBody : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), qvStateColor(Qt::transparent, area_->interaction()));
-    QvText::draw(painter, QRectF(rect()).adjusted(kEntryPadding, 0, -kEntryPadding, 0), label_, entryStyle(), QvTextOptions::oneLine());
+    QRectF text = QRectF(rect()).adjusted(kEntryPadding, 0, -kEntryPadding, 0);
+    if (!caption_.isEmpty()) {
+      QvText::draw(painter, text, caption_, captionStyle(), QvTextOptions::oneLine(Qt::AlignRight).uncut());
+      text.setRight(text.right() - QvText::measure(caption_, captionStyle()).width() - kCaptionGap);
+    }
+    QvText::draw(painter, text, label_, entryStyle(), QvTextOptions::oneLine());
   }
 
  private:
   QvTapArea* area_;
   QString label_;
+  QString caption_;
 };
 
 }  // namespace
@@ -101,11 +111,13 @@ QvOverflowMenu::QvOverflowMenu(QWidget* window, const QRect& anchor, const std::
     area->setMinSize({0, kEntryHeight});
     area->setBorderRadius(0);
     area->setSemanticLabel(entry.label);
-    area->setContent(new EntryBody(area, entry.label));
+    area->setContent(new EntryBody(area, entry.label, entry.caption));
     const QString id = entry.id;
     area->setOnTap([this, id] { pick(id); });
     column->addWidget(area);
-    widest = std::max(widest, static_cast<int>(std::ceil(QvText::measure(entry.label, entryStyle()).width())));
+    double entryWidth = QvText::measure(entry.label, entryStyle()).width();
+    if (!entry.caption.isEmpty()) entryWidth += kCaptionGap + QvText::measure(entry.caption, captionStyle()).width();
+    widest = std::max(widest, static_cast<int>(std::ceil(entryWidth)));
   }
   const int width = std::clamp(widest + 2 * kEntryPadding, kMinWidth, kMaxWidth);
   const int height = column->sizeHint().height();

@@ -1,8 +1,9 @@
 #pragma once
 // The scaffold's overflow menu: an overlay over the whole window (never a nested event loop) with
 // a popup panel anchored to the tapped control. An optional disabled section heading comes
-// first, then one 44 px entry per destination keyed "menu-" + id. Picking an entry calls onPick
-// with its id and closes the menu; a click outside or Escape dismisses it and calls nothing.
+// first, then one 44 px entry per destination keyed "menu-" + id, with its caption (if any) at the
+// right. Picking an entry calls onPick with its id and closes the menu; a click outside or Escape
+// dismisses it and calls nothing.
 
 #include <QRect>
 #include <QString>
@@ -14,6 +15,7 @@
 struct QvMenuEntry {
   QString id;
   QString label;
+  QString caption = {};  // shown right-aligned, muted and monospaced (a shortcut); empty for none
 };
 
 class QvOverflowMenu : public QWidget {

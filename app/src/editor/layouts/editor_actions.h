@@ -12,6 +12,7 @@
 
 namespace quorvel {
 
+class ProviderContainer;
 class SPenOptions;
 
 // The latest pen reading of the canvas, for the layouts that show a pen readout.
@@ -43,6 +44,9 @@ struct EditorActions {
   bool offsetCursor = false;
   PenSampleNotifier* penSample = nullptr;
   SPenOptions* sPen = nullptr;
+  // The application's providers, for the layouts that read the settings or the clock themselves; the
+  // container outlives every screen.
+  ProviderContainer* providers = nullptr;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "app/src/editor/layouts/editor_layout_view.h"
 
+#include "app/src/editor/layouts/desktop_layout.h"
 #include "app/src/editor/layouts/main_layout.h"
 
 namespace quorvel {
@@ -22,8 +23,9 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
     case EditorLayout::foldTabletop:
     case EditorLayout::foldCover:
     case EditorLayout::androidTab:
-    case EditorLayout::desktop:
       return new MainLayout(stack, actions, parent);
+    case EditorLayout::desktop:
+      return new DesktopLayout(stack, actions, parent);
   }
   return new MainLayout(stack, actions, parent);
 }

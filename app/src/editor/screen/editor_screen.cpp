@@ -227,6 +227,7 @@ EditorActions EditorScreen::actions() {
   actions.offsetCursor = settings ? settings->offsetCursor() : AppSettings().offsetCursor();
   actions.penSample = &penSample_;
   actions.sPen = sPen_.get();
+  actions.providers = &container_;
   return actions;
 }
 

@@ -13,6 +13,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -34,21 +35,6 @@ QScrollArea* verticalScroll() {
   scroll->viewport()->setAutoFillBackground(false);
   return scroll;
 }
-
-// A line of one colour, 1 px across.
-class Line : public QWidget {
- public:
-  explicit Line(Qt::Orientation orientation) {
-    if (orientation == Qt::Horizontal) {
-      setFixedHeight(1);
-    } else {
-      setFixedWidth(1);
-    }
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::divider)); }
-};
 
 }  // namespace
 
@@ -244,7 +230,7 @@ void ToolScaffold::relayout() {
       columnLayout->setSpacing(0);
       withRail_->setFixedHeight(static_cast<int>(stackedHeight));
       columnLayout->addWidget(withRail_);
-      columnLayout->addWidget(new Line(Qt::Horizontal));
+      columnLayout->addWidget(new QvDivider(Qt::Horizontal));
       columnLayout->addWidget(paddedPanel_);
       paddedPanel_->show();
       holdIn(scroll, column);

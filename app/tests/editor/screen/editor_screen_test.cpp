@@ -37,6 +37,15 @@ using test::waitUntil;
 class EditorScreenTest : public test::EditorWindowTest {
  protected:
   EditorSession& session() { return *run->container.read(editorSessionProvider); }
+  // Leaves as a user of the desktop layout (the layout of the test window) does: the file menu's first
+  // item, "Về thư viện".
+  void chooseHome(EditorScreen* page) {
+    ASSERT_EQ(page->layout(), EditorLayout::desktop);
+    qvtest::click(qvtest::findByKey<QvTapArea>(page, u"menu-Tệp"_s));
+    auto* home = qvtest::findByKey<QvTapArea>(run->app.window(), u"menu-Tệp-0"_s);
+    ASSERT_TRUE(home);
+    qvtest::click(home);
+  }
 };
 
 TEST_F(EditorScreenTest, DemoDocumentsAcrossMainAndThePhoneEditor) {
@@ -60,7 +69,7 @@ TEST_F(EditorScreenTest, DemoDocumentsAcrossMainAndThePhoneEditor) {
   EXPECT_EQ(back->controller(), session().controller());
 
   // A demo leaves at once, without a save.
-  qvtest::click(qvtest::findByKey<QvButton>(back, ScreenIds::navKey(ScreenIds::kGallery)));
+  chooseHome(back);
   EXPECT_EQ(location(), u"/gallery"_s);
   EXPECT_EQ(projects->saves, 0);
 }
@@ -123,16 +132,14 @@ TEST_F(EditorScreenTest, LeavingAfterAFailedSaveTriesOnceMoreAndStaysWhenThatFai
   ASSERT_TRUE(waitUntil([&] { return controller->saveStatus() == SaveStatus::error; }));
   EXPECT_EQ(projects->saves, 1);
 
-  auto* home = qvtest::findByKey<QvButton>(page, ScreenIds::navKey(ScreenIds::kGallery));
-  ASSERT_TRUE(home);
-  qvtest::click(home);
+  chooseHome(page);
   ASSERT_TRUE(waitUntil([&] { return projects->saves == 2 && controller->saveStatus() == SaveStatus::error; }));
   drainEvents();
   EXPECT_EQ(location(), Locations::editor(opened.summary.id())) << "the editor stays";
   EXPECT_EQ(controller->notice(), std::optional(u"Lưu thất bại: disk full"_s));
 
   projects->failSaves = false;
-  qvtest::click(home);
+  chooseHome(page);
   ASSERT_TRUE(waitUntil([&] { return location() == u"/gallery"_s; }));
   EXPECT_EQ(projects->saves, 3);
   EXPECT_EQ(controller->saveStatus(), SaveStatus::saved);
@@ -203,7 +210,12 @@ TEST_F(EditorScreenTest, FixedDeviceRoutesForceTheirLayoutAndHome) {
     EXPECT_EQ(page->layout(), c.layout) << c.route.toStdString();
     EXPECT_EQ(page->actions().homeScreenId, c.home) << c.route.toStdString();
     EXPECT_EQ(page->controller()->name(), u"knight_idle"_s) << c.route.toStdString();
-    EXPECT_TRUE(qvtest::findByKey<QvButton>(page, ScreenIds::navKey(c.home))) << c.route.toStdString();
+    // The desktop layout's way home is the first item of its file menu.
+    if (c.layout == EditorLayout::desktop) {
+      EXPECT_TRUE(qvtest::findByKey<QvTapArea>(page, u"menu-Tệp"_s));
+    } else {
+      EXPECT_TRUE(qvtest::findByKey<QvButton>(page, ScreenIds::navKey(c.home))) << c.route.toStdString();
+    }
   }
   EXPECT_TRUE(dynamic_cast<FoldOpenScreen*>(open(u"/fold-open"_s)));
 }

@@ -1,0 +1,227 @@
+#include "app/src/editor/layouts/desktop_layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/src/async/provider_container.h"
+#include "app/src/data/settings/settings_notifier.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/editor_builder.h"
+#include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/layouts/desktop_colors.h"
+#include "app/src/editor/layouts/desktop_menu_row.h"
+#include "app/src/editor/layouts/desktop_options.h"
+#include "app/src/editor/layouts/desktop_status_bar.h"
+#include "app/src/editor/layouts/frame_preview.h"
+#include "app/src/editor/layouts/pen_readout.h"
+#include "app/src/editor/layouts/quiet_scroll.h"
+#include "app/src/editor/panels/color_chip.h"
+#include "app/src/editor/panels/tool_button.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_divider.h"
+#include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_styled_text.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kBlockPadding = 16;
+constexpr int kHintMargin = 12;
+constexpr int kPreviewBox = 78;
+constexpr int kPreviewSize = 64;
+constexpr double kToolSide = 40;
+constexpr double kColorChipSide = 36;
+constexpr EditorTool kRailTools[] = {EditorTool::pencil, EditorTool::eraser, EditorTool::fill,
+                                     EditorTool::picker, EditorTool::line,   EditorTool::selectRect};
+
+// Where drawing happens: the canvas stack over the whole area, and the pen hint near the bottom-left
+// corner, which lets every pointer event through to the canvas.
+class CanvasArea final : public QWidget {
+ public:
+  CanvasArea() {
+    setObjectName(QStringLiteral("canvas-area"));
+    hint_ = new QvStyledText(DesktopLayout::kCanvasHint, QvType::caption().withColor(QColor(QvColors::textMuted)), this);
+    hint_->setObjectName(QStringLiteral("canvas-hint"));
+    hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  void place(QWidget* stack) {
+    stack_ = stack;
+    if (!stack) return;
+    stack->setParent(this);
+    stack->setGeometry(rect());
+    stack->show();
+    hint_->raise();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (stack_) stack_->setGeometry(rect());
+    const QSize hint = hint_->sizeHint();
+    const int width = std::min(hint.width(), std::max(0, this->width() - 2 * kHintMargin));
+    const int height = hint_->heightForWidth(width);
+    hint_->setGeometry(kHintMargin, this->height() - kHintMargin - height, width, height);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(QvColors::background));
+  }
+
+ private:
+  QPointer<QWidget> stack_;
+  QvStyledText* hint_ = nullptr;
+};
+
+// The square around the frame preview.
+class PreviewBox final : public QWidget {
+ public:
+  explicit PreviewBox(QWidget* parent) : QWidget(parent) { setFixedSize(kPreviewBox, kPreviewBox); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QvPainting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, QColor(QvColors::inset),
+                           QColor(QvColors::border));
+  }
+};
+
+// The current frame in its box, with two fixed notes beside it. parent must be under the editor scope:
+// the frame image reads the scope's image cache.
+QWidget* previewBlock(EditorController& controller, QWidget* parent) {
+  auto* block = new QWidget(parent);
+  block->setObjectName(QStringLiteral("desktop-preview"));
+  auto* row = new QHBoxLayout(block);
+  row->setContentsMargins(kBlockPadding, kBlockPadding, kBlockPadding, kBlockPadding);
+  row->setSpacing(14);
+  auto* box = new PreviewBox(block);
+  auto* preview = new FramePreview(controller, kPreviewSize, box);
+  preview->move((kPreviewBox - kPreviewSize) / 2, (kPreviewBox - kPreviewSize) / 2);
+  row->addWidget(box, 0, Qt::AlignVCenter);
+  auto* notes = new QVBoxLayout;
+  notes->setContentsMargins(0, 0, 0, 0);
+  notes->setSpacing(4);
+  notes->addStretch(1);
+  notes->addWidget(new QvStyledText(QStringLiteral("Xem trước 4×"), QvType::caption().withColor(QColor(QvColors::textStrong))));
+  notes->addWidget(new QvStyledText(QStringLiteral("màn hình phụ: tắt"), QvType::mono12().withColor(QColor(QvColors::textMuted))));
+  notes->addStretch(1);
+  row->addLayout(notes, 1);
+  return block;
+}
+
+// The tool buttons from the top, the colour chip at the bottom.
+QWidget* rail(QWidget* parent) {
+  auto* rail = new QWidget(parent);
+  rail->setObjectName(QStringLiteral("desktop-rail"));
+  rail->setFixedWidth(DesktopLayout::kRailWidth);
+  auto* column = new QVBoxLayout(rail);
+  column->setContentsMargins(0, 8, 0, 10);
+  // Each button's hit box is 44 high around its 40-pixel face: stacked without spacing, the faces stand
+  // 4 apart.
+  column->setSpacing(0);
+  for (EditorTool tool : kRailTools) {
+    column->addWidget(new ToolButton(tool, QSizeF(kToolSide, kToolSide), true), 0, Qt::AlignHCenter);
+  }
+  column->addStretch(1);
+  column->addWidget(new ColorChip(kColorChipSide), 0, Qt::AlignHCenter);
+  return rail;
+}
+
+QWidget* padded(QWidget* content) {
+  auto* box = new QWidget;
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(kBlockPadding, kBlockPadding, kBlockPadding, kBlockPadding);
+  layout->addWidget(content);
+  return box;
+}
+
+}  // namespace
+
+DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidget* parent) : QWidget(parent) {
+  if (actions.providers == nullptr || actions.penSample == nullptr) {
+    throw std::logic_error("DesktopLayout needs the providers and the pen-sample notifier");
+  }
+  setObjectName(QStringLiteral("layout-desktop"));
+  EditorScope& scope = EditorScope::of(parent);
+  EditorController& controller = scope.controller();
+  ProviderContainer& providers = *actions.providers;
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  menuRow_ = new DesktopMenuRow(scope, actions);
+  column->addWidget(menuRow_);
+  column->addWidget(new QvDivider(Qt::Horizontal));
+  options_ = new DesktopOptions(scope, actions, providers.read(settingsProvider));
+  column->addWidget(options_);
+  column->addWidget(new QvDivider(Qt::Horizontal));
+
+  auto* work = new QHBoxLayout;
+  work->setContentsMargins(0, 0, 0, 0);
+  work->setSpacing(0);
+  work->addWidget(rail(this));
+  work->addWidget(new QvDivider(Qt::Vertical));
+  auto* area = new CanvasArea;
+  canvasArea_ = area;
+  work->addWidget(canvasArea_, 1);
+  work->addWidget(new QvDivider(Qt::Vertical));
+  work->addWidget(buildSidePanel(controller, *actions.penSample));
+  column->addLayout(work, 1);
+
+  column->addWidget(new QvDivider(Qt::Horizontal));
+  statusBar_ = new DesktopStatusBar(controller, providers.read(clockProvider));
+  column->addWidget(statusBar_);
+
+  area->place(stack);
+
+  builder_ = new EditorBuilder(
+      [this](EditorBuilder&, EditorController&) {
+        menuRow_->sync();
+        options_->sync();
+        statusBar_->sync();
+        colors_->sync();
+      },
+      this);
+  builder_->hide();
+}
+
+QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNotifier& samples) {
+  // Built under the layout, and so under the editor scope, which the frame preview needs at once.
+  auto* content = new QWidget(this);
+  content->setObjectName(QStringLiteral("desktop-side-panel"));
+  auto* blocks = new QVBoxLayout(content);
+  blocks->setContentsMargins(0, 0, 0, 0);
+  blocks->setSpacing(0);
+
+  penReadout_ = new PenReadout(samples);
+  blocks->addWidget(padded(penReadout_));
+  blocks->addWidget(new QvDivider(Qt::Horizontal));
+  colors_ = new DesktopColors(controller);
+  blocks->addWidget(padded(colors_));
+  blocks->addWidget(new QvDivider(Qt::Horizontal));
+  blocks->addWidget(previewBlock(controller, content));
+  blocks->addStretch(1);
+
+  QScrollArea* scroll = quietScroll(content, Qt::Vertical);
+  scroll->setObjectName(QStringLiteral("desktop-side-scroll"));
+  scroll->setFixedWidth(kSidePanelWidth);
+  return scroll;
+}
+
+int DesktopLayout::builds() const { return builder_ ? builder_->builds() : 0; }
+
+void DesktopLayout::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(QvColors::surface));
+}
+
+}  // namespace quorvel
