@@ -181,7 +181,12 @@ TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
   EXPECT_NE(readFile(u"projects/"_s + id + u".json"_s), summaryBefore);
   EXPECT_EQ(test::storedFrame(root, id)->pixels(), drawn->pixels());
 
-  qvtest::click(qvtest::findByKey(screen, u"nav-Gallery"_s));
+  // Home as the desktop layout of this window offers it: the file menu's first item, "Về thư viện".
+  ASSERT_EQ(screen->layout(), EditorLayout::desktop);
+  qvtest::click(qvtest::findByKey(screen, u"menu-Tệp"_s));
+  QWidget* home = qvtest::findByKey(run.app.window(), u"menu-Tệp-0"_s);
+  ASSERT_TRUE(home);
+  qvtest::click(home);
   ASSERT_TRUE(waitUntil([&] { return run.location() == u"/gallery"_s; })) << run.location().toStdString();
   card = cardOf(run, id);
   ASSERT_TRUE(card);

@@ -1,5 +1,7 @@
-// The main editor layout in the application window: the top bar's names, summary and save status as a
-// demo and a project go through their saves, its route buttons, and screenshots at three window sizes.
+// The main editor layout: in the application window (on this platform the desktop layout takes windows
+// from 1024 wide, so these windows are narrower, as a tablet's could be) the top bar's names, summary
+// and save status as a demo and a project go through their saves, and its route buttons; on its own
+// over a live editor, screenshots at three tablet window sizes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +10,8 @@
 
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/editor/canvas/editor_images.h"
+#include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/layouts/document_meta.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
@@ -18,6 +22,7 @@
 #include "app/src/editor/panels/tool_rail.h"
 #include "app/src/routing/locations.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
+#include "app/tests/support/live_editor_scope.h"
 #include "design/src/widgets/qv_elided_line.h"
 
 namespace quorvel {
@@ -29,6 +34,13 @@ using test::waitUntil;
 
 class MainLayoutTest : public test::EditorWindowTest {
  protected:
+  void SetUp() override {
+    test::EditorWindowTest::SetUp();
+    run->app.window()->resize(kMainWindow);
+    drainEvents();
+  }
+  static constexpr QSize kMainWindow{1010, 720};
+
   // The knight sample stored and opened, its editor on the main layout.
   EditorScreen* openKnight() {
     const ProjectSummary summary = test::await(projects->create(SampleSprites::knightSpec(), SampleSprites::knightDocument()));
@@ -110,18 +122,39 @@ TEST_F(MainLayoutTest, TopBarButtonsLeaveForTheirRoutes) {
   }
 }
 
-TEST_F(MainLayoutTest, ScreenshotsAtThreeWindowSizes) {
+TEST_F(MainLayoutTest, TheWindowBelowTheDesktopWidthShowsTheMainLayout) {
   EditorScreen* screen = openKnight();
   ASSERT_TRUE(screen);
-  const QSize sizes[] = {{1366, 1024}, {1180, 820}, {1600, 1000}};
+  EXPECT_EQ(screen->layout(), EditorLayout::main);
+  ASSERT_TRUE(layoutOf(screen));
+  ASSERT_TRUE(waitUntil([&] { return !screen->images()->isUploading() && !screen->images()->display().isNull(); }));
+  drainEvents();
+  EXPECT_TRUE(qvtest::saveGrab(run->app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/main_layout_window.png")));
+}
+
+// The layout on its own over a live editor with its canvas, at the sizes of tablets held landscape.
+TEST(MainLayoutAlone, ScreenshotsAtThreeWindowSizes) {
+  test::LiveEditorScope live(SampleSprites::knightDocument());
+  auto* canvas = new PixelCanvas(live.editor, live.view, live.images, CanvasInputSettings{},
+                                 qtEditorClock(), {});
+  EditorActions actions;
+  actions.homeScreenId = u"Gallery"_s;
+  auto* layout = new MainLayout(canvas, actions, &live.scope);
+  const QSize sizes[] = {{1366, 1024}, {1180, 820}, {1024, 768}};
   for (const QSize& size : sizes) {
-    run->app.window()->resize(size);
+    live.scope.resize(size);
+    layout->setGeometry(live.scope.rect());
+    ASSERT_TRUE(qvtest::showWindow(&live.scope));
     drainEvents();
-    ASSERT_TRUE(layoutOf(screen)) << size.width();
-    ASSERT_TRUE(waitUntil([&] { return !screen->images()->isUploading() && !screen->images()->display().isNull(); }));
+    canvas->repaint();
+    ASSERT_TRUE(waitUntil([&] { return !live.images.isUploading() && !live.images.display().isNull(); }));
+    canvas->repaint();
     drainEvents();
+    EXPECT_EQ(layout->rail()->width(), MainLayout::kRailWidth);
+    EXPECT_EQ(layout->sidePanel()->width(), MainLayout::kSidePanelWidth);
+    EXPECT_EQ(layout->canvasArea()->width(), size.width() - MainLayout::kRailWidth - MainLayout::kSidePanelWidth);
     const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/main_layout_%1x%2.png").arg(size.width()).arg(size.height());
-    EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
+    EXPECT_TRUE(qvtest::saveGrab(&live.scope, path)) << path.toStdString();
   }
 }
 
