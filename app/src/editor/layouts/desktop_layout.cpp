@@ -22,6 +22,7 @@
 #include "app/src/editor/layouts/pen_readout.h"
 #include "app/src/editor/layouts/quiet_scroll.h"
 #include "app/src/editor/panels/color_chip.h"
+#include "app/src/editor/panels/scope_join.h"
 #include "app/src/editor/panels/tool_button.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
@@ -183,15 +184,12 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
 
   area->place(stack);
 
-  builder_ = new EditorBuilder(
-      [this](EditorBuilder&, EditorController&) {
-        menuRow_->sync();
-        options_->sync();
-        statusBar_->sync();
-        colors_->sync();
-      },
-      this);
-  builder_->hide();
+  builder_ = followScope(this, [this](EditorController&) {
+    menuRow_->sync();
+    options_->sync();
+    statusBar_->sync();
+    colors_->sync();
+  });
 }
 
 QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNotifier& samples) {

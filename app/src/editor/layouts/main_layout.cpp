@@ -12,21 +12,11 @@
 #include "app/src/editor/panels/tool_rail.h"
 #include "app/src/editor/panels/transform_panel.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_divider.h"
 
 namespace quorvel {
 
 namespace {
-
-// A horizontal 1-pixel divider between the side panel's blocks.
-QWidget* panelDivider(QWidget* parent) {
-  auto* line = new QWidget(parent);
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, QColor(QvColors::divider));
-  line->setPalette(palette);
-  return line;
-}
 
 // The side panel's frame: the panel background with a divider line on its left edge.
 class SidePanelFrame final : public QScrollArea {
@@ -93,7 +83,7 @@ QScrollArea* MainLayout::buildSidePanel(QWidget* row) {
   blocks->setContentsMargins(1, 0, 0, 0);  // clear of the divider line
   blocks->setSpacing(0);
   blocks->addWidget(new TransformPanel(QMargins(20, 14, 20, 14), content));
-  blocks->addWidget(panelDivider(content));
+  blocks->addWidget(new QvDivider(Qt::Horizontal, content));
   blocks->addWidget(new PreviewPanel(QMargins(20, 14, 20, 16), kPreviewSize, content));
   blocks->addStretch(1);
   return scroll;

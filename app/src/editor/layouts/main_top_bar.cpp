@@ -4,14 +4,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/layouts/document_meta.h"
 #include "app/src/editor/layouts/save_status_row.h"
+#include "app/src/editor/panels/scope_join.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon_button.h"
 
@@ -33,17 +34,6 @@ constexpr RouteButton kToolRoutes[] = {
     {"Chạy thử", "nav-GamePreview", "/game-preview"},
 };
 
-// A vertical line 32 high, centred in the bar.
-QWidget* verticalDivider(QWidget* parent) {
-  auto* line = new QWidget(parent);
-  line->setFixedSize(1, 32);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, QColor(QvColors::divider));
-  line->setPalette(palette);
-  return line;
-}
-
 }  // namespace
 
 MainTopBar::MainTopBar(const EditorActions& actions, QWidget* parent) : QWidget(parent) {
@@ -59,7 +49,9 @@ MainTopBar::MainTopBar(const EditorActions& actions, QWidget* parent) : QWidget(
   home->setOnPressed(actions.onHome);
   row->addWidget(home);
   row->addSpacing(8);
-  row->addWidget(verticalDivider(this), 0, Qt::AlignVCenter);
+  auto* divider = new QvDivider(Qt::Vertical, this);
+  divider->setFixedHeight(32);
+  row->addWidget(divider, 0, Qt::AlignVCenter);
   row->addSpacing(16);
 
   auto* names = new QWidget(this);
@@ -113,14 +105,11 @@ MainTopBar::MainTopBar(const EditorActions& actions, QWidget* parent) : QWidget(
   row->addWidget(exportButton);
 
   // The names and the status follow every change of the controller, in place.
-  builder_ = new EditorBuilder(
-      [this](EditorBuilder&, EditorController& controller) {
-        file_->setText(documentFileName(controller));
-        meta_->setText(documentMeta(controller));
-        status_->setStatus(controller.saveStatus());
-      },
-      this);
-  builder_->hide();
+  builder_ = followScope(this, [this](EditorController& controller) {
+    file_->setText(documentFileName(controller));
+    meta_->setText(documentMeta(controller));
+    status_->setStatus(controller.saveStatus());
+  });
 }
 
 void MainTopBar::paintEvent(QPaintEvent*) {

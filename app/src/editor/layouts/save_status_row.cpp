@@ -10,28 +10,19 @@
 
 namespace quorvel {
 
-namespace {
-
-constexpr QRgb kSuccess = 0xFF98C379;
-constexpr QRgb kWarning = 0xFFE5C07B;
-constexpr QRgb kSaving = 0xFF61AFEF;
-constexpr QRgb kDanger = 0xFFE06C75;
-
-}  // namespace
-
 QColor SaveStatusRow::dotColorOf(SaveStatus status) {
   switch (status) {
     case SaveStatus::demo:
     case SaveStatus::dirty:
-      return QColor::fromRgba(kWarning);
+      return QColor::fromRgba(QvColors::warning);
     case SaveStatus::saved:
-      return QColor::fromRgba(kSuccess);
+      return QColor::fromRgba(QvColors::success);
     case SaveStatus::saving:
-      return QColor::fromRgba(kSaving);
+      return QColor::fromRgba(QvColors::accent);
     case SaveStatus::error:
-      return QColor::fromRgba(kDanger);
+      return QColor::fromRgba(QvColors::error);
   }
-  return QColor::fromRgba(kWarning);
+  return QColor::fromRgba(QvColors::warning);
 }
 
 SaveStatusRow::SaveStatusRow(QWidget* parent) : QWidget(parent) {

@@ -18,6 +18,7 @@
 #include "app/src/editor/panels/timeline_texts.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_divider.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"
@@ -87,15 +88,6 @@ class LinkFace final : public QWidget {
   QvTapArea* area_;
 };
 
-class Divider final : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedSize(1, kDividerHeight); }
-
- protected:
-  QSize sizeHint() const override { return {1, kDividerHeight}; }
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(QvColors::divider)); }
-};
-
 }  // namespace
 
 TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
@@ -133,7 +125,9 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   row->addWidget(speedColumn);
 
   row->addSpacing(kGap);
-  row->addWidget(new Divider(this), 0, Qt::AlignVCenter);
+  auto* divider = new QvDivider(Qt::Vertical, this);
+  divider->setFixedHeight(kDividerHeight);
+  row->addWidget(divider, 0, Qt::AlignVCenter);
   row->addSpacing(kGap);
 
   strip_ = new FrameStrip(QSize(kTileWidth, kTileHeight), true, true, this);

@@ -11,6 +11,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_icon_button.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -20,17 +21,6 @@ namespace quorvel {
 namespace {
 
 constexpr double kRadius = 14;
-
-// A 1-pixel divider line, above or below its content.
-QWidget* divider(QWidget* parent) {
-  auto* line = new QWidget(parent);
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, QColor::fromRgba(QvColors::divider));
-  line->setPalette(palette);
-  return line;
-}
 
 // A vertical scroll area over a padded column holding one view; the area keeps the dialog's surface.
 QScrollArea* scrollOf(QWidget* view, const QMargins& padding) {
@@ -76,7 +66,7 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   close->setOnPressed(onClose);
   titleRow->addWidget(close);
   layout->addWidget(title_);
-  layout->addWidget(divider(this));
+  layout->addWidget(new QvDivider(Qt::Horizontal, this));
 
   boxBody_ = new QWidget(this);
   auto* boxColumn = new QVBoxLayout(boxBody_);
@@ -98,7 +88,7 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   middle_->setAutoFillBackground(false);  // after setWidget, which turns it on: the dialog's surface shows
   boxColumn->addWidget(scroll_, 1);
 
-  boxColumn->addWidget(divider(boxBody_));
+  boxColumn->addWidget(new QvDivider(Qt::Horizontal, boxBody_));
   footer_ = new QWidget(boxBody_);
   auto* footerRow = new QHBoxLayout(footer_);
   footerRow->setContentsMargins(20, 12, 20, 12);
@@ -198,7 +188,7 @@ void NewCanvasDialog::setHinge(std::optional<QRectF> hinge) {
   preview_->setMinimumWidth(0);
   preview_->setMaximumWidth(QWIDGETSIZE_MAX);
   previewColumn->addWidget(scrollOf(preview_, QMargins(kHingeGap, 24, 24, 24)), 1);
-  previewColumn->addWidget(divider(previewSide));
+  previewColumn->addWidget(new QvDivider(Qt::Horizontal, previewSide));
   previewColumn->addWidget(footer_);
   // The split fills the dialog's width from x 0, so the hinge needs no other offset across it.
   split_ = new QvHingeSplit(formSide, previewSide, hinge, kHingeGap, this);
