@@ -16,10 +16,12 @@ PHASES := build/test/phase-times.txt
 setup:
 	@bash scripts/setup
 
+# The test build keeps line tables only (-g1): sanitizer reports still name file and line, and full
+# debug information cost about a fifth of every compile and link. Debug elsewhere with a build of your own.
 test:
 	@rm -f $(PHASES)
 	@scripts/timed_phase $(PHASES) setup bash scripts/setup
-	scripts/timed_phase $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQUORVEL_SANITIZE=ON
+	scripts/timed_phase $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVEL_SANITIZE=ON
 	scripts/timed_phase $(PHASES) build cmake --build build/test -j $(JOBS)
 	scripts/timed_phase $(PHASES) tests ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
