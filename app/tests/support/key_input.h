@@ -3,17 +3,14 @@
 // so that window shortcuts (menu items) get the first look and the focus widget gets the rest.
 
 #include <QApplication>
+// Declares qt_handleKeyEvent, Qt's own entry for synthesized key input (exported by QtGui).
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "app/src/editor/commands/key_chord.h"
 #include "app/tests/support/event_loop.h"
 
-// Qt's own entry for synthesized key input (QtGui exports it; the Qt test library uses it the same way).
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
-QT_END_NAMESPACE
 
 namespace quorvel::test {
 
