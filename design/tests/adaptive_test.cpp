@@ -7,7 +7,7 @@
 #include "design/tests/support/widget_harness.h"
 #include "design/src/widgets/qv_hinge_split.h"
 
-namespace {
+namespace adaptive_test {
 
 using Type = QvDisplayFeature::Type;
 using State = QvDisplayFeature::State;
@@ -188,4 +188,4 @@ TEST(MediaQuery, InjectedFeaturesReachWidgetsInside) {
   EXPECT_EQ(right->geometry(), QRect(732, 0, 668, 900));
 }
 
-}  // namespace
+}  // namespace adaptive_test

@@ -4,7 +4,7 @@
 
 #include "design/tests/support/widget_harness.h"
 
-namespace {
+namespace harness_test {
 
 // Records the tablet events that reach it; its child ignores them, so they propagate here.
 class TabletRecorder : public QWidget {
@@ -52,4 +52,4 @@ TEST(WidgetHarness, TabletEventsReachTheWidgetUnderThePointAndPropagate) {
   EXPECT_FALSE(recorder->seen[1].eraser);
 }
 
-}  // namespace
+}  // namespace harness_test

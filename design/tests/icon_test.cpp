@@ -16,7 +16,7 @@
 #include "design/tests/support/widget_harness.h"
 #include "design/src/widgets/qv_icon.h"
 
-namespace {
+namespace icon_test {
 
 QImage paintIcon(const QvIconDataPtr& icon, int size, QColor color, std::optional<double> strokeWidth = {}) {
   QImage image(size, size, QImage::Format_ARGB32);
@@ -201,4 +201,4 @@ TEST(IconSet, ReferencePageShowsTheTypeScaleAndEveryIcon) {
   EXPECT_GT(inked, 2000);
 }
 
-}  // namespace
+}  // namespace icon_test

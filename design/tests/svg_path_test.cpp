@@ -7,7 +7,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/svg_path.h"
 
-namespace {
+namespace svg_path_test {
 
 struct Element {
   QPainterPath::ElementType type;
@@ -199,4 +199,4 @@ TEST(SvgPath, PathTextIsParsedOncePerDistinctText) {
   EXPECT_EQ(QvIconPainter::cachedPathCount(), before + 1);
 }
 
-}  // namespace
+}  // namespace svg_path_test

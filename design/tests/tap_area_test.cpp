@@ -11,7 +11,7 @@
 #include "design/src/widgets/qv_interaction.h"
 #include "design/src/widgets/qv_tap_area.h"
 
-namespace {
+namespace tap_area_test {
 
 // A window with two tap areas side by side, each an 18 px icon in a 44 × 44 hit box.
 class TapAreaFixture : public ::testing::Test {
@@ -220,4 +220,4 @@ TEST(StateColor, OverlaysWhiteForPressAndHover) {
   }
 }
 
-}  // namespace
+}  // namespace tap_area_test

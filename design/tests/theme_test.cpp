@@ -12,7 +12,7 @@
 #include "design/src/qv_type.h"
 #include "design/tests/support/widget_harness.h"
 
-namespace {
+namespace theme_test {
 
 // The test main installs QvTheme::dark() on the application, as the application object does.
 TEST(Theme, PaletteAndDefaultFontOfTheApplication) {
@@ -115,4 +115,4 @@ TEST(Theme, ScrollBarsAreThinAndHaveNoArrows) {
   }
 }
 
-}  // namespace
+}  // namespace theme_test

@@ -13,7 +13,7 @@
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 
-namespace {
+namespace type_test {
 
 // Every Vietnamese letter with its tone marks, in both cases, and some of the UI's own words.
 const QString kVietnamese = QString::fromUtf8(
@@ -191,4 +191,4 @@ TEST(Text, GlyphsSitInsideTheirLineBoxes) {
   }
 }
 
-}  // namespace
+}  // namespace type_test

@@ -23,7 +23,7 @@
 #include "design/src/widgets/qv_button.h"
 
 namespace quorvel {
-namespace {
+namespace app_road_test {
 
 using namespace Qt::StringLiterals;
 
@@ -91,5 +91,5 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
   EXPECT_EQ(again.location(), u"/gallery"_s);
 }
 
-}  // namespace
+}  // namespace app_road_test
 }  // namespace quorvel

@@ -37,7 +37,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace editor_road_test {
 
 using namespace Qt::StringLiterals;
 using test::waitUntil;
@@ -196,6 +196,6 @@ TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
   EXPECT_EQ(test::execUntilClosed(run.app), 0);
 }
 
-}  // namespace
+}  // namespace editor_road_test
 }  // namespace quorvel
 

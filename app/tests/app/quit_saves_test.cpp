@@ -29,7 +29,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace quit_saves_test {
 
 constexpr Color kInk = 0xFF1E90C8;
 
@@ -156,5 +156,5 @@ TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
   EXPECT_FALSE(editor->isStroking());
 }
 
-}  // namespace
+}  // namespace quit_saves_test
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include "app/tests/support/fake_editor_clock.h"
 
 namespace quorvel {
-namespace {
+namespace save_before_quit_test {
 
 class SaveBeforeQuitTest : public ::testing::Test {
  protected:
@@ -76,5 +76,5 @@ TEST_F(SaveBeforeQuitTest, ListsTheLiveControllerAndALeavingOneWhoseSavesFailed)
   EXPECT_TRUE(unsaved[1].contains(QStringLiteral("read-only")));
 }
 
-}  // namespace
+}  // namespace save_before_quit_test
 }  // namespace quorvel

@@ -24,7 +24,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace startup_test {
 
 using namespace Qt::StringLiterals;
 
@@ -128,5 +128,5 @@ TEST_F(StartupTest, ClosingTheWindowWaitsForWritesStartedJustBefore) {
   writes->expectStored(root);  // checked before any further event runs
 }
 
-}  // namespace
+}  // namespace startup_test
 }  // namespace quorvel

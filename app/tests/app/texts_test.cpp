@@ -8,7 +8,7 @@
 #include "app/src/util/relative_time.h"
 
 namespace quorvel {
-namespace {
+namespace texts_test {
 
 QDateTime utc(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc());
@@ -72,5 +72,5 @@ TEST(FormatVnd, TableOfAmounts) {
   for (const auto& [amount, expected] : cases) EXPECT_EQ(formatVnd(amount), QString::fromUtf8(expected)) << amount;
 }
 
-}  // namespace
+}  // namespace texts_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "app/src/async/atomic_file.h"
 
 namespace quorvel {
-namespace {
+namespace atomic_file_test {
 
 QByteArray contentOf(const QString& path) {
   QFile file(path);
@@ -68,5 +68,5 @@ TEST(AtomicFileTest, AFolderAtTheTemporaryNameFailsTheWriteAndKeepsTheTarget) {
   EXPECT_TRUE(QFileInfo(target + ".tmp/inside").isDir()) << "a folder is not the write's to remove";
 }
 
-}  // namespace
+}  // namespace atomic_file_test
 }  // namespace quorvel

@@ -16,7 +16,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace exception_boundary_test {
 
 // A screen whose notice records what it was given.
 class NoticeScreen : public QWidget {
@@ -114,5 +114,5 @@ TEST(FutureFromTest, ThrowsBecomeFailedFutures) {
   EXPECT_THROW(std::rethrow_exception(nothing.error()), std::bad_alloc);
 }
 
-}  // namespace
+}  // namespace exception_boundary_test
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace futures_test {
 
 using test::await;
 using test::drainEvents;
@@ -136,5 +136,5 @@ TEST(Background, RunsOnAWorkerOverACopyAndAnswersOnTheUiThread) {
   EXPECT_EQ(errorText(failed.error()), "decode failed");
 }
 
-}  // namespace
+}  // namespace futures_test
 }  // namespace quorvel

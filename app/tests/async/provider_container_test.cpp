@@ -18,7 +18,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace provider_container_test {
 
 using test::await;
 using test::drainEvents;
@@ -239,5 +239,5 @@ TEST(SettingsNotifierTest, UpdateBeforeLoadingAppliesToTheDefaultsAndWins) {
   EXPECT_FALSE(settings.current()->stylusOnly());
 }
 
-}  // namespace
+}  // namespace provider_container_test
 }  // namespace quorvel

@@ -23,7 +23,7 @@
 #include "app/tests/support/project_store_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace hostile_storage_test {
 
 using test::await;
 
@@ -326,5 +326,5 @@ TEST_F(HostileStorage, ADeeplyNestedVersionIndexIsReplacedByAddPruneAndDelete) {
   EXPECT_EQ(listed[0].id, added.id);
 }
 
-}  // namespace
+}  // namespace hostile_storage_test
 }  // namespace quorvel

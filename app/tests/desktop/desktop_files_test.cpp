@@ -15,7 +15,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_files_test {
 
 ByteView viewOf(const QByteArray& bytes) {
   return ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
@@ -122,5 +122,5 @@ TEST(WindowChannelTest, WithoutANativeSideACallFails) {
   EXPECT_FALSE(test::await(channel.callApplication(QStringLiteral("openFiles"), QStringList{})).isValid());
 }
 
-}  // namespace
+}  // namespace desktop_files_test
 }  // namespace quorvel

@@ -23,7 +23,7 @@
 #include "app/tests/support/key_input.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_menu_bar_test {
 
 using test::FakeMenuEditor;
 using test::sendChord;
@@ -359,5 +359,5 @@ TEST_F(DesktopMenuBarTest, TheOverflowButtonOfANarrowBarLooksLikeATitle) {
   delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
 }
 
-}  // namespace
+}  // namespace desktop_menu_bar_test
 }  // namespace quorvel

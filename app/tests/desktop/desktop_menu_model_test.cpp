@@ -9,7 +9,7 @@
 #include "app/src/desktop/menu_model.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_menu_model_test {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -167,5 +167,5 @@ TEST(DesktopMenuModelTest, EditorMenuCommandsAreDistinct) {
   EXPECT_EQ(seen.size(), items);
 }
 
-}  // namespace
+}  // namespace desktop_menu_model_test
 }  // namespace quorvel

@@ -17,7 +17,7 @@
 #include "app/tests/support/key_input.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_quit_test {
 
 // The application's top-level window as far as closing goes: it counts the close events it gets and
 // accepts them unless told to refuse.
@@ -86,5 +86,5 @@ TEST(DesktopQuit, KeyboardAndMenuCloseLikeTheCloseButton) {
   }
 }
 
-}  // namespace
+}  // namespace desktop_quit_test
 }  // namespace quorvel

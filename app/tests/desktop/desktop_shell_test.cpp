@@ -37,7 +37,7 @@
 #include "app/tests/support/startup_doubles.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_shell_test {
 
 const QString kBroken = QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
 
@@ -379,5 +379,5 @@ TEST_F(DesktopShellTest, InactiveTheShellOnlyShowsItsChild) {
   EXPECT_TRUE(desktopShellActiveOn(TargetPlatform::macOS));
 }
 
-}  // namespace
+}  // namespace desktop_shell_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "app/src/platform/dialog_folder.h"
 
 namespace quorvel {
-namespace {
+namespace dialog_folder_test {
 
 TEST(DialogFolderTest, StartsInTheLastFolderThenTheDocumentsThenHome) {
   QTemporaryDir temporary;
@@ -61,5 +61,5 @@ TEST(DialogFolderTest, TheDefaultIsTheSystemsDocumentsFolder) {
   EXPECT_EQ(container.read(dialogFolderProvider)->start(), documents);
 }
 
-}  // namespace
+}  // namespace dialog_folder_test
 }  // namespace quorvel

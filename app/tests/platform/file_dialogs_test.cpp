@@ -23,7 +23,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace file_dialogs_test {
 
 QFileDialog* shownDialog() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -314,5 +314,5 @@ TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {
   }
 }
 
-}  // namespace
+}  // namespace file_dialogs_test
 }  // namespace quorvel

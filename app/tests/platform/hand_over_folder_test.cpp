@@ -8,7 +8,7 @@
 #include "app/src/platform/hand_over_folder.h"
 
 namespace quorvel {
-namespace {
+namespace hand_over_folder_test {
 
 class HandOverFolderTest : public ::testing::Test {
  protected:
@@ -88,5 +88,5 @@ TEST_F(HandOverFolderTest, MissingRootsAllowNothing) {
   EXPECT_TRUE(exists("inbox/doc-3/a.qvl"));
 }
 
-}  // namespace
+}  // namespace hand_over_folder_test
 }  // namespace quorvel

@@ -23,7 +23,7 @@
 #include "app/tests/support/startup_doubles.h"
 
 namespace quorvel {
-namespace {
+namespace ipad_bridge_test {
 
 // A tablet host driven by the test: it sends what the test adds and records what it is offered.
 class FakeHost : public IpadPlatform {
@@ -241,5 +241,5 @@ TEST_F(IpadBridgeTest, OtherHostEventsAreLeftToTheEditor) {
   EXPECT_TRUE(router->gone.isEmpty());
 }
 
-}  // namespace
+}  // namespace ipad_bridge_test
 }  // namespace quorvel

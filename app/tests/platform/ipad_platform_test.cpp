@@ -8,7 +8,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace ipad_platform_test {
 
 TEST(EventStreamTest, BroadcastsToEveryListenerUntilCancelledOrClosed) {
   EventStream<int> stream;
@@ -92,5 +92,5 @@ TEST(PencilHoverTest, TiltFromAltitude) {
   }
 }
 
-}  // namespace
+}  // namespace ipad_platform_test
 }  // namespace quorvel

@@ -19,7 +19,7 @@
 #include "app/tests/support/test_pen_device.h"
 
 namespace quorvel {
-namespace {
+namespace mac_tablet_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -209,5 +209,5 @@ TEST(MacTabletTest, ProviderKeepsOneHolderOnTheChannel) {
   EXPECT_DOUBLE_EQ(first->value().pressure, 0.25);
 }
 
-}  // namespace
+}  // namespace mac_tablet_test
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 #include "app/src/platform/menu_keys.h"
 
 namespace quorvel {
-namespace {
+namespace menu_keys_test {
 
 TEST(MenuKeysTest, StartsWithSaveAndEndsWithTheExtraGroups) {
   const QList<MenuKey> keys = menuKeys();
@@ -84,5 +84,5 @@ TEST(MenuKeysTest, NamedKeysModifiersAndDuplicates) {
   EXPECT_EQ(saves, 1);
 }
 
-}  // namespace
+}  // namespace menu_keys_test
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 #include "app/src/platform/tablet_reading.h"
 
 namespace quorvel {
-namespace {
+namespace tablet_reading_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -141,5 +141,5 @@ TEST(TabletPointerTest, NearPenRewritesMouseEvents) {
   }
 }
 
-}  // namespace
+}  // namespace tablet_reading_test
 }  // namespace quorvel

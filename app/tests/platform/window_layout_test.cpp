@@ -9,7 +9,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace window_layout_test {
 
 const QRectF kVerticalBounds(700, 0, 20, 900);
 const QRectF kHorizontalBounds(0, 440, 1400, 20);
@@ -209,5 +209,5 @@ TEST(WindowLayoutSourceTest, DefaultProviderGivesTheNonFoldableLayout) {
   EXPECT_EQ(*notifier.current(), WindowLayout::nonFoldable());
 }
 
-}  // namespace
+}  // namespace window_layout_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace locations_test {
 
 using namespace Qt::StringLiterals;
 
@@ -127,5 +127,5 @@ TEST(LocationsTest, RefusesNamesOfNoRoute) {
   EXPECT_THROW(Locations::editor(u"p1"_s, ScreenIds::kGallery), ArgumentError);
 }
 
-}  // namespace
+}  // namespace locations_test
 }  // namespace quorvel

@@ -16,7 +16,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace page_stack_view_test {
 
 using namespace Qt::StringLiterals;
 
@@ -223,5 +223,5 @@ TEST_F(PageStackViewTest, NavigationDuringABuildIsServedAfterIt) {
   EXPECT_EQ(view->pages().size(), 1);
 }
 
-}  // namespace
+}  // namespace page_stack_view_test
 }  // namespace quorvel

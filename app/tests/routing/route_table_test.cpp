@@ -9,7 +9,7 @@
 #include "app/src/routing/screens.h"
 
 namespace quorvel {
-namespace {
+namespace route_table_test {
 
 using namespace Qt::StringLiterals;
 
@@ -142,5 +142,5 @@ TEST(RouteTableTest, NewCanvasPageSeesEveryQueryParameter) {
             (QMap<QString, QString>{{u"size"_s, u"32"_s}, {u"palette"_s, u"PICO-8"_s}}));
 }
 
-}  // namespace
+}  // namespace route_table_test
 }  // namespace quorvel

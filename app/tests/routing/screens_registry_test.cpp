@@ -7,7 +7,7 @@
 #include "app/src/routing/screens.h"
 
 namespace quorvel {
-namespace {
+namespace screens_registry_test {
 
 using namespace Qt::StringLiterals;
 
@@ -201,5 +201,5 @@ TEST(ScreensTest, LookupsByIdAreExact) {
   }
 }
 
-}  // namespace
+}  // namespace screens_registry_test
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include "core/src/model/selection.h"
 
 namespace quorvel {
-namespace {
+namespace auto_shading_test {
 
 using testing::bufferOf;
 using testing::Rows;
@@ -215,5 +215,5 @@ TEST_F(ApplyFrame, LockedLayersAndWrongClipsChangeNothing) {
   EXPECT_FALSE(history.canUndo());
 }
 
-}  // namespace
+}  // namespace auto_shading_test
 }  // namespace quorvel

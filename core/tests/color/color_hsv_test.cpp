@@ -6,7 +6,7 @@
 #include "core/src/color/color.h"
 
 namespace quorvel {
-namespace {
+namespace color_hsv_test {
 
 // Expected doubles are the exact results of the conversion formulas (shortest round-trip texts), so a
 // change in the order of operations shows up here.
@@ -104,5 +104,5 @@ TEST(HueTowards, TurnsTheShorterWayAndStopsAtTheTarget) {
   }
 }
 
-}  // namespace
+}  // namespace color_hsv_test
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 #include "core/src/model/palette.h"
 
 namespace quorvel {
-namespace {
+namespace color_math_test {
 
 using Colors = std::vector<Color>;
 using Entries = std::vector<ColorMap::Entry>;
@@ -254,5 +254,5 @@ TEST(ShadeRamps, ShiftWalksTheRampAndStopsAtItsEnds) {
   }
 }
 
-}  // namespace
+}  // namespace color_math_test
 }  // namespace quorvel

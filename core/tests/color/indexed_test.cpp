@@ -11,7 +11,7 @@
 #include "core/src/color/indexed.h"
 
 namespace quorvel {
-namespace {
+namespace indexed_test {
 
 constexpr Color kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu, kGrey = 0xFF808080u;
 constexpr Color kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kDarkRed = 0xFF800000u;
@@ -245,5 +245,5 @@ TEST(ColorModes, HistorySetPaletteIsOneUndoStep) {
   EXPECT_EQ(doc.buffer(0, 0)->pixels(), (std::vector<Color>{kRed, kGreen}));
 }
 
-}  // namespace
+}  // namespace indexed_test
 }  // namespace quorvel

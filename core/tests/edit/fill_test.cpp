@@ -12,7 +12,7 @@
 #include "core/src/model/selection.h"
 
 namespace quorvel {
-namespace {
+namespace fill_test {
 
 using testing::bufferOf;
 using testing::Rows;
@@ -113,5 +113,5 @@ TEST(PickColor, ReadsTheFlattenedFrame) {
   EXPECT_THROW(pickColor(doc, 2, 0, 0), RangeError);
 }
 
-}  // namespace
+}  // namespace fill_test
 }  // namespace quorvel

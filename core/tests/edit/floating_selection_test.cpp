@@ -12,7 +12,7 @@
 #include "core/src/edit/transform.h"
 
 namespace quorvel {
-namespace {
+namespace floating_selection_test {
 
 using Rows = std::vector<std::string>;
 
@@ -217,5 +217,5 @@ TEST(Clipboard, DeleteClearsAndCountsOnlyPixelsThatWereNotZero) {
   EXPECT_EQ(Clipboard::deleteSelection(canvas, selection), 0);
 }
 
-}  // namespace
+}  // namespace floating_selection_test
 }  // namespace quorvel

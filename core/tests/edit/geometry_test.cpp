@@ -10,7 +10,7 @@
 #include "core/src/edit/geometry.h"
 
 namespace quorvel {
-namespace {
+namespace geometry_test {
 
 using Points = std::vector<PixelPoint>;
 
@@ -111,5 +111,5 @@ TEST(Geometry, ExtentsBeyondTheLimitAreRangeErrors) {
   EXPECT_EQ(bresenhamLine(INT32_MAX, 0, INT32_MAX - 2, 0), (Points{{INT32_MAX, 0}, {INT32_MAX - 1, 0}, {INT32_MAX - 2, 0}}));
 }
 
-}  // namespace
+}  // namespace geometry_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/src/edit/layer_ops.h"
 
 namespace quorvel {
-namespace {
+namespace history_test {
 
 using testing::dumpState;
 
@@ -466,5 +466,5 @@ TEST(HistoryProperty, RandomEditsUndoneGiveTheStartAndRedoneGiveTheEnd) {
   }
 }
 
-}  // namespace
+}  // namespace history_test
 }  // namespace quorvel

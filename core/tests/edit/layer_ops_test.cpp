@@ -13,7 +13,7 @@
 #include "core/src/edit/transform.h"
 
 namespace quorvel {
-namespace {
+namespace layer_ops_test {
 
 using testing::dumpState;
 
@@ -289,5 +289,5 @@ TEST(LayerOps, TransformCanvasRefusesAnotherSize) {
   EXPECT_EQ(dumpState(doc, true), start);
 }
 
-}  // namespace
+}  // namespace layer_ops_test
 }  // namespace quorvel

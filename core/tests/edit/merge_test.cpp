@@ -18,7 +18,7 @@
 #include "core/src/model/selection.h"
 
 namespace quorvel {
-namespace {
+namespace merge_test {
 
 using testing::dumpState;
 using testing::expectInvariants;
@@ -352,5 +352,5 @@ TEST(MergeAndGroup, EachRunsAsOneUndoableStructureStep) {
   }
 }
 
-}  // namespace
+}  // namespace merge_test
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include "core/src/edit/history.h"
 
 namespace quorvel {
-namespace {
+namespace motion_presets_test {
 
 using Keys = MotionTrack::Keys;
 
@@ -326,5 +326,5 @@ TEST(MotionEdits, EventsAreAddedAndRemovedAsMetadataSteps) {
   EXPECT_EQ(doc->frames[1]->events.size(), 1u);
 }
 
-}  // namespace
+}  // namespace motion_presets_test
 }  // namespace quorvel

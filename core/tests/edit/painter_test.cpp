@@ -13,7 +13,7 @@
 #include "core/src/model/selection.h"
 
 namespace quorvel {
-namespace {
+namespace painter_test {
 
 using testing::bufferOf;
 using testing::Rows;
@@ -271,5 +271,5 @@ TEST(PaintOptions, CopyWithReplacesOnlyTheGivenFields) {
   EXPECT_EQ(base.ramps(), abo);
 }
 
-}  // namespace
+}  // namespace painter_test
 }  // namespace quorvel

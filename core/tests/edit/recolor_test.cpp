@@ -9,7 +9,7 @@
 #include "core/src/edit/recolor.h"
 
 namespace quorvel {
-namespace {
+namespace recolor_test {
 
 constexpr Color kRed = 0xFFC03030u, kGreen = 0xFF30C030u, kBlue = 0xFF3030C0u;
 
@@ -71,5 +71,5 @@ TEST(Recolor, AddRampNeedsSixFreeSlots) {
             (std::vector<Color>{ramp[0], ramp[1], ramp[2], ramp[4], ramp[5], ramp[6]}));
 }
 
-}  // namespace
+}  // namespace recolor_test
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace quorvel {
-namespace {
+namespace region_test {
 
 // A buffer from rows of characters: '.' is 0, other letters map to distinct opaque colours.
 PixelBuffer grid(const std::vector<std::string>& rows) {
@@ -134,5 +134,5 @@ TEST(FloodRegion, MatchesBreadthFirstReferenceOnRandomPictures) {
   }
 }
 
-}  // namespace
+}  // namespace region_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "core/src/edit/stroke.h"
 
 namespace quorvel {
-namespace {
+namespace stroke_test {
 
 using testing::bufferOf;
 using testing::Rows;
@@ -130,5 +130,5 @@ TEST(Shapes, RefuseASelectionOfAnotherSizeBeforePainting) {
   EXPECT_EQ(target->opaqueCount(), 0);
 }
 
-}  // namespace
+}  // namespace stroke_test
 }  // namespace quorvel

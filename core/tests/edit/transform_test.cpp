@@ -11,7 +11,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace transform_test {
 
 // Literal pictures: '.' is transparent, every other character its own opaque colour.
 PixelBuffer grid(const std::vector<std::string>& rows) {
@@ -159,5 +159,5 @@ TEST(Transforms, RoundTripsAreTheIdentityOnRandomBuffers) {
   EXPECT_EQ(Transforms::shift(one, INT32_MIN, INT32_MAX)->opaqueCount(), 0);
 }
 
-}  // namespace
+}  // namespace transform_test
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {
-namespace {
+namespace app_icon_test {
 
 constexpr Color kPrimary = 0xFF112233;
 constexpr Color kSecondary = 0xFF445566;
@@ -271,5 +271,5 @@ TEST(AppIcon, TheWholeSetReadsBackInOutsideTools) {
   EXPECT_EQ(out, "23\n");
 }
 
-}  // namespace
+}  // namespace app_icon_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/tests/support/atlas_frames.h"
 
 namespace quorvel {
-namespace {
+namespace atlas_metadata_test {
 
 namespace fs = std::filesystem;
 
@@ -249,5 +249,5 @@ TEST(AtlasMetadata, JsonFramesCarryTrimAndSourceSizes) {
   EXPECT_EQ(json["meta"]["scale"], "3");
 }
 
-}  // namespace
+}  // namespace atlas_metadata_test
 }  // namespace quorvel

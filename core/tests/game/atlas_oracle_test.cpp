@@ -15,7 +15,7 @@
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {
-namespace {
+namespace atlas_oracle_test {
 
 using ::quorvel::test::pythonJson;
 using ::quorvel::test::run;
@@ -99,5 +99,5 @@ TEST(AtlasOracle, PhaserFramesLieInsideTheirPagesAndEveryPageIsAValidPng) {
   }
 }
 
-}  // namespace
+}  // namespace atlas_oracle_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "core/tests/support/paint_checks.h"
 
 namespace quorvel {
-namespace {
+namespace atlas_packer_test {
 
 using testing::bufferOf;
 using testing::Rows;
@@ -314,5 +314,5 @@ TEST(AtlasPageRender, RefusesScalesBelowOneAndImagesTooLargeBeforeAllocating) {
   EXPECT_THROW((AtlasPage{1 << 30, 1, {}}.render(1 << 30)), RangeError);
 }
 
-}  // namespace
+}  // namespace atlas_packer_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {
-namespace {
+namespace autotile_export_test {
 
 TEST(AutotileExport, RuleFilesAreExactInBothRuleSets) {
   EXPECT_EQ(AutotileExport::rules(TerrainStyle::island(), true), test::fixtureText("tiles/rules_blob47.json"));
@@ -68,5 +68,5 @@ TEST(AutotileExport, WangIdsAndPeeringBitsFollowTheMask) {
   EXPECT_TRUE(AutotileExport::godotPeering(0, true).empty());
 }
 
-}  // namespace
+}  // namespace autotile_export_test
 }  // namespace quorvel

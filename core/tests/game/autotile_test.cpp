@@ -7,7 +7,7 @@
 #include "core/src/game/autotile.h"
 
 namespace quorvel {
-namespace {
+namespace autotile_test {
 
 TEST(Autotile, RawMaskAsksTheEightNeighboursInBitOrder) {
   std::vector<std::pair<int, int>> asked;
@@ -53,5 +53,5 @@ TEST(Autotile, MaskListsAreTheVariantOrder) {
   EXPECT_EQ(Autotile::sheetColumns(false) * Autotile::sheetRows(false), 16);
 }
 
-}  // namespace
+}  // namespace autotile_test
 }  // namespace quorvel

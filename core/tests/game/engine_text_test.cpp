@@ -5,7 +5,7 @@
 #include "core/src/game/engine_text.h"
 
 namespace quorvel {
-namespace {
+namespace engine_text_test {
 
 TEST(EngineText, EscapesNamesForEachSyntaxAndKeepsOrdinaryOnes) {
   struct Case {
@@ -29,5 +29,5 @@ TEST(EngineText, EscapesNamesForEachSyntaxAndKeepsOrdinaryOnes) {
   }
 }
 
-}  // namespace
+}  // namespace engine_text_test
 }  // namespace quorvel

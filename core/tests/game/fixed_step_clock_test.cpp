@@ -8,7 +8,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace fixed_step_clock_test {
 
 TEST(FixedStepClock, TurnsFrameTimesIntoWholeTicks) {
   struct Case {
@@ -57,5 +57,5 @@ TEST(FixedStepClock, SixtyFramesASecondMakeSixtyTicksAndResetEmpties) {
   EXPECT_THROW(FixedStepClock(std::nan("")), ArgumentError);
 }
 
-}  // namespace
+}  // namespace fixed_step_clock_test
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include "core/tests/support/fixture_text.h"
 
 namespace quorvel {
-namespace {
+namespace hex_map_test {
 
 TEST(Hex, ArithmeticEqualityHashAndText) {
   const Hex a{2, -1};
@@ -334,5 +334,5 @@ TEST(HexMap, RenderDrawsTilesThenOverlays) {
             blendOver(edges->get(tintedCentre.x, tintedCentre.y), rgb("#61afef"), 0.28));
 }
 
-}  // namespace
+}  // namespace hex_map_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/src/game/hitbox_export.h"
 
 namespace quorvel {
-namespace {
+namespace hitbox_export_test {
 
 using test::errorText;
 
@@ -203,5 +203,5 @@ TEST(HitboxExportOracleTest, PythonReadsDocumentAndUnityForms) {
   EXPECT_EQ(unityCode, 0) << unityOut;
 }
 
-}  // namespace
+}  // namespace hitbox_export_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/tests/support/fixture_text.h"
 
 namespace quorvel {
-namespace {
+namespace iso_map_test {
 
 // A map whose one cell holds a stack of the material (height 0 for water).
 IsoMap withCell(int cell, int height, IsoMaterial material) {
@@ -238,5 +238,5 @@ TEST(IsoMap, TilesetStripAndIcons) {
   for (int x = 0; x < 34; ++x) EXPECT_EQ(pool->get(x, 6), 0u);
 }
 
-}  // namespace
+}  // namespace iso_map_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/src/game/motion_export.h"
 
 namespace quorvel {
-namespace {
+namespace motion_export_test {
 
 // Two frames; "Tay" moves to (3, -2) in frame 1 by an eased track; three events, one label quoted.
 std::unique_ptr<PixelDocument> heroDoc() {
@@ -152,7 +152,7 @@ TEST(MotionExportTest, FrameTimesRoundHalfUpAndRateBelowOneCountsAsOne) {
       {0, 2, "2.000", 1}, {-4, 1, "1.000", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.fps << " fps, frame " << c.frame);
+    SCOPED_TRACE(::testing::Message() << c.fps << " fps, frame " << c.frame);
     PixelDocument doc(2, 2, {.frameCount = 4, .layerNames = std::vector<std::string>{"A"}});
     doc.frames[static_cast<std::size_t>(c.frame)]->events = {{EventKind::effect, "x"}};
     const std::string godot = MotionExport::godot(doc, "n", c.fps);
@@ -185,5 +185,5 @@ TEST(MotionExportTest, NamesWithLineBreaksStayOnTheirLine) {
   EXPECT_EQ(code, 0) << out;
 }
 
-}  // namespace
+}  // namespace motion_export_test
 }  // namespace quorvel

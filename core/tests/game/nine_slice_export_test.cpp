@@ -9,7 +9,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace nine_slice_export_test {
 
 std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -77,5 +77,5 @@ TEST(NineSliceExport, PackagesTheSpriteAndItsThreeDescriptions) {
   for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(entries[i].compress);
 }
 
-}  // namespace
+}  // namespace nine_slice_export_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/tests/support/paint_checks.h"
 
 namespace quorvel {
-namespace {
+namespace nine_slice_test {
 
 using testing::bufferOf;
 using testing::Rows;
@@ -193,5 +193,5 @@ TEST(NineSliceMode, NamesInDeclarationOrder) {
   EXPECT_EQ(kNineSliceModes.fromName("stretch"), NineSliceMode::stretch);
 }
 
-}  // namespace
+}  // namespace nine_slice_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/src/game/parts_export.h"
 
 namespace quorvel {
-namespace {
+namespace parts_export_test {
 
 constexpr Color kRed = 0xFFFF0000;
 
@@ -487,5 +487,5 @@ TEST(PartsExportOracleTest, PngcheckAndPythonReadTheRig) {
   EXPECT_EQ(unityCode, 0) << unityOut;
 }
 
-}  // namespace
+}  // namespace parts_export_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/src/game/parts_rig.h"
 
 namespace quorvel {
-namespace {
+namespace parts_rig_test {
 
 using test::errorText;
 
@@ -293,7 +293,7 @@ TEST(PartsRigTest, SpritesPlacedByTheirPivotRebuildTheScaledLayer) {
     EXPECT_EQ(part.sheet->height(), tallest + 2 * kScale);
     EXPECT_EQ(part.pivot, leaf == 1 ? (PixelPoint{6, 2}) : (PixelPoint{5, 5}));
     for (int f = 0; f < 3; ++f) {
-      SCOPED_TRACE(testing::Message() << part.name << " frame " << f);
+      SCOPED_TRACE(::testing::Message() << part.name << " frame " << f);
       const PartFrame& entry = *part.frames[static_cast<std::size_t>(f)];
       const PartSprite& sprite = part.sprites[static_cast<std::size_t>(entry.sprite)];
       const int w = sprite.image->width();
@@ -310,5 +310,5 @@ TEST(PartsRigTest, SpritesPlacedByTheirPivotRebuildTheScaledLayer) {
   }
 }
 
-}  // namespace
+}  // namespace parts_rig_test
 }  // namespace quorvel

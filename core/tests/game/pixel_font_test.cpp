@@ -12,7 +12,7 @@
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {
-namespace {
+namespace pixel_font_test {
 
 using enum VnMark;
 
@@ -215,5 +215,5 @@ TEST(PixelFont, BmFontTextReadsBackInARealParser) {
   EXPECT_NE(output.find("ok 203 128 119"), std::string::npos) << output;
 }
 
-}  // namespace
+}  // namespace pixel_font_test
 }  // namespace quorvel

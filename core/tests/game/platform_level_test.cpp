@@ -15,7 +15,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace platform_level_test {
 
 using Kind = PlatformTileKind;
 
@@ -417,5 +417,5 @@ TEST(PlatformLevelExport, TheSpawnPointFollowsTheSpawnCell) {
   EXPECT_EQ(map["layers"][0]["data"], Json({0, 0, 0, 0, 1, 1, 1, 1}));
 }
 
-}  // namespace
+}  // namespace platform_level_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace platformer_test {
 
 // Runs ticks until the player stands, at most `limit`; the tick count when it did.
 std::int64_t settle(Platformer& game, int limit = 200) {
@@ -454,5 +454,5 @@ TEST(Platformer, AScriptedGameHashesTheSameOnEveryBuild) {
                                   << deaths << " wins " << wins;
 }
 
-}  // namespace
+}  // namespace platformer_test
 }  // namespace quorvel

@@ -19,7 +19,7 @@
 #include "core/src/io/zip.h"
 
 namespace quorvel {
-namespace {
+namespace sprite_sheet_export_test {
 
 namespace fs = std::filesystem;
 
@@ -75,7 +75,7 @@ TEST(ExporterTest, SheetGeometryFollowsLayoutScaleAndPadding) {
       {256, 4, SheetLayout::row, 16, 0, 16384, 4096, {12288, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.side << "px x" << c.frames << " scale " << c.scale);
+    SCOPED_TRACE(::testing::Message() << c.side << "px x" << c.frames << " scale " << c.scale);
     auto doc = taggedDoc(c.side, c.side, std::vector<std::optional<std::string>>(static_cast<std::size_t>(std::min(c.frames, 12))));
     while (doc->frameCount() < c.frames) doc->addFrame();
     const SpriteSheet sheet = Exporter::spriteSheet(*doc, {.scale = c.scale, .layout = c.layout, .padding = c.padding});
@@ -353,5 +353,5 @@ TEST(ExporterTest, ShortDecimal) {
   for (const Case& c : cases) EXPECT_EQ(detail::shortDecimal(c.value), c.text) << c.value;
 }
 
-}  // namespace
+}  // namespace sprite_sheet_export_test
 }  // namespace quorvel

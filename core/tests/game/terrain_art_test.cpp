@@ -10,7 +10,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace terrain_art_test {
 
 // A style whose four colours are told apart in the grids: B base, s speckle, L light, D dark.
 const TerrainStyle kStyle{"t", "", 0xFF0000B0, 0xFF0000C0, 0xFF0000D0, 0xFF0000E0};
@@ -137,5 +137,5 @@ TEST(TerrainArt, SheetsPlaceEveryVariantInOrder) {
   EXPECT_THROW(TerrainArt::sheet(styles, -1, true), RangeError);
 }
 
-}  // namespace
+}  // namespace terrain_art_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {
-namespace {
+namespace terrain_map_test {
 
 std::array<int, 4> terrainCounts(const TerrainMap& map) {
   std::array<int, 4> counts{};
@@ -137,5 +137,5 @@ TEST(TerrainMap, RenderLayersTilesOverAnimatedWater) {
   EXPECT_EQ(image->get(0, 0), water.get(0, 0));
 }
 
-}  // namespace
+}  // namespace terrain_map_test
 }  // namespace quorvel

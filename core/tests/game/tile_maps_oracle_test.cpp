@@ -23,7 +23,7 @@
 #include "core/tests/support/command_runner.h"
 
 namespace quorvel {
-namespace {
+namespace tile_maps_oracle_test {
 
 namespace fs = std::filesystem;
 
@@ -354,5 +354,5 @@ TEST(TileMapsOracle, TiledLoadsTheTerrainTilesets) {
   }
 }
 
-}  // namespace
+}  // namespace tile_maps_oracle_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {
-namespace {
+namespace tile_raster_test {
 
 using namespace test_colors;
 
@@ -107,5 +107,5 @@ TEST(TileRaster, UpscaleRepeatsEachPixelInABlock) {
   EXPECT_EQ(test::errorText<ArgumentError>([&] { upscale(source, 1 << 20); }), "Upscaled image too large");
 }
 
-}  // namespace
+}  // namespace tile_raster_test
 }  // namespace quorvel

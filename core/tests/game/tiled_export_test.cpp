@@ -18,7 +18,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace tiled_export_test {
 
 namespace fs = std::filesystem;
 
@@ -333,5 +333,5 @@ TEST(TiledExportOracle, TiledLoadsAndReexportsTheMap) {
   EXPECT_EQ(properties[2]["value"], "autotile,edge");
 }
 
-}  // namespace
+}  // namespace tiled_export_test
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace viet_text_test {
 
 using enum VnMark;
 
@@ -85,5 +85,5 @@ TEST(VietText, MarksKnowTheirLabelsAndCodePoints) {
   EXPECT_EQ(markOf(U'a'), std::nullopt);
 }
 
-}  // namespace
+}  // namespace viet_text_test
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 #include <random>
 
 namespace quorvel {
-namespace {
+namespace bytes_test {
 
 Bytes randomBytes(std::size_t n, unsigned seed) {
   std::mt19937 rng(seed);
@@ -187,5 +187,5 @@ TEST(FormatDecodeExceptionTest, TextFormNamesTheFormat) {
   EXPECT_EQ(e.message(), "Archive too large");
 }
 
-}  // namespace
+}  // namespace bytes_test
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 #include <variant>
 
 namespace quorvel {
-namespace {
+namespace deflate_test {
 
 // ---- test data ----------------------------------------------------------------------------------
 
@@ -365,5 +365,5 @@ TEST(DeflateWriterTest, ZlibAndLibdeflateReadOurStreams) {
   libdeflate_free_decompressor(d);
 }
 
-}  // namespace
+}  // namespace deflate_test
 }  // namespace quorvel

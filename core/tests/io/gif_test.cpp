@@ -16,7 +16,7 @@
 #include "core/src/io/gif.h"
 
 namespace quorvel {
-namespace {
+namespace gif_test {
 
 PixelBufferPtr frameOf(int width, int height, std::vector<Color> pixels) {
   return std::make_shared<PixelBuffer>(width, height, std::move(pixels));
@@ -345,5 +345,5 @@ TEST(GifEncode, RefusesWhatItCannotWrite) {
   EXPECT_EQ(decoded.width, 65'535);
 }
 
-}  // namespace
+}  // namespace gif_test
 }  // namespace quorvel

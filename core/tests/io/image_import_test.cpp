@@ -11,7 +11,7 @@
 #include "core/src/io/image_import.h"
 
 namespace quorvel {
-namespace {
+namespace image_import_test {
 
 PixelBuffer bufferOf(int width, int height, std::vector<Color> pixels) {
   return PixelBuffer(width, height, std::move(pixels));
@@ -182,5 +182,5 @@ TEST(PixelArtConverter, ToDocumentFillsTheBottomLayerOfFrameZero) {
   EXPECT_THROW(PixelArtConverter(513, 1).toDocument(source), RangeError);
 }
 
-}  // namespace
+}  // namespace image_import_test
 }  // namespace quorvel

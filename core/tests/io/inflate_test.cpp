@@ -10,7 +10,7 @@
 #include "core/src/io/inflate.h"
 
 namespace quorvel {
-namespace {
+namespace inflate_test {
 
 // ---- crafting streams ---------------------------------------------------------------------------
 
@@ -358,5 +358,5 @@ TEST(InflateTest, TheFirstReservationIsBoundedByWhatTheInputCanProduce) {
   EXPECT_EQ(detail::inflateRaw(Deflate::compress(zeros), 0, std::int64_t{64} << 20).output, zeros);
 }
 
-}  // namespace
+}  // namespace inflate_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "core/src/io/png.h"
 
 namespace quorvel {
-namespace {
+namespace palette_io_test {
 
 Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
 std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -330,5 +330,5 @@ TEST(PaletteIORoundTrip, WritersTakeMoreThan256ColoursThatReadersRefuse) {
             std::vector<Color>{0xFF102030});
 }
 
-}  // namespace
+}  // namespace palette_io_test
 }  // namespace quorvel

@@ -21,7 +21,7 @@
 #include "core/src/io/png.h"
 
 namespace quorvel {
-namespace {
+namespace png_oracle_test {
 
 namespace fs = std::filesystem;
 
@@ -394,5 +394,5 @@ TEST(PngOracle, EngineFilesPassPngcheckAndReadBackThroughLibpngAndPil) {
   }
 }
 
-}  // namespace
+}  // namespace png_oracle_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "core/src/io/png.h"
 
 namespace quorvel {
-namespace {
+namespace png_read_test {
 
 struct Chunk {
   std::string type;
@@ -242,5 +242,5 @@ TEST(PngRead, IsPngLooksAtTheSignatureOnly) {
   EXPECT_FALSE(Png::isPng(Bytes(8, 0)));
 }
 
-}  // namespace
+}  // namespace png_read_test
 }  // namespace quorvel

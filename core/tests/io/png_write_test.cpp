@@ -13,7 +13,7 @@
 #include "core/src/io/png.h"
 
 namespace quorvel {
-namespace {
+namespace png_write_test {
 
 struct ParsedChunk {
   std::string type;
@@ -242,5 +242,5 @@ TEST(PngWrite, OutputDoesNotDependOnTheImageWrittenBefore) {
   EXPECT_EQ(Png::decode(afterDense)->pixels(), sparse);
 }
 
-}  // namespace
+}  // namespace png_write_test
 }  // namespace quorvel

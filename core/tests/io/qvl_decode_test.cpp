@@ -16,7 +16,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace qvl_decode_test {
 
 // A 2x2 document with layers a and b directly under the root, three frames and no pixels.
 Json baseDocument() {
@@ -324,5 +324,5 @@ TEST(QvlDecode, EmptyCelsOfTheLargestDocumentAllocateNoPixels) {
   EXPECT_EQ(read->buffer(11, 255)->get(0, 0), 0u);
 }
 
-}  // namespace
+}  // namespace qvl_decode_test
 }  // namespace quorvel

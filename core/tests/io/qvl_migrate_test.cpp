@@ -13,7 +13,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace qvl_migrate_test {
 
 std::string migrateFailure(const Json& object) {
   try {
@@ -199,5 +199,5 @@ TEST(QvlMigrate, FixturesOfVersionsOneToFourOpenAsVersionFive) {
   }
 }
 
-}  // namespace
+}  // namespace qvl_migrate_test
 }  // namespace quorvel

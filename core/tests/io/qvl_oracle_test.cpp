@@ -15,7 +15,7 @@
 #include "core/src/io/qvl.h"
 
 namespace quorvel {
-namespace {
+namespace qvl_oracle_test {
 
 namespace fs = std::filesystem;
 
@@ -89,5 +89,5 @@ TEST(QvlOracle, UnzipPythonAndPngcheckAcceptOurFiles) {
   EXPECT_EQ(checked, 7);
 }
 
-}  // namespace
+}  // namespace qvl_oracle_test
 }  // namespace quorvel

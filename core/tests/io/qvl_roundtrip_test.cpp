@@ -14,7 +14,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace qvl_roundtrip_test {
 
 std::string documentText(const Bytes& archive) {
   for (const ZipEntry& entry : Zip::decode(archive)) {
@@ -394,5 +394,5 @@ TEST(QvlRoundTrip, LinkedCelKeepsItsOwnOffset) {
   expectSameDocument(doc, *back);
 }
 
-}  // namespace
+}  // namespace qvl_roundtrip_test
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include <sstream>
 
 namespace quorvel {
-namespace {
+namespace zip_test {
 
 namespace fs = std::filesystem;
 
@@ -327,5 +327,5 @@ TEST(ZipReaderTest, ALaterDuplicateNameWins) {
   EXPECT_EQ(reader.read(*reader.find("x")), textBytes("second"));
 }
 
-}  // namespace
+}  // namespace zip_test
 }  // namespace quorvel

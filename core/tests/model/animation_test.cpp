@@ -14,7 +14,7 @@ namespace quorvel {
 // Lets failures print boxes in their own text form.
 void PrintTo(const Box& box, std::ostream* out) { *out << box.toString(); }
 
-namespace {
+namespace animation_test {
 
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
@@ -431,5 +431,5 @@ TEST(AnimationTags, NamesAreLettersNumbersUnderscoresAndHyphens) {
   }
 }
 
-}  // namespace
+}  // namespace animation_test
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace color_variant_test {
 
 using Entries = std::vector<ColorMap::Entry>;
 
@@ -106,5 +106,5 @@ TEST(ColorMap, SetKeepsPlaceAndInsertIfAbsentKeepsValue) {
   EXPECT_TRUE(map.contains(7));
 }
 
-}  // namespace
+}  // namespace color_variant_test
 }  // namespace quorvel

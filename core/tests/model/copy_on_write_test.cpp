@@ -18,7 +18,7 @@
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
-namespace {
+namespace copy_on_write_test {
 
 using namespace test_colors;
 
@@ -286,5 +286,5 @@ TEST(CopyOnWrite, BothSidesWrittenOnTwoThreadsKeepTheirOwnPixels) {
   }
 }
 
-}  // namespace
+}  // namespace copy_on_write_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace document_test {
 
 using testing::expectInvariants;
 using testing::expectRefused;
@@ -395,5 +395,5 @@ TEST(PixelDocument, ColorModeNames) {
   EXPECT_THROW(colorModeFromName("RGB"), ArgumentError);
 }
 
-}  // namespace
+}  // namespace document_test
 }  // namespace quorvel

@@ -3,7 +3,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace errors_test {
 
 TEST(Errors, TextForms) {
   struct Case {
@@ -30,5 +30,5 @@ TEST(Errors, TextForms) {
   EXPECT_EQ(LayerLockedException(4).layer(), 4);
 }
 
-}  // namespace
+}  // namespace errors_test
 }  // namespace quorvel

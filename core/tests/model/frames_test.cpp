@@ -10,7 +10,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace frames_test {
 
 using testing::expectInvariants;
 using testing::expectRefused;
@@ -200,5 +200,5 @@ TEST(Frames, FrameAndCelValues) {
   EXPECT_THROW(Cel(nullptr), ArgumentError);
 }
 
-}  // namespace
+}  // namespace frames_test
 }  // namespace quorvel

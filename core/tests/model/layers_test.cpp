@@ -8,7 +8,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace layers_test {
 
 std::vector<std::string> names(TreeWalk walk) {
   std::vector<std::string> out;
@@ -224,5 +224,5 @@ TEST(LayerTree, EnumerationNamesRoundTrip) {
   EXPECT_THROW(layerLabelFromName("Red"), ArgumentError);
 }
 
-}  // namespace
+}  // namespace layers_test
 }  // namespace quorvel

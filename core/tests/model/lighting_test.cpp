@@ -8,7 +8,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace lighting_test {
 
 TEST(LightDir, CarriesItsStepArrowAndLabel) {
   struct Case {
@@ -107,5 +107,5 @@ TEST(LightSettings, FromJsonRefusesUnknownNamesAndWrongKinds) {
   }
 }
 
-}  // namespace
+}  // namespace lighting_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@ namespace quorvel {
 
 void PrintTo(const MotionOffset& offset, std::ostream* out) { *out << "(" << offset.dx << ", " << offset.dy << ")"; }
 
-namespace {
+namespace motion_test {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
@@ -278,5 +278,5 @@ TEST(MotionTrack, FromJsonRefusesMalformedValues) {
   }
 }
 
-}  // namespace
+}  // namespace motion_test
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace palette_test {
 
 constexpr Color R = 0xFFFF0000u;
 constexpr Color G = 0xFF00FF00u;
@@ -332,5 +332,5 @@ TEST(Swatches, FromJsonRefusesBadValues) {
   }
 }
 
-}  // namespace
+}  // namespace palette_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
-namespace {
+namespace pixel_buffer_test {
 
 using namespace test_colors;
 
@@ -342,5 +342,5 @@ TEST(PixelBuffer, ValueCopiesKeepPixelsRevisionAndBlankness) {
   EXPECT_EQ(assigned.pixels(), (std::vector<Color>{R, G}));
 }
 
-}  // namespace
+}  // namespace pixel_buffer_test
 }  // namespace quorvel

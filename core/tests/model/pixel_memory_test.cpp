@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace quorvel {
-namespace {
+namespace pixel_memory_test {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 const std::size_t kPooled = detail::pooledPixelMemoryFrom() / sizeof(Color);
@@ -109,5 +109,5 @@ TEST(PixelMemory, ThreadsTakeAndGiveBackTogether) {
   EXPECT_EQ(faults, std::vector<int>(kThreads, 0));
 }
 
-}  // namespace
+}  // namespace pixel_memory_test
 }  // namespace quorvel

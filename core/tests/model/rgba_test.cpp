@@ -7,7 +7,7 @@
 #include "core/src/model/rgba.h"
 
 namespace quorvel {
-namespace {
+namespace rgba_test {
 
 TEST(Rgba, ParseHexReadsSixAndEightDigits) {
   struct Case {
@@ -71,5 +71,5 @@ TEST(Rgba, ChannelsAndTransparency) {
   EXPECT_FALSE(Rgba::isTransparent(0x01000000u));
 }
 
-}  // namespace
+}  // namespace rgba_test
 }  // namespace quorvel

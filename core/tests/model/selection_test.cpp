@@ -8,7 +8,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace selection_test {
 
 std::vector<std::string> rows(const Selection& s) {
   std::vector<std::string> out;
@@ -125,5 +125,5 @@ TEST(Selection, MasksOfTheWrongSizeAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace selection_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "core/tests/support/document_checks.h"
 
 namespace quorvel {
-namespace {
+namespace structure_edit_test {
 
 using testing::expectInvariants;
 using testing::Fingerprint;
@@ -150,5 +150,5 @@ TEST(StructureEdit, AnEditThatEndsWithoutCommitLeavesTheDocumentAsItWas) {
   }
 }
 
-}  // namespace
+}  // namespace structure_edit_test
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace composite_cache_report_test {
 
 constexpr int kWidth = 29;
 constexpr int kHeight = 17;
@@ -149,5 +149,5 @@ TEST(CompositeCacheReport, BadReportsAreArgumentErrors) {
   EXPECT_THROW(cache.changed(buffer, buffer->revision() + 1, PixelBounds{}), ArgumentError);
 }
 
-}  // namespace
+}  // namespace composite_cache_report_test
 }  // namespace quorvel

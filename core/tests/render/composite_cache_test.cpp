@@ -16,7 +16,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace composite_cache_test {
 
 // Leaves bottom to top: 0 "nền", 1 "a", 2 "b" (both in group g1), 3 "c" (in g2 at opacity 0.6),
 // 4 "d" (multiply) at the top of the root.
@@ -367,5 +367,5 @@ TEST(CompositeCache, ABufferDroppedByTheDocumentIsNotKeptAliveByTheMemo) {
   EXPECT_TRUE(dropped.expired());
 }
 
-}  // namespace
+}  // namespace composite_cache_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace compositor_test {
 
 // The blending rules written out plainly, with divisions where the compositor uses shifts and tables.
 Color referenceMix(Color s, Color d, std::uint32_t da, int mode) {
@@ -375,5 +375,5 @@ TEST(Compositor, ATreeChangedDuringTheFlattenIsAnError) {
   }
 }
 
-}  // namespace
+}  // namespace compositor_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace timelapse_memory_test {
 
 // A 512 x 512 drawing: sky, ground and some noise in the ground, like a painted background.
 PixelBuffer drawing() {
@@ -111,5 +111,5 @@ TEST(TimelapseMemory, EncodingApartAndAddingInOrderEqualsCapturing) {
   EXPECT_THROW(Timelapse::encode(nullptr, std::nullopt), ArgumentError);
 }
 
-}  // namespace
+}  // namespace timelapse_memory_test
 }  // namespace quorvel

@@ -17,7 +17,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace timelapse_test {
 
 using namespace std::chrono_literals;
 
@@ -204,5 +204,5 @@ TEST(PixelDiff, MarksDifferingPointsAndPointsInsideOnlyOnePicture) {
   }
 }
 
-}  // namespace
+}  // namespace timelapse_test
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 #include "core/src/util/decimal.h"
 
 namespace quorvel {
-namespace {
+namespace decimal_test {
 
 TEST(FixedDecimal, RoundsTheExactValueHalfAwayFromZero) {
   struct Case {
@@ -50,5 +50,5 @@ TEST(Rounding, LroundIsHalfAwayFromZero) {
   EXPECT_EQ(std::lround(2.5), 3);
 }
 
-}  // namespace
+}  // namespace decimal_test
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace enum_table_test {
 
 enum class Fruit { apple, blueBerry, cherry };
 
@@ -66,5 +66,5 @@ TEST(EnumTable, DetectsRowsOutOfOrder) {
   SUCCEED();
 }
 
-}  // namespace
+}  // namespace enum_table_test
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 #include "core/src/util/json_depth.h"
 
 namespace quorvel {
-namespace {
+namespace json_read_test {
 
 TEST(JsonRead, MalformedTextIsAFormatError) {
   const char* bad[] = {"", "{", "{\"a\":}", "[1,]", "nul", "\"\xff\"", "{\"a\":1} x"};
@@ -47,7 +47,7 @@ TEST(JsonRead, OptionalMembersFallBackOnlyWhenMissingOrNull) {
   EXPECT_TRUE(json::has(doc, "i"));
 }
 
-}  // namespace
+}  // namespace json_read_test
 TEST(JsonNestingDepthTest, CountsBracketsOutsideStrings) {
   struct Case {
     std::string_view text;

@@ -8,7 +8,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace json_write_test {
 
 TEST(JsonDouble, ShortestFormThatReadsBack) {
   struct Case {
@@ -87,5 +87,5 @@ TEST(JsonWrite, ParsedRealsStayReals) {
   EXPECT_EQ(writeJson(doc), "{\n  \"a\": 1.0,\n  \"b\": 1,\n  \"c\": 1e-7\n}");
 }
 
-}  // namespace
+}  // namespace json_write_test
 }  // namespace quorvel

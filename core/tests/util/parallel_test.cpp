@@ -13,7 +13,7 @@
 #include "core/src/util/parallel.h"
 
 namespace quorvel {
-namespace {
+namespace parallel_test {
 
 TEST(Parallel, EveryJobRunsOnceAndFailuresStayAtTheirIndex) {
   struct Case {
@@ -87,5 +87,5 @@ TEST(Parallel, ThreadCountFollowsTheWork) {
   }
 }
 
-}  // namespace
+}  // namespace parallel_test
 }  // namespace quorvel

@@ -4,7 +4,7 @@
 #include "core/src/util/unicode.h"
 
 namespace quorvel {
-namespace {
+namespace unicode_test {
 
 TEST(Unicode, GeneralCategories) {
   struct Case {
@@ -66,5 +66,5 @@ TEST(Unicode, StrictUtf8) {
   EXPECT_THROW(unicode::encodeUtf8(std::u32string(1, char32_t{0xD800})), ArgumentError);
 }
 
-}  // namespace
+}  // namespace unicode_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_tag.h"
 
-namespace {
+namespace button_test {
 
 enum class State { idle, hover, pressed, focus, disabled };
 
@@ -242,4 +242,4 @@ TEST(Labels, SectionLabelUpperCasesVietnameseAndTagHasItsBox) {
   EXPECT_EQ(panel.sizeHint().height(), 16 + 12 + QLabel(QStringLiteral("x")).sizeHint().height());
 }
 
-}  // namespace
+}  // namespace button_test

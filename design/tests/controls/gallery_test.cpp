@@ -36,7 +36,7 @@
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/src/widgets/qv_text_field.h"
 
-namespace {
+namespace gallery_test {
 
 enum class Drive { idle, hover, pressed, focus, disabled };
 const char* driveName(Drive d) {
@@ -300,4 +300,4 @@ TEST(Gallery, EveryControlInEveryState) {
   std::printf("gallery: %s\n", qPrintable(path));
 }
 
-}  // namespace
+}  // namespace gallery_test

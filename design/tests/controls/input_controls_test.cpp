@@ -12,7 +12,7 @@
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/src/widgets/qv_text_field.h"
 
-namespace {
+namespace input_controls_test {
 
 std::vector<QvSegment> threeSegments() {
   return {{QVariant(1), QStringLiteral("1×"), {}}, {QVariant(2), QStringLiteral("2×"), {}}, {QVariant(4), QStringLiteral("4×"), QStringLiteral("Phóng bốn lần")}};
@@ -203,4 +203,4 @@ TEST(TextField, HeightsEditsAndSubmit) {
   EXPECT_EQ(submits, QStringList{QStringLiteral("ab")});
 }
 
-}  // namespace
+}  // namespace input_controls_test

@@ -11,7 +11,7 @@
 #include "design/src/widgets/qv_color_swatch.h"
 #include "design/src/widgets/qv_pixel_image.h"
 
-namespace {
+namespace pixel_image_test {
 
 using quorvel::PixelBuffer;
 
@@ -223,4 +223,4 @@ TEST(Swatch, HexTextAndCheckerOnlyUnderTranslucentColours) {
   EXPECT_FALSE(qvtest::near(a.pixelColor(0, 26), QColor(QvColors::accent)));
 }
 
-}  // namespace
+}  // namespace pixel_image_test

@@ -11,7 +11,7 @@
 #include "design/src/widgets/qv_progress_bar.h"
 #include "design/src/widgets/qv_skeleton.h"
 
-namespace {
+namespace progress_test {
 
 // Every test leaves the flag as it found it.
 struct MotionGuard {
@@ -160,4 +160,4 @@ TEST(Logo, MarkIsSixGridBlocksAndTheWordmarkRowIsOneNode) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(full)->childCount(), 0);
 }
 
-}  // namespace
+}  // namespace progress_test

@@ -10,7 +10,7 @@
 #include "design/src/widgets/qv_overflow_menu.h"
 #include "design/src/widgets/qv_tap_area.h"
 
-namespace {
+namespace scaffold_test {
 
 QvNavItem item(const char* id, const QvIconDataPtr& icon = QvIcons::grid()) {
   return {QString::fromUtf8(id), QStringLiteral("Mục ") + QString::fromUtf8(id), icon};
@@ -179,4 +179,4 @@ TEST(Scaffold, BodyNeverGoesNegative) {
   EXPECT_EQ(scene.scaffold.body()->height(), 0);
 }
 
-}  // namespace
+}  // namespace scaffold_test

@@ -16,7 +16,7 @@
 #include "design/tests/support/event_wait.h"
 #include "design/tests/support/widget_harness.h"
 
-namespace {
+namespace text_kit_test {
 
 TEST(TextKit, OneLineOptionsCutWithAnEllipsisAndCentreVertically) {
   struct Case {
@@ -96,4 +96,4 @@ TEST(TextKit, NoticeBoxStandsAboveTheBottomAndClearsAfterItsTime) {
   EXPECT_FALSE(notice->isVisible());
 }
 
-}  // namespace
+}  // namespace text_kit_test

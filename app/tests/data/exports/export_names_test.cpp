@@ -8,7 +8,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace export_names_test {
 
 using test::await;
 
@@ -85,5 +85,5 @@ TEST_F(ExportFolder, AFailedWriteReachesTheCallerAndKeepsThePreviousFile) {
   EXPECT_EQ(readFile("exports/a.png"), "old");
 }
 
-}  // namespace
+}  // namespace export_names_test
 }  // namespace quorvel

@@ -16,7 +16,7 @@
 #include "core/src/io/png.h"
 
 namespace quorvel {
-namespace {
+namespace image_decoder_test {
 
 Bytes toBytes(const QByteArray& data) { return Bytes(data.begin(), data.end()); }
 
@@ -196,5 +196,5 @@ TEST(ImageDecoder, UnreadableBytesFailWithoutCrashing) {
   for (const Bytes& bytes : inputs) EXPECT_ANY_THROW(ImageDecoder::decodeImage(bytes));
 }
 
-}  // namespace
+}  // namespace image_decoder_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace project_import_test {
 
 // A store that records each create and answers with a summary of the request, or with a set failure.
 class RecordingRepository : public ProjectRepository {
@@ -162,5 +162,5 @@ TEST_F(ProjectImportFiles, AStoreFailurePassesThrough) {
       std::runtime_error);
 }
 
-}  // namespace
+}  // namespace project_import_test
 }  // namespace quorvel

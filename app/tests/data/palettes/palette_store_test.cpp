@@ -10,7 +10,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace palette_store_test {
 
 using test::await;
 
@@ -159,5 +159,5 @@ TEST(PaletteCatalogTest, ByIdAndSimilarity) {
   EXPECT_EQ(catalog.all()[0].palette, BundledPaletteCatalog().all()[0].palette) << "built once and shared";
 }
 
-}  // namespace
+}  // namespace palette_store_test
 }  // namespace quorvel

@@ -21,7 +21,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace local_project_crash_test {
 
 using test::await;
 
@@ -153,5 +153,5 @@ TEST(ProjectStoreCrash, SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenable
               kills, interrupted, checked, oldContent, newContent, elapsed.elapsed() / 1000.0, seed);
 }
 
-}  // namespace
+}  // namespace local_project_crash_test
 }  // namespace quorvel

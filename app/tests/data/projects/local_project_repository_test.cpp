@@ -18,7 +18,7 @@
 #include "app/tests/support/project_store_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace local_project_repository_test {
 
 using test::await;
 using test::kCreatedAt;
@@ -310,5 +310,5 @@ TEST(ProjectIds, GeneratedIdsAreValidAndIdsFromDiskMustBeLettersDigitsUnderscore
   }
 }
 
-}  // namespace
+}  // namespace local_project_repository_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace local_project_restart_test {
 
 using test::await;
 using test::markedDocument;
@@ -234,5 +234,5 @@ TEST_F(ProjectRestart, ImpossibleSizesInTheIndexAreClampedAndOpenRefreshesThemFr
   EXPECT_EQ(again->frameCount(), 2);
 }
 
-}  // namespace
+}  // namespace local_project_restart_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "core/src/util/json.h"
 
 namespace quorvel {
-namespace {
+namespace project_records_test {
 
 Json parsed(const char* text) { return parseJson(text); }
 
@@ -146,5 +146,5 @@ TEST(ThumbnailTest, NearestSamplingFromEachBlocksTopLeft) {
   }
 }
 
-}  // namespace
+}  // namespace project_records_test
 }  // namespace quorvel

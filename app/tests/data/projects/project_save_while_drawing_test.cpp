@@ -12,7 +12,7 @@
 #include "app/tests/support/project_store_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace project_save_while_drawing_test {
 
 using test::await;
 using test::markedDocument;
@@ -78,5 +78,5 @@ TEST_F(SaveWhileDrawing, TheFileHoldsTheDocumentAsItWasWhenSaveWasCalled) {
   EXPECT_EQ(live->buffer(1, 1)->get(5, 5), kDrawn);
 }
 
-}  // namespace
+}  // namespace project_save_while_drawing_test
 }  // namespace quorvel

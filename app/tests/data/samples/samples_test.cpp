@@ -11,7 +11,7 @@
 #include "core/src/model/errors.h"
 
 namespace quorvel {
-namespace {
+namespace samples_test {
 
 // The rows of one cel as key characters: "." transparent, "#" any colour.
 std::vector<std::string> shape(const PixelBuffer& b) {
@@ -227,5 +227,5 @@ TEST(SampleImagesTest, SunsetProbes) {
   }
 }
 
-}  // namespace
+}  // namespace samples_test
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace settings_store_test {
 
 using test::await;
 
@@ -105,5 +105,5 @@ TEST(PencilActionsTest, LabelsAndTexts) {
   EXPECT_EQ(PencilActions::text(PencilSqueeze::colorWheel), "PencilSqueeze.colorWheel");
 }
 
-}  // namespace
+}  // namespace settings_store_test
 }  // namespace quorvel

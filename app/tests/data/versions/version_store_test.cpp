@@ -17,7 +17,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace version_store_test {
 
 using test::await;
 
@@ -235,5 +235,5 @@ TEST(VersionStoreProvider, FallsBackToAnEmptyMemoryStore) {
   EXPECT_TRUE(await(store->list("none")).empty());
 }
 
-}  // namespace
+}  // namespace version_store_test
 }  // namespace quorvel

@@ -23,7 +23,7 @@
 #include "design/src/qv_colors.h"
 
 namespace quorvel {
-namespace {
+namespace canvas_painter_test {
 
 using test::smallDocument;
 
@@ -249,5 +249,5 @@ TEST(CanvasPainterTest, AskForARepaintOnlyWhenSomethingItReadsIsAnother) {
   scene.images.dispose();
 }
 
-}  // namespace
+}  // namespace canvas_painter_test
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {
-namespace {
+namespace canvas_view_test {
 
 struct Counter {
   explicit Counter(CanvasView& view) { QObject::connect(&view, &CanvasView::changed, [this] { count += 1; }); }
@@ -176,5 +176,5 @@ TEST(CanvasViewTest, LabelsTheZoom) {
   EXPECT_EQ(view->label(), QStringLiteral("zoom 1/4×"));
 }
 
-}  // namespace
+}  // namespace canvas_view_test
 }  // namespace quorvel

@@ -20,7 +20,7 @@
 #include "core/src/render/composite_cache.h"
 
 namespace quorvel {
-namespace {
+namespace editor_images_test {
 
 using test::smallDocument;
 using test::waitUntil;
@@ -379,5 +379,5 @@ TEST(EditorImagesTest, DisposeReleasesEverythingAndDropsAnUploadInFlight) {
   EXPECT_FALSE(cache.images.isUploading());
 }
 
-}  // namespace
+}  // namespace editor_images_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "app/src/editor/canvas/s_pen_options.h"
 
 namespace quorvel {
-namespace {
+namespace pen_sample_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -156,5 +156,5 @@ TEST(PenSampleTest, SPenSwitchesStartOnAndTellOnlyRealChanges) {
   EXPECT_FALSE(options->airAction());
 }
 
-}  // namespace
+}  // namespace pen_sample_test
 }  // namespace quorvel

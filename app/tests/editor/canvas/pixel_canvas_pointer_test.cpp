@@ -8,7 +8,7 @@
 #include "app/tests/support/pixel_canvas_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace pixel_canvas_pointer_test {
 
 using Fixture = test::PixelCanvasFixture;
 using test::PenInput;
@@ -258,5 +258,5 @@ TEST_F(PixelCanvasPointerTest, TrackpadGesturesPanAndZoom) {
   EXPECT_EQ(undoSteps(), 0u);
 }
 
-}  // namespace
+}  // namespace pixel_canvas_pointer_test
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 #include "app/tests/support/pixel_canvas_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace pixel_canvas_touch_test {
 
 using test::with;
 
@@ -263,5 +263,5 @@ TEST_F(PixelCanvasTouchTest, APenTakesOverFromAFinger) {
   EXPECT_EQ(undoSteps(), 1u);
 }
 
-}  // namespace
+}  // namespace pixel_canvas_touch_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "app/tests/support/key_input.h"
 
 namespace quorvel {
-namespace {
+namespace editor_shortcuts_test {
 
 using test::sendChord;
 using test::sendKey;
@@ -134,5 +134,5 @@ TEST_F(EditorShortcutsTest, ACommandThatThrowsStopsAtTheBindings) {
   EXPECT_TRUE(commands.empty());
 }
 
-}  // namespace
+}  // namespace editor_shortcuts_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "design/src/qv_icons.h"
 
 namespace quorvel {
-namespace {
+namespace editor_vocabulary_test {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -129,5 +129,5 @@ TEST(EditorVocabularyTest, CommandsAreTheEightySixInDeclarationOrder) {
   EXPECT_EQ(EditorCommands::text(EditorCommand::deleteSelection), u("EditorCommand.deleteSelection"));
 }
 
-}  // namespace
+}  // namespace editor_vocabulary_test
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 #include "app/tests/support/fake_menu_editor.h"
 
 namespace quorvel {
-namespace {
+namespace menu_editor_holder_test {
 
 using test::FakeMenuEditor;
 
@@ -65,5 +65,5 @@ TEST(MenuEditorHolderTest, OneHolderPerContainer) {
   EXPECT_NE(other.read(menuEditorProvider), a);
 }
 
-}  // namespace
+}  // namespace menu_editor_holder_test
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 #include "app/src/editor/commands/shortcut_table.h"
 
 namespace quorvel {
-namespace {
+namespace shortcut_table_test {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -184,5 +184,5 @@ TEST(ShortcutTableTest, PutReplacesAnEqualChordInItsPlace) {
   EXPECT_FALSE(bindings.find(KeyChord::plain(Qt::Key_A, true)));
 }
 
-}  // namespace
+}  // namespace shortcut_table_test
 }  // namespace quorvel

@@ -20,7 +20,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace editor_scope_test {
 
 using test::smallDocument;
 
@@ -163,5 +163,5 @@ TEST(EditorScopeTest, FrameImageShowsItsFrameOverTheChecker) {
   EXPECT_EQ(frame->repaints(), repaints);
 }
 
-}  // namespace
+}  // namespace editor_scope_test
 }  // namespace quorvel

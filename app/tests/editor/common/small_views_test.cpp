@@ -24,7 +24,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace small_views_test {
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
@@ -129,5 +129,5 @@ TEST(SmallViewsTest, ColoursAndFoldLines) {
   EXPECT_EQ(foldLine(odd, true), QRectF(451, 0, 0, 601));  // halves round away from zero
 }
 
-}  // namespace
+}  // namespace small_views_test
 }  // namespace quorvel

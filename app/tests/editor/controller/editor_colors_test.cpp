@@ -6,7 +6,7 @@
 #include "core/src/color/color.h"
 
 namespace quorvel {
-namespace {
+namespace editor_colors_test {
 
 PixelDocumentPtr withPalette(std::vector<Color> colors, ColorMode mode = ColorMode::rgb) {
   return test::smallDocument(4, 4, {.colorMode = mode, .palette = std::make_shared<const Palette>("p", std::move(colors))});
@@ -219,5 +219,5 @@ TEST(EditorColorsTest, UsedPaletteColoursCountsOpaquePaletteColoursInAnyCel) {
   EXPECT_EQ(editor.usedPaletteColors(), 2);
 }
 
-}  // namespace
+}  // namespace editor_colors_test
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace editor_controller_test {
 
 TEST(EditorControllerTest, StartsWithTheDocumentsDefaults) {
   EditorController editor(test::smallDocument(), 1, "Hiệp sĩ");
@@ -129,5 +129,5 @@ TEST(EditorControllerTest, ClearNoticeNotifiesOnlyWhenThereWasOne) {
   EXPECT_FALSE(editor.notice());
 }
 
-}  // namespace
+}  // namespace editor_controller_test
 }  // namespace quorvel

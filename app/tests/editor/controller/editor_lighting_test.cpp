@@ -9,7 +9,7 @@
 #include "app/tests/support/layer_tree_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace editor_lighting_test {
 
 constexpr Color kInk = 0xFF1A1C2Cu;  // starts every Sweetie 16 ramp
 constexpr Color kNavy = 0xFF29366Fu;
@@ -158,5 +158,5 @@ TEST(EditorLightingTest, ARampNeedsSixFreeCustomSlots) {
   }
 }
 
-}  // namespace
+}  // namespace editor_lighting_test
 }  // namespace quorvel

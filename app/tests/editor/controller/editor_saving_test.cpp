@@ -5,7 +5,7 @@
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace editor_saving_test {
 
 using test::drainEvents;
 using test::FakeEditorClock;
@@ -205,5 +205,5 @@ TEST(EditorSavingTest, TheQtClockFiresAndCancelsItsTimers) {
   EXPECT_EQ(fired, 1);
 }
 
-}  // namespace
+}  // namespace editor_saving_test
 }  // namespace quorvel

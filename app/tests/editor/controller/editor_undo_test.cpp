@@ -9,7 +9,7 @@
 #include "core/src/color/color.h"
 
 namespace quorvel {
-namespace {
+namespace editor_undo_test {
 
 void dot(EditorController& editor, int x, int y) {
   ASSERT_TRUE(editor.beginStroke(x, y));
@@ -118,5 +118,5 @@ TEST(EditorUndoTest, UndoingAPaletteAdditionRebuildsTheRampsAndNotifies) {
   EXPECT_FALSE(editor.undo());
 }
 
-}  // namespace
+}  // namespace editor_undo_test
 }  // namespace quorvel

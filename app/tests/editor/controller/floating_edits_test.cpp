@@ -11,7 +11,7 @@
 #include "core/src/render/composite_cache.h"
 
 namespace quorvel {
-namespace {
+namespace floating_edits_test {
 
 using test::pixelRows;
 using test::smallDocument;
@@ -264,5 +264,5 @@ TEST(FloatingEditsTest, AMoveRedrawsOnlyTheLiftedCel) {
   EXPECT_EQ(editor.composites().work().dirtyFlattens, flattensBefore.dirtyFlattens + kMoves);
 }
 
-}  // namespace
+}  // namespace floating_edits_test
 }  // namespace quorvel

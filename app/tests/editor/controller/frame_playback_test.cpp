@@ -12,7 +12,7 @@
 #include "app/tests/support/fake_editor_clock.h"
 
 namespace quorvel {
-namespace {
+namespace frame_playback_test {
 
 using test::FakeEditorClock;
 using test::smallDocument;
@@ -208,5 +208,5 @@ TEST(FramePlaybackTest, TheFrameLimitAndTheLastFrameAreKept) {
   EXPECT_EQ(one.editor->document().frameCount(), 1);
 }
 
-}  // namespace
+}  // namespace frame_playback_test
 }  // namespace quorvel

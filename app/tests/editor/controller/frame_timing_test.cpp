@@ -12,7 +12,7 @@
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace frame_timing_test {
 
 using test::smallDocument;
 using test::lastLabel;
@@ -257,5 +257,5 @@ TEST(FrameTimingTest, RestoreReplacesTheDocumentAsOneStepAndUndoBringsItBack) {
   EXPECT_EQ(editor.document().buffer(0, 0)->get(5, 5), 0xFFFFFFFFu);
 }
 
-}  // namespace
+}  // namespace frame_timing_test
 }  // namespace quorvel

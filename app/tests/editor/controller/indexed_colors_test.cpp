@@ -10,7 +10,7 @@
 #include "app/tests/support/layer_tree_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace indexed_colors_test {
 
 using test::lastLabel;
 
@@ -176,5 +176,5 @@ TEST(IndexedColorsTest, VariantsAreMetadataStepsAndRecolourCopies) {
   EXPECT_EQ(static_cast<int>(editor.document().variants.size()), before + 3);
 }
 
-}  // namespace
+}  // namespace indexed_colors_test
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 #include "core/src/render/composite.h"
 
 namespace quorvel {
-namespace {
+namespace layer_picking_test {
 
 std::string rowsText(const std::vector<LayerRowInfo>& rows) {
   std::string out;
@@ -132,5 +132,5 @@ TEST(LayerPickingTest, OnionLayersNarrowTheOnionSkin) {
   EXPECT_EQ(editor.onionComposite(5)->opaqueCount(), 0) << "a frame outside the document";
 }
 
-}  // namespace
+}  // namespace layer_picking_test
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "core/src/model/selection.h"
 
 namespace quorvel {
-namespace {
+namespace layer_refusals_test {
 
 constexpr Color kRed = 0xFFFF0000u;
 
@@ -258,5 +258,5 @@ TEST(LayerRefusalsTest, EngineMessagesMapByTheFirstKeyTheyContain) {
   for (const Case& c : cases) EXPECT_EQ(layerErrorText(c.message), c.notice) << c.message;
 }
 
-}  // namespace
+}  // namespace layer_refusals_test
 }  // namespace quorvel

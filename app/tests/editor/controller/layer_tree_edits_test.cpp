@@ -11,7 +11,7 @@
 #include "app/tests/support/layer_tree_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace layer_tree_edits_test {
 
 using test::lastLabel;
 
@@ -291,5 +291,5 @@ TEST(LayerTreeEditsTest, AStructureEditIsOneNotificationAndMarksEveryFrame) {
   EXPECT_EQ(editor.frameRevisions()[1], revisionsBefore[1] + 1);
 }
 
-}  // namespace
+}  // namespace layer_tree_edits_test
 }  // namespace quorvel

@@ -11,7 +11,7 @@
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace motion_edits_test {
 
 using test::smallDocument;
 using test::lastLabel;
@@ -207,5 +207,5 @@ TEST(MotionEditsTest, FrameEventsAreNamedByKindAndFrameNumber) {
   EXPECT_FALSE(editor.removeFrameEvent(9, 0));
 }
 
-}  // namespace
+}  // namespace motion_edits_test
 }  // namespace quorvel

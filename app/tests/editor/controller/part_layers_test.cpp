@@ -10,7 +10,7 @@
 #include "core/src/model/layer_label_color.h"
 
 namespace quorvel {
-namespace {
+namespace part_layers_test {
 
 using test::lastLabel;
 
@@ -295,5 +295,5 @@ TEST(PartLayersTest, LayerDotScansACelOnlyWhenItsBufferChanged) {
   EXPECT_EQ(editor.layerDot(9), std::nullopt);
 }
 
-}  // namespace
+}  // namespace part_layers_test
 }  // namespace quorvel

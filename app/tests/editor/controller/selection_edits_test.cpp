@@ -11,7 +11,7 @@
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace selection_edits_test {
 
 using test::pixelRows;
 using test::smallDocument;
@@ -287,5 +287,5 @@ TEST(SelectionEditsTest, OutlineGoesIntoTheActiveLayerAroundTheWholeFrame) {
   EXPECT_EQ(cel(editor, 2)[2], "..r..");
 }
 
-}  // namespace
+}  // namespace selection_edits_test
 }  // namespace quorvel

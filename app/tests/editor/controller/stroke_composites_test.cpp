@@ -12,7 +12,7 @@
 #include "core/src/render/composite_cache.h"
 
 namespace quorvel {
-namespace {
+namespace stroke_composites_test {
 
 constexpr Color kGround = 0xFF406030u;
 
@@ -103,5 +103,5 @@ TEST(StrokeCompositesTest, FillsMovesCancelsAndUndoKeepTheFrameEqualToARender) {
   d.expectMatchesRender("redo");
 }
 
-}  // namespace
+}  // namespace stroke_composites_test
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 #include "core/src/render/composite_cache.h"
 
 namespace quorvel {
-namespace {
+namespace stroke_tools_test {
 
 using test::pixelRows;
 using test::smallDocument;
@@ -326,5 +326,5 @@ TEST(StrokeToolsTest, TheEraserClearsAndPointsFarOffTheCanvasAreHarmless) {
   EXPECT_EQ(activeCel(editor), (std::vector<std::string>{"...."}));
 }
 
-}  // namespace
+}  // namespace stroke_tools_test
 }  // namespace quorvel

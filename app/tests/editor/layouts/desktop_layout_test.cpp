@@ -26,7 +26,7 @@
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_layout_test {
 
 using test::await;
 using test::drainEvents;
@@ -374,5 +374,5 @@ TEST_F(DesktopLayoutViewTest, TheOptionsStripShowsTheToolAndLeadsOn) {
   EXPECT_LT(strip->scrollingGroup()->width(), strip->scrollingGroup()->widget()->sizeHint().width());
 }
 
-}  // namespace
+}  // namespace desktop_layout_test
 }  // namespace quorvel

@@ -17,7 +17,7 @@
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_layout_window_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -121,6 +121,6 @@ TEST_F(DesktopLayoutWindowTest, LeavingFromTheFileMenuSavesBeforeTheLibraryAppea
   EXPECT_EQ(projects->saves, saves + 1);
 }
 
-}  // namespace
+}  // namespace desktop_layout_window_test
 }  // namespace quorvel
 

@@ -10,7 +10,7 @@
 #include "core/src/model/document.h"
 
 namespace quorvel {
-namespace {
+namespace desktop_row_menus_test {
 
 using A = RowMenuAction;
 using C = EditorCommand;
@@ -130,5 +130,5 @@ TEST(DesktopRowMenusTest, TheFileStatusNeverCallsADemoSaved) {
   }
 }
 
-}  // namespace
+}  // namespace desktop_row_menus_test
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 #include "design/src/qv_adaptive_info.h"
 
 namespace quorvel {
-namespace {
+namespace editor_layout_test {
 
 using L = EditorLayout;
 
@@ -150,5 +150,5 @@ TEST(EditorLayoutTest, EveryLayoutHasItsSheetPlacement) {
   EXPECT_EQ(EditorLayouts::text(L::phoneLandscape), QStringLiteral("EditorLayout.phoneLandscape"));
 }
 
-}  // namespace
+}  // namespace editor_layout_test
 }  // namespace quorvel

@@ -20,7 +20,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace layout_controls_test {
 
 constexpr Color kRed = 0xFFB13E53u;
 constexpr Color kBlue = 0xFF3B5DC9u;
@@ -261,5 +261,5 @@ TEST(LayoutControlsTest, PillButtonCallsItsActionAndIs44High) {
   EXPECT_EQ(taps, 1);
 }
 
-}  // namespace
+}  // namespace layout_controls_test
 }  // namespace quorvel

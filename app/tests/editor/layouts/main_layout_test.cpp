@@ -26,7 +26,7 @@
 #include "design/src/widgets/qv_elided_line.h"
 
 namespace quorvel {
-namespace {
+namespace main_layout_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -158,5 +158,5 @@ TEST(MainLayoutAlone, ScreenshotsAtThreeWindowSizes) {
   }
 }
 
-}  // namespace
+}  // namespace main_layout_test
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
-namespace {
+namespace pen_readout_test {
 
 using test::drainEvents;
 
@@ -139,5 +139,5 @@ TEST_F(PenReadoutTest, ThePenHintLetsThePenThroughToTheCanvas) {
   EXPECT_TRUE(tablet(QEvent::TabletRelease, underHint, 0, 0, 0));
 }
 
-}  // namespace
+}  // namespace pen_readout_test
 }  // namespace quorvel

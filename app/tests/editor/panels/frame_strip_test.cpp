@@ -19,7 +19,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace frame_strip_test {
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
@@ -286,5 +286,5 @@ TEST(FrameStripTest, UnderTheThemeTheMenuSitsOnTheRaisedSurface) {
   ASSERT_TRUE(test::waitUntil([&] { return w.s.editor.frame() == 1; }));
 }
 
-}  // namespace
+}  // namespace frame_strip_test
 }  // namespace quorvel

@@ -18,7 +18,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace light_controls_test {
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
@@ -150,5 +150,5 @@ TEST(LightControlsTest, OneRowFrom800PixelsAndWrappingLinesBelow) {
   }
 }
 
-}  // namespace
+}  // namespace light_controls_test
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace preview_panel_test {
 
 constexpr Color kRed = 0xFFB13E53u;
 constexpr Color kBlue = 0xFF3B5DC9u;
@@ -110,5 +110,5 @@ TEST(PreviewPanelTest, TheChipTogglesTilingAndTheImageFollowsTheFrameInPlace) {
   shown.live.scope.grab().save(shot(QStringLiteral("preview_panel.png")));
 }
 
-}  // namespace
+}  // namespace preview_panel_test
 }  // namespace quorvel

@@ -17,7 +17,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace timeline_bar_test {
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
@@ -193,5 +193,5 @@ TEST(TimelineBarTest, TheBarLaysOutItsPartsAndIsGrabbedForALook) {
   EXPECT_EQ(qvtest::pixelAt(first, picture), QColor(0xB1, 0x3E, 0x53));
 }
 
-}  // namespace
+}  // namespace timeline_bar_test
 }  // namespace quorvel

@@ -30,7 +30,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace tool_rail_test {
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
@@ -415,5 +415,5 @@ TEST_F(ToolRailTest, TheButtonsStandAloneAtOtherSizes) {
   EXPECT_EQ(qvtest::pixelAt(bar, corner), qvtest::pixelAt(bar, QPoint(1, 1)));
 }
 
-}  // namespace
+}  // namespace tool_rail_test
 }  // namespace quorvel

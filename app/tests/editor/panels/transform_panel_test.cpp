@@ -15,7 +15,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace transform_panel_test {
 
 constexpr Color kRed = 0xFFB13E53u;
 constexpr Color kBlue = 0xFF3B5DC9u;
@@ -118,5 +118,5 @@ TEST(TransformPanelTest, ALockedLayerChangesNothingAndWarns) {
   }
 }
 
-}  // namespace
+}  // namespace transform_panel_test
 }  // namespace quorvel

@@ -18,7 +18,7 @@
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace editor_commands_test {
 
 using namespace Qt::StringLiterals;
 using C = EditorCommand;
@@ -403,5 +403,5 @@ TEST_F(EditorCommandsTest, ACommandThatCannotActOnlyClearsTheNotice) {
   EXPECT_EQ(sheets.size(), 2u);
 }
 
-}  // namespace
+}  // namespace editor_commands_test
 }  // namespace quorvel

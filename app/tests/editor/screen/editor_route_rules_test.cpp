@@ -9,7 +9,7 @@
 #include "app/src/routing/screen_ids.h"
 
 namespace quorvel {
-namespace {
+namespace editor_route_rules_test {
 
 using L = EditorLayout;
 
@@ -78,5 +78,5 @@ TEST(EditorRouteRulesTest, CanvasSettingsByLayout) {
   }
 }
 
-}  // namespace
+}  // namespace editor_route_rules_test
 }  // namespace quorvel

@@ -28,7 +28,7 @@
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
-namespace {
+namespace editor_screen_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -282,5 +282,5 @@ TEST_F(EditorScreenTest, ScreenshotOfAProjectInTheEditor) {
   EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
 }
 
-}  // namespace
+}  // namespace editor_screen_test
 }  // namespace quorvel

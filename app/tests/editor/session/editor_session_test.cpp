@@ -23,7 +23,7 @@
 #include "app/tests/support/storage_fixture.h"
 
 namespace quorvel {
-namespace {
+namespace editor_session_test {
 
 using test::await;
 using test::drainEvents;
@@ -314,5 +314,5 @@ TEST_F(EditorSessionTest, DisposeSavesTheLiveControllerAndLetsItGo) {
   }));
 }
 
-}  // namespace
+}  // namespace editor_session_test
 }  // namespace quorvel

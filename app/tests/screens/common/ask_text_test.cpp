@@ -14,7 +14,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace ask_text_test {
 
 using Answer = std::optional<QString>;
 
@@ -122,5 +122,5 @@ TEST(AskTextWithoutWindow, AnswersNothing) {
   EXPECT_EQ(answer.result(), Answer());
 }
 
-}  // namespace
+}  // namespace ask_text_test
 }  // namespace quorvel

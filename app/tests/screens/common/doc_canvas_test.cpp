@@ -18,7 +18,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace doc_canvas_test {
 
 PixelBufferPtr pictureOf(int width, int height, Color fill = 0) {
   auto buffer = std::make_shared<PixelBuffer>(width, height);
@@ -241,5 +241,5 @@ TEST_F(DocCanvasTest, AnAnimationRepaintsTheOverlayWithoutPaintingThePictureAgai
   EXPECT_EQ(canvas->pictureRenders(), renders);
 }
 
-}  // namespace
+}  // namespace doc_canvas_test
 }  // namespace quorvel

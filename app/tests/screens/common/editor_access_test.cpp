@@ -17,7 +17,7 @@
 #include "app/tests/support/startup_doubles.h"
 
 namespace quorvel {
-namespace {
+namespace editor_access_test {
 
 class EditorAccessTest : public ::testing::Test {
  protected:
@@ -64,5 +64,5 @@ TEST_F(EditorAccessTest, AScreenKeepsItsControllerAndReturnsToTheProjectsEditorR
   EXPECT_EQ(&timeline.editor(), second);
 }
 
-}  // namespace
+}  // namespace editor_access_test
 }  // namespace quorvel

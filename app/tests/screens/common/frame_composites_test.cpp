@@ -11,7 +11,7 @@
 #include "core/src/render/composite.h"
 
 namespace quorvel {
-namespace {
+namespace frame_composites_test {
 
 TEST(FrameComposites, KeepsAFrameUntilItsRevisionItsLayerViewOrTheSizeChanges) {
   std::unique_ptr<EditorController> editor = DemoDocs::create(DemoDoc::timeline);
@@ -55,5 +55,5 @@ TEST(FrameComposites, OnionWithoutOnionLayersIsThePlainComposite) {
   EXPECT_EQ(onion->pixels(), editor->onionComposite(0)->pixels());
 }
 
-}  // namespace
+}  // namespace frame_composites_test
 }  // namespace quorvel

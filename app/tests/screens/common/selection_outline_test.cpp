@@ -10,7 +10,7 @@
 #include "core/src/model/selection.h"
 
 namespace quorvel {
-namespace {
+namespace selection_outline_test {
 
 constexpr int kScale = 24;
 
@@ -54,5 +54,5 @@ TEST(SelectionOutline, AWholeUnitOfPhaseGivesTheSamePicture) {
   EXPECT_NE(ants(selection, 0), ants(selection, 0.25));
 }
 
-}  // namespace
+}  // namespace selection_outline_test
 }  // namespace quorvel

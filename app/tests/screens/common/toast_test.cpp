@@ -10,7 +10,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace toast_test {
 
 class ToastTest : public ::testing::Test {
  protected:
@@ -90,5 +90,5 @@ TEST(ToastWithoutHost, DoesNothing) {
   EXPECT_TRUE(lone.findChildren<QWidget*>().isEmpty());
 }
 
-}  // namespace
+}  // namespace toast_test
 }  // namespace quorvel

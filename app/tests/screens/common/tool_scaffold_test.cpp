@@ -22,7 +22,7 @@
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
-namespace {
+namespace tool_scaffold_test {
 
 constexpr int kPanelWidth = 360;
 
@@ -265,5 +265,5 @@ TEST(PanelControls, FitPixelsScalesWithinItsBounds) {
   }
 }
 
-}  // namespace
+}  // namespace tool_scaffold_test
 }  // namespace quorvel

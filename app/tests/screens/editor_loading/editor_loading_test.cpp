@@ -26,7 +26,7 @@
 #include "design/src/widgets/qv_progress_bar.h"
 
 namespace quorvel {
-namespace {
+namespace editor_loading_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -327,5 +327,5 @@ TEST_F(EditorLoading, ARetryDropsEverythingTheSupersededAttemptStillReports) {
   EXPECT_EQ(router->gone, QStringList{u"/main?id=p2"_s});
 }
 
-}  // namespace
+}  // namespace editor_loading_test
 }  // namespace quorvel

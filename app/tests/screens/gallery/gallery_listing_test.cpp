@@ -10,7 +10,7 @@
 #include "app/src/screens/gallery/recent_projects.h"
 
 namespace quorvel {
-namespace {
+namespace gallery_listing_test {
 
 using namespace Qt::StringLiterals;
 
@@ -103,5 +103,5 @@ TEST(GalleryListing, QuickPresetsLeadToTheNewCanvasFormWithTheirValues) {
   EXPECT_EQ(Locations::newCanvas(presets[0].query), u"/gallery/new?size=16"_s);
 }
 
-}  // namespace
+}  // namespace gallery_listing_test
 }  // namespace quorvel

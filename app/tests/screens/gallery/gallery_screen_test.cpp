@@ -37,7 +37,7 @@
 #include "design/src/widgets/qv_search_field.h"
 
 namespace quorvel {
-namespace {
+namespace gallery_screen_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -364,5 +364,5 @@ TEST(ThumbnailPictures, AreMadeOnAWorkerAtTheFittingScaleOverTheChecker) {
   EXPECT_TRUE(ThumbnailImages::render(PixelBuffer(1, 1)).size() == QSize(160, 160));
 }
 
-}  // namespace
+}  // namespace gallery_screen_test
 }  // namespace quorvel

@@ -17,7 +17,7 @@
 #include "app/src/routing/screen_ids.h"
 
 namespace quorvel {
-namespace {
+namespace library_shell_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -129,5 +129,5 @@ TEST_F(LibraryFrame, SidebarFootShowsTheLocalStatusOrTheSyncCard) {
   EXPECT_FALSE(sync->isVisible());
 }
 
-}  // namespace
+}  // namespace library_shell_test
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 #include "app/src/screens/new_canvas/new_canvas_form.h"
 
 namespace quorvel {
-namespace {
+namespace new_canvas_form_test {
 
 using namespace Qt::StringLiterals;
 
@@ -173,5 +173,5 @@ TEST(PaletteChoice, FreeSwatchesAreTheEightColoursInOrder) {
   EXPECT_EQ(PaletteChoices::palette(PaletteChoice::gameBoy)->colors().size(), 4u);
 }
 
-}  // namespace
+}  // namespace new_canvas_form_test
 }  // namespace quorvel

@@ -24,7 +24,7 @@
 #include "design/src/widgets/qv_text_field.h"
 
 namespace quorvel {
-namespace {
+namespace new_canvas_screen_test {
 
 using namespace Qt::StringLiterals;
 using test::drainEvents;
@@ -384,5 +384,5 @@ TEST_F(NewCanvasPage, FadesInOverTheGalleryWhichKeepsItsSearch) {
   EXPECT_EQ(search->text(), u"kni"_s);
 }
 
-}  // namespace
+}  // namespace new_canvas_screen_test
 }  // namespace quorvel

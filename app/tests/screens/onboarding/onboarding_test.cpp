@@ -32,7 +32,7 @@
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
-namespace {
+namespace onboarding_test {
 
 using test::drainEvents;
 
@@ -363,5 +363,5 @@ TEST_F(Onboarding, ScreenshotsOfASmallWindowWithTheThemedScrollBar) {
   delete qApp->findChild<QObject*>(QStringLiteral("quorvel-theme-styler"), Qt::FindDirectChildrenOnly);
 }
 
-}  // namespace
+}  // namespace onboarding_test
 }  // namespace quorvel

@@ -16,7 +16,7 @@
 #include <QApplication>
 
 namespace quorvel {
-namespace {
+namespace placeholder_screen_test {
 
 using namespace Qt::StringLiterals;
 
@@ -108,5 +108,5 @@ TEST_F(PlaceholderScreenTest, LooksLikeTheDesignAndNarrowsItsMarginInACompactWin
   EXPECT_TRUE(qvtest::saveGrab(compact.get(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/placeholder_gallery_compact.png")));
 }
 
-}  // namespace
+}  // namespace placeholder_screen_test
 }  // namespace quorvel

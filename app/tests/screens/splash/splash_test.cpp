@@ -24,7 +24,7 @@
 #include "design/src/widgets/qv_progress_bar.h"
 
 namespace quorvel {
-namespace {
+namespace splash_test {
 
 using test::drainEvents;
 
@@ -262,5 +262,5 @@ TEST_F(Splash, ReducedMotionDrawsTheWholeLogoFromTheFirstFrame) {
   EXPECT_EQ(router->gone, QStringList{QStringLiteral("/onboard")});
 }
 
-}  // namespace
+}  // namespace splash_test
 }  // namespace quorvel
