@@ -43,6 +43,10 @@ function(quorvel_add_test_suite name folder)
   # went to optimising and generating its many small test bodies, which run once. The libraries under
   # test keep their optimisation, so what the tests exercise is what the application runs.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # Test files are compiled eight to a unit: each alone spent most of its time on the same headers and
+  # template code. Each file keeps its cases and helpers in a namespace named after the file, so no two
+  # files clash when compiled together.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-output")
 
   if(arg_PROCESS_PER_SUITE)
