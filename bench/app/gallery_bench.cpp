@@ -77,7 +77,9 @@ std::unique_ptr<ProviderContainer> containerWithList() {
 }
 
 void settle(GalleryBody* body) {
-  while (body->recent()->thumbnails()->pending() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // The cards past the first batch are made on later turns, and their pictures after them.
+  while (body->recent()->pendingCards() > 0 || body->recent()->thumbnails()->pending() > 0)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QCoreApplication::processEvents();
 }
 

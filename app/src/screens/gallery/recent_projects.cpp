@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,11 @@ RecentProjects::~RecentProjects() = default;
 
 void RecentProjects::setProjects(const std::vector<ProjectSummary>& projects, const QDateTime& now, OpenProject onOpen,
                                  const QString& rawSearch) {
+  ++generation_;
+  projects_ = projects;
+  now_ = now;
+  onOpen_ = std::move(onOpen);
+  shown_.clear();
   if (projects.empty()) {
     noMatchText_->setText(GalleryListing::noMatchText(rawSearch));
     noMatch_->show();
@@ -74,15 +80,28 @@ void RecentProjects::setProjects(const std::vector<ProjectSummary>& projects, co
   }
   noMatch_->hide();
   grid_->show();
-  std::vector<QWidget*> shown;
-  shown.reserve(projects.size());
-  for (const ProjectSummary& project : projects) {
+  shown_.reserve(projects.size());
+  showMore();
+}
+
+void RecentProjects::showMore() {
+  int made = 0;
+  while (shown_.size() < projects_.size()) {
+    const ProjectSummary& project = projects_[shown_.size()];
     QPointer<ProjectCard>& card = cards_[project.id()];
-    if (!card) card = new ProjectCard(*thumbnails_, grid_);
-    card->setProject(project, projectMeta(project, now), [onOpen, project] { onOpen(project); });
-    shown.push_back(card);
+    if (!card) {
+      if (made == kNewCardsPerTurn) break;
+      card = new ProjectCard(*thumbnails_, grid_);
+      ++made;
+    }
+    card->setProject(project, projectMeta(project, now_), [onOpen = onOpen_, project] { onOpen(project); });
+    shown_.push_back(card);
   }
-  grid_->setCards(shown);
+  grid_->setCards(shown_);
+  if (pendingCards() == 0) return;
+  QTimer::singleShot(0, this, [this, generation = generation_] {
+    if (generation == generation_) showMore();
+  });
 }
 
 ProjectCard* RecentProjects::cardOf(const QString& projectId) const { return cards_.value(projectId); }

@@ -1,7 +1,8 @@
 #pragma once
 // The gallery's project grid under the heading "Gần đây": one ProjectCard per shown project, in columns
 // that follow the width, or the no-match text when a search hides every project. Cards are kept per
-// project id and updated in place, so typing a search does not build the grid again.
+// project id and updated in place, so typing a search does not build the grid again. New cards are made
+// a batch per event-loop turn, so the first paint of a long list waits only for the first screenful.
 
 #include <functional>
 #include <vector>
@@ -27,6 +28,9 @@ class RecentProjects : public QWidget {
  public:
   using OpenProject = std::function<void(const ProjectSummary&)>;
 
+  // New cards made in one turn: four columns of six rows fill the tallest window.
+  static constexpr int kNewCardsPerTurn = 24;
+
   explicit RecentProjects(QWidget* parent = nullptr);
   ~RecentProjects() override;
 
@@ -43,14 +47,25 @@ class RecentProjects : public QWidget {
   ProjectCard* cardOf(const QString& projectId) const;
   // The no-match text while it is shown, else empty.
   QString noMatchText() const;
+  // Projects of the last list whose cards are still to be made; 0 once the grid shows them all.
+  std::size_t pendingCards() const { return projects_.size() - shown_.size(); }
   ThumbnailImages* thumbnails() const { return thumbnails_; }
 
  private:
+  // Shows the next projects of the list, making at most kNewCardsPerTurn new cards, and asks for
+  // another turn while some are left.
+  void showMore();
+
   ThumbnailImages* thumbnails_ = nullptr;
   CardGrid* grid_ = nullptr;
   QWidget* noMatch_ = nullptr;
   QvStyledText* noMatchText_ = nullptr;
   QHash<QString, QPointer<ProjectCard>> cards_;
+  std::vector<ProjectSummary> projects_;
+  QDateTime now_;
+  OpenProject onOpen_;
+  std::vector<QWidget*> shown_;  // cards of projects_[0, shown_.size()), in order
+  quint64 generation_ = 0;       // a new list drops the turns asked for by the one before
 };
 
 }  // namespace quorvel
