@@ -6,6 +6,7 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/scope_join.h"
+#include "app/src/editor/panels/timeline_shape.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"
@@ -16,8 +17,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr double kRadius = 10;
-constexpr double kFocusRingRadius = 8;  // every pressable part of the timeline has the same ring
 constexpr double kIconSize = 22;
 constexpr double kCaptionGap = 8;
 constexpr double kDash = 4;
@@ -38,7 +37,7 @@ void paintDashedOutline(QPainter& painter, const QRectF& rect, const QColor& col
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   QPainterPath outline;
-  outline.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+  outline.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), TimelineShape::kBoxRadius, TimelineShape::kBoxRadius);
   painter.drawPath(outline);
   painter.restore();
 }
@@ -81,7 +80,7 @@ AddFrameTile::AddFrameTile(QSize tileSize, bool showLabel, QWidget* parent)
   setObjectName(QStringLiteral("add-frame"));
   face_ = new Face(this);
   setContent(face_);
-  setBorderRadius(kFocusRingRadius);
+  setBorderRadius(TimelineShape::kFocusRingRadius);
   setMinSize({44, 44});
   setSemanticLabel(QStringLiteral("Thêm khung"));
   setOnTap(scopeAction(this, [](EditorScope& scope) { scope.controller().addFrame(); }));

@@ -16,6 +16,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/frame_menu.h"
 #include "app/src/editor/panels/scope_join.h"
+#include "app/src/editor/panels/timeline_shape.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
@@ -25,8 +26,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr double kRadius = 10;
-constexpr double kFocusRingRadius = 8;  // every pressable part of the timeline has the same ring
 constexpr double kPictureRadius = 4;
 constexpr double kSelectedLine = 1.5;
 constexpr int kLabelGap = 6;
@@ -67,9 +66,9 @@ class FrameThumb::Face final : public QWidget {
       const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
       painter.setPen(QPen(QvColors::withAlpha(QvColors::accent, 0x73), kSelectedLine));
       painter.setBrush(QvColors::withAlpha(QvColors::accent, QvColors::accentTintAlpha));
-      painter.drawRoundedRect(box, kRadius - inset, kRadius - inset);
+      painter.drawRoundedRect(box, TimelineShape::kBoxRadius - inset, TimelineShape::kBoxRadius - inset);
     } else {
-      QvPainting::roundedBox(painter, rect(), kRadius, QColor(QvColors::raised), QColor(QvColors::border));
+      QvPainting::roundedBox(painter, rect(), TimelineShape::kBoxRadius, QColor(QvColors::raised), QColor(QvColors::border));
     }
     if (thumb_->showLabel_) {
       const QRect picture = pictureRect();
@@ -94,7 +93,7 @@ FrameThumb::FrameThumb(int index, QSize tileSize, bool showLabel, QWidget* paren
   setObjectName(QStringLiteral("frame-") + QString::number(index));
   setSemanticLabel(QStringLiteral("Khung ") + QString::number(index + 1));
   setSelected(false);
-  setBorderRadius(kFocusRingRadius);
+  setBorderRadius(TimelineShape::kFocusRingRadius);
   setMinSize({44, 44});
   // A secondary click opens the frame menu here; no parent may offer a menu of its own.
   setContextMenuPolicy(Qt::PreventContextMenu);

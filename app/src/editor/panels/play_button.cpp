@@ -6,6 +6,7 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/scope_join.h"
+#include "app/src/editor/panels/timeline_shape.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"
@@ -15,8 +16,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr double kRadius = 10;
-constexpr double kFocusRingRadius = 8;  // every pressable part of the timeline has the same ring
 constexpr double kIconSize = 18;
 constexpr int kPlayingLineAlpha = 0x73;  // 45 %
 
@@ -38,7 +37,7 @@ class PlayButton::Face final : public QWidget {
     const QColor fill = playing ? QvColors::withAlpha(QvColors::accent, QvColors::accentTintAlpha)
                                 : QColor(QvColors::raised);
     const QColor line = playing ? QvColors::withAlpha(QvColors::accent, kPlayingLineAlpha) : QColor(QvColors::border);
-    QvPainting::roundedBox(painter, rect(), kRadius, fill, line);
+    QvPainting::roundedBox(painter, rect(), TimelineShape::kBoxRadius, fill, line);
     QColor ink(playing ? QvColors::accent : QvColors::textStrong);
     if (!button_->isTapEnabled()) ink = QColor(QvColors::textDisabled);
     const QvIconDataPtr& icon = playing ? QvIcons::pause() : QvIcons::play();
@@ -53,7 +52,7 @@ class PlayButton::Face final : public QWidget {
 PlayButton::PlayButton(int size, QWidget* parent) : QvTapArea(parent), size_(size) {
   face_ = new Face(this);
   setContent(face_);
-  setBorderRadius(kFocusRingRadius);
+  setBorderRadius(TimelineShape::kFocusRingRadius);
   setMinSize({44, 44});
   setSemanticLabel(QStringLiteral("Phát"));
   setToggled(false);

@@ -15,6 +15,7 @@
 #include "app/src/editor/panels/frame_strip.h"
 #include "app/src/editor/panels/play_button.h"
 #include "app/src/editor/panels/scope_join.h"
+#include "app/src/editor/panels/timeline_shape.h"
 #include "app/src/editor/panels/timeline_texts.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
@@ -34,7 +35,6 @@ constexpr int kGap = 18;
 constexpr int kTextGap = 4;
 constexpr int kDividerHeight = 84;
 constexpr int kRightGap = 12;
-constexpr double kFocusRingRadius = 8;
 
 const QvTextStyle& speedStyle() {
   static const QvTextStyle style = QvType::mono13().withColor(QColor(QvColors::textStrong));
@@ -114,7 +114,7 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   link_ = new QvTapArea(speedColumn);
   link_->setObjectName(ScreenIds::navKey(ScreenIds::kTimeline));
   link_->setSemanticLabel(QStringLiteral("Mở timeline"));
-  link_->setBorderRadius(kFocusRingRadius);
+  link_->setBorderRadius(TimelineShape::kFocusRingRadius);
   link_->setMinSize({44, 44});
   auto* linkFace = new LinkFace(QStringLiteral("Mở timeline"), link_);
   link_->setContent(linkFace);
