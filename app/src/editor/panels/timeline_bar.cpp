@@ -49,6 +49,15 @@ const QvTextStyle& historyStyle() {
   return style;
 }
 
+// A column whose lines sit together in the middle of its height: stretches above and below them.
+QVBoxLayout* middleColumn(QWidget* column) {
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addStretch(1);
+  return layout;
+}
+
 // Shows text whole: the line is as wide as the text, so a column aligned to its end ends with it.
 void setWholeText(QvElidedLine* line, const QString& text, const QvTextStyle& style) {
   if (line->text() == text) return;
@@ -102,10 +111,7 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   row->addSpacing(kGap);
 
   auto* speedColumn = new QWidget(this);
-  auto* speedLayout = new QVBoxLayout(speedColumn);
-  speedLayout->setContentsMargins(0, 0, 0, 0);
-  speedLayout->setSpacing(0);
-  speedLayout->addStretch(1);
+  auto* speedLayout = middleColumn(speedColumn);
   speedLayout->addWidget(new QvSectionLabel(QStringLiteral("Hoạt ảnh"), speedColumn), 0, Qt::AlignLeft);
   speedLayout->addSpacing(kTextGap);
   speed_ = new QvElidedLine(QString(), speedStyle(), speedColumn);
@@ -135,10 +141,7 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   row->addSpacing(kRightGap);
 
   auto* stateColumn = new QWidget(this);
-  auto* stateLayout = new QVBoxLayout(stateColumn);
-  stateLayout->setContentsMargins(0, 0, 0, 0);
-  stateLayout->setSpacing(0);
-  stateLayout->addStretch(1);
+  auto* stateLayout = middleColumn(stateColumn);
   onion_ = new QvElidedLine(QString(), onionStyle(), stateColumn);
   onion_->setObjectName(QStringLiteral("timeline-onion"));
   stateLayout->addWidget(onion_, 0, Qt::AlignRight);
