@@ -66,7 +66,6 @@ RecentProjects::~RecentProjects() = default;
 
 void RecentProjects::setProjects(const std::vector<ProjectSummary>& projects, const QDateTime& now, OpenProject onOpen,
                                  const QString& rawSearch) {
-  ++generation_;
   projects_ = projects;
   now_ = now;
   onOpen_ = std::move(onOpen);
@@ -99,8 +98,11 @@ void RecentProjects::showMore() {
   }
   grid_->setCards(shown_);
   if (pendingCards() == 0) return;
-  QTimer::singleShot(0, this, [this, generation = generation_] {
-    if (generation == generation_) showMore();
+  if (turnAsked_) return;  // the turn already asked for carries on with whatever list is current then
+  turnAsked_ = true;
+  QTimer::singleShot(0, this, [this] {
+    turnAsked_ = false;
+    if (pendingCards() > 0) showMore();
   });
 }
 

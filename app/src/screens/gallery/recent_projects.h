@@ -65,7 +65,7 @@ class RecentProjects : public QWidget {
   QDateTime now_;
   OpenProject onOpen_;
   std::vector<QWidget*> shown_;  // cards of projects_[0, shown_.size()), in order
-  quint64 generation_ = 0;       // a new list drops the turns asked for by the one before
+  bool turnAsked_ = false;       // at most one later turn is asked for at a time
 };
 
 }  // namespace quorvel
