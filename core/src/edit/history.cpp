@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/history_commands.h"
 
 namespace quorvel {

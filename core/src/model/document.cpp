@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "core/src/render/composite.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/structure_edit.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/transform.h"
 
 namespace quorvel {

@@ -8,7 +8,7 @@
 #include "core/src/render/composite.h"
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/history.h"
 #include "core/src/edit/transform.h"
 

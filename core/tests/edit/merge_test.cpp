@@ -13,7 +13,7 @@
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
 #include "core/tests/support/document_checks.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/history.h"
 #include "core/src/model/selection.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/history.h"
 
 namespace quorvel {

@@ -13,7 +13,7 @@
 
 #include "core/src/render/composite.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace composite_cache_test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/history.h"
 #include "core/src/edit/motion_presets.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/src/editor/controller/editor_controller.h"
 #include "core/src/render/composite.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include "app/src/data/samples/sample_images.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace samples_test {

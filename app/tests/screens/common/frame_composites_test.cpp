@@ -7,7 +7,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/demo_doc.h"
 #include "app/src/screens/common/frame_composites.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/render/composite.h"
 
 namespace quorvel {

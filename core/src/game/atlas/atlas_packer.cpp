@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/unicode.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/unicode.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/src/game/tiles/tile_hash.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

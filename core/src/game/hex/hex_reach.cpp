@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 
 #include "core/src/io/png.h"
 #include "core/src/io/zip.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/decimal.h"
 #include "core/src/util/json.h"
 

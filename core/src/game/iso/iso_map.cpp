@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/src/game/iso/iso_projection.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/game/tiles/tiled_json.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

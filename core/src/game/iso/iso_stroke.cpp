@@ -1,6 +1,6 @@
 #include "core/src/game/iso/iso_stroke.h"
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

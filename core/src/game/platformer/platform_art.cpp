@@ -9,7 +9,7 @@
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/game/tiles/tile_hash.h"
 #include "core/src/game/tiles/tile_raster.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

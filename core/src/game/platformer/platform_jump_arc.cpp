@@ -5,7 +5,7 @@
 
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/game/platformer/platformer.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

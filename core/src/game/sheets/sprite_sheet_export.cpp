@@ -6,7 +6,7 @@
 
 #include "core/src/render/composite.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/gif.h"
 #include "core/src/io/png.h"
 #include "core/src/io/zip.h"

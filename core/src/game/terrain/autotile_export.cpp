@@ -3,7 +3,7 @@
 #include "core/src/game/terrain/autotile.h"
 #include "core/src/game/terrain/terrain_art.h"
 #include "core/src/game/tiles/tiled_json.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

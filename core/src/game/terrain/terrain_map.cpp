@@ -6,7 +6,7 @@
 #include "core/src/game/terrain/autotile.h"
 #include "core/src/game/terrain/terrain_art.h"
 #include "core/src/game/tiles/tile_hash.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

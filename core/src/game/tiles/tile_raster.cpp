@@ -6,7 +6,7 @@
 
 #include "core/src/game/tiles/pixel_rect.h"
 #include "core/src/game/tiles/tile_draw.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/rgba.h"
 
 namespace quorvel {

@@ -1,6 +1,6 @@
 #include "core/src/game/tiles/tiled_export.h"
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 #include "core/src/game/tiles/tiled_json.h"
 #include "core/src/util/json.h"

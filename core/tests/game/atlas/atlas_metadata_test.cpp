@@ -9,7 +9,7 @@
 
 #include "core/src/game/atlas/atlas_metadata_writers.h"
 #include "core/src/game/atlas/atlas_packer.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 #include "core/tests/support/atlas_frames.h"
 

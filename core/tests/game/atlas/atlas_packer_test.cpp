@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/game/atlas/atlas_packer.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/paint_checks.h"
 
 namespace quorvel {

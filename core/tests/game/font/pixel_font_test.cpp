@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/src/io/png.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/command_runner.h"
 #include "core/tests/support/export_checks.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace viet_text_test {

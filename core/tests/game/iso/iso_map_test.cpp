@@ -9,7 +9,7 @@
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/game/iso/iso_stroke.h"
 #include "core/src/game/tiles/tile_raster.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 #include "core/tests/support/fixture_text.h"
 

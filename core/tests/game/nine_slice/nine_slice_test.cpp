@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/game/nine_slice/nine_slice.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 #include "core/tests/support/paint_checks.h"
 

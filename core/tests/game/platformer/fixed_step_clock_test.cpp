@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/src/game/platformer/fixed_step_clock.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace fixed_step_clock_test {

@@ -11,7 +11,7 @@
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/game/tiles/tile_raster.h"
 #include "core/src/io/png.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

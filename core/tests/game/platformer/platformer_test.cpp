@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/src/game/platformer/platformer.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace platformer_test {

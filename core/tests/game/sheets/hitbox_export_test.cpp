@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 #include "core/tests/support/export_checks.h"
 #include "core/src/game/sheets/hitbox_export.h"

@@ -9,7 +9,7 @@
 
 #include "core/src/render/composite.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/export_checks.h"
 #include "core/src/game/sheets/parts_rig.h"
 

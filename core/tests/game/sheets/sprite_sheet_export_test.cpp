@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/game/sheets/sprite_sheet_export.h"
 #include "core/src/io/png.h"
 #include "core/src/io/zip.h"

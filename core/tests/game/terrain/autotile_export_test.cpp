@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/src/game/terrain/autotile_export.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 #include "core/tests/support/fixture_text.h"
 #include "core/tests/support/export_checks.h"

@@ -8,7 +8,7 @@
 #include "core/src/game/terrain/autotile.h"
 #include "core/src/game/terrain/terrain_art.h"
 #include "core/src/game/terrain/terrain_map.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/export_checks.h"
 
 namespace quorvel {

@@ -9,7 +9,7 @@
 
 #include "core/src/game/tiles/tile_draw.h"
 #include "core/src/game/tiles/tile_raster.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/color_names.h"
 #include "core/tests/support/export_checks.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 #include "core/src/game/tiles/tiled_export.h"
 #include "core/src/util/json.h"

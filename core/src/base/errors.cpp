@@ -1,4 +1,4 @@
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 
