@@ -1,4 +1,4 @@
-#include "core/src/color/color_map.h"
+#include "core/src/model/color_map.h"
 
 namespace quorvel {
 
