@@ -3,7 +3,7 @@
 #include "core/src/render/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/edit/painter.h"
-#include "core/src/edit/region.h"
+#include "core/src/model/region.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/src/base/errors.h"
-#include "core/src/edit/region.h"
+#include "core/src/model/region.h"
 
 namespace quorvel {
 

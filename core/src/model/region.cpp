@@ -1,4 +1,4 @@
-#include "core/src/edit/region.h"
+#include "core/src/model/region.h"
 
 namespace quorvel {
 
