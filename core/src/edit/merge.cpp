@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
 #include "core/src/model/selection.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/base/errors.h"
 #include "core/src/model/structure_edit.h"
 

@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
 

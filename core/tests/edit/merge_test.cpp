@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
 #include "core/tests/support/document_checks.h"

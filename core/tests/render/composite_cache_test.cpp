@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/samples/sample_images.h"
 #include "app/src/data/samples/sample_sprites.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
 #include "core/src/io/gif.h"

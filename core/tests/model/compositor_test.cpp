@@ -1,4 +1,4 @@
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 
 #include <gtest/gtest.h>
 
