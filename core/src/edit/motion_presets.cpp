@@ -6,7 +6,7 @@
 
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 #include "core/src/util/enum_table.h"
 #include "core/src/util/unicode.h"
 

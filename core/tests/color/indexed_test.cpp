@@ -7,7 +7,7 @@
 #include "core/src/color/color.h"
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 #include "core/src/color/indexed.h"
 
 namespace quorvel {

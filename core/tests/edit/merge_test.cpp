@@ -14,7 +14,7 @@
 #include "core/src/model/document.h"
 #include "core/tests/support/document_checks.h"
 #include "core/src/base/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 #include "core/src/model/selection.h"
 
 namespace quorvel {

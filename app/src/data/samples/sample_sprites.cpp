@@ -4,7 +4,7 @@
 
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 #include "core/src/edit/motion_presets.h"
 
 namespace quorvel {

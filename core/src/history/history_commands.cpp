@@ -1,4 +1,4 @@
-#include "core/src/edit/history_commands.h"
+#include "core/src/history/history_commands.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
-#include "core/src/edit/history_commands.h"
+#include "core/src/history/history_commands.h"
 #include "core/src/edit/layer_ops.h"
 
 namespace quorvel {

@@ -1,11 +1,11 @@
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 
 #include <unordered_map>
 #include <utility>
 
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
-#include "core/src/edit/history_commands.h"
+#include "core/src/history/history_commands.h"
 
 namespace quorvel {
 

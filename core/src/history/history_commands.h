@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/model/document.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 
 namespace quorvel {
 
