@@ -11,6 +11,7 @@
 #include "core/src/model/document.h"
 #include "core/src/base/errors.h"
 #include "core/src/history/history_commands.h"
+#include "core/src/edit/canvas_transform.h"
 #include "core/src/edit/layer_ops.h"
 
 namespace quorvel {
@@ -427,7 +428,7 @@ void runRandomEdits(unsigned seed, std::vector<int>& recordedKinds) {
           LayerOps::transform(doc, history, leaf, static_cast<LayerTransform>(pick(4)), colour, {0, frame});
           break;
         case 13: LayerOps::grabRegion(doc, history, frame, x, y, leaf); break;
-        case 14: history.editStructure(doc, "Lật", [&] { doc.transformCanvas(doc.width, doc.height); }); break;
+        case 14: history.editStructure(doc, "Lật", [&] { transformCanvas(doc, doc.width, doc.height); }); break;
         case 15:
           history.editMeta(doc, "Khung", [&] {
             doc.frames[static_cast<std::size_t>(frame)]->durationMs = 50 + pick(4) * 25;

@@ -1,15 +1,19 @@
+#include "core/src/edit/canvas_transform.h"
+
 #include <map>
 #include <string>
 #include <tuple>
 
-#include "core/src/model/document.h"
 #include "core/src/base/errors.h"
 #include "core/src/edit/transform.h"
+#include "core/src/model/document.h"
 
 namespace quorvel {
 
-void PixelDocument::transformCanvas(int newWidth, int newHeight) {
-  checkSize(newWidth, newHeight);
+void transformCanvas(PixelDocument& document, int newWidth, int newHeight) {
+  detail::DocumentInternals::checkSize(newWidth, newHeight);
+  const int width = document.width;
+  const int height = document.height;
   // Any other size would leave cels that no longer match the canvas, and a project that cannot be
   // read back.
   if (newWidth != width || newHeight != height) {
@@ -20,8 +24,8 @@ void PixelDocument::transformCanvas(int newWidth, int newHeight) {
   // Cels that share both buffer and offset share the mirrored result, so links survive.
   std::map<std::tuple<PixelBufferPtr, int, int>, PixelBufferPtr> mirrored;
   CelTable table;
-  table.reserve(cels.size());
-  for (const CelRow& row : cels) {
+  table.reserve(document.cels.size());
+  for (const CelRow& row : document.cels) {
     CelRow out;
     out.reserve(row.size());
     for (const CelPtr& c : row) {
@@ -39,7 +43,7 @@ void PixelDocument::transformCanvas(int newWidth, int newHeight) {
     }
     table.push_back(std::move(out));
   }
-  cels = std::move(table);
+  document.cels = std::move(table);
 }
 
 }  // namespace quorvel
