@@ -76,12 +76,12 @@ std::vector<ExportFile> PartsExporter::exportParts(const PixelDocument& document
   std::vector<ExportFile> files;
   for (const Part& part : parts) files.push_back(ExportFile{imageName(baseName, part), Png::encode(*part.sheet)});
   files.push_back(
-      detail::textFile(baseName + ".parts.json", partsJson(document, parts, frameList, runs, baseName, options.scale)));
+      textFile(baseName + ".parts.json", partsJson(document, parts, frameList, runs, baseName, options.scale)));
   if (meta == EngineMeta::unity) {
     files.push_back(
-        detail::textFile(baseName + "_unity.json", unityJson(document, parts, frameList, runs, baseName, options.scale)));
+        textFile(baseName + "_unity.json", unityJson(document, parts, frameList, runs, baseName, options.scale)));
   } else if (meta == EngineMeta::godot) {
-    files.push_back(detail::textFile(baseName + ".tscn", godotScene(document, parts, frameList, runs, baseName)));
+    files.push_back(textFile(baseName + ".tscn", godotScene(document, parts, frameList, runs, baseName)));
   }
   return files;
 }

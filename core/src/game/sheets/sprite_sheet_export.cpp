@@ -132,10 +132,6 @@ Color detail::over(Color color, Color background) {
   return 0xFF000000u | channel(16) | channel(8) | channel(0);
 }
 
-ExportFile detail::textFile(const std::string& name, const std::string& text) {
-  return ExportFile{name, Bytes(text.begin(), text.end())};
-}
-
 std::string detail::shortDecimal(double value) {
   std::string text = fixedDecimal(value, 4);
   while (!text.empty() && text.back() == '0') text.pop_back();
@@ -248,13 +244,13 @@ std::vector<ExportFile> Exporter::exportSheet(const PixelDocument& document, con
     case EngineMeta::none:
       break;
     case EngineMeta::unity:
-      files.push_back(detail::textFile(baseName + ".json", unityJson(sheet, runs, imageName, baseName)));
+      files.push_back(textFile(baseName + ".json", unityJson(sheet, runs, imageName, baseName)));
       break;
     case EngineMeta::godot:
-      files.push_back(detail::textFile(baseName + ".tres", godotSpriteFrames(sheet, runs, imageName)));
+      files.push_back(textFile(baseName + ".tres", godotSpriteFrames(sheet, runs, imageName)));
       break;
     case EngineMeta::phaser:
-      files.push_back(detail::textFile(baseName + ".json", phaserJson(sheet, runs, imageName, baseName)));
+      files.push_back(textFile(baseName + ".json", phaserJson(sheet, runs, imageName, baseName)));
       break;
   }
   return files;

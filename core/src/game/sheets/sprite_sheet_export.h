@@ -87,7 +87,6 @@ namespace detail {
 std::vector<int> exportFrameList(const PixelDocument& document);
 // The colour laid over the background: opaque unchanged, transparent gives the background, else an opaque mix.
 Color over(Color color, Color background);
-ExportFile textFile(const std::string& name, const std::string& text);
 // Four decimals (halves away from zero), trailing zeros dropped, at least one decimal: 8 -> "8.0".
 std::string shortDecimal(double value);
 // A text for a quoted Godot resource string: every backslash doubled, then every double quote escaped,
