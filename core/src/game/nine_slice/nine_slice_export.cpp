@@ -5,12 +5,6 @@
 
 namespace quorvel {
 
-namespace {
-
-Bytes utf8Bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-}  // namespace
-
 Json NineSliceExport::sliceJson(const std::string& name, const NineSlice& slice, NineSliceMode mode, int width,
                                 int height) {
   Json out = Json::object();
@@ -32,14 +26,24 @@ Json NineSliceExport::sliceJson(const std::string& name, const NineSlice& slice,
   return out;
 }
 
+std::vector<ExportFile> NineSliceExport::exportFiles(const std::string& name, const PixelBuffer& image,
+                                                     const NineSlice& slice, NineSliceMode mode) {
+  return {
+      {name + ".png", Png::encode(image)},
+      textFile(name + ".slice.json", writeJson(sliceJson(name, slice, mode, image.width(), image.height())) + "\n"),
+      textFile(name + "_godot.txt", slice.godot(mode) + "\n"),
+      textFile(name + "_unity.txt", slice.unity(mode) + "\n"),
+  };
+}
+
 std::vector<ZipEntry> NineSliceExport::entries(const std::string& name, const PixelBuffer& image,
                                                const NineSlice& slice, NineSliceMode mode) {
-  return {
-      {name + ".png", Png::encode(image), false},
-      {name + ".slice.json", utf8Bytes(writeJson(sliceJson(name, slice, mode, image.width(), image.height())) + "\n")},
-      {name + "_godot.txt", utf8Bytes(slice.godot(mode) + "\n")},
-      {name + "_unity.txt", utf8Bytes(slice.unity(mode) + "\n")},
-  };
+  std::vector<ZipEntry> out;
+  for (ExportFile& file : exportFiles(name, image, slice, mode)) {
+    const bool png = file.name.ends_with(".png");  // deflated already: stored as it is
+    out.push_back({std::move(file.name), std::move(file.bytes), !png});
+  }
+  return out;
 }
 
 std::string NineSliceExport::fileName(const std::string& name) { return name + "_9slice.zip"; }
