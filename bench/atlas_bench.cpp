@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/game/atlas_packer.h"
+#include "core/src/game/atlas/atlas_packer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 
 namespace {

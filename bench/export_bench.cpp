@@ -11,7 +11,7 @@
 
 #include "bench/art_content.h"
 #include "core/src/model/document.h"
-#include "core/src/game/parts_rig.h"
+#include "core/src/game/sheets/parts_rig.h"
 #include "core/src/io/png.h"
 
 namespace {

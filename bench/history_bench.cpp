@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/src/model/document.h"
-#include "core/src/edit/history.h"
-#include "core/src/edit/history_commands.h"
+#include "core/src/history/history.h"
+#include "core/src/history/history_commands.h"
 
 namespace quorvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/src/data/import/image_decoder.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "fuzz/app_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

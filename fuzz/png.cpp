@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 
 namespace {

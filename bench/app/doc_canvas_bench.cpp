@@ -19,7 +19,7 @@
 #include "bench/art_content.h"
 #include "core/src/model/document.h"
 #include "core/src/model/selection.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "bench/app/ui_timing.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/render/composite_cache.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 // Malformed path data: the message, the text that was read and the index where reading failed.
 class QvPathFormatError : public quorvel::FormatError {

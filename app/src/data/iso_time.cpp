@@ -1,6 +1,6 @@
 #include "app/src/data/iso_time.h"
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

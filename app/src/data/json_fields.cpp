@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel::json {

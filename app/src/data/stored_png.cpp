@@ -4,7 +4,7 @@
 
 #include "app/src/async/regular_file.h"
 #include "core/src/io/png.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

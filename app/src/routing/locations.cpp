@@ -6,7 +6,7 @@
 #include "app/src/routing/route_table.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/src/routing/screen_ids.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

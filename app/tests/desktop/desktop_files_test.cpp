@@ -10,7 +10,7 @@
 #include "app/src/desktop/palette_file.h"
 #include "app/src/desktop/qvl_file_names.h"
 #include "app/src/desktop/window_channel.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/palette_io.h"
 #include "app/tests/support/event_loop.h"
 

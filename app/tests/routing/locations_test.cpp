@@ -10,7 +10,7 @@
 #include "app/src/routing/screen_builders.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace locations_test {

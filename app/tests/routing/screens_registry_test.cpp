@@ -3,7 +3,7 @@
 
 #include <QSet>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "app/src/routing/screens.h"
 
 namespace quorvel {

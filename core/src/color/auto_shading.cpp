@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "core/src/color/color.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 #include "core/src/model/selection.h"
 
 namespace quorvel {

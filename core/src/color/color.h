@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/color/color_map.h"
+#include "core/src/model/color_map.h"
 #include "core/src/model/rgba.h"
 
 namespace quorvel {

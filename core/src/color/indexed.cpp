@@ -6,8 +6,8 @@
 
 #include "core/src/color/color.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/color/color_map.h"
+#include "core/src/model/color_map.h"
 #include "core/src/model/palette.h"
 #include "core/src/model/pixel_buffer.h"
 

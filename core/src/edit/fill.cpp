@@ -1,9 +1,9 @@
 #include "core/src/edit/fill.h"
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/edit/painter.h"
-#include "core/src/edit/region.h"
+#include "core/src/model/region.h"
 
 namespace quorvel {
 

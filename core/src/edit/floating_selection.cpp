@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/transform.h"
 
 namespace quorvel {

@@ -6,9 +6,9 @@
 #include <unordered_set>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
-#include "core/src/edit/region.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
+#include "core/src/model/region.h"
 #include "core/src/edit/transform.h"
 #include "core/src/util/enum_table.h"
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <utility>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/selection.h"
 #include "core/src/model/structure_edit.h"
 

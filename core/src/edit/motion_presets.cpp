@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
 #include "core/src/util/enum_table.h"
 #include "core/src/util/unicode.h"
 

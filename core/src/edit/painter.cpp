@@ -5,7 +5,7 @@
 
 #include "core/src/color/auto_shading.h"
 #include "core/src/color/color.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/selection.h"
 
 namespace quorvel {

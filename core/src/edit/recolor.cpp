@@ -2,7 +2,7 @@
 
 #include "core/src/color/color.h"
 #include "core/src/model/document.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 
 namespace quorvel {
 

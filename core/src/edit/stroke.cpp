@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/geometry.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/src/color/color.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unicode/utf8.h>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/palette_readers.h"
 #include "core/src/io/png.h"
 #include "core/src/util/enum_table.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/src/color/color_map.h"
+#include "core/src/model/color_map.h"
 #include "core/src/util/json_fwd.h"
 
 namespace quorvel {

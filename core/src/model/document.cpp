@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/src/render/composite.h"
-#include "core/src/model/errors.h"
+#include "core/src/model/composite.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/structure_edit.h"
 
 namespace quorvel {

@@ -203,12 +203,6 @@ class PixelDocument {
   // |dx| up to the width and |dy| up to the height: RangeError "Offset (dx, dy) outside ±WxH" otherwise.
   void setCelOffset(int frame, int leaf, int dx, int dy);
 
-  // Mirrors every cel left to right, baking cel offsets into new canvas-size buffers (cels sharing a
-  // buffer and offset share the result; every cel ends at offset (0, 0)). Existing buffers are not
-  // written. The size must be the current canvas size: a side outside 1..512 is a RangeError ("width",
-  // "height"), any other size an ArgumentError, since cels would no longer match the canvas.
-  void transformCanvas(int width, int height);
-
   // ---- Colour modes; defined beside the indexed colour operations.
 
   // Replaces every distinct cel buffer by a new copy quantised to the palette (cels that shared a buffer
@@ -279,7 +273,7 @@ class PixelDocument {
 namespace detail {
 
 // What the structural edits share, for the edits that live beside other areas (merging and grouping,
-// the history's structure steps, the project reader). An edit of the tree goes through a StructureEdit
+// the history's structure steps, the canvas transform, the project reader). An edit of the tree goes through a StructureEdit
 // (structure_edit.h), which keeps every cel with its layer; reindex serves code that replaces the tree
 // and the cel table wholesale.
 class DocumentInternals {

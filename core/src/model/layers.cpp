@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

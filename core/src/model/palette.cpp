@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

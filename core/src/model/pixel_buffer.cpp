@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/pixel_memory.h"
 
 namespace quorvel {

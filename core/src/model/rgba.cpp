@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

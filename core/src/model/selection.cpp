@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/src/model/errors.h"
-#include "core/src/edit/region.h"
+#include "core/src/base/errors.h"
+#include "core/src/model/region.h"
 
 namespace quorvel {
 

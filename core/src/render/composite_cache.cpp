@@ -8,9 +8,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/deflate.h"
 #include "core/src/io/gif.h"
 

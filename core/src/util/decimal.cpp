@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

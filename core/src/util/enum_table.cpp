@@ -1,6 +1,6 @@
 #include "core/src/util/enum_table.h"
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel::detail {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 #include "core/src/util/json_depth.h"
 

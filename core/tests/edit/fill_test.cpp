@@ -6,7 +6,7 @@
 
 #include "core/src/color/color.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/fill.h"
 #include "core/tests/support/paint_checks.h"
 #include "core/src/model/selection.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/src/edit/clipboard.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/transform.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/edit/geometry.h"
 
 namespace quorvel {

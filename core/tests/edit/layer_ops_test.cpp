@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
+#include "core/src/edit/canvas_transform.h"
 #include "core/src/edit/transform.h"
 
 namespace quorvel {
@@ -242,7 +243,7 @@ TEST(LayerOps, TransformCanvasMirrorsEveryCelAndBakesOffsets) {
   for (const auto& b : old) oldPixels.push_back(b->pixels());
 
   History history;
-  ASSERT_TRUE(history.editStructure(doc, "Lật canvas", [&] { doc.transformCanvas(6, 2); }));
+  ASSERT_TRUE(history.editStructure(doc, "Lật canvas", [&] { transformCanvas(doc, 6, 2); }));
   for (int f = 0; f < 3; ++f) {
     EXPECT_EQ(doc.composite(f)->pixels(), mirrored[static_cast<std::size_t>(f)]) << "frame " << f;
     for (int leaf = 0; leaf < 2; ++leaf) {
@@ -271,7 +272,7 @@ TEST(LayerOps, TransformCanvasRefusesAnotherSize) {
   for (const Case& c : {Case{0, 4, "RangeError (width): Invalid value: Not in inclusive range 1..512: 0"},
                         Case{6, 513, "RangeError (height): Invalid value: Not in inclusive range 1..512: 513"}}) {
     try {
-      doc.transformCanvas(c.w, c.h);
+      transformCanvas(doc, c.w, c.h);
       ADD_FAILURE() << c.text;
     } catch (const RangeError& e) {
       EXPECT_STREQ(e.what(), c.text);
@@ -279,7 +280,7 @@ TEST(LayerOps, TransformCanvasRefusesAnotherSize) {
   }
   for (auto [w, h] : std::vector<std::pair<int, int>>{{7, 4}, {6, 3}, {512, 512}}) {
     try {
-      doc.transformCanvas(w, h);
+      transformCanvas(doc, w, h);
       ADD_FAILURE() << w << "x" << h;
     } catch (const ArgumentError& e) {
       EXPECT_EQ(std::string(e.what()), "Canvas transform must keep the canvas size 6x4, not " + std::to_string(w) +

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
 #include "core/tests/support/document_checks.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
 #include "core/src/model/selection.h"
 
 namespace quorvel {

@@ -11,8 +11,8 @@
 
 #include "core/tests/support/doc_state.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
 
 namespace quorvel {
 namespace motion_presets_test {

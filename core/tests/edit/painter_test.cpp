@@ -7,7 +7,7 @@
 
 #include "core/src/color/auto_shading.h"
 #include "core/src/color/color.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/paint_checks.h"
 #include "core/src/edit/painter.h"
 #include "core/src/model/selection.h"

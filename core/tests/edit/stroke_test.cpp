@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/src/color/color.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/tests/support/paint_checks.h"
 #include "core/src/model/selection.h"
 #include "core/src/edit/stroke.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace transform_test {

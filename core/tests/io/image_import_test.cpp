@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/image_import.h"
 
 namespace quorvel {

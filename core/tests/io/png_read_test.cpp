@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 
 namespace quorvel {

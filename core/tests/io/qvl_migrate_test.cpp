@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
 #include "core/src/io/zip.h"

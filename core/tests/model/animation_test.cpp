@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "core/src/model/animation.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/src/model/color_variant.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/tests/support/document_checks.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace document_test {

@@ -7,7 +7,7 @@
 
 #include "core/src/model/document.h"
 #include "core/tests/support/document_checks.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace frames_test {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/lighting.h"
 #include "core/src/util/json.h"
 

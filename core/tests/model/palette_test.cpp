@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/palette.h"
 #include "core/src/util/json.h"
 

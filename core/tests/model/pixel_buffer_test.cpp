@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/tests/support/color_names.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/rgba.h"
 
 namespace quorvel {

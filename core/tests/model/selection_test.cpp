@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace selection_test {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace composite_cache_test {

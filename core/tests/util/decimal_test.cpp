@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/decimal.h"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace enum_table_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/unicode.h"
 
 namespace quorvel {

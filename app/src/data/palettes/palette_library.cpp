@@ -5,7 +5,7 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/palette_store.h"
 #include "app/src/data/store_providers.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

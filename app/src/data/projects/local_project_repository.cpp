@@ -12,7 +12,7 @@
 #include "app/src/data/projects/project_index.h"
 #include "app/src/data/projects/project_library_loader.h"
 #include "app/src/data/stored_json.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "app/src/data/projects/project_errors.h"
 
 #include "app/src/async/async_value.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

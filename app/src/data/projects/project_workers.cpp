@@ -1,7 +1,7 @@
 #include "app/src/data/projects/project_workers.h"
 
 #include "app/src/async/background.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/thumbnail.h"
 #include "core/src/io/png.h"

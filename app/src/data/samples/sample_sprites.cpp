@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
-#include "core/src/edit/history.h"
+#include "core/src/base/errors.h"
+#include "core/src/history/history.h"
 #include "core/src/edit/motion_presets.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "app/src/async/regular_file.h"
 #include "app/src/data/stored_json.h"
 #include "app/src/data/stored_png.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
 #include "core/src/util/json.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/src/data/iso_time.h"
-#include "core/src/model/errors.h"
-#include "core/src/render/composite.h"
+#include "core/src/base/errors.h"
+#include "core/src/model/composite.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

@@ -15,7 +15,7 @@
 #include "core/src/edit/paint_options.h"
 #include "core/src/model/document.h"
 #include "core/src/model/selection.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "design/src/qv_colors.h"
 
 namespace quorvel {

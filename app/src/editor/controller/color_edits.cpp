@@ -9,7 +9,7 @@
 #include "core/src/color/color.h"
 #include "core/src/color/indexed.h"
 #include "core/src/edit/recolor.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace {

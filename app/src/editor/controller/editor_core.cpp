@@ -6,7 +6,7 @@
 #include "app/src/editor/controller/editor_saving.h"
 #include "app/src/editor/controller/editor_undo.h"
 #include "app/src/editor/controller/stroke_tools.h"
-#include "core/src/edit/history_commands.h"
+#include "core/src/history/history_commands.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/src/editor/controller/view_state.h"
-#include "core/src/edit/history.h"
+#include "core/src/history/history.h"
 
 namespace quorvel {
 

@@ -9,7 +9,7 @@
 #include "app/src/editor/controller/editor_undo.h"
 #include "core/src/color/color.h"
 #include "core/src/color/indexed.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

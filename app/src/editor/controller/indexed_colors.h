@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "app/src/editor/controller/editor_part.h"
-#include "core/src/color/color_map.h"
+#include "core/src/model/color_map.h"
 #include "core/src/model/document.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include "app/src/editor/controller/editor_undo.h"
 #include "app/src/editor/controller/layer_error_text.h"
 #include "app/src/editor/controller/layer_picking.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

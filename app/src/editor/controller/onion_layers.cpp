@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "app/src/editor/controller/editor_core.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 
 namespace quorvel {
 

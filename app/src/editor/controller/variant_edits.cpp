@@ -3,7 +3,7 @@
 #include "app/src/editor/controller/editor_core.h"
 #include "app/src/editor/controller/indexed_colors.h"
 #include "core/src/color/indexed.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 
 namespace quorvel {
 

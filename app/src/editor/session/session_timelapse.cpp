@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/src/async/background.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 
 namespace quorvel {
 

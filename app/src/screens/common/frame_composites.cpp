@@ -1,8 +1,8 @@
 #include "app/src/screens/common/frame_composites.h"
 
 #include "app/src/editor/controller/editor_controller.h"
-#include "core/src/render/composite.h"
-#include "core/src/model/errors.h"
+#include "core/src/model/composite.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/src/data/import/image_decoder.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/png.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "app/src/data/import/project_import.h"
 #include "app/src/data/projects/project_repository.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/qvl.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"

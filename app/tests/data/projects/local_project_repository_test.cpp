@@ -12,7 +12,7 @@
 #include "app/src/async/async_value.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_ids.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/qvl.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/project_store_fixture.h"

@@ -8,7 +8,7 @@
 #include "app/src/data/projects/project_names.h"
 #include "app/src/data/projects/project_summary.h"
 #include "app/src/data/projects/thumbnail.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/samples/sample_images.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "core/src/model/document.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace samples_test {

@@ -9,7 +9,7 @@
 #include "app/src/data/versions/local_version_store.h"
 #include "app/src/data/versions/memory_version_store.h"
 #include "app/src/data/store_providers.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/io/deflate.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"

@@ -5,7 +5,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/layer_tree_fixture.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 
 namespace quorvel {
 namespace layer_picking_test {

@@ -9,7 +9,7 @@
 #include "app/src/editor/controller/layer_error_text.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/layer_tree_fixture.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/selection.h"
 
 namespace quorvel {

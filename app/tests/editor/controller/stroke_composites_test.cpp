@@ -8,7 +8,7 @@
 
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/tests/support/editor_controller_fixture.h"
-#include "core/src/render/composite.h"
+#include "core/src/model/composite.h"
 #include "core/src/render/composite_cache.h"
 
 namespace quorvel {

@@ -7,8 +7,8 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/demo_doc.h"
 #include "app/src/screens/common/frame_composites.h"
-#include "core/src/model/errors.h"
-#include "core/src/render/composite.h"
+#include "core/src/base/errors.h"
+#include "core/src/model/composite.h"
 
 namespace quorvel {
 namespace frame_composites_test {
