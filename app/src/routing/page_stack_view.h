@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "app/src/routing/route_table.h"
-#include "app/src/routing/screen_builders.h"
+#include "app/src/routing/screen_builder.h"
 
 class QVariantAnimation;
 

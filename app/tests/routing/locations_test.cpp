@@ -7,7 +7,7 @@
 
 #include "app/src/routing/locations.h"
 #include "app/src/routing/route_table.h"
-#include "app/src/routing/screen_builders.h"
+#include "app/src/routing/screen_builder.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
 #include "core/src/model/errors.h"

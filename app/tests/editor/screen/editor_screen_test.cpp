@@ -22,7 +22,7 @@
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/fold_open/fold_open_screen.h"
+#include "app/src/editor/screen/fold_open_screen.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_tap_area.h"

@@ -15,7 +15,7 @@
 #include "app/src/screens/editor_loading/failure_card.h"
 #include "app/src/screens/editor_loading/loading_card.h"
 #include "app/src/screens/editor_loading/loading_spinner.h"
-#include "app/src/routing/screen_builders.h"
+#include "app/src/routing/screen_builder.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/util/file_size_label.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
