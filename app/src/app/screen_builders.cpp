@@ -1,14 +1,11 @@
 #include "app/src/routing/screen_builder.h"
 
 #include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screens.h"
+#include "app/src/routing/editor_routes.h"
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/editor/screen/android_tab_screen.h"
-#include "app/src/editor/screen/desktop_screen.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
-#include "app/src/editor/screen/fold_cover_screen.h"
-#include "app/src/editor/screen/fold_open_screen.h"
-#include "app/src/editor/screen/fold_tabletop_screen.h"
 #include "app/src/screens/gallery/empty_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
@@ -20,12 +17,14 @@ namespace quorvel {
 
 namespace {
 
-// An editor route: the screen takes the project of query "id" (and its forced layout); entering the same
-// route with another "id" gives the shown screen the new project instead of building a new page.
-template <class Screen, class... Forced>
-ScreenBuilder editorScreenBuilder(Forced... forced) {
-  return {[=](ProviderContainer& container, const RouteState& state) -> QWidget* {
-            return new Screen(container, projectIdOf(state), forced...);
+// An editor route: the screen takes its row of the editor-route table and the project of query "id";
+// entering the same route with another "id" gives the shown screen the new project instead of building a
+// new page.
+template <class Screen>
+ScreenBuilder editorScreenBuilder(const QString& screenId) {
+  const EditorRoute route = EditorRoutes::of(screenId);
+  return {[route](ProviderContainer& container, const RouteState& state) -> QWidget* {
+            return new Screen(container, route, projectIdOf(state));
           },
           [](QWidget* screen, const RouteState& state) {
             if (auto* editor = dynamic_cast<EditorScreen*>(screen)) editor->setProjectId(projectIdOf(state));
@@ -39,16 +38,16 @@ const ScreenBuilders& appScreenBuilders() {
     ScreenBuilders table;
     table.insert(ScreenIds::kSplash, screenBuilder<SplashScreen>());
     table.insert(ScreenIds::kOnboard, screenBuilder<OnboardScreen>(onboardStepOf));
-    table.insert(ScreenIds::kMain, editorScreenBuilder<EditorScreen>());
-    table.insert(ScreenIds::kPortrait, editorScreenBuilder<EditorScreen>(EditorLayout::portrait));
-    table.insert(ScreenIds::kIPadMini, editorScreenBuilder<EditorScreen>(EditorLayout::mini));
-    table.insert(ScreenIds::kPhoneEditor, editorScreenBuilder<EditorScreen>(EditorLayout::phone));
-    table.insert(ScreenIds::kPhoneLandscape, editorScreenBuilder<EditorScreen>(EditorLayout::phoneLandscape));
-    table.insert(ScreenIds::kDesktop, editorScreenBuilder<DesktopScreen>());
-    table.insert(ScreenIds::kFoldOpen, editorScreenBuilder<FoldOpenScreen>());
-    table.insert(ScreenIds::kFoldTabletop, editorScreenBuilder<FoldTabletopScreen>());
-    table.insert(ScreenIds::kFoldCover, editorScreenBuilder<FoldCoverScreen>());
-    table.insert(ScreenIds::kAndroidTab, editorScreenBuilder<AndroidTabScreen>());
+    table.insert(ScreenIds::kMain, editorScreenBuilder<EditorScreen>(ScreenIds::kMain));
+    table.insert(ScreenIds::kPortrait, editorScreenBuilder<EditorScreen>(ScreenIds::kPortrait));
+    table.insert(ScreenIds::kIPadMini, editorScreenBuilder<EditorScreen>(ScreenIds::kIPadMini));
+    table.insert(ScreenIds::kPhoneEditor, editorScreenBuilder<EditorScreen>(ScreenIds::kPhoneEditor));
+    table.insert(ScreenIds::kPhoneLandscape, editorScreenBuilder<EditorScreen>(ScreenIds::kPhoneLandscape));
+    table.insert(ScreenIds::kDesktop, editorScreenBuilder<DesktopScreen>(ScreenIds::kDesktop));
+    table.insert(ScreenIds::kFoldOpen, editorScreenBuilder<FoldOpenScreen>(ScreenIds::kFoldOpen));
+    table.insert(ScreenIds::kFoldTabletop, editorScreenBuilder<FoldTabletopScreen>(ScreenIds::kFoldTabletop));
+    table.insert(ScreenIds::kFoldCover, editorScreenBuilder<FoldCoverScreen>(ScreenIds::kFoldCover));
+    table.insert(ScreenIds::kAndroidTab, editorScreenBuilder<AndroidTabScreen>(ScreenIds::kAndroidTab));
     table.insert(ScreenIds::kGallery, screenBuilder<GalleryScreen>());
     table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
     table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
