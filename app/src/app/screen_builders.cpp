@@ -1,8 +1,9 @@
-#include "app/src/routing/screen_builder.h"
+#include "app/src/app/screen_builders.h"
 
 #include "app/src/editor/screen/editor_screen.h"
 #include "app/src/editor/screen/fixed_layout_screens.h"
 #include "app/src/routing/editor_routes.h"
+#include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
@@ -11,6 +12,7 @@
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 
 namespace quorvel {
@@ -63,6 +65,14 @@ const ScreenBuilders& appScreenBuilders() {
     return table;
   }();
   return builders;
+}
+
+QWidget* placeholderPage(ProviderContainer& container, const ScreenSpec& spec) {
+  return new PlaceholderScreen(container, spec);
+}
+
+PageStackView* appPageStack(ProviderContainer& container, QWidget* parent) {
+  return new PageStackView(container, appScreenBuilders(), placeholderPage, parent);
 }
 
 }  // namespace quorvel
