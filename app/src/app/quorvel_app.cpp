@@ -9,6 +9,7 @@
 #include "app/src/app/page_frame.h"
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quit_guard.h"
+#include "app/src/app/screen_builders.h"
 #include "app/src/screens/common/toast.h"
 #include "design/src/qv_theme.h"
 #include "app/src/routing/page_stack_view.h"
@@ -57,7 +58,7 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   window->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  pages_ = new PageStackView(container);
+  pages_ = appPageStack(container);
   layout->addWidget(wrapInPageFrame(container, pages_));
   ToastHost::install(window);
   window_ = window;

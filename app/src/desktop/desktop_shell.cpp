@@ -56,11 +56,6 @@ std::optional<QStringList> pathsOf(const QVariant& arguments) {
 
 }  // namespace
 
-bool desktopShellActiveOn(TargetPlatform platform) {
-  return platform == TargetPlatform::macOS || platform == TargetPlatform::linuxOS ||
-         platform == TargetPlatform::windows;
-}
-
 // One drop being handled: the files in order, and what came of those handled so far.
 struct DesktopShell::DropRun {
   std::vector<DroppedFile> files;

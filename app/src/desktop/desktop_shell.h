@@ -28,10 +28,6 @@ class DesktopMenuBar;
 class DropOverlay;
 class ProviderContainer;
 
-// Whether the desktop behaviour of the shell is on for the platform: on every desktop system, off on
-// iPad and phones.
-bool desktopShellActiveOn(TargetPlatform platform);
-
 // A dropped or handed-over file: its name without folders, and how to read its bytes.
 struct DroppedFile {
   QString name;

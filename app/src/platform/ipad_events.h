@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 
 namespace quorvel {
 

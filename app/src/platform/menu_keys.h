@@ -5,7 +5,7 @@
 #include <QList>
 #include <vector>
 
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/platform/menu_key.h"
 
 namespace quorvel {

@@ -34,6 +34,11 @@ TargetPlatform currentTargetPlatform() {
 #endif
 }
 
+bool desktopShellActiveOn(TargetPlatform platform) {
+  return platform == TargetPlatform::macOS || platform == TargetPlatform::linuxOS ||
+         platform == TargetPlatform::windows;
+}
+
 QString platformName(TargetPlatform platform) { return qvString(kPlatformTable.label(platform)); }
 
 }  // namespace quorvel

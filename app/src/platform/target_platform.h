@@ -12,6 +12,10 @@ enum class TargetPlatform { android, fuchsia, iOS, linuxOS, macOS, windows };
 // The platform of this build (Linux and any unknown system count as linuxOS).
 TargetPlatform currentTargetPlatform();
 
+// Whether the platform is a desktop system (macOS, Linux, Windows), where the desktop shell's menu bar,
+// drops and dialogs are on and the editor may take its desktop layout; off on iPad and phones.
+bool desktopShellActiveOn(TargetPlatform platform);
+
 // "Android", "Fuchsia", "iPadOS", "Linux", "macOS", "Windows": the name shown in version lines.
 QString platformName(TargetPlatform platform);
 

@@ -1,12 +1,13 @@
 #include "app/src/routing/locations.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "app/src/routing/editor_routes.h"
 #include "app/src/routing/route_table.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
-#include "core/src/base/errors.h"
 
 namespace quorvel {
 
@@ -16,19 +17,11 @@ namespace {
 // a location's query reads as a space, and "/" and "?" are kept out of the way of the path.
 QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
-bool isEditorRoute(const QString& screenId) {
-  static const QStringList editors{ScreenIds::kMain,        ScreenIds::kPortrait,     ScreenIds::kIPadMini,
-                                   ScreenIds::kPhoneEditor, ScreenIds::kPhoneLandscape, ScreenIds::kDesktop,
-                                   ScreenIds::kFoldOpen,    ScreenIds::kFoldTabletop, ScreenIds::kFoldCover,
-                                   ScreenIds::kAndroidTab};
-  return editors.contains(screenId);
-}
-
-// The path of a screen with "id" set when there is one.
-QString withId(const QString& screenId, const std::optional<QString>& id) {
+// The path with "id" set when there is one.
+QString withId(const QString& path, const std::optional<QString>& id) {
   QueryItems query;
   if (id) query.append({QStringLiteral("id"), *id});
-  return Locations::withQuery(Locations::of(screenId), query);
+  return Locations::withQuery(path, query);
 }
 
 }  // namespace
@@ -67,12 +60,17 @@ QString Locations::editorLoadingFailed(const std::optional<QString>& projectId) 
   return withQuery(of(ScreenIds::kEditorLoading), query);
 }
 
+QString Locations::loadingThen(const std::optional<QString>& then) {
+  static const QRegularExpression onePathSegment(QRegularExpression::anchoredPattern(QStringLiteral("/[a-z0-9-]+")));
+  return then && onePathSegment.match(*then).hasMatch() ? *then : of(ScreenIds::kMain);
+}
+
+QString Locations::afterLoading(const std::optional<QString>& then, const QString& projectId) {
+  return withId(loadingThen(then), projectId);
+}
+
 QString Locations::editor(const std::optional<QString>& projectId, const QString& editorScreenId) {
-  if (!isEditorRoute(editorScreenId)) {
-    throw ArgumentError("Invalid argument (editorScreenId): Not an editor route: \"" + editorScreenId.toStdString() +
-                        "\"");
-  }
-  return withId(editorScreenId, projectId);
+  return withId(of(EditorRoutes::of(editorScreenId).screenId), projectId);
 }
 
 QString Locations::editor(const QString& projectId) { return editor(projectId, ScreenIds::kMain); }
@@ -91,13 +89,11 @@ QString Locations::featureSheet(const std::optional<QString>& tab, const std::op
 }
 
 QString Locations::paletteDetail(const std::optional<QString>& catalogId) {
-  return withId(ScreenIds::kPaletteDetail, catalogId);
+  return withId(of(ScreenIds::kPaletteDetail), catalogId);
 }
 
 QString Locations::phoneProject(const std::optional<QString>& projectId) {
-  QueryItems query;
-  if (projectId) query.append({QStringLiteral("id"), *projectId});
-  return withQuery(RouteTable::kPhoneProjectPath, query);
+  return withId(RouteTable::kPhoneProjectPath, projectId);
 }
 
 QString Locations::trash() { return RouteTable::kTrashPath; }

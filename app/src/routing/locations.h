@@ -35,12 +35,17 @@ class Locations {
   // The loading screen that opens a stored project ("id") and then continues to the editor route then
   // ("then"; the loading screen accepts only a path of one segment and goes to the editor otherwise).
   static QString editorLoading(const QString& projectId, const std::optional<QString>& then = std::nullopt);
+  // The path the loading screen continues to: then when it is one path segment of lower-case letters,
+  // digits and hyphens ("/fold-open"), else the editor route's. Any other text could carry a query of its
+  // own or lead outside the application's paths.
+  static QString loadingThen(const std::optional<QString>& then);
+  // Where the loading screen goes once it opened the project: loadingThen(then) with the project ("id").
+  static QString afterLoading(const std::optional<QString>& then, const QString& projectId);
   // The loading screen in its failure state ("state" "error"), for the project when one is given.
   static QString editorLoadingFailed(const std::optional<QString>& projectId = std::nullopt);
-  // An editor screen for the project ("id"): the editor route (ScreenIds::kMain) unless another editor
-  // route is named: the forced layouts (kPortrait, kIPadMini, kPhoneEditor, kPhoneLandscape) and the
-  // fixed device screens (kDesktop, kFoldOpen, kFoldTabletop, kFoldCover, kAndroidTab). Without a
-  // project the route alone. ArgumentError for an id that names no editor route.
+  // An editor screen for the project ("id"): the editor route (ScreenIds::kMain) unless another route of
+  // the editor-route table (editor_routes.h) is named. Without a project the route alone. ArgumentError
+  // for an id that names no editor route.
   static QString editor(const std::optional<QString>& projectId, const QString& editorScreenId);
   static QString editor(const QString& projectId);
   // The motion editor; "play" "0" when playback does not start at once.

@@ -8,12 +8,16 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/placeholder/placeholder_screen.h"
 
 namespace quorvel {
 
-PageStackView::PageStackView(ProviderContainer& container, const ScreenBuilders& builders, QWidget* parent)
-    : QWidget(parent), container_(container), builders_(builders), router_(container.read(routerProvider)) {
+PageStackView::PageStackView(ProviderContainer& container, ScreenBuilders builders, FallbackBuilder fallback,
+                             QWidget* parent)
+    : QWidget(parent),
+      container_(container),
+      builders_(std::move(builders)),
+      fallback_(std::move(fallback)),
+      router_(container.read(routerProvider)) {
   connect(router_.get(), &Router::locationChanged, this, &PageStackView::showLocation);
   showLocation(router_->location());
 }
@@ -105,7 +109,7 @@ PageStackView::Page PageStackView::buildPage(const RoutePage& route) {
     }
   }
   const bool placeholder = screen == nullptr;
-  if (placeholder) screen = new PlaceholderScreen(container_, route.fallback);
+  if (placeholder) screen = fallback_(container_, route.fallback);
   screen->setParent(this);
   screen->setGeometry(rect());
   return {route, screen, placeholder};

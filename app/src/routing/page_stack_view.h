@@ -1,7 +1,8 @@
 #pragma once
 // Shows the pages of the router's location, bottom first, each filling the view. Going to a location
 // replaces the stack; a page whose key stays is kept (with the new arguments), so its state survives.
-// The new-canvas page fades in over the gallery and fades out when leaving it for the gallery.
+// The new-canvas page fades in over the gallery and fades out when leaving it for the gallery. Which
+// screens exist is given, not known: the view builds what its builders build, and the fallback for the rest.
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,7 @@
 #include <optional>
 
 #include "app/src/routing/route_table.h"
-#include "app/src/routing/screen_builders.h"
+#include "app/src/routing/screen_builder.h"
 
 class QVariantAnimation;
 
@@ -28,9 +29,10 @@ class PageStackView : public QWidget {
   static constexpr int kOverlayInMs = 150;
   static constexpr int kOverlayOutMs = 120;
 
-  // Shows the router's current location at once, then follows it.
-  explicit PageStackView(ProviderContainer& container, const ScreenBuilders& builders = appScreenBuilders(),
-                         QWidget* parent = nullptr);
+  // Shows the router's current location at once, then follows it. builders: the screens by id;
+  // fallback: the page of a route whose screen has no builder, or whose builder failed.
+  PageStackView(ProviderContainer& container, ScreenBuilders builders, FallbackBuilder fallback,
+                QWidget* parent = nullptr);
   ~PageStackView() override;
 
   // The widgets of the current pages, bottom first (a page fading out after it was left is not one).
@@ -47,7 +49,7 @@ class PageStackView : public QWidget {
   struct Page {
     RoutePage route;
     QPointer<QWidget> widget;
-    bool placeholder = false;  // the widget is the route's fallback, not its screen
+    bool placeholder = false;  // the widget is the route's fallback page, not its screen
   };
 
   void showLocation(const QString& location);
@@ -60,7 +62,8 @@ class PageStackView : public QWidget {
   static void discard(QWidget* page);
 
   ProviderContainer& container_;
-  const ScreenBuilders& builders_;
+  const ScreenBuilders builders_;
+  const FallbackBuilder fallback_;
   std::shared_ptr<Router> router_;
   std::vector<RoutePage> routes_;
   std::vector<Page> pages_;

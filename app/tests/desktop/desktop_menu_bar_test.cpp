@@ -15,7 +15,7 @@
 #include "app/src/desktop/menu_shell_commands.h"
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_theme.h"
 #include "design/src/widgets/qv_button.h"

@@ -5,9 +5,10 @@
 
 #include <QSet>
 
+#include "app/src/app/screen_builders.h"
+#include "app/src/routing/editor_routes.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/route_table.h"
-#include "app/src/routing/screen_builders.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
 #include "core/src/base/errors.h"
@@ -44,6 +45,15 @@ TEST(ScreenIdsTest, EveryBuilderKeyNamesARouteThatBuildsIt) {
     const QString path = pathOfKey(it.key());
     ASSERT_FALSE(path.isEmpty()) << "no route for the builder key";
     EXPECT_EQ(topScreenOf(path), it.key());
+  }
+}
+
+TEST(ScreenIdsTest, EveryEditorRouteIsARegistryRouteWithABuilder) {
+  for (const EditorRoute& route : EditorRoutes::all()) {
+    SCOPED_TRACE(route.screenId.toStdString());
+    EXPECT_TRUE(appScreenBuilders().contains(route.screenId));
+    EXPECT_EQ(topScreenOf(Locations::editor(std::nullopt, route.screenId)), route.screenId);
+    EXPECT_TRUE(Screens::byId().contains(route.homeScreenId));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "app/src/app/screen_builders.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
@@ -78,7 +79,7 @@ class PageStackViewTest : public ::testing::Test {
       return new ColourScreen(0xFF888888, ColourScreen::Part::all, state);
     };
     builders[u"Export"_s].build = [](ProviderContainer&, const RouteState&) -> QWidget* { return nullptr; };
-    view = std::make_unique<PageStackView>(container, builders);
+    view = std::make_unique<PageStackView>(container, builders, placeholderPage);
     view->resize(400, 300);
   }
 

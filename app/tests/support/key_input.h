@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/src/editor/commands/key_chord.h"
+#include "app/src/commands/key_chord.h"
 #include "app/tests/support/event_loop.h"
 
 

@@ -18,7 +18,7 @@
 
 #include "app/src/editor/canvas/canvas_input_settings.h"
 #include "app/src/editor/canvas/pen_sample.h"
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "app/src/platform/pointer_event.h"
 #include "core/src/model/points.h"
 

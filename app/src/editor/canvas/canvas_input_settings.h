@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 
 namespace quorvel {
 

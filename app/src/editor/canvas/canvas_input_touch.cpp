@@ -8,7 +8,7 @@
 #include "app/src/editor/canvas/canvas_input.h"
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/palm_rejection.h"
-#include "app/src/editor/commands/editor_flag.h"
+#include "app/src/commands/editor_flag.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_controller.h"
 

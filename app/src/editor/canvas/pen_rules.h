@@ -6,7 +6,7 @@
 
 #include <Qt>
 
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "app/src/platform/pointer_event.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 
 namespace quorvel {
 

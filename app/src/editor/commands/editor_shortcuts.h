@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-#include "app/src/editor/commands/editor_command.h"
-#include "app/src/editor/commands/key_bindings.h"
+#include "app/src/commands/editor_command.h"
+#include "app/src/commands/key_bindings.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 
 namespace quorvel {
 

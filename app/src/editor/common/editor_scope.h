@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 #include "app/src/editor/common/scope_action.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/src/editor/commands/adjust_scope.h"
+#include "app/src/commands/adjust_scope.h"
 #include "app/src/editor/controller/editor_part.h"
 #include "core/src/model/rgba.h"
 

@@ -22,11 +22,11 @@
 #include <QString>
 
 #include "app/src/async/future.h"
-#include "app/src/editor/commands/adjust_scope.h"
-#include "app/src/editor/commands/color_tab.h"
-#include "app/src/editor/commands/editor_flag.h"
-#include "app/src/editor/commands/editor_tool.h"
-#include "app/src/editor/commands/frame_transform.h"
+#include "app/src/commands/adjust_scope.h"
+#include "app/src/commands/color_tab.h"
+#include "app/src/commands/editor_flag.h"
+#include "app/src/commands/editor_tool.h"
+#include "app/src/commands/frame_transform.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_pulse.h"
 #include "app/src/editor/controller/editor_saving.h"

@@ -3,7 +3,7 @@
 // painted into the active layer. Each is one frames step over the current frame, labelled with the
 // transform's label.
 
-#include "app/src/editor/commands/frame_transform.h"
+#include "app/src/commands/frame_transform.h"
 #include "app/src/editor/controller/editor_part.h"
 
 namespace quorvel {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "app/src/editor/controller/editor_part.h"
 #include "app/src/editor/controller/view_state.h"
 #include "core/src/edit/floating_selection.h"

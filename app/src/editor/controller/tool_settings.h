@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "app/src/editor/commands/color_tab.h"
-#include "app/src/editor/commands/editor_flag.h"
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/color_tab.h"
+#include "app/src/commands/editor_flag.h"
+#include "app/src/commands/editor_tool.h"
 #include "core/src/edit/paint_options.h"
 
 namespace quorvel {

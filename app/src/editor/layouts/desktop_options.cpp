@@ -8,7 +8,7 @@
 
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/editor/canvas/canvas_view.h"
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 
 namespace quorvel {
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "app/src/commands/editor_layout_kind.h"
 #include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
@@ -14,8 +15,6 @@ class QvAdaptiveInfo;
 namespace quorvel {
 
 class WindowLayout;
-
-enum class EditorLayout { main, portrait, mini, phone, phoneLandscape, fold, foldTabletop, foldCover, androidTab, desktop };
 
 // How the all-tools sheet is shown: rising from the bottom, sliding in from the side, or in a panel.
 enum class FeatureVariant { sheet, drawer, panel };

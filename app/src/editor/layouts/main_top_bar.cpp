@@ -8,6 +8,7 @@
 #include "app/src/editor/layouts/document_meta.h"
 #include "app/src/editor/layouts/save_status_row.h"
 #include "app/src/editor/panels/scope_join.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
@@ -22,16 +23,7 @@ namespace {
 
 struct RouteButton {
   const char* label;
-  const char* key;
-  const char* route;
-};
-
-// The tool screens one tap away from the editor, in the bar's order.
-constexpr RouteButton kToolRoutes[] = {
-    {"Chọn & biến đổi", "nav-Select", "/select"},
-    {"Hitbox", "nav-Hitbox", "/hitbox"},
-    {"Chuyển động", "nav-Animate", "/animate"},
-    {"Chạy thử", "nav-GamePreview", "/game-preview"},
+  const QString& screenId;
 };
 
 }  // namespace
@@ -72,36 +64,43 @@ MainTopBar::MainTopBar(const EditorActions& actions, QWidget* parent) : QWidget(
   row->addWidget(status_);
   row->addSpacing(14);
 
-  const auto go = [go = actions.go](const char* route) {
-    return [go, path = QString::fromLatin1(route)] {
+  const auto go = [go = actions.go](const QString& screenId) {
+    return [go, path = Locations::of(screenId)] {
       if (go) go(path);
     };
   };
+  // The tool screens one tap away from the editor, in the bar's order.
+  const RouteButton toolRoutes[] = {
+      {"Chọn & biến đổi", ScreenIds::kSelect},
+      {"Hitbox", ScreenIds::kHitbox},
+      {"Chuyển động", ScreenIds::kAnimate},
+      {"Chạy thử", ScreenIds::kGamePreview},
+  };
   bool first = true;
-  for (const RouteButton& route : kToolRoutes) {
+  for (const RouteButton& route : toolRoutes) {
     if (!first) row->addSpacing(10);
     first = false;
     auto* button = new QvButton(QString::fromUtf8(route.label), QvButtonVariant::secondary, QvButtonSize::small, this);
-    button->setObjectName(QString::fromLatin1(route.key));
-    button->setOnPressed(go(route.route));
+    button->setObjectName(ScreenIds::navKey(route.screenId));
+    button->setOnPressed(go(route.screenId));
     row->addWidget(button);
   }
   row->addSpacing(6);
-  const auto iconButton = [&](const QvIconDataPtr& icon, const QString& tooltip, const char* key, const char* route) {
+  const auto iconButton = [&](const QvIconDataPtr& icon, const QString& tooltip, const QString& screenId) {
     auto* button = new QvIconButton(icon, tooltip, this);
-    button->setObjectName(QString::fromLatin1(key));
+    button->setObjectName(ScreenIds::navKey(screenId));
     button->setBodySize(44);
     button->setIconSize(22);
-    button->setOnPressed(go(route));
+    button->setOnPressed(go(screenId));
     row->addWidget(button);
   };
-  iconButton(QvIcons::keyboard(), QStringLiteral("Phím tắt"), "nav-Shortcuts", "/shortcuts");
-  iconButton(QvIcons::sliders(), QStringLiteral("Cài đặt bút"), "nav-Pencil", "/pencil");
+  iconButton(QvIcons::keyboard(), QStringLiteral("Phím tắt"), ScreenIds::kShortcuts);
+  iconButton(QvIcons::sliders(), QStringLiteral("Cài đặt bút"), ScreenIds::kPencil);
   row->addSpacing(10);
   auto* exportButton = new QvButton(QStringLiteral("Xuất sprite"), QvButtonVariant::primary, QvButtonSize::regular, this);
-  exportButton->setObjectName(QStringLiteral("nav-Export"));
+  exportButton->setObjectName(ScreenIds::navKey(ScreenIds::kExport));
   exportButton->setIcon(QvIcons::exportIcon());
-  exportButton->setOnPressed(go("/export"));
+  exportButton->setOnPressed(go(ScreenIds::kExport));
   row->addWidget(exportButton);
 
   // The names and the status follow every change of the controller, in place.

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QSizeF>
 
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {

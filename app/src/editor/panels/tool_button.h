@@ -6,7 +6,7 @@
 // The tool rail and the layouts' own bars place it at their sizes. Its key is "rail-" + the tool's
 // name (keyFor) until its user sets another with setObjectName.
 
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "app/src/editor/common/editor_button.h"
 
 namespace quorvel {

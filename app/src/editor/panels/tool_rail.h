@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 #include "app/src/editor/panels/tool_rail_arrangement.h"
 
 class QScrollArea;

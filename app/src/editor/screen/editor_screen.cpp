@@ -16,7 +16,6 @@
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/data/store_providers.h"
-#include "app/src/desktop/desktop_shell.h"
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/controller_image_source.h"
 #include "app/src/editor/canvas/editor_images.h"
@@ -32,7 +31,6 @@
 #include "app/src/editor/layouts/feature_sheet_opener.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/src/editor/screen/editor_canvas_settings.h"
-#include "app/src/editor/screen/editor_home.h"
 #include "app/src/editor/screen/editor_overlay_stack.h"
 #include "app/src/editor/screen/hidden_ui.h"
 #include "app/src/editor/session/editor_session.h"
@@ -78,15 +76,18 @@ class EditorBody final : public FillBox {
 
 }  // namespace
 
-EditorScreen::EditorScreen(ProviderContainer& container, std::optional<QString> id, std::optional<EditorLayout> forced,
+EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& editorRoute, std::optional<QString> id,
                            QWidget* parent)
-    : QWidget(parent), container_(container), route_{std::move(id), forced}, view_(std::make_unique<CanvasView>()) {
+    : QWidget(parent),
+      container_(container),
+      editorRoute_(editorRoute),
+      route_{std::move(id), editorRoute.forced},
+      view_(std::make_unique<CanvasView>()) {
   setObjectName(QStringLiteral("editor-screen"));
   isDesktop_ = desktopShellActiveOn(currentTargetPlatform());
   session_ = container_.read(editorSessionProvider);
   holder_ = container_.read(menuEditorProvider);
   sPen_ = container_.read(sPenOptionsProvider);
-  routePath_ = RouteState::parse(container_.read(routerProvider)->location()).path;
 
   const auto notice = &EditorScreen::showNotice;
   mediaQuery_ = QvMediaQuery::attach(this);
@@ -110,7 +111,7 @@ EditorScreen::EditorScreen(ProviderContainer& container, std::optional<QString> 
   syncMediaQuery();
 
   // Tool screens come back to this route.
-  if (!routePath_.isEmpty()) session_->setEditorRoute(routePath_);
+  session_->setEditorRoute(editorRoute_.screenId);
   setup();
 }
 
@@ -154,11 +155,12 @@ void EditorScreen::redirectToLoading() {
   QTimer::singleShot(0, this, guarded(this, &EditorScreen::showNotice, [this] {
                        redirectPending_ = false;
                        if (controller_ || !route_.projectId) return;
-                       std::shared_ptr<Router> router = container_.read(routerProvider);
-                       if (RouteState::parse(router->location()).path != routePath_) return;
+                       if (!routeShown()) return;
                        const std::optional<QString> then =
-                           routePath_ == Locations::of(ScreenIds::kMain) ? std::nullopt : std::optional(routePath_);
-                       router->go(Locations::editorLoading(*route_.projectId, then));
+                           editorRoute_.screenId == ScreenIds::kMain
+                               ? std::nullopt
+                               : std::optional(Locations::of(editorRoute_.screenId));
+                       container_.read(routerProvider)->go(Locations::editorLoading(*route_.projectId, then));
                      }));
 }
 
@@ -205,11 +207,10 @@ void EditorScreen::forgetWidgets() {
 }
 
 EditorActions EditorScreen::actions() {
-  const EditorHome home = EditorHome::of(route_.forced);
   EditorActions actions;
-  actions.homeScreenId = home.screenId;
+  actions.homeScreenId = editorRoute_.homeScreenId;
   QPointer<EditorScreen> self(this);
-  actions.onHome = [self, route = home.route] {
+  actions.onHome = [self, route = Locations::of(editorRoute_.homeScreenId)] {
     if (self) self->leave(route);
   };
   actions.go = [self](const QString& route) {
@@ -421,10 +422,14 @@ void EditorScreen::onIpad(const IpadEvent& event) {
     run(command->command);
     return;
   }
-  if (RouteState::parse(container_.read(routerProvider)->location()).path != routePath_) return;
+  if (!routeShown()) return;
   if (const auto* hover = std::get_if<PencilHover>(&event)) {
     if (PixelCanvas* pixelCanvas = canvas()) pixelCanvas->penHover(*hover);
   }
+}
+
+bool EditorScreen::routeShown() const {
+  return RouteState::parse(container_.read(routerProvider)->location()).path == Locations::of(editorRoute_.screenId);
 }
 
 void EditorScreen::showNotice(const QString& text) {

@@ -1,6 +1,6 @@
 #pragma once
-// The route screen of the pixel editor ("/main", the forced-layout editor routes and the fixed device
-// screens). It obtains the live controller for the route's project (or a demo) from the editor session,
+// The route screen of the pixel editor, on every route of the editor-route table (the editor, the
+// forced-layout routes and the fixed device screens). It obtains the live controller for the route's project (or a demo) from the editor session,
 // wraps it with the canvas view, the image cache, the key bindings and the focus handling, resolves the
 // layout for the window and hands everything to the layout view through the editor scope. It is the one
 // place where an EditorCommand takes effect (the command table) and the one road out of the editor
@@ -24,6 +24,7 @@
 #include "app/src/editor/screen/editor_controller_choice.h"
 #include "app/src/platform/event_stream.h"
 #include "app/src/platform/ipad_events.h"
+#include "app/src/routing/editor_routes.h"
 
 class QvMediaQuery;
 
@@ -47,9 +48,9 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   Q_OBJECT
 
  public:
-  // id: the project of the route's "id", none for a demo. forced: the route's layout, none to choose
-  // from the window.
-  EditorScreen(ProviderContainer& container, std::optional<QString> id, std::optional<EditorLayout> forced = std::nullopt,
+  // editorRoute: the row of the route the screen is built for (its forced layout and home). id: the
+  // project of the route's "id", none for a demo.
+  EditorScreen(ProviderContainer& container, const EditorRoute& editorRoute, std::optional<QString> id,
                QWidget* parent = nullptr);
   ~EditorScreen() override;
 
@@ -89,8 +90,8 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   // Whether this editor held the keyboard at the last focus change; none before the first.
   std::optional<bool> hasMenuFocus() const { return hasMenuFocus_; }
 
-  // The route path this screen was built on ("/main", "/fold-open" …).
-  const QString& routePath() const { return routePath_; }
+  // The editor route this screen was built for.
+  const EditorRoute& editorRoute() const { return editorRoute_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -123,10 +124,12 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   bool onAirAction(QObject* watched, QEvent* event);
   void onIpad(const IpadEvent& event);
   void showNotice(const QString& text);
+  // Whether the router still shows this screen's route (another page may be on its way in).
+  bool routeShown() const;
 
   ProviderContainer& container_;
+  EditorRoute editorRoute_;
   EditorRouteArgs route_;
-  QString routePath_;
   std::shared_ptr<EditorSession> session_;
   std::shared_ptr<MenuEditorHolder> holder_;
   std::shared_ptr<SPenOptions> sPen_;

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include <QPointer>
-#include <QUrl>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/routing/editor_routes.h"
+#include "app/src/routing/locations.h"
 
 namespace quorvel {
 
@@ -143,13 +144,10 @@ Future<void> EditorSession::settle() {
   return all;
 }
 
-QString EditorSession::editorLocation() const {
-  if (!projectId_) return editorRoute_;
-  return editorRoute_ + QStringLiteral("?id=") + QString::fromLatin1(QUrl::toPercentEncoding(*projectId_));
-}
+QString EditorSession::editorLocation() const { return Locations::editor(projectId_, editorRoute_); }
 
-void EditorSession::setEditorRoute(const QString& route) {
-  if (!route.isEmpty()) editorRoute_ = route;
+void EditorSession::setEditorRoute(const QString& screenId) {
+  if (EditorRoutes::find(screenId)) editorRoute_ = screenId;
 }
 
 void EditorSession::dispose() {

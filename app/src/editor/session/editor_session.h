@@ -20,6 +20,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/data/versions/version_store.h"
 #include "app/src/editor/session/session_timelapse.h"
+#include "app/src/routing/screen_ids.h"
 
 namespace quorvel {
 
@@ -51,11 +52,13 @@ class EditorSession final : public QObject {
   // A version "Tự lưu" of the live document when a step was recorded since the last version; else none.
   Future<std::optional<DocVersion>> autoVersion();
 
-  // Where tool screens return to the editor: the editor's route, with "?id=" and the project id for a
+  // Where tool screens return to the editor: the location of the editor's route, with the project for a
   // project.
   QString editorLocation() const;
+  // The screen id of the editor route last shown (ScreenIds::kMain at first).
   const QString& editorRoute() const { return editorRoute_; }
-  void setEditorRoute(const QString& route);
+  // Takes the screen id of an editor route; any other id is ignored.
+  void setEditorRoute(const QString& screenId);
 
   EditorController* controller() const { return controller_.get(); }
   const std::optional<QString>& id() const { return id_; }
@@ -107,7 +110,7 @@ class EditorSession final : public QObject {
   // Every version write chains after the one before, so a session's versions are written in order.
   Future<void> lastWrite_;
   int versionWrites_ = 0;
-  QString editorRoute_ = QStringLiteral("/main");
+  QString editorRoute_ = ScreenIds::kMain;
   bool disposed_ = false;
 };
 

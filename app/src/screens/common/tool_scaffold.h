@@ -17,7 +17,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/editor/commands/key_chord.h"
+#include "app/src/commands/key_chord.h"
 
 class QvHingeSplit;
 

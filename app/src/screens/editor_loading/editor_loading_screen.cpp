@@ -1,7 +1,6 @@
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "app/src/async/exception_boundary.h"
@@ -19,17 +18,6 @@ namespace quorvel {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString kMainRoute = u"/main"_s;
-
-}  // namespace
-
-QString EditorLoadingScreen::safeThen(const std::optional<QString>& then) {
-  static const QRegularExpression onePathSegment(QRegularExpression::anchoredPattern(u"/[a-z0-9-]+"_s));
-  return then && onePathSegment.match(*then).hasMatch() ? *then : kMainRoute;
-}
-
 EditorLoadingScreen::EditorLoadingScreen(ProviderContainer& container, std::optional<QString> id, bool demoError,
                                          std::optional<QString> then, QWidget* parent)
     : QWidget(parent), container_(container) {
@@ -45,7 +33,7 @@ EditorLoadingScreen::~EditorLoadingScreen() = default;
 void EditorLoadingScreen::setArguments(std::optional<QString> id, bool demoError, std::optional<QString> then) {
   id_ = std::move(id);
   demoError_ = demoError;
-  then_ = safeThen(then);
+  then_ = Locations::loadingThen(then);
   summary_.reset();
   runGuarded(this, &EditorLoadingScreen::showFailure, [this] { start(); });
 }
@@ -93,7 +81,7 @@ void EditorLoadingScreen::open() {
       if (!current()) return;
       if (result.hasError()) return failed(*this, result.error());
       container_.read(openedProjectProvider)->set(result.result());
-      container_.read(routerProvider)->go(Locations::withQuery(safeThen(then_), {{u"id"_s, id}}));
+      container_.read(routerProvider)->go(Locations::afterLoading(then_, id));
     }));
   }));
 }

@@ -25,14 +25,10 @@ class EditorLoadingScreen : public QWidget {
 
  public:
   // id: the project to open (none for the design frame); demoError: the design frame's failure;
-  // then: the editor route to go to, taken only when safeThen accepts it.
+  // then: the editor route to go to, taken only when Locations::loadingThen accepts it.
   EditorLoadingScreen(ProviderContainer& container, std::optional<QString> id, bool demoError,
                       std::optional<QString> then, QWidget* parent = nullptr);
   ~EditorLoadingScreen() override;
-
-  // The route to go to after opening: then when it is one path segment of lower-case letters, digits and
-  // hyphens ("/fold-open"), else "/main".
-  static QString safeThen(const std::optional<QString>& then);
 
   // Takes the arguments of a new location on the same route and starts over with them.
   void setArguments(std::optional<QString> id, bool demoError, std::optional<QString> then);

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/commands/editor_shortcuts.h"
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 #include "app/tests/support/key_input.h"
 
 namespace quorvel {

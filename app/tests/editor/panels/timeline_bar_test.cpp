@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/src/editor/commands/editor_flag.h"
+#include "app/src/commands/editor_flag.h"
 #include "app/src/editor/common/frame_image.h"
 #include "app/src/editor/panels/add_frame_tile.h"
 #include "app/src/editor/panels/frame_strip.h"

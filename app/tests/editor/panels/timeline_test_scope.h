@@ -12,7 +12,7 @@
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/controller_image_source.h"
 #include "app/src/editor/canvas/editor_images.h"
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/tests/support/editor_controller_fixture.h"

@@ -12,7 +12,7 @@
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"

@@ -1,42 +1,53 @@
-// The small rules of the editor route: where home is for each forced layout, and how the canvas treats
-// pens and fingers in each layout.
+// The small rules of the editor routes: the layout each forces and where its home is, and how the canvas
+// treats pens and fingers in each layout.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "app/src/editor/screen/editor_canvas_settings.h"
-#include "app/src/editor/screen/editor_home.h"
+#include "app/src/routing/editor_routes.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
+#include "core/src/model/errors.h"
 
 namespace quorvel {
 namespace editor_route_rules_test {
 
 using L = EditorLayout;
 
-TEST(EditorRouteRulesTest, HomeFollowsTheForcedLayoutNotTheResolvedOne) {
+TEST(EditorRouteRulesTest, EachEditorRouteForcesItsLayoutAndGoesHomeByIt) {
+  // Home follows the route (its forced layout), never the layout the window resolves to: the phone
+  // family goes home to the phone home screen, every other route to the gallery.
   struct Case {
+    QString screenId;
     std::optional<L> forced;
     QString id;
     QString route;
   };
   const Case cases[] = {
-      {std::nullopt, ScreenIds::kGallery, QStringLiteral("/gallery")},
-      {L::main, ScreenIds::kGallery, QStringLiteral("/gallery")},
-      {L::portrait, ScreenIds::kGallery, QStringLiteral("/gallery")},
-      {L::mini, ScreenIds::kGallery, QStringLiteral("/gallery")},
-      {L::foldTabletop, ScreenIds::kGallery, QStringLiteral("/gallery")},
-      {L::desktop, ScreenIds::kGallery, QStringLiteral("/gallery")},
-      {L::phone, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
-      {L::phoneLandscape, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
-      {L::fold, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
-      {L::foldCover, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
-      {L::androidTab, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
+      {ScreenIds::kMain, std::nullopt, ScreenIds::kGallery, QStringLiteral("/gallery")},
+      {ScreenIds::kPortrait, L::portrait, ScreenIds::kGallery, QStringLiteral("/gallery")},
+      {ScreenIds::kIPadMini, L::mini, ScreenIds::kGallery, QStringLiteral("/gallery")},
+      {ScreenIds::kFoldTabletop, L::foldTabletop, ScreenIds::kGallery, QStringLiteral("/gallery")},
+      {ScreenIds::kDesktop, L::desktop, ScreenIds::kGallery, QStringLiteral("/gallery")},
+      {ScreenIds::kPhoneEditor, L::phone, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
+      {ScreenIds::kPhoneLandscape, L::phoneLandscape, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
+      {ScreenIds::kFoldOpen, L::fold, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
+      {ScreenIds::kFoldCover, L::foldCover, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
+      {ScreenIds::kAndroidTab, L::androidTab, ScreenIds::kPhoneHome, QStringLiteral("/phone-home")},
   };
+  ASSERT_EQ(EditorRoutes::all().size(), std::size(cases));
   for (const Case& c : cases) {
-    const EditorHome home = EditorHome::of(c.forced);
-    EXPECT_EQ(home.screenId, c.id) << (c.forced ? EditorLayouts::name(*c.forced).toStdString() : "none");
-    EXPECT_EQ(home.route, c.route);
+    SCOPED_TRACE(c.screenId.toStdString());
+    const EditorRoute* route = EditorRoutes::find(c.screenId);
+    ASSERT_TRUE(route);
+    EXPECT_EQ(route->forced, c.forced);
+    EXPECT_EQ(route->homeScreenId, c.id);
+    EXPECT_EQ(Locations::of(route->homeScreenId), c.route);
   }
+  EXPECT_EQ(EditorRoutes::all().front().screenId, ScreenIds::kMain);
+  EXPECT_FALSE(EditorRoutes::find(ScreenIds::kGallery));
+  EXPECT_THROW(EditorRoutes::of(ScreenIds::kGallery), ArgumentError);
 }
 
 TEST(EditorRouteRulesTest, CanvasSettingsByLayout) {

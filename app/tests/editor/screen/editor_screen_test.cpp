@@ -22,7 +22,7 @@
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/fold_open/fold_open_screen.h"
+#include "app/src/editor/screen/fixed_layout_screens.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -55,7 +55,7 @@ TEST_F(EditorScreenTest, DemoDocumentsAcrossMainAndThePhoneEditor) {
   EXPECT_EQ(knight->name(), u"knight_idle"_s);
   EXPECT_EQ(knight->layer(), 1);
   EXPECT_EQ(knight->saveStatus(), SaveStatus::demo);
-  EXPECT_EQ(session().editorRoute(), u"/main"_s);
+  EXPECT_EQ(session().editorRoute(), ScreenIds::kMain);
 
   EditorScreen* phone = open(u"/phone-editor"_s);
   ASSERT_TRUE(phone);
@@ -208,6 +208,8 @@ TEST_F(EditorScreenTest, FixedDeviceRoutesForceTheirLayoutAndHome) {
     EditorScreen* page = open(c.route);
     ASSERT_TRUE(page) << c.route.toStdString();
     EXPECT_EQ(page->layout(), c.layout) << c.route.toStdString();
+    // The builder hands the screen its row of the editor-route table.
+    EXPECT_EQ(Locations::of(page->editorRoute().screenId), c.route);
     EXPECT_EQ(page->actions().homeScreenId, c.home) << c.route.toStdString();
     EXPECT_EQ(page->controller()->name(), u"knight_idle"_s) << c.route.toStdString();
     // The desktop layout's way home is the first item of its file menu.

@@ -293,8 +293,9 @@ TEST_F(EditorSessionTest, TheTimelapseStartsWithOnePictureAndAddsOnePerChangingS
 TEST_F(EditorSessionTest, EditorLocationCarriesTheProjectIdEncoded) {
   auto session = makeSession();
   EXPECT_EQ(session->editorLocation(), QStringLiteral("/main"));
-  session->setEditorRoute(QStringLiteral("/desktop"));
+  session->setEditorRoute(ScreenIds::kDesktop);
   session->setEditorRoute(QString());
+  session->setEditorRoute(ScreenIds::kGallery);  // not an editor route
   DemoDocs::currentOr(*session, DemoDoc::knight);
   EXPECT_EQ(session->editorLocation(), QStringLiteral("/desktop"));
   session->obtain("p a", project("Một"), QStringLiteral("p a"));

@@ -44,7 +44,7 @@ TEST_F(EditorAccessTest, WithNothingOpenAScreenWorksOnItsDemoWhichLaterScreensSh
 
 TEST_F(EditorAccessTest, AScreenKeepsItsControllerAndReturnsToTheProjectsEditorRoute) {
   EditorController* first = project(QStringLiteral("p1a"));
-  session().setEditorRoute(QStringLiteral("/editor-tablet"));
+  session().setEditorRoute(ScreenIds::kAndroidTab);
   EditorAccess timeline(container, DemoDoc::timeline);
   EXPECT_EQ(&timeline.editor(), first);
 
@@ -53,7 +53,7 @@ TEST_F(EditorAccessTest, AScreenKeepsItsControllerAndReturnsToTheProjectsEditorR
   ASSERT_NE(second, first);
   EXPECT_EQ(&timeline.editor(), first);
   timeline.backToEditor();
-  EXPECT_EQ(router->gone.back(), QStringLiteral("/editor-tablet?id=p2%20b"));
+  EXPECT_EQ(router->gone.back(), QStringLiteral("/android-tab?id=p2%20b"));
 
   // Once the session has let the old controller go for good, the screen never reaches a dangling one.
   QPointer<EditorController> old(first);

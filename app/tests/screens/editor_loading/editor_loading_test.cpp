@@ -15,7 +15,8 @@
 #include "app/src/screens/editor_loading/failure_card.h"
 #include "app/src/screens/editor_loading/loading_card.h"
 #include "app/src/screens/editor_loading/loading_spinner.h"
-#include "app/src/routing/screen_builders.h"
+#include "app/src/app/screen_builders.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/util/file_size_label.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
@@ -105,7 +106,7 @@ TEST(EditorLoadingRoutes, ThenAcceptsOnlyOneLowerCaseSegment) {
       {u"/timeline\n"_s, u"/main"_s},      {u"//evil"_s, u"/main"_s},          {u"/a1-b2"_s, u"/a1-b2"_s},
   };
   for (const auto& [then, expected] : cases) {
-    EXPECT_EQ(EditorLoadingScreen::safeThen(then), expected) << then.value_or(u"<none>"_s).toStdString();
+    EXPECT_EQ(Locations::loadingThen(then), expected) << then.value_or(u"<none>"_s).toStdString();
   }
 }
 

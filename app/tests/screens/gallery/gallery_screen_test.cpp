@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QThread>
 
+#include "app/src/app/screen_builders.h"
 #include "app/src/data/projects/opened_project_notifier.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
@@ -102,7 +103,7 @@ TEST_F(GalleryScreenTest, ShowsTheProjectsWithTheirPicturesAndOpensOneThroughThe
 
   // The whole road runs in the application's page stack, so the card's navigation builds the loading screen.
   router->go(u"/gallery"_s);
-  auto* stack = show(new PageStackView(*container));
+  auto* stack = show(appPageStack(*container));
   auto* gallery = qobject_cast<GalleryScreen*>(stack->topPage());
   ASSERT_TRUE(gallery);
   GalleryBody* body = waitForProjects(gallery);

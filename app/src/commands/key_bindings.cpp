@@ -1,4 +1,4 @@
-#include "app/src/editor/commands/key_bindings.h"
+#include "app/src/commands/key_bindings.h"
 
 namespace quorvel {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/src/editor/commands/editor_command.h"
-#include "app/src/editor/commands/key_chord.h"
+#include "app/src/commands/editor_command.h"
+#include "app/src/commands/key_chord.h"
 
 namespace quorvel {
 

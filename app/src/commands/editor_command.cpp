@@ -1,4 +1,4 @@
-#include "app/src/editor/commands/editor_command.h"
+#include "app/src/commands/editor_command.h"
 
 #include "core/src/util/enum_table.h"
 #include "design/src/qv_string.h"

@@ -1,4 +1,4 @@
-#include "app/src/editor/commands/editor_tool.h"
+#include "app/src/commands/editor_tool.h"
 
 #include "design/src/qv_string.h"
 

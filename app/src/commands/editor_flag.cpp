@@ -1,4 +1,4 @@
-#include "app/src/editor/commands/editor_flag.h"
+#include "app/src/commands/editor_flag.h"
 
 namespace quorvel {
 

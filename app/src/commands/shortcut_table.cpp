@@ -1,4 +1,4 @@
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 
 #include <initializer_list>
 

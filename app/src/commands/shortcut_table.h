@@ -10,9 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/src/editor/commands/editor_command.h"
-#include "app/src/editor/commands/key_bindings.h"
-#include "app/src/editor/commands/key_chord.h"
+#include "app/src/commands/editor_command.h"
+#include "app/src/commands/key_bindings.h"
+#include "app/src/commands/key_chord.h"
 
 namespace quorvel {
 

@@ -3,12 +3,12 @@
 
 #include <set>
 
-#include "app/src/editor/commands/adjust_scope.h"
-#include "app/src/editor/commands/color_tab.h"
-#include "app/src/editor/commands/editor_command.h"
-#include "app/src/editor/commands/editor_flag.h"
-#include "app/src/editor/commands/editor_tool.h"
-#include "app/src/editor/commands/frame_transform.h"
+#include "app/src/commands/adjust_scope.h"
+#include "app/src/commands/color_tab.h"
+#include "app/src/commands/editor_command.h"
+#include "app/src/commands/editor_flag.h"
+#include "app/src/commands/editor_tool.h"
+#include "app/src/commands/frame_transform.h"
 #include "app/src/editor/controller/save_status.h"
 #include "design/src/qv_icons.h"
 

@@ -7,7 +7,7 @@
 
 #include <QKeyEvent>
 
-#include "app/src/editor/commands/shortcut_table.h"
+#include "app/src/commands/shortcut_table.h"
 
 namespace quorvel {
 namespace shortcut_table_test {

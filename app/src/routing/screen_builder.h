@@ -1,6 +1,7 @@
 #pragma once
-// The table of screen builders: the one place where screens join the route table. A route whose
-// screen has no builder here shows the placeholder of its ScreenSpec.
+// How the page stack builds the screen of a route: a builder per screen id, and a fallback for a route
+// whose screen has no builder (or whose builder failed). The application's table of builders is in
+// app/src/app/screen_builders.h, above the screens it builds.
 
 #include <functional>
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include "app/src/routing/route_state.h"
+#include "app/src/routing/screen_spec.h"
 
 class QWidget;
 
@@ -26,6 +28,10 @@ struct ScreenBuilder {
 // Registry id (or ScreenIds::kPhoneProject) to builder.
 using ScreenBuilders = QHash<QString, ScreenBuilder>;
 
+// Builds the page of a route without a screen from the registry entry the route table gives it (its
+// title, description and links). Never nullptr.
+using FallbackBuilder = std::function<QWidget*(ProviderContainer& container, const ScreenSpec& spec)>;
+
 // The common case in one line: a builder of Screen(container, read(state)...), one reader per argument
 // the screen takes from the location (none for a screen without arguments). The screen keeps the
 // arguments it opened with; a new location on the same path leaves it as it is.
@@ -38,8 +44,5 @@ ScreenBuilder screenBuilder(Readers... read) {
           },
           {}};
 }
-
-// The builders of the application's screens.
-const ScreenBuilders& appScreenBuilders();
 
 }  // namespace quorvel

@@ -1,4 +1,4 @@
-#include "app/src/editor/commands/key_chord.h"
+#include "app/src/commands/key_chord.h"
 
 #include <QKeyEvent>
 

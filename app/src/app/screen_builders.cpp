@@ -1,0 +1,78 @@
+#include "app/src/app/screen_builders.h"
+
+#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/editor/screen/fixed_layout_screens.h"
+#include "app/src/routing/editor_routes.h"
+#include "app/src/routing/page_stack_view.h"
+#include "app/src/routing/route_args.h"
+#include "app/src/routing/screen_ids.h"
+#include "app/src/screens/editor_loading/editor_loading_screen.h"
+#include "app/src/screens/gallery/empty_screen.h"
+#include "app/src/screens/gallery/gallery_loading_screen.h"
+#include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/new_canvas/new_canvas_screen.h"
+#include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/placeholder/placeholder_screen.h"
+#include "app/src/screens/splash/splash_screen.h"
+
+namespace quorvel {
+
+namespace {
+
+// An editor route: the screen takes its row of the editor-route table and the project of query "id";
+// entering the same route with another "id" gives the shown screen the new project instead of building a
+// new page.
+template <class Screen>
+ScreenBuilder editorScreenBuilder(const QString& screenId) {
+  const EditorRoute route = EditorRoutes::of(screenId);
+  return {[route](ProviderContainer& container, const RouteState& state) -> QWidget* {
+            return new Screen(container, route, projectIdOf(state));
+          },
+          [](QWidget* screen, const RouteState& state) {
+            if (auto* editor = dynamic_cast<EditorScreen*>(screen)) editor->setProjectId(projectIdOf(state));
+          }};
+}
+
+}  // namespace
+
+const ScreenBuilders& appScreenBuilders() {
+  static const ScreenBuilders builders = [] {
+    ScreenBuilders table;
+    table.insert(ScreenIds::kSplash, screenBuilder<SplashScreen>());
+    table.insert(ScreenIds::kOnboard, screenBuilder<OnboardScreen>(onboardStepOf));
+    table.insert(ScreenIds::kMain, editorScreenBuilder<EditorScreen>(ScreenIds::kMain));
+    table.insert(ScreenIds::kPortrait, editorScreenBuilder<EditorScreen>(ScreenIds::kPortrait));
+    table.insert(ScreenIds::kIPadMini, editorScreenBuilder<EditorScreen>(ScreenIds::kIPadMini));
+    table.insert(ScreenIds::kPhoneEditor, editorScreenBuilder<EditorScreen>(ScreenIds::kPhoneEditor));
+    table.insert(ScreenIds::kPhoneLandscape, editorScreenBuilder<EditorScreen>(ScreenIds::kPhoneLandscape));
+    table.insert(ScreenIds::kDesktop, editorScreenBuilder<DesktopScreen>(ScreenIds::kDesktop));
+    table.insert(ScreenIds::kFoldOpen, editorScreenBuilder<FoldOpenScreen>(ScreenIds::kFoldOpen));
+    table.insert(ScreenIds::kFoldTabletop, editorScreenBuilder<FoldTabletopScreen>(ScreenIds::kFoldTabletop));
+    table.insert(ScreenIds::kFoldCover, editorScreenBuilder<FoldCoverScreen>(ScreenIds::kFoldCover));
+    table.insert(ScreenIds::kAndroidTab, editorScreenBuilder<AndroidTabScreen>(ScreenIds::kAndroidTab));
+    table.insert(ScreenIds::kGallery, screenBuilder<GalleryScreen>());
+    table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
+    table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
+    table.insert(ScreenIds::kNewCanvas, screenBuilder<NewCanvasScreen>(queryParametersOf));
+    // A new project id on the shown loading screen starts a new open there.
+    ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
+    editorLoading.update = [](QWidget* screen, const RouteState& state) {
+      if (auto* loading = qobject_cast<EditorLoadingScreen*>(screen)) {
+        loading->setArguments(projectIdOf(state), loadingFailedOf(state), thenOf(state));
+      }
+    };
+    table.insert(ScreenIds::kEditorLoading, editorLoading);
+    return table;
+  }();
+  return builders;
+}
+
+QWidget* placeholderPage(ProviderContainer& container, const ScreenSpec& spec) {
+  return new PlaceholderScreen(container, spec);
+}
+
+PageStackView* appPageStack(ProviderContainer& container, QWidget* parent) {
+  return new PageStackView(container, appScreenBuilders(), placeholderPage, parent);
+}
+
+}  // namespace quorvel
