@@ -7,7 +7,7 @@
 #include "app/src/editor/canvas/pixel_canvas.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/layouts/desktop_layout.h"
-#include "app/src/editor/layouts/desktop_menu_row.h"
+#include "app/src/editor/panels/desktop/desktop_menu_row.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/routing/locations.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
