@@ -4,8 +4,8 @@
 #include <QPainterPath>
 
 #include "app/src/editor/common/editor_scope.h"
-#include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/common/scope_join.h"
+#include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/timeline/timeline_shape.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/top_bar/document_meta.h"
 #include "app/src/editor/panels/top_bar/save_status_row.h"
-#include "app/src/editor/common/scope_join.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
