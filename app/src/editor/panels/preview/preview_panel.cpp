@@ -5,9 +5,9 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/frame_image.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_colors.h"
@@ -84,14 +84,11 @@ PreviewPanel::PreviewPanel(QMargins insets, int size, QWidget* parent) : QWidget
   box->place(image_);
   column->addWidget(box, 0, Qt::AlignLeft);
 
-  auto* builder = new EditorBuilder(
-      [this](EditorBuilder&, EditorController& controller) {
-        tiledChip_->setOn(controller.tiled());
-        image_->setFrame(controller.frame());
-        image_->setTiled(controller.tiled());
-      },
-      this);
-  builder->hide();
+  followScope(this, [this](EditorController& controller) {
+    tiledChip_->setOn(controller.tiled());
+    image_->setFrame(controller.frame());
+    image_->setTiled(controller.tiled());
+  });
 }
 
 }  // namespace quorvel

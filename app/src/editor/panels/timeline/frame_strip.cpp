@@ -1,13 +1,12 @@
 #include "app/src/editor/panels/timeline/frame_strip.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
 
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/timeline/add_frame_tile.h"
 #include "app/src/editor/panels/timeline/frame_thumb.h"
-#include "app/src/editor/common/scope_join.h"
 #include "core/src/model/document.h"
 
 namespace quorvel {
@@ -48,11 +47,6 @@ int FrameStrip::stripHeight() const {
 QSize FrameStrip::sizeHint() const { return {row_->sizeHint().width(), stripHeight()}; }
 
 QSize FrameStrip::minimumSizeHint() const { return {0, stripHeight()}; }
-
-bool FrameStrip::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) joinScopeBelow(this);
-  return QScrollArea::event(event);
-}
 
 void FrameStrip::sync(EditorController& controller) {
   const int count = controller.document().frameCount();

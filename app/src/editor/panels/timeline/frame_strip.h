@@ -39,9 +39,6 @@ class FrameStrip final : public QScrollArea {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   void sync(EditorController& controller);
   int stripHeight() const;

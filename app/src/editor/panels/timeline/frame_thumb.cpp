@@ -108,7 +108,6 @@ FrameThumb::FrameThumb(int index, QSize tileSize, bool showLabel, QWidget* paren
 }
 
 bool FrameThumb::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) joinScopeBelow(this);
   if (event->type() == QEvent::Hide) longPress_.stop();
   return QvTapArea::event(event);
 }

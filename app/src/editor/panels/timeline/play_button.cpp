@@ -1,11 +1,10 @@
 #include "app/src/editor/panels/timeline/play_button.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include "app/src/editor/common/editor_scope.h"
-#include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/common/scope_join.h"
+#include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/timeline/timeline_shape.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
@@ -59,11 +58,6 @@ PlayButton::PlayButton(int size, QWidget* parent) : QvTapArea(parent), size_(siz
   connect(this, &QvTapArea::interactionChanged, face_, [this] { face_->update(); });
 
   followScope(this, [this](EditorController& controller) { sync(controller); });
-}
-
-bool PlayButton::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) joinScopeBelow(this);
-  return QvTapArea::event(event);
 }
 
 void PlayButton::sync(EditorController& controller) {

@@ -21,9 +21,6 @@ class PlayButton final : public QvTapArea {
   int boxSize() const { return size_; }
   bool showsPlaying() const { return playing_; }
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   class Face;
 

@@ -4,24 +4,23 @@
 #include <cmath>
 #include <limits>
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/timeline/frame_strip.h"
 #include "app/src/editor/panels/timeline/play_button.h"
-#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/panels/timeline/timeline_shape.h"
 #include "app/src/editor/panels/timeline/timeline_texts.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
-#include "design/src/widgets/qv_divider.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -153,11 +152,6 @@ TimelineBar::TimelineBar(QWidget* parent) : QWidget(parent) {
   row->addWidget(stateColumn);
 
   followScope(this, [this](EditorController& controller) { sync(controller); });
-}
-
-bool TimelineBar::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) joinScopeBelow(this);
-  return QWidget::event(event);
 }
 
 void TimelineBar::sync(EditorController& controller) {

@@ -38,7 +38,6 @@ class TimelineBar final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void sync(EditorController& controller);
