@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "app/src/editor/common/frame_image.h"
-#include "app/src/editor/common/swatch_tile.h"
 #include "app/src/editor/common/big_button.h"
-#include "app/src/editor/panels/colors/big_palette.h"
-#include "app/src/editor/panels/preview/frame_preview.h"
+#include "app/src/editor/common/frame_image.h"
 #include "app/src/editor/common/pill_button.h"
-#include "app/src/editor/panels/tools/rail_tool.h"
+#include "app/src/editor/common/swatch_tile.h"
+#include "app/src/editor/panels/colors/big_palette.h"
 #include "app/src/editor/panels/colors/top_colors.h"
+#include "app/src/editor/panels/preview/frame_preview.h"
+#include "app/src/editor/panels/tools/rail_tool.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/layer_tree_fixture.h"
 #include "app/tests/support/live_editor_scope.h"
@@ -87,7 +87,7 @@ TEST(LayoutControlsTest, FramePreviewCentresTheCurrentFrame) {
   document->buffer(0, 0)->set(0, 0, kRed);
   document->buffer(1, 0)->set(0, 0, kGreen);
   test::LiveEditorScope live(document);
-  auto* preview = new FramePreview(live.editor, 128, &live.scope);
+  auto* preview = new FramePreview(128, &live.scope);
   live.scope.resize(128, 128);
   ASSERT_TRUE(qvtest::showWindow(&live.scope));
   auto* image = qvtest::findByKey<FrameImage>(preview, QStringLiteral("frame-preview"));
@@ -117,7 +117,7 @@ TEST(LayoutControlsTest, BigPaletteSwatchesShareTheWidthLessTheGaps) {
   EXPECT_EQ(BigPalette::swatchWidth(10, 4, 8), 0);
 
   test::LiveEditorScope live(test::layerDocument({"A"}));
-  auto* palette = new BigPalette(live.editor, 4, 40, 8, &live.scope);
+  auto* palette = new BigPalette(4, 40, 8, &live.scope);
   live.scope.resize(200, palette->heightForWidth(200));
   palette->setGeometry(0, 0, 200, palette->heightForWidth(200));
   ASSERT_TRUE(qvtest::showWindow(&live.scope));
@@ -154,7 +154,7 @@ TEST(LayoutControlsTest, APaletteTapSetsThePrimaryAndLeavesTheEraserAndPickerFor
   for (const Case& c : cases) {
     SCOPED_TRACE(EditorTools::name(c.before).toStdString());
     test::LiveEditorScope live(test::layerDocument({"A"}));
-    auto* palette = new BigPalette(live.editor, 4, 40, 8, &live.scope);
+    auto* palette = new BigPalette(4, 40, 8, &live.scope);
     live.scope.resize(200, 300);
     palette->setGeometry(0, 0, 200, 300);
     ASSERT_TRUE(qvtest::showWindow(&live.scope));
@@ -214,8 +214,8 @@ TEST(LayoutControlsTest, BigButtonWithoutATapIsDisabledAndPrimaryIsDrawnPrimary)
 
 TEST(LayoutControlsTest, RailToolsFollowTheCurrentToolInBothFaces) {
   test::LiveEditorScope live(test::layerDocument({"A"}));
-  auto* boxed = new RailTool(EditorTool::pencil, live.editor, {64, 64}, false, &live.scope);
-  auto* pill = new RailTool(EditorTool::eraser, live.editor, {80, 64}, true, &live.scope);
+  auto* boxed = new RailTool(EditorTool::pencil, {64, 64}, false, &live.scope);
+  auto* pill = new RailTool(EditorTool::eraser, {80, 64}, true, &live.scope);
   boxed->setGeometry(0, 0, 64, 64);
   pill->setGeometry(70, 0, 80, 64);
   live.scope.resize(160, 64);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/src/editor/common/color_of.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/common/swatch_tile.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "core/src/model/palette.h"
@@ -18,13 +19,15 @@ QString tipOf(const EditorController& controller, Color color) {
 
 }  // namespace
 
-BigPalette::BigPalette(EditorController& controller, int columns, double swatchHeight, double gap, QWidget* parent)
-    : QWidget(parent), controller_(&controller), columns_(std::max(1, columns)), swatchHeight_(swatchHeight), gap_(gap) {
+BigPalette::BigPalette(int columns, double swatchHeight, double gap, QWidget* parent)
+    : QWidget(parent), columns_(std::max(1, columns)), swatchHeight_(swatchHeight), gap_(gap) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  connect(&controller, &EditorController::changed, this, [this] { sync(); });
-  sync();
+  followScope(this, [this](EditorController& controller) {
+    controller_ = &controller;
+    sync();
+  });
 }
 
 int BigPalette::swatchWidth(int width, int columns, double gap) {

@@ -18,7 +18,8 @@ class BigPalette final : public QWidget {
   Q_OBJECT
 
  public:
-  BigPalette(EditorController& controller, int columns, double swatchHeight, double gap, QWidget* parent = nullptr);
+  // Follows the nearest editor scope (followScope).
+  BigPalette(int columns, double swatchHeight, double gap, QWidget* parent = nullptr);
 
   // The width of each swatch when the palette is given width (never below 0).
   static int swatchWidth(int width, int columns, double gap);

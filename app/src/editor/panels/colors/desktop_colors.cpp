@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/colors/big_palette.h"
 #include "core/src/model/rgba.h"
@@ -13,7 +14,7 @@
 
 namespace quorvel {
 
-DesktopColors::DesktopColors(EditorController& controller, QWidget* parent) : QWidget(parent), controller_(&controller) {
+DesktopColors::DesktopColors(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("desktop-colors"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -28,14 +29,13 @@ DesktopColors::DesktopColors(EditorController& controller, QWidget* parent) : QW
   hex_->setAlignment(Qt::AlignRight);
   heading->addWidget(hex_, 0, Qt::AlignVCenter);
   column->addLayout(heading);
-  palette_ = new BigPalette(controller, kColumns, kSwatchHeight, kGap);
+  palette_ = new BigPalette(kColumns, kSwatchHeight, kGap);
   column->addWidget(palette_);
-  sync();
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
-void DesktopColors::sync() {
-  if (!controller_) return;
-  hex_->setText(QString::fromStdString(Rgba::toHex(controller_->primary())));
+void DesktopColors::sync(EditorController& controller) {
+  hex_->setText(QString::fromStdString(Rgba::toHex(controller.primary())));
 }
 
 }  // namespace quorvel

@@ -2,7 +2,6 @@
 // The colour block of the desktop layout's side panel: the heading "Màu" with the primary colour's hex
 // code beside it, above the document's palette in rows of eight swatches ("palette-<index>").
 
-#include <QPointer>
 #include <QWidget>
 
 class QvStyledText;
@@ -20,14 +19,12 @@ class DesktopColors final : public QWidget {
   static constexpr double kSwatchHeight = 30;
   static constexpr double kGap = 4;
 
-  // The controller must outlive the block or be deleted first.
-  explicit DesktopColors(EditorController& controller, QWidget* parent = nullptr);
-
-  // Reads the primary colour again; the layout calls it on every change of the controller.
-  void sync();
+  // Follows the nearest editor scope (followScope); the palette follows it on its own.
+  explicit DesktopColors(QWidget* parent = nullptr);
 
  private:
-  QPointer<EditorController> controller_;
+  void sync(EditorController& controller);
+
   QvStyledText* hex_ = nullptr;
   BigPalette* palette_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 
 #include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/common/quiet_scroll.h"
 #include "app/src/routing/locations.h"
@@ -99,8 +100,8 @@ void dress(QvTapArea* area, const QString& key, const QString& label, QWidget* f
 
 }  // namespace
 
-DesktopMenuRow::DesktopMenuRow(EditorScope& scope, const EditorActions& actions, TargetPlatform platform, QWidget* parent)
-    : QWidget(parent), scope_(&scope), actions_(actions) {
+DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform platform, QWidget* parent)
+    : QWidget(parent), actions_(actions) {
   setObjectName(QStringLiteral("desktop-menu-row"));
   setFixedHeight(kHeight);
   auto* row = new QHBoxLayout(this);
@@ -115,7 +116,7 @@ DesktopMenuRow::DesktopMenuRow(EditorScope& scope, const EditorActions& actions,
   auto* menuRow = new QHBoxLayout(menus);
   menuRow->setContentsMargins(0, 0, 0, 0);
   menuRow->setSpacing(0);
-  for (const RowMenu& menu : DesktopRowMenus::of(scope.controller().document())) {
+  for (const RowMenu& menu : DesktopRowMenus::of(EditorScope::of(parent).controller().document())) {
     auto* area = new QvTapArea;
     dress(area, QStringLiteral("menu-") + menu.title, QStringLiteral("Menu ") + menu.title, new MenuFace(area, menu.title));
     area->setOnTap([this, title = menu.title] {
@@ -141,7 +142,7 @@ DesktopMenuRow::DesktopMenuRow(EditorScope& scope, const EditorActions& actions,
   status_ = new QvElidedLine(QString(), QvType::mono12().withColor(QColor(QvColors::textMuted)));
   status_->setObjectName(QStringLiteral("file-status"));
   row->addWidget(status_, 1, Qt::AlignVCenter);
-  sync();
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 QString DesktopMenuRow::fileStatus(const QString& name, SaveStatus status) {
@@ -152,17 +153,16 @@ QString DesktopMenuRow::platformWord(TargetPlatform platform) {
   return platform == TargetPlatform::macOS ? QStringLiteral("macOS") : QStringLiteral("Windows Ink");
 }
 
-void DesktopMenuRow::sync() {
-  if (!scope_) return;
-  const EditorController& controller = scope_->controller();
+void DesktopMenuRow::sync(EditorController& controller) {
   status_->setText(fileStatus(controller.name(), controller.saveStatus()));
 }
 
 QvOverflowMenu* DesktopMenuRow::openMenu(const QString& title) {
-  if (!scope_) return nullptr;
+  EditorScope* scope = EditorScope::find(this);
+  if (!scope) return nullptr;
   auto* button = findChild<QvTapArea*>(QStringLiteral("menu-") + title);
   if (!button) return nullptr;
-  std::vector<RowMenu> menus = DesktopRowMenus::of(scope_->controller().document());
+  std::vector<RowMenu> menus = DesktopRowMenus::of(scope->controller().document());
   const auto menu = std::find_if(menus.begin(), menus.end(), [&](const RowMenu& m) { return m.title == title; });
   if (menu == menus.end()) return nullptr;
 
@@ -187,10 +187,11 @@ QvOverflowMenu* DesktopMenuRow::openMenu(const QString& title) {
 QvOverflowMenu* DesktopMenuRow::openedMenu() const { return menu_ && menu_->isVisible() ? menu_.data() : nullptr; }
 
 void DesktopMenuRow::choose(const RowMenuAction& action) {
-  if (!scope_) return;
+  EditorScope* scope = EditorScope::find(this);
+  if (!scope) return;
   switch (action.kind) {
     case RowMenuAction::Kind::command:
-      scope_->run(action.command);
+      scope->run(action.command);
       return;
     case RowMenuAction::Kind::route:
       if (actions_.go) actions_.go(action.route);
@@ -199,7 +200,7 @@ void DesktopMenuRow::choose(const RowMenuAction& action) {
       if (actions_.onHome) actions_.onHome();
       return;
     case RowMenuAction::Kind::layer:
-      scope_->controller().selectLayer(action.layer);
+      scope->controller().selectLayer(action.layer);
       return;
   }
 }

@@ -19,7 +19,7 @@ class QvOverflowMenu;
 
 namespace quorvel {
 
-class EditorScope;
+class EditorController;
 
 class DesktopMenuRow final : public QWidget {
   Q_OBJECT
@@ -28,12 +28,9 @@ class DesktopMenuRow final : public QWidget {
   static constexpr int kHeight = 36;
   static inline const QString kTabletName = QStringLiteral("Wacom Intuos Pro M");
 
-  // The scope's controller must outlive the row or be deleted first.
-  DesktopMenuRow(EditorScope& scope, const EditorActions& actions, TargetPlatform platform = currentTargetPlatform(),
-                 QWidget* parent = nullptr);
-
-  // Reads the document's name and save state again; the layout calls it on every change of the controller.
-  void sync();
+  // Must be built under an editor scope (parent given): the menus' titles come from its document. It
+  // follows the nearest scope from then on (followScope).
+  DesktopMenuRow(const EditorActions& actions, TargetPlatform platform, QWidget* parent);
 
   // Opens the menu of that title under its button (nothing for an unknown title); the menus are built
   // from the document as it is now. Returns the open menu.
@@ -48,9 +45,10 @@ class DesktopMenuRow final : public QWidget {
   static QString platformWord(TargetPlatform platform);
 
  private:
+  // Reads the document's name and save state again.
+  void sync(EditorController& controller);
   void choose(const RowMenuAction& action);
 
-  QPointer<EditorScope> scope_;
   EditorActions actions_;
   QvElidedLine* status_ = nullptr;
   QPointer<QvOverflowMenu> menu_;

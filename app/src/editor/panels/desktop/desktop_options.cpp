@@ -87,9 +87,8 @@ class DesktopOptions::SizeFace final : public QWidget {
   bool muted_ = false;
 };
 
-DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions, SettingsNotifier& settings,
-                               QWidget* parent)
-    : QWidget(parent), controller_(&scope.controller()), view_(&scope.view()), settings_(&settings) {
+DesktopOptions::DesktopOptions(const EditorActions& actions, SettingsNotifier& settings, QWidget* parent)
+    : QWidget(parent), settings_(&settings) {
   setObjectName(QStringLiteral("desktop-options"));
   setFixedHeight(kHeight);
   auto* row = new QHBoxLayout(this);
@@ -131,11 +130,10 @@ DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions,
                              kChipHeight);
   pressure_->setObjectName(QStringLiteral("pressure-size"));
   groupRow->addWidget(pressure_, 0, Qt::AlignVCenter);
-  QPointer<EditorController> controller = controller_;
   mirror_ = new ToggleChip(
       QStringLiteral("Đối xứng X"), false,
-      [controller] {
-        if (controller) controller->toggle(EditorFlag::symmetryX);
+      [this] {
+        if (controller_) controller_->toggle(EditorFlag::symmetryX);
       },
       nullptr, kChipHeight);
   mirror_->setObjectName(QStringLiteral("mirror-x"));
@@ -154,10 +152,7 @@ DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions,
   auto* allTools = new QvButton(QStringLiteral("Bảng lệnh ⌘K"), QvButtonVariant::secondary, QvButtonSize::small);
   allTools->setObjectName(QStringLiteral("all-tools"));
   // The dispatcher opens the sheet in this layout's place (a 440 px drawer) and never stacks a second one.
-  QPointer<EditorScope> scopeRef(&scope);
-  allTools->setOnPressed([scopeRef] {
-    if (scopeRef) scopeRef->run(EditorCommand::allTools);
-  });
+  allTools->setOnPressed(scopeAction(allTools, [](EditorScope& scope) { scope.run(EditorCommand::allTools); }));
   row->addWidget(allTools, 0, Qt::AlignVCenter);
 
   auto* exportButton = new QvButton(QStringLiteral("Xuất…"), QvButtonVariant::primary, QvButtonSize::small);
@@ -167,9 +162,13 @@ DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions,
   });
   row->addWidget(exportButton, 0, Qt::AlignVCenter);
 
-  connect(view_, &CanvasView::changed, this, [this] { syncZoom(); });
   connect(settings_, &NotifierBase::changed, this, [this] { sync(); });
-  sync();
+  followScope(this, [this](EditorController& controller) {
+    controller_ = &controller;
+    view_ = &EditorScope::of(this).view();
+    zoomLink_.follow(view_.data(), &CanvasView::changed, this, [this] { syncZoom(); });
+    sync();
+  });
 }
 
 QString DesktopOptions::zoomText(double zoom, int width, int height) {

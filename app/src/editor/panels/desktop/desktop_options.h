@@ -5,8 +5,8 @@
 //
 // While the setting pressureSize is on no size is selected: the pen's pressure chooses the size. Tapping
 // a size sets it and turns pressureSize off. The zoom readout follows the canvas view alone, so zooming
-// and panning touch only that text; the rest is brought up to date by sync, which the layout calls on
-// every change of the controller, and on every change of the settings.
+// and panning touch only that text; the rest follows the nearest editor scope (followScope) and the
+// settings.
 
 #include <array>
 
@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/layouts/editor_actions.h"
 
 class QScrollArea;
@@ -25,7 +26,6 @@ namespace quorvel {
 
 class CanvasView;
 class EditorController;
-class EditorScope;
 class SettingsNotifier;
 class ToggleChip;
 
@@ -36,11 +36,8 @@ class DesktopOptions final : public QWidget {
   static constexpr int kHeight = 46;
   static constexpr int kToolBoxWidth = 106;
 
-  // The scope's controller and view and the settings notifier must outlive the strip or be deleted first.
-  DesktopOptions(EditorScope& scope, const EditorActions& actions, SettingsNotifier& settings, QWidget* parent = nullptr);
-
-  // Reads the controller and the settings again.
-  void sync();
+  // The settings notifier must outlive the strip or be deleted first.
+  DesktopOptions(const EditorActions& actions, SettingsNotifier& settings, QWidget* parent = nullptr);
 
   QScrollArea* scrollingGroup() const { return scroll_; }
 
@@ -52,6 +49,8 @@ class DesktopOptions final : public QWidget {
  private:
   class SizeFace;
 
+  // Reads the controller and the settings again.
+  void sync();
   void syncZoom();
   bool pressureSize() const;
   // Publishes pressureSize and saves it; the strip follows through the settings' change.
@@ -68,6 +67,7 @@ class DesktopOptions final : public QWidget {
   ToggleChip* pressure_ = nullptr;
   ToggleChip* mirror_ = nullptr;
   QvStyledText* zoom_ = nullptr;
+  NotifierLink zoomLink_;
 };
 
 }  // namespace quorvel

@@ -21,8 +21,8 @@ QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLa
 
 }  // namespace
 
-DesktopStatusBar::DesktopStatusBar(EditorController& controller, std::function<QDateTime()> clock, QWidget* parent)
-    : QWidget(parent), controller_(&controller), clock_(std::move(clock)) {
+DesktopStatusBar::DesktopStatusBar(std::function<QDateTime()> clock, QWidget* parent)
+    : QWidget(parent), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("desktop-status-bar"));
   setFixedHeight(kHeight);
   auto* row = new QHBoxLayout(this);
@@ -37,9 +37,7 @@ DesktopStatusBar::DesktopStatusBar(EditorController& controller, std::function<Q
   row->addWidget(mutedText(QStringLiteral("⌘/Ctrl + K: bảng lệnh")), 0, Qt::AlignVCenter);
   row->addWidget(sync_, 0, Qt::AlignVCenter);
 
-  connect(&controller.pulse(), &EditorPulse::pinged, this, [this] { syncCell(); });
-  syncCell();
-  sync();
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 QString DesktopStatusBar::cellText(const std::optional<PixelPoint>& cell) {
@@ -57,9 +55,10 @@ QString DesktopStatusBar::syncText(const QDateTime& now) {
          twoDigits(time.minute());
 }
 
-void DesktopStatusBar::sync() {
-  if (!controller_) return;
-  history_->setText(historyText(static_cast<int>(controller_->history().undoStack().size())));
+void DesktopStatusBar::sync(EditorController& controller) {
+  controller_ = &controller;
+  if (pulse_.follow(&controller.pulse(), &EditorPulse::pinged, this, [this] { syncCell(); })) syncCell();
+  history_->setText(historyText(static_cast<int>(controller.history().undoStack().size())));
   if (clock_) sync_->setText(syncText(clock_()));
 }
 

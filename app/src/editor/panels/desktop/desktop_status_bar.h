@@ -1,8 +1,8 @@
 #pragma once
 // The desktop layout's bottom row: the canvas cell under the pointer, the number of undoable steps, the
 // command-palette hint and a sync line with the time of day. The cell follows the controller's pulse
-// alone, so moving the pointer touches only that text; the rest is brought up to date by sync, which
-// the layout calls on every change of the controller.
+// alone, so moving the pointer touches only that text; the rest follows the nearest editor scope
+// (followScope).
 
 #include <functional>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/editor/common/scope_join.h"
 #include "core/src/model/points.h"
 
 class QvStyledText;
@@ -26,11 +27,8 @@ class DesktopStatusBar final : public QWidget {
  public:
   static constexpr int kHeight = 28;
 
-  // The controller must outlive the bar or be deleted first; clock gives the current local time.
-  DesktopStatusBar(EditorController& controller, std::function<QDateTime()> clock, QWidget* parent = nullptr);
-
-  // Reads the history and the clock again.
-  void sync();
+  // clock gives the current local time.
+  explicit DesktopStatusBar(std::function<QDateTime()> clock, QWidget* parent = nullptr);
 
   // "x 3, y 7", or "x —, y —" without a cell.
   static QString cellText(const std::optional<PixelPoint>& cell);
@@ -40,10 +38,13 @@ class DesktopStatusBar final : public QWidget {
   static QString syncText(const QDateTime& now);
 
  private:
+  // Reads the history and the clock again.
+  void sync(EditorController& controller);
   void syncCell();
 
   QPointer<EditorController> controller_;
   std::function<QDateTime()> clock_;
+  NotifierLink pulse_;
   QvStyledText* cell_ = nullptr;
   QvStyledText* history_ = nullptr;
   QvStyledText* sync_ = nullptr;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/frame_image.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 
 namespace quorvel {
@@ -24,22 +26,19 @@ QRectF FramePreview::imageRect(int size, int width, int height) {
 
 double FramePreview::checkerCellFor(double scale) { return std::max(scale, kMinChecker); }
 
-FramePreview::FramePreview(EditorController& controller, int size, QWidget* parent)
-    : QWidget(parent), controller_(&controller), size_(size) {
+FramePreview::FramePreview(int size, QWidget* parent) : QWidget(parent), size_(size) {
   setFixedSize(size, size);
-  image_ = new FrameImage(controller.frame(), false, kMinChecker, this);
+  image_ = new FrameImage(EditorScope::of(parent).controller().frame(), false, kMinChecker, this);
   image_->setObjectName(QStringLiteral("frame-preview"));
-  connect(&controller, &EditorController::changed, this, [this] { sync(); });
-  sync();
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
-void FramePreview::sync() {
-  if (!controller_) return;
-  const PixelDocument& document = controller_->document();
+void FramePreview::sync(EditorController& controller) {
+  const PixelDocument& document = controller.document();
   const QRectF region = imageRect(size_, document.width, document.height);
   image_->setGeometry(region.toAlignedRect());
   image_->setCheckerCell(checkerCellFor(scaleFor(size_, document.width, document.height)));
-  image_->setFrame(controller_->frame());
+  image_->setFrame(controller.frame());
 }
 
 }  // namespace quorvel

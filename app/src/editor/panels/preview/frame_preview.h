@@ -3,7 +3,6 @@
 // number from 1 to 64 when it fits at least once, by the exact fraction when it is larger than the box)
 // and centred; the frame image inside is keyed "frame-preview" and follows the controller's frame.
 
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -20,7 +19,8 @@ class FramePreview final : public QWidget {
   static constexpr double kMinChecker = 4;
 
   // Must be built under an editor scope (parent given): the frame image reads that scope's image cache.
-  FramePreview(EditorController& controller, int size, QWidget* parent);
+  // Follows the nearest scope from then on (followScope).
+  FramePreview(int size, QWidget* parent);
 
   // The scale of a width x height document in a box of side size.
   static double scaleFor(int size, int width, int height);
@@ -32,9 +32,8 @@ class FramePreview final : public QWidget {
   FrameImage* frameImage() const { return image_; }
 
  private:
-  void sync();
+  void sync(EditorController& controller);
 
-  QPointer<EditorController> controller_;
   int size_;
   FrameImage* image_;
 };

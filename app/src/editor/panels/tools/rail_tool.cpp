@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
@@ -66,8 +68,8 @@ class RailTool::Face final : public QWidget {
   QSize size_;
 };
 
-RailTool::RailTool(EditorTool tool, EditorController& controller, QSizeF size, bool pill, QWidget* parent)
-    : QvTapArea(parent), tool_(tool), controller_(&controller), pill_(pill) {
+RailTool::RailTool(EditorTool tool, QSizeF size, bool pill, QWidget* parent)
+    : QvTapArea(parent), tool_(tool), pill_(pill) {
   setObjectName(QStringLiteral("rail-") + EditorTools::name(tool));
   face_ = new Face(this, size);
   setContent(face_);
@@ -75,17 +77,13 @@ RailTool::RailTool(EditorTool tool, EditorController& controller, QSizeF size, b
   setMinSize({44, 44});
   setSemanticLabel(EditorTools::label(tool));
   setTooltip(EditorTools::label(tool) + QStringLiteral(" (") + EditorTools::shortcutText(tool) + QLatin1Char(')'));
-  setOnTap([this] {
-    if (controller_) controller_->setTool(tool_);
-  });
+  setOnTap(scopeAction(this, [tool](EditorScope& scope) { scope.controller().setTool(tool); }));
   connect(this, &QvTapArea::interactionChanged, face_, [this] { face_->update(); });
-  connect(&controller, &EditorController::changed, this, [this] { sync(); });
-  sync();
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
-void RailTool::sync() {
-  if (!controller_) return;
-  const bool current = controller_->tool() == tool_;
+void RailTool::sync(EditorController& controller) {
+  const bool current = controller.tool() == tool_;
   if (selected() == std::optional<bool>(current)) return;
   setSelected(current);
   face_->update();

@@ -4,7 +4,6 @@
 // tints only a 56 x 32 pill behind the cap. Keyed "rail-" and the tool's value name; a tap makes the tool
 // current. The selection follows the controller in place.
 
-#include <QPointer>
 #include <QSizeF>
 
 #include "app/src/editor/commands/editor_tool.h"
@@ -20,17 +19,17 @@ class RailTool final : public QvTapArea {
  public:
   static constexpr QSizeF kPillSize{56, 32};
 
-  RailTool(EditorTool tool, EditorController& controller, QSizeF size, bool pill, QWidget* parent = nullptr);
+  // Follows the nearest editor scope (followScope).
+  RailTool(EditorTool tool, QSizeF size, bool pill, QWidget* parent = nullptr);
 
   EditorTool tool() const { return tool_; }
   bool isPill() const { return pill_; }
 
  private:
   class Face;
-  void sync();
+  void sync(EditorController& controller);
 
   EditorTool tool_;
-  QPointer<EditorController> controller_;
   bool pill_;
   Face* face_;
 };
