@@ -26,7 +26,6 @@ constexpr int kTiledAlpha = 0x8C;
 constexpr int kGridAlpha = 0x2E;
 constexpr double kGridFromZoom = 6;
 constexpr double kOutlineWidth = 1.5;
-constexpr QRgb kPartBounds = 0xFFE5C07B;
 
 QPen pen(const QColor& color, double width) {
   QPen p(color, width);
@@ -211,7 +210,7 @@ void CanvasPainter::paintParts(QPainter& painter) const {
   const CelPtr& cel = document.cel(frame, active);
   if (const OptionalBounds bounds = Compositor::opaqueBounds(*cel->buffer())) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen(QColor(kPartBounds), kOutlineWidth));
+    painter.setPen(pen(QColor(QvColors::warning), kOutlineWidth));
     painter.drawRect(QRectF(o.x() + (bounds->x + cel->dx()) * z, o.y() + (bounds->y + cel->dy()) * z,
                             bounds->w * z, bounds->h * z));
   }

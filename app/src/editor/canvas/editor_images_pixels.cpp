@@ -11,13 +11,14 @@
 #include <QRgb>
 
 #include "core/src/model/pixel_memory.h"
+#include "design/src/qv_colors.h"
 
 namespace quorvel::editor_pixels {
 
 namespace {
 
-constexpr Color kCheckerDark = 0xFF323842;   // the design's checker colour
-constexpr Color kCheckerLight = 0xFF2C313A;  // the design's raised colour
+constexpr Color kCheckerDark = QvColors::checker;
+constexpr Color kCheckerLight = QvColors::raised;
 constexpr std::uint32_t kOnionStrength = 77;  // of 255
 
 // Integer mix of source over an opaque destination at weight a (0..255), truncating; alpha 255.

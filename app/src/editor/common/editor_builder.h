@@ -1,7 +1,8 @@
 #pragma once
 // A view that follows the controller of the nearest editor scope: its build function runs when the
 // builder joins a scope, every time that controller notifies, and when the scope's members change (a
-// new controller among them). The function updates the builder's content in place.
+// new controller among them). The function updates the builder's content in place. Panels do not build
+// one themselves: they call followScope (scope_join.h), which places one for them.
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "app/src/editor/common/editor_builder.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_icon_painter.h"
 
@@ -43,13 +43,10 @@ EditorButton::EditorButton(QSizeF boxSize, QWidget* parent) : QvTapArea(parent),
 }
 
 void EditorButton::startFollowing() {
-  builder_ = new EditorBuilder([this](EditorBuilder&, EditorController& controller) {
+  followScope(this, [this](EditorController& controller) {
     controller_ = &controller;
     sync(controller);
   });
-  builder_->hide();
-  // Joins the scope above this button, if it has one yet (the builder sees its parent change).
-  builder_->setParent(this);
 }
 
 void EditorButton::setBoxSize(QSizeF size) {
@@ -70,11 +67,5 @@ void EditorButton::paintCentredIcon(QPainter& painter, const QRectF& box, const 
 }
 
 void EditorButton::repaintBox() { face_->update(); }
-
-bool EditorButton::event(QEvent* event) {
-  const bool placed = event->type() == QEvent::ParentChange || event->type() == QEvent::Show;
-  if (placed && builder_ != nullptr) builder_->joinNearest();
-  return QvTapArea::event(event);
-}
 
 }  // namespace quorvel

@@ -5,9 +5,9 @@
 // controller, so the button shows the controller's state without keeping a copy of it; it updates the
 // button in place (hover and focus survive).
 //
-// It joins the nearest editor scope above it as soon as it has one: when built with a parent, when given
-// a parent, and at the latest when shown (a bar built apart and then placed under a scope). Until then
-// it is disabled and shows nothing of a controller.
+// It follows the scope through followScope, so it joins the nearest editor scope above it as soon as it
+// has one: when built with a parent, when given a parent, and at the latest when shown (a bar built apart
+// and then placed under a scope). Until then it is disabled and shows nothing of a controller.
 
 #include <QPointer>
 #include <QSizeF>
@@ -19,7 +19,6 @@ class QPainter;
 
 namespace quorvel {
 
-class EditorBuilder;
 class EditorController;
 
 class EditorButton : public QvTapArea {
@@ -35,8 +34,8 @@ class EditorButton : public QvTapArea {
  protected:
   EditorButton(QSizeF boxSize, QWidget* parent);
 
-  // Subclasses call this once, last in their constructor: it joins the scope (when the button already
-  // has a parent) and so runs the first sync, which a base constructor cannot do.
+  // Subclasses call this once, last in their constructor: it calls followScope, which joins the scope
+  // (when the button already has a parent) and so runs the first sync, which a base constructor cannot do.
   void startFollowing();
 
   // Reads the controller into the button: accessibility, tap action, look.
@@ -49,14 +48,12 @@ class EditorButton : public QvTapArea {
                                const QColor& color);
   // Repaints the box (after a change of look).
   void repaintBox();
-  bool event(QEvent* event) override;
 
  private:
   class Face;
 
   QSizeF boxSize_;
   Face* face_;
-  EditorBuilder* builder_ = nullptr;
   QPointer<EditorController> controller_;
 };
 

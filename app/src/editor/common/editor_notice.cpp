@@ -3,10 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QPointer>
 
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
@@ -68,9 +69,7 @@ class EditorNotice::Face final : public QWidget {
 EditorNotice::EditorNotice(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_TransparentForMouseEvents, true);
-  builder_ = new EditorBuilder([this](EditorBuilder&, EditorController& controller) { sync(controller); });
-  builder_->hide();
-  builder_->setParent(this);
+  followScope(this, [this](EditorController& controller) { sync(controller); });
 }
 
 QvTapArea* EditorNotice::pill() const { return pill_ != nullptr && pill_->isVisible() ? pill_ : nullptr; }
@@ -104,11 +103,6 @@ void EditorNotice::sync(EditorController& controller) {
   pill_->show();
   place();
   updateGeometry();
-}
-
-bool EditorNotice::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) builder_->joinNearest();
-  return QWidget::event(event);
 }
 
 void EditorNotice::resizeEvent(QResizeEvent* event) {

@@ -5,17 +5,17 @@
 
 #include <QWidget>
 
-#include "app/src/editor/common/editor_builder.h"
-
 class QvTapArea;
 
 namespace quorvel {
+
+class EditorController;
 
 class EditorNotice final : public QWidget {
   Q_OBJECT
 
  public:
-  // Under an editor scope, like EditorBuilder.
+  // Follows the nearest editor scope (followScope).
   explicit EditorNotice(QWidget* parent = nullptr);
 
   // The pill (null while no notice shows).
@@ -24,7 +24,6 @@ class EditorNotice final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   class Face;
@@ -32,7 +31,6 @@ class EditorNotice final : public QWidget {
   void sync(EditorController& controller);
   void place();
 
-  EditorBuilder* builder_;
   QvTapArea* pill_ = nullptr;
   Face* face_ = nullptr;
 };

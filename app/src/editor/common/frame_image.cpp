@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QEvent>
 #include <QPainter>
 
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_colors.h"
@@ -57,30 +57,14 @@ bool FramePainter::shouldRepaint(const FramePainter& previous) const {
 FrameImage::FrameImage(int frame, bool tiled, double checkerCell, QWidget* parent)
     : QWidget(parent), frame_(frame), tiled_(tiled), checkerCell_(checkerCell) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  if (parent != nullptr) join(EditorScope::of(parent));
-}
-
-bool FrameImage::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) {
-    EditorScope* scope = EditorScope::find(parentWidget());
-    if (scope != nullptr && scope != scope_) join(*scope);
-  }
-  return QWidget::event(event);
-}
-
-void FrameImage::join(EditorScope& scope) {
-  if (scope_) disconnect(scope_, nullptr, this, nullptr);
-  scope_ = &scope;
-  connect(&scope, &EditorScope::membersChanged, this, [this] { follow(); });
-  follow();
+  if (parent != nullptr) EditorScope::of(parent);  // std::logic_error at once where there is no scope
+  followScope(this, [this](EditorController&) { follow(); });
 }
 
 void FrameImage::follow() {
-  for (const auto& connection : connections_) disconnect(connection);
-  connections_ = {
-      connect(&scope_->controller(), &EditorController::changed, this, [this] { refresh(); }),
-      connect(&scope_->images(), &EditorImages::changed, this, [this] { refresh(); }),
-  };
+  scope_ = EditorScope::find(this);
+  if (!scope_) return;
+  images_.follow(&scope_->images(), &EditorImages::changed, this, [this] { refresh(); });
   refresh();
 }
 

@@ -5,13 +5,14 @@
 // notifies.
 
 #include <QImage>
-#include <QMetaObject>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 #include <optional>
 #include <vector>
+
+#include "app/src/editor/common/scope_join.h"
 
 namespace quorvel {
 
@@ -43,7 +44,8 @@ class FrameImage final : public QWidget {
 
  public:
   // Must be placed under an editor scope: with a parent it joins it at once (std::logic_error where
-  // there is none), without one when it is given a parent.
+  // there is none), without one when it is given a parent. It follows the scope through followScope,
+  // and the image cache through a link of its own.
   FrameImage(int frame, bool tiled, double checkerCell, QWidget* parent = nullptr);
 
   int frame() const { return frame_; }
@@ -56,10 +58,9 @@ class FrameImage final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
-  void join(EditorScope& scope);
+  // Finds the scope again and follows its image cache; refreshes.
   void follow();
   void refresh();
   FramePainter currentPainter() const;
@@ -68,7 +69,7 @@ class FrameImage final : public QWidget {
   bool tiled_;
   double checkerCell_;
   QPointer<EditorScope> scope_;
-  std::vector<QMetaObject::Connection> connections_;
+  NotifierLink images_;
   std::optional<FramePainter> painted_;
   int repaints_ = 0;
 };

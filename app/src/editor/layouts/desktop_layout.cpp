@@ -14,16 +14,15 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/common/editor_scope.h"
-#include "app/src/editor/layouts/desktop_colors.h"
-#include "app/src/editor/layouts/desktop_menu_row.h"
-#include "app/src/editor/layouts/desktop_options.h"
-#include "app/src/editor/layouts/desktop_status_bar.h"
-#include "app/src/editor/layouts/frame_preview.h"
-#include "app/src/editor/layouts/pen_readout.h"
-#include "app/src/editor/layouts/quiet_scroll.h"
-#include "app/src/editor/panels/color_chip.h"
-#include "app/src/editor/panels/scope_join.h"
-#include "app/src/editor/panels/tool_button.h"
+#include "app/src/editor/common/quiet_scroll.h"
+#include "app/src/editor/panels/colors/color_chip.h"
+#include "app/src/editor/panels/colors/desktop_colors.h"
+#include "app/src/editor/panels/desktop/desktop_menu_row.h"
+#include "app/src/editor/panels/desktop/desktop_options.h"
+#include "app/src/editor/panels/desktop/desktop_status_bar.h"
+#include "app/src/editor/panels/pen/pen_readout.h"
+#include "app/src/editor/panels/preview/frame_preview.h"
+#include "app/src/editor/panels/tools/tool_button.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_divider.h"
@@ -97,14 +96,14 @@ class PreviewBox final : public QWidget {
 
 // The current frame in its box, with two fixed notes beside it. parent must be under the editor scope:
 // the frame image reads the scope's image cache.
-QWidget* previewBlock(EditorController& controller, QWidget* parent) {
+QWidget* previewBlock(QWidget* parent) {
   auto* block = new QWidget(parent);
   block->setObjectName(QStringLiteral("desktop-preview"));
   auto* row = new QHBoxLayout(block);
   row->setContentsMargins(kBlockPadding, kBlockPadding, kBlockPadding, kBlockPadding);
   row->setSpacing(14);
   auto* box = new PreviewBox(block);
-  auto* preview = new FramePreview(controller, kPreviewSize, box);
+  auto* preview = new FramePreview(kPreviewSize, box);
   preview->move((kPreviewBox - kPreviewSize) / 2, (kPreviewBox - kPreviewSize) / 2);
   row->addWidget(box, 0, Qt::AlignVCenter);
   auto* notes = new QVBoxLayout;
@@ -136,8 +135,9 @@ QWidget* rail(QWidget* parent) {
   return rail;
 }
 
-QWidget* padded(QWidget* content) {
-  auto* box = new QWidget;
+// Built under parent, so that the panel joins the scope as it is placed.
+QWidget* padded(QWidget* content, QWidget* parent) {
+  auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(kBlockPadding, kBlockPadding, kBlockPadding, kBlockPadding);
   layout->addWidget(content);
@@ -151,18 +151,17 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
     throw std::logic_error("DesktopLayout needs the providers and the pen-sample notifier");
   }
   setObjectName(QStringLiteral("layout-desktop"));
-  EditorScope& scope = EditorScope::of(parent);
-  EditorController& controller = scope.controller();
+  EditorScope::of(parent);  // std::logic_error at once where there is no scope
   ProviderContainer& providers = *actions.providers;
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  menuRow_ = new DesktopMenuRow(scope, actions);
+  menuRow_ = new DesktopMenuRow(actions, currentTargetPlatform(), this);
   column->addWidget(menuRow_);
   column->addWidget(new QvDivider(Qt::Horizontal));
-  options_ = new DesktopOptions(scope, actions, providers.read(settingsProvider));
+  options_ = new DesktopOptions(actions, providers.read(settingsProvider));
   column->addWidget(options_);
   column->addWidget(new QvDivider(Qt::Horizontal));
 
@@ -175,24 +174,17 @@ DesktopLayout::DesktopLayout(QWidget* stack, const EditorActions& actions, QWidg
   canvasArea_ = area;
   work->addWidget(canvasArea_, 1);
   work->addWidget(new QvDivider(Qt::Vertical));
-  work->addWidget(buildSidePanel(controller, *actions.penSample));
+  work->addWidget(buildSidePanel(*actions.penSample));
   column->addLayout(work, 1);
 
   column->addWidget(new QvDivider(Qt::Horizontal));
-  statusBar_ = new DesktopStatusBar(controller, providers.read(clockProvider));
+  statusBar_ = new DesktopStatusBar(providers.read(clockProvider));
   column->addWidget(statusBar_);
 
   area->place(stack);
-
-  builder_ = followScope(this, [this](EditorController&) {
-    menuRow_->sync();
-    options_->sync();
-    statusBar_->sync();
-    colors_->sync();
-  });
 }
 
-QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNotifier& samples) {
+QWidget* DesktopLayout::buildSidePanel(PenSampleNotifier& samples) {
   // Built under the layout, and so under the editor scope, which the frame preview needs at once.
   auto* content = new QWidget(this);
   content->setObjectName(QStringLiteral("desktop-side-panel"));
@@ -201,12 +193,12 @@ QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNo
   blocks->setSpacing(0);
 
   penReadout_ = new PenReadout(samples);
-  blocks->addWidget(padded(penReadout_));
+  blocks->addWidget(padded(penReadout_, content));
   blocks->addWidget(new QvDivider(Qt::Horizontal));
-  colors_ = new DesktopColors(controller);
-  blocks->addWidget(padded(colors_));
+  colors_ = new DesktopColors;
+  blocks->addWidget(padded(colors_, content));
   blocks->addWidget(new QvDivider(Qt::Horizontal));
-  blocks->addWidget(previewBlock(controller, content));
+  blocks->addWidget(previewBlock(content));
   blocks->addStretch(1);
 
   QScrollArea* scroll = quietScroll(content, Qt::Vertical);
@@ -215,7 +207,11 @@ QWidget* DesktopLayout::buildSidePanel(EditorController& controller, PenSampleNo
   return scroll;
 }
 
-int DesktopLayout::builds() const { return builder_ ? builder_->builds() : 0; }
+int DesktopLayout::builds() const {
+  int total = 0;
+  for (const EditorBuilder* builder : findChildren<EditorBuilder*>()) total += builder->builds();
+  return total;
+}
 
 void DesktopLayout::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -3,9 +3,9 @@
 // menu row, the strip of tool options, the tool rail, the canvas with a hint about the pen's ends, a side
 // panel of fixed width, and the status bar. Only the canvas area grows and shrinks with the window.
 //
-// The widgets are built once; on every change of the controller the layout's builder brings them up to
-// date in place. The pointer cell, the zoom readout and the pen readout follow their own narrow
-// notifiers, so pointer and pen movement never reach the builder.
+// The widgets are built once; each panel follows the editor scope itself and brings itself up to date in
+// place on every change of the controller. The pointer cell, the zoom readout and the pen readout follow
+// their own narrow notifiers, so pointer and pen movement never reach a builder.
 
 #include <QWidget>
 
@@ -17,8 +17,6 @@ class DesktopColors;
 class DesktopMenuRow;
 class DesktopOptions;
 class DesktopStatusBar;
-class EditorBuilder;
-class EditorController;
 class PenReadout;
 
 class DesktopLayout final : public QWidget {
@@ -41,14 +39,14 @@ class DesktopLayout final : public QWidget {
   DesktopStatusBar* statusBar() const { return statusBar_; }
   PenReadout* penReadout() const { return penReadout_; }
   DesktopColors* colors() const { return colors_; }
-  // How many times the controller's changes brought the layout up to date.
+  // How many times the controller's changes brought the layout's panels up to date, all together.
   int builds() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QWidget* buildSidePanel(EditorController& controller, PenSampleNotifier& samples);
+  QWidget* buildSidePanel(PenSampleNotifier& samples);
 
   QWidget* canvasArea_ = nullptr;
   DesktopMenuRow* menuRow_ = nullptr;
@@ -56,7 +54,6 @@ class DesktopLayout final : public QWidget {
   DesktopStatusBar* statusBar_ = nullptr;
   PenReadout* penReadout_ = nullptr;
   DesktopColors* colors_ = nullptr;
-  EditorBuilder* builder_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/fill_box.h"
-#include "app/src/editor/layouts/main_top_bar.h"
-#include "app/src/editor/panels/preview_panel.h"
-#include "app/src/editor/panels/timeline_bar.h"
-#include "app/src/editor/panels/tool_rail.h"
+#include "app/src/editor/panels/preview/preview_panel.h"
+#include "app/src/editor/panels/timeline/timeline_bar.h"
+#include "app/src/editor/panels/tools/tool_rail.h"
+#include "app/src/editor/panels/top_bar/main_top_bar.h"
 #include "app/src/editor/panels/transform_panel.h"
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_divider.h"

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "core/src/model/lighting.h"
@@ -87,7 +88,7 @@ std::vector<QvSegment> directionSegments() {
 
 }  // namespace
 
-LightControls::LightControls(EditorController& controller, QWidget* parent) : QWidget(parent), controller_(&controller) {
+LightControls::LightControls(QWidget* parent) : QWidget(parent) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -129,8 +130,10 @@ LightControls::LightControls(EditorController& controller, QWidget* parent) : QW
   });
 
   controls_ = {caption_, directions_, hardness_, reflect_, lightFrame_};
-  connect(&controller, &EditorController::changed, this, [this] { sync(); });
-  sync();
+  followScope(this, [this](EditorController& controller) {
+    controller_ = &controller;
+    sync();
+  });
 }
 
 void LightControls::sync() {

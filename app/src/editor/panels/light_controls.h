@@ -30,7 +30,8 @@ class LightControls final : public QWidget {
   static constexpr int kDirectionsWidth = 360;
   static constexpr int kHardnessWidth = 120;
 
-  LightControls(EditorController& controller, QWidget* parent = nullptr);
+  // Follows the nearest editor scope (followScope).
+  explicit LightControls(QWidget* parent = nullptr);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
@@ -110,9 +111,7 @@ TransformPanel::TransformPanel(QMargins insets, QWidget* parent) : QWidget(paren
     area->setContent(face);
     connect(area, &QvTapArea::interactionChanged, face, [face] { face->update(); });
     const LayerTransform transform = button.transform;
-    area->setOnTap([this, transform] {
-      if (EditorScope* scope = EditorScope::find(this)) scope->controller().transformLayer(transform);
-    });
+    area->setOnTap(scopeAction(this, [transform](EditorScope& scope) { scope.controller().transformLayer(transform); }));
     row->addWidget(area, 1);
   }
   column->addLayout(row);

@@ -1,5 +1,5 @@
 // The editor scope and the views that follow it: who counts as a new member, who rebuilds, asking
-// outside a scope, and the frame thumbnail's painting.
+// outside a scope, where a panel joins, and the frame thumbnail's painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "app/src/editor/common/editor_builder.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/frame_image.h"
+#include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
@@ -111,6 +112,60 @@ TEST(EditorScopeTest, AskingOutsideAScopeFailsAtOnce) {
   EXPECT_EQ(builds, 0);
   late->setParent(deeper);
   EXPECT_EQ(builds, 1);
+}
+
+TEST(EditorScopeTest, APanelFollowsTheScopeWhereverItIsPlaced) {
+  Screen screen;
+  Live first;
+  Live second;
+  EditorScope scope(first.members(screen));
+  // A panel built apart, with a piece of its own that follows the scope too: neither has a scope yet.
+  std::vector<EditorController*> panelSeen;
+  std::vector<EditorController*> pieceSeen;
+  auto* panel = new QWidget;
+  auto* piece = new QWidget(panel);
+  followScope(piece, [&](EditorController& controller) { pieceSeen.push_back(&controller); });
+  followScope(panel, [&](EditorController& controller) { panelSeen.push_back(&controller); });
+  EXPECT_TRUE(panelSeen.empty());
+  EXPECT_TRUE(pieceSeen.empty());
+
+  // Placed under the scope: the panel and its piece join, with no code of their own for it.
+  panel->setParent(&scope);
+  EXPECT_EQ(panelSeen, std::vector<EditorController*>{&first.editor});
+  EXPECT_EQ(pieceSeen, std::vector<EditorController*>{&first.editor});
+  first.editor.toggle(EditorFlag::grid);
+  EXPECT_EQ(panelSeen.size(), 2u);
+  EXPECT_EQ(pieceSeen.size(), 2u);
+  scope.replace(second.members(screen));
+  EXPECT_EQ(panelSeen.back(), &second.editor);
+  EXPECT_EQ(pieceSeen.back(), &second.editor);
+
+  // A panel in a plain box that is placed under the scope sees no parent change of its own: it joins
+  // when it is shown.
+  int boxed = 0;
+  auto* box = new QWidget;
+  auto* inBox = new QWidget(box);
+  followScope(inBox, [&boxed](EditorController&) { boxed += 1; });
+  box->setParent(&scope);
+  EXPECT_EQ(boxed, 0);
+  ASSERT_TRUE(qvtest::showWindow(&scope));
+  EXPECT_EQ(boxed, 1);
+}
+
+TEST(EditorScopeTest, ANotifierLinkConnectsAgainOnlyForAnotherNotifier) {
+  QWidget readout;
+  CanvasView first;
+  CanvasView second;
+  NotifierLink link;
+  int reads = 0;
+  EXPECT_TRUE(link.follow(&first, &CanvasView::changed, &readout, [&reads] { reads += 1; }));
+  EXPECT_FALSE(link.follow(&first, &CanvasView::changed, &readout, [&reads] { reads += 1; }));
+  emit first.changed();
+  EXPECT_EQ(reads, 1) << "one connection, however often it is followed";
+  EXPECT_TRUE(link.follow(&second, &CanvasView::changed, &readout, [&reads] { reads += 1; }));
+  emit first.changed();
+  emit second.changed();
+  EXPECT_EQ(reads, 2) << "the old notifier is let go";
 }
 
 TEST(EditorScopeTest, FrameImagePlacesItsCopies) {

@@ -7,14 +7,14 @@
 
 #include <QScrollArea>
 
-#include "app/src/editor/layouts/desktop_colors.h"
-#include "app/src/editor/layouts/desktop_menu_row.h"
-#include "app/src/editor/layouts/desktop_options.h"
-#include "app/src/editor/layouts/desktop_row_menus.h"
-#include "app/src/editor/layouts/desktop_status_bar.h"
-#include "app/src/editor/layouts/frame_preview.h"
-#include "app/src/editor/panels/color_chip.h"
-#include "app/src/editor/panels/tool_button.h"
+#include "app/src/editor/panels/colors/color_chip.h"
+#include "app/src/editor/panels/colors/desktop_colors.h"
+#include "app/src/editor/panels/desktop/desktop_menu_row.h"
+#include "app/src/editor/panels/desktop/desktop_options.h"
+#include "app/src/editor/panels/desktop/desktop_row_menus.h"
+#include "app/src/editor/panels/desktop/desktop_status_bar.h"
+#include "app/src/editor/panels/preview/frame_preview.h"
+#include "app/src/editor/panels/tools/tool_button.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/tests/editor/layouts/desktop_layout_fixture.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/light_controls.h"
@@ -22,12 +23,13 @@ namespace light_controls_test {
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
-// The controls in a host of the given width, shown, over an editor that saves.
+// The controls in a host of the given width, shown, over an editor that saves; the host is the editor's
+// scope, which the controls follow.
 struct Shown {
   explicit Shown(PixelDocumentPtr document, int width = 900)
       : editor(std::move(document), 0, QStringLiteral("t"), saver.saver(), std::make_shared<test::FakeEditorClock>()) {
     test::paintSurface(host);
-    controls = new LightControls(editor, &host);
+    controls = new LightControls(&host);
     host.resize(width, 200);
     controls->setGeometry(0, 0, width, controls->heightForWidth(width));
   }
@@ -35,7 +37,7 @@ struct Shown {
 
   test::RecordingSaver saver;
   EditorController editor;
-  QWidget host;
+  EditorScope host{{&editor, nullptr, nullptr, {}, {}}};
   LightControls* controls;
 };
 

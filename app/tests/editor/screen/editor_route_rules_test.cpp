@@ -8,7 +8,7 @@
 #include "app/src/routing/editor_routes.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "core/src/model/errors.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace editor_route_rules_test {
