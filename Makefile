@@ -17,14 +17,15 @@ PHASES := build/test/phase-times.txt
 setup:
 	@bash scripts/setup
 
-# The test build keeps line tables only (-g1): sanitizer reports still name file and line, and full
-# debug information cost about a fifth of every compile and link. Debug elsewhere with a build of your own.
+# The test build treats a warning in our code as an error, and keeps line tables only (-g1): sanitizer
+# reports still name file and line, and full debug information cost about a fifth of every compile and
+# link. Debug elsewhere with a build of your own.
 # The phases stop at the first that fails; the report runs either way and the run keeps that failure's status.
 test:
 	@rm -f $(PHASES)
 	@status=0; \
 	scripts/timed_phase $(PHASES) setup bash scripts/setup \
-	&& scripts/timed_phase --echo $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVEL_SANITIZE=ON \
+	&& scripts/timed_phase --echo $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON \
 	&& scripts/timed_phase --echo $(PHASES) build cmake --build build/test -j $(JOBS) \
 	&& scripts/timed_phase --echo $(PHASES) tests ctest --test-dir build/test --output-on-failure -j $(JOBS) \
 	|| status=$$?; \
