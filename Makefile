@@ -8,7 +8,8 @@ export CCACHE_NOHASHDIR := true
 # Without these ccache compiles every file that uses a precompiled header anew instead of caching it.
 export CCACHE_SLOPPINESS := pch_defines,time_macros
 # `make test` notes when each of its phases started and ended; scripts/build_time_report prints them
-# with the slowest compile units and tests.
+# with the slowest compile units and tests at the end of every run, passed or failed, so each CI log shows
+# where the time went.
 PHASES := build/test/phase-times.txt
 
 .PHONY: setup test run bench fuzz clean
@@ -16,14 +17,20 @@ PHASES := build/test/phase-times.txt
 setup:
 	@bash scripts/setup
 
-# The test build keeps line tables only (-g1): sanitizer reports still name file and line, and full
-# debug information cost about a fifth of every compile and link. Debug elsewhere with a build of your own.
+# The test build treats a warning in our code as an error, and keeps line tables only (-g1): sanitizer
+# reports still name file and line, and full debug information cost about a fifth of every compile and
+# link. Debug elsewhere with a build of your own.
+# The phases stop at the first that fails; the report runs either way and the run keeps that failure's status.
 test:
 	@rm -f $(PHASES)
-	@scripts/timed_phase $(PHASES) setup bash scripts/setup
-	scripts/timed_phase $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVEL_SANITIZE=ON
-	scripts/timed_phase $(PHASES) build cmake --build build/test -j $(JOBS)
-	scripts/timed_phase $(PHASES) tests ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	@status=0; \
+	scripts/timed_phase $(PHASES) setup bash scripts/setup \
+	&& scripts/timed_phase --echo $(PHASES) configure cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON \
+	&& scripts/timed_phase --echo $(PHASES) build cmake --build build/test -j $(JOBS) \
+	&& scripts/timed_phase --echo $(PHASES) tests ctest --test-dir build/test --output-on-failure -j $(JOBS) \
+	|| status=$$?; \
+	echo; scripts/build_time_report build/test || true; \
+	exit $$status
 
 run: setup
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF

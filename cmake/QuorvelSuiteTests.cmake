@@ -10,10 +10,16 @@
 # The runner passes when the process ran every case to the end, even if some failed: those failures
 # belong to the cases, which fail by name. It fails when the process failed outside its cases (a crash,
 # a sanitizer report, a leak found at exit, a suite's set-up), and then its cases are not run and the
-# runner's log shows why.
+# runner's log shows why. It also fails, naming the suite, when the process outlives the suite's time limit
+# (cmake/test_time_limits.txt): it is stopped then, and CTest's own timeout, a little longer, is the
+# backstop should the runner itself hang.
 
 # Sanitizer reports end the process with this code, so they are told apart from failed cases (code 1).
 set(quorvel_sanitizer_exit_code 86)
+# How much longer than a suite's limit CTest waits for its runner, which stops the suite at the limit.
+set(quorvel_runner_grace_seconds 30)
+
+include("${CMAKE_CURRENT_LIST_DIR}/QuorvelTimeLimits.cmake")
 
 # Appends the runner of one suite to script. CTest starts costlier tests first when it has no timings of
 # its own yet (a fresh clone): a suite costs its number of cases, and the suites named in LONG_TESTS cost
@@ -26,18 +32,20 @@ macro(quorvel_append_runner)
       list(LENGTH long_tests long_count)
       math(EXPR cost "${cost} + 100000 * (${long_count} - ${long_index})")
     endif()
+    quorvel_time_limit("${suite}" limit)
+    math(EXPR ctest_limit "${limit} + ${quorvel_runner_grace_seconds}")
     string(APPEND script
       "add_test([==[${suite}.*]==] [==[${arg_CMAKE}]==] -DQUORVEL_SUITE_STEP=run"
       " [==[-DEXECUTABLE=${arg_EXECUTABLE}]==] [==[-DSUITE=${suite}]==] [==[-DREPORT=${report}]==]"
-      " -P [==[${this_script}]==])\n"
+      " -DTIME_LIMIT=${limit} -P [==[${this_script}]==])\n"
       "set_tests_properties([==[${suite}.*]==] PROPERTIES FIXTURES_SETUP [==[${fixture}]==]"
-      " TIMEOUT ${arg_TIMEOUT} COST ${cost} ENVIRONMENT [==[${environment}]==])\n"
+      " TIMEOUT ${ctest_limit} COST ${cost} ENVIRONMENT [==[${environment}]==])\n"
       "${case_script}")
   endif()
 endmacro()
 
 function(quorvel_write_suite_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "EXECUTABLE;CMAKE;OUTPUT;REPORT_DIR;FIXTURE_PREFIX;TIMEOUT;LONG_TESTS"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "EXECUTABLE;CMAKE;OUTPUT;REPORT_DIR;FIXTURE_PREFIX;TIME_LIMITS;LONG_TESTS"
                         "ENVIRONMENT")
   execute_process(COMMAND "${arg_EXECUTABLE}" --gtest_list_tests
     ENCODING UTF-8 TIMEOUT 300 RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
@@ -45,6 +53,7 @@ function(quorvel_write_suite_tests)
     message(FATAL_ERROR "Listing the cases of ${arg_EXECUTABLE} failed (${result}):\n${listing}\n${errors}")
   endif()
 
+  quorvel_read_time_limits("${arg_TIME_LIMITS}")
   set(long_tests ${arg_LONG_TESTS})
   set(environment ${arg_ENVIRONMENT})
   list(TRANSFORM environment REPLACE "^(ASAN_OPTIONS|UBSAN_OPTIONS)=(.*)$"
@@ -94,7 +103,13 @@ function(quorvel_run_suite)
   get_filename_component(report_dir "${REPORT}" DIRECTORY)
   file(MAKE_DIRECTORY "${report_dir}")
   execute_process(COMMAND "${EXECUTABLE}" "--gtest_filter=${SUITE}.*" "--gtest_output=xml:${REPORT}"
-    RESULT_VARIABLE result)
+    TIMEOUT ${TIME_LIMIT} RESULT_VARIABLE result)
+  if(NOT result MATCHES "^[0-9]+$" AND result MATCHES "timeout")
+    file(REMOVE "${REPORT}")
+    message(FATAL_ERROR "${SUITE} did not finish within its time limit of ${TIME_LIMIT} s and was stopped:"
+                        " a case waits for something that never comes, or the suite has outgrown its limit"
+                        " (cmake/test_time_limits.txt). Its output above shows the case it was running.")
+  endif()
   if(result STREQUAL "0" AND EXISTS "${REPORT}")
     return()
   endif()

@@ -8,9 +8,20 @@
 # libraries a QApplication with the design system's fonts), which a process per case paid hundreds of
 # times over.
 
-# CTest's timeout of one test process, in seconds. Test waits give up only at this limit
-# (design/tests/support/event_wait.h), so a loaded machine slows a run down but never fails it.
-set(QUORVEL_TEST_TIMEOUT 1500 CACHE STRING "CTest timeout of one test process, in seconds")
+# Each test process has a time limit sized from its measured time (cmake/test_time_limits.txt), so a hang
+# fails in minutes and names its suite.
+include("${CMAKE_CURRENT_LIST_DIR}/QuorvelTimeLimits.cmake")
+
+# How long a test's wait for an event may last, in seconds: longer than any process's time limit, so a
+# wait never gives up before its process would be stopped anyway (design/tests/support/event_wait.h), and
+# a loaded machine slows a run down but never fails it.
+set(QUORVEL_TEST_TIMEOUT 1500 CACHE STRING "Longest wait of a test for an event, in seconds")
+if(QUORVEL_TEST_TIMEOUT LESS quorvel_longest_time_limit)
+  message(FATAL_ERROR "QUORVEL_TEST_TIMEOUT must be at least the longest time limit (${quorvel_longest_time_limit} s)")
+endif()
+set(QUORVEL_TEST_TIME_LIMITS "${CMAKE_CURRENT_LIST_DIR}/test_time_limits.txt")
+set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${QUORVEL_TEST_TIME_LIMITS}")
+quorvel_read_time_limits("${QUORVEL_TEST_TIME_LIMITS}")
 
 set(QUORVEL_TEST_ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
@@ -63,7 +74,8 @@ if(NOT EXISTS \"\${executable}\")
   return()
 endif()
 if(NOT EXISTS \"\${list_file}\" OR \"\${executable}\" IS_NEWER_THAN \"\${list_file}\"
-   OR \"\${script}\" IS_NEWER_THAN \"\${list_file}\")
+   OR \"\${script}\" IS_NEWER_THAN \"\${list_file}\"
+   OR [==[${QUORVEL_TEST_TIME_LIMITS}]==] IS_NEWER_THAN \"\${list_file}\")
   include(\"\${script}\")
   quorvel_write_suite_tests(
     EXECUTABLE \"\${executable}\"
@@ -71,7 +83,7 @@ if(NOT EXISTS \"\${list_file}\" OR \"\${executable}\" IS_NEWER_THAN \"\${list_fi
     OUTPUT \"\${list_file}\"
     REPORT_DIR [==[${report_dir}]==]
     FIXTURE_PREFIX [==[${name}]==]
-    TIMEOUT [==[${QUORVEL_TEST_TIMEOUT}]==]
+    TIME_LIMITS [==[${QUORVEL_TEST_TIME_LIMITS}]==]
     LONG_TESTS [==[${QUORVEL_LONG_TESTS}]==]
     ENVIRONMENT [==[${QUORVEL_TEST_ENVIRONMENT}]==])
 endif()
@@ -79,7 +91,8 @@ include(\"\${list_file}\")
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
   else()
+    quorvel_time_limit(${name} limit)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT}" TIMEOUT ${QUORVEL_TEST_TIMEOUT})
+      PROPERTIES ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT}" TIMEOUT ${limit})
   endif()
 endfunction()

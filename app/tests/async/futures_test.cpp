@@ -71,6 +71,50 @@ TEST(Future, AChainWaitsOnlyAsLongAsItsPromiseCanSettleIt) {
   EXPECT_EQ(result, 15);
 }
 
+// Every way of waiting lets go of a chain that can no longer run: each shape below is built over a
+// promise dropped unsettled, its closures holding `held`, and must free them once nothing outside holds
+// the chain. A shape that kept itself alive would also be reported by LeakSanitizer at exit.
+TEST(Future, EveryShapeOfUnsettledChainIsFreedWhenDropped) {
+  struct Case {
+    const char* shape;
+    std::function<void(std::shared_ptr<int> held)> buildAndDrop;
+  };
+  const std::vector<Case> cases = {
+      {"a continuation answering a future",
+       [](std::shared_ptr<int> held) {
+         Promise<int> promise;
+         promise.future().then([held](int v) { return readyFuture(v); }).whenDone([held](const Future<int>&) {});
+       }},
+      {"a settled chain waiting on an inner future that never settles",
+       [](std::shared_ptr<int> held) {
+         Promise<int> inner;
+         readyFuture(1).then([inner, held](int) { return inner.future(); }).whenDone([held](const Future<int>&) {});
+         drainEvents();  // the outer step runs and now waits on the inner future
+       }},
+      {"waiting for the chain to settle either way",
+       [](std::shared_ptr<int> held) {
+         Promise<void> promise;
+         promise.future().settled().then([held] {});
+       }},
+      {"a serial queue whose running step never finishes",
+       [](std::shared_ptr<int> held) {
+         SerialQueue queue;
+         Promise<int> step;
+         queue.enqueue<int>([future = step.future()] { return future; });
+         queue.run<void>([held] {});
+         drainEvents();  // the first step runs; the second waits behind it
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    c.buildAndDrop(std::move(held));
+    drainEvents();
+    EXPECT_TRUE(watch.expired());
+  }
+}
+
 TEST(AsyncValueTest, LoadingAndFailureKeepTheLastValue) {
   auto loaded = AsyncValue<int>::data(7);
   auto reloading = loaded.asLoading();

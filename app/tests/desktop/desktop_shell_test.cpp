@@ -212,7 +212,9 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
     EXPECT_EQ(router->gone, routes);
     const std::optional<PickedFile> image = container.read(pendingImportProvider)->take();
     EXPECT_EQ(image ? image->name : QString(), c.pendingImage);
-    if (!c.pendingImage.isEmpty()) EXPECT_EQ(image->bytes.size(), static_cast<std::size_t>(png.size()));
+    if (!c.pendingImage.isEmpty()) {
+      EXPECT_EQ(image->bytes.size(), static_cast<std::size_t>(png.size()));
+    }
   }
 }
 

@@ -88,7 +88,9 @@ TEST(PencilHoverTest, TiltFromAltitude) {
   for (const auto& [altitude, tilt] : cases) {
     const std::optional<double> got = PencilHover{QPointF(), altitude, std::nullopt, false}.tiltDeg();
     ASSERT_EQ(got.has_value(), tilt.has_value());
-    if (got) EXPECT_NEAR(*got, *tilt, 1e-12);
+    if (got) {
+      EXPECT_NEAR(*got, *tilt, 1e-12);
+    }
   }
 }
 

@@ -61,7 +61,9 @@ TEST(TabletReadingTest, FromMapFollowsTheWireTable) {
   for (const Case& c : cases) {
     const std::optional<TabletReading> got = TabletReading::fromMap(c.raw, c.previous);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.name;
-    if (got) EXPECT_EQ(*got, *c.expected) << c.name << ": " << got->toString().toStdString();
+    if (got) {
+      EXPECT_EQ(*got, *c.expected) << c.name << ": " << got->toString().toStdString();
+    }
   }
 }
 

@@ -17,9 +17,9 @@
 namespace quorvel {
 namespace auto_shading_test {
 
-using testing::bufferOf;
-using testing::Rows;
-using testing::rowsOf;
+using test::bufferOf;
+using test::Rows;
+using test::rowsOf;
 
 // A grey ramp, dark to light, framed by an outline colour at each end.
 constexpr Color kOutline = 0xFF202020u;

@@ -14,9 +14,9 @@
 namespace quorvel {
 namespace fill_test {
 
-using testing::bufferOf;
-using testing::Rows;
-using testing::rowsOf;
+using test::bufferOf;
+using test::Rows;
+using test::rowsOf;
 
 constexpr Color kInk = 0xFFFF0000u;
 constexpr Color kA = 0xFF204080u, kB = 0xFF3060A0u, kX = 0xFF80FF80u;

@@ -16,7 +16,7 @@
 namespace quorvel {
 namespace layer_ops_test {
 
-using testing::dumpState;
+using test::dumpState;
 
 constexpr Color kRed = 0xFFFF0000;
 constexpr Color kBlue = 0xFF0000FF;

@@ -20,9 +20,9 @@
 namespace quorvel {
 namespace merge_test {
 
-using testing::dumpState;
-using testing::expectInvariants;
-using testing::expectRefused;
+using test::dumpState;
+using test::expectInvariants;
+using test::expectRefused;
 
 constexpr Color R = 0xFFFF0000;
 constexpr Color G = 0xFF00FF00;

@@ -186,7 +186,7 @@ TEST(MotionApplyPreset, WalkOnTwoFramesGivesEightLinkedFramesEventsAndOneStep) {
   const MotionTrack lockedTrack(Keys{{1, {3, 0}}});
   doc->layers()[4]->motion = lockedTrack;
   History history;
-  const std::string before = testing::dumpState(*doc, true);
+  const std::string before = test::dumpState(*doc, true);
 
   EXPECT_TRUE(Motion::applyPreset(*doc, history, MotionPreset::walk, 2));
   ASSERT_EQ(history.undoStack().size(), 1u);
@@ -218,7 +218,7 @@ TEST(MotionApplyPreset, WalkOnTwoFramesGivesEightLinkedFramesEventsAndOneStep) {
   EXPECT_EQ(doc->cel(4, 2)->dx(), -2);
 
   history.undo(*doc);
-  EXPECT_EQ(testing::dumpState(*doc, true), before);
+  EXPECT_EQ(test::dumpState(*doc, true), before);
 }
 
 TEST(MotionApplyPreset, ShrinksFramesAndLeavesNamelessLayersAlone) {
@@ -232,9 +232,9 @@ TEST(MotionApplyPreset, ShrinksFramesAndLeavesNamelessLayersAlone) {
   EXPECT_TRUE(doc->frames[0]->events.empty());
   EXPECT_EQ(doc->frames[1]->events.size(), 2u);
 
-  const std::string state = testing::dumpState(*doc, true);
+  const std::string state = test::dumpState(*doc, true);
   EXPECT_THROW(Motion::applyPreset(*doc, history, MotionPreset::idle, 4), RangeError);
-  EXPECT_EQ(testing::dumpState(*doc, true), state);
+  EXPECT_EQ(test::dumpState(*doc, true), state);
   EXPECT_EQ(history.undoStack().size(), 1u);
 }
 

@@ -13,9 +13,9 @@
 namespace quorvel {
 namespace stroke_test {
 
-using testing::bufferOf;
-using testing::Rows;
-using testing::rowsOf;
+using test::bufferOf;
+using test::Rows;
+using test::rowsOf;
 using Points = std::vector<PixelPoint>;
 
 constexpr Color kInk = 0xFFFF0000u;

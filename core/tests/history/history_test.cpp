@@ -17,7 +17,7 @@
 namespace quorvel {
 namespace history_test {
 
-using testing::dumpState;
+using test::dumpState;
 
 DocumentOptions layersAndFrames(int layers, int frames) {
   DocumentOptions options;

@@ -64,7 +64,7 @@ Bytes pngOf(int width, int height, std::vector<Color> pixels) {
 std::string hexLines(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) {
-    char line[8];
+    char line[16];  // any int fits: eight digits at most, the newline and the end
     std::snprintf(line, sizeof line, "%06x\n", i * 97);
     text += line;
   }

@@ -13,9 +13,9 @@
 namespace quorvel {
 namespace document_test {
 
-using testing::expectInvariants;
-using testing::expectRefused;
-using testing::Fingerprint;
+using test::expectInvariants;
+using test::expectRefused;
+using test::Fingerprint;
 
 DocumentOptions named(std::vector<std::string> layerNames, int frameCount = 1) {
   DocumentOptions options;

@@ -12,8 +12,8 @@
 namespace quorvel {
 namespace frames_test {
 
-using testing::expectInvariants;
-using testing::expectRefused;
+using test::expectInvariants;
+using test::expectRefused;
 
 DocumentOptions frames(int count, std::vector<std::string> names = {"a", "b"}) {
   DocumentOptions options;

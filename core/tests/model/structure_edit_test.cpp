@@ -13,8 +13,8 @@
 namespace quorvel {
 namespace structure_edit_test {
 
-using testing::expectInvariants;
-using testing::Fingerprint;
+using test::expectInvariants;
+using test::Fingerprint;
 
 // Three layers A, B, C over two frames, with B and C inside a group G: root [A, G[B, C]].
 struct GroupedDocument {

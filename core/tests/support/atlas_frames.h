@@ -8,7 +8,7 @@
 #include "core/src/game/atlas/atlas_packer.h"
 #include "core/tests/support/paint_checks.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 inline const std::map<char, Color>& atlasKey() {
   static const std::map<char, Color> key = {
@@ -55,4 +55,4 @@ inline AtlasSampleSet tilesSample() {
           AtlasOptions{}.copyWith({.maxSize = 32, .padding = 0, .pot = true, .trim = true})};
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -12,7 +12,7 @@
 #include "core/src/model/rgba.h"
 #include "core/src/util/json.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 inline std::uint64_t pixelHash(const PixelBuffer& buffer) {
   std::uint64_t h = 1469598103934665603ull;
@@ -55,4 +55,4 @@ inline std::string dumpState(const PixelDocument& doc, bool identity) {
   return out.str();
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

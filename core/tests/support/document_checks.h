@@ -10,7 +10,7 @@
 
 #include "core/src/model/document.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 inline void expectInvariants(const PixelDocument& doc) {
   ASSERT_GE(doc.frameCount(), 1);
@@ -95,4 +95,4 @@ void expectRefused(PixelDocument& doc, Edit edit, const std::string& text) {
   EXPECT_TRUE(Fingerprint::of(doc) == before) << "a refused edit changed the document: " << text;
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

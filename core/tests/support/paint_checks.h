@@ -8,7 +8,7 @@
 
 #include "core/src/model/pixel_buffer.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 using Rows = std::vector<std::string>;
 
@@ -45,4 +45,4 @@ inline Rows rowsOf(const PixelBuffer& buffer, const std::map<char, Color>& key) 
   return rows;
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -57,8 +57,12 @@ TEST(ProgressBar, KnownValuesAreClampedAnnouncedInPercentAndHoldNoAnimation) {
     EXPECT_EQ(bar->animation(), nullptr);
     EXPECT_DOUBLE_EQ(bar->segment().second, 200 * c.fraction);
     const QImage image = qvtest::grabImage(bar);
-    if (c.fraction >= 0.1) EXPECT_TRUE(qvtest::near(image.pixelColor(10, 3), QColor(QvColors::accent)));
-    if (c.fraction < 0.9) EXPECT_TRUE(qvtest::near(image.pixelColor(190, 3), QColor(QvColors::inset)));
+    if (c.fraction >= 0.1) {
+      EXPECT_TRUE(qvtest::near(image.pixelColor(10, 3), QColor(QvColors::accent)));
+    }
+    if (c.fraction < 0.9) {
+      EXPECT_TRUE(qvtest::near(image.pixelColor(190, 3), QColor(QvColors::inset)));
+    }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), QStringLiteral("Đang khởi động"));
   }
 }

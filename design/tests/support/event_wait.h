@@ -1,5 +1,5 @@
 #pragma once
-// How tests wait for an event: until it happens, giving up only at the CTest timeout of the test itself
+// How tests wait for an event: until it happens, giving up only after every test process's time limit
 // (QUORVEL_TEST_TIMEOUT_S, set once in cmake/QuorvelTests.cmake). A wait therefore never gives up sooner
 // than the run would be stopped anyway, so a slow or loaded machine never turns into a red run, while a
 // binary started by hand still ends when an event never comes.

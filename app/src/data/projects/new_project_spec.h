@@ -20,7 +20,7 @@ struct NewProjectSpec {
   int height = 0;
   PalettePtr palette;
   bool indexed = false;
-  std::optional<QString> tag;  // none: the kind's default tag
+  std::optional<QString> tag = std::nullopt;  // none: the kind's default tag
 
   // The blank document of the request: its size and palette, indexed or RGB, 4 frames for an
   // animation and 1 otherwise, the document model's default layers. A size out of range raises the

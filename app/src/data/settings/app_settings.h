@@ -48,13 +48,13 @@ class PencilActions : public EnumVocabulary<kPencilDoubleTapTable>, public EnumV
 class AppSettings {
  public:
   struct Changes {
-    std::optional<bool> onboardingDone;
-    std::optional<bool> stylusOnly;
-    std::optional<PencilDoubleTap> doubleTap;
-    std::optional<PencilSqueeze> squeeze;
-    std::optional<bool> hoverPreview;
-    std::optional<bool> pressureSize;
-    std::optional<bool> offsetCursor;
+    std::optional<bool> onboardingDone = std::nullopt;
+    std::optional<bool> stylusOnly = std::nullopt;
+    std::optional<PencilDoubleTap> doubleTap = std::nullopt;
+    std::optional<PencilSqueeze> squeeze = std::nullopt;
+    std::optional<bool> hoverPreview = std::nullopt;
+    std::optional<bool> pressureSize = std::nullopt;
+    std::optional<bool> offsetCursor = std::nullopt;
   };
 
   // The defaults: onboarding not done, hover preview on, swapEraser, colorWheel, the rest off.

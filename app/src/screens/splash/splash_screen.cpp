@@ -92,10 +92,11 @@ void SplashScreen::sync() {
   }
   const bool ready = state.value().has_value();
   const double drawn = drawValue();
-  SplashView::State shown;
-  shown.progress = ready ? drawn : std::min(drawn, kWaitingCap);
-  shown.ready = ready;
-  view_->setState(std::move(shown));
+  // Built in place: moving a named state drew GCC's false maybe-uninitialized on its empty error.
+  view_->setState({.progress = ready ? drawn : std::min(drawn, kWaitingCap),
+                   .ready = ready,
+                   .error = std::nullopt,
+                   .onRetry = nullptr});
 }
 
 void SplashScreen::showFailure(const QString& text) {

@@ -83,7 +83,9 @@ TEST_F(ProjectRestart, AMissingOrBrokenIndexIsRebuiltFromTheProjectFilesAndWritt
     EXPECT_EQ(rebuiltCat.fileSize(), cat->fileSize());
     EXPECT_TRUE(rebuiltCat.thumbnail());
     EXPECT_EQ(QFile::exists(root + "/library.json"), c.index.has_value()) << "a rebuild alone writes nothing";
-    if (c.index) EXPECT_EQ(readFile("library.json"), *c.index);
+    if (c.index) {
+      EXPECT_EQ(readFile("library.json"), *c.index);
+    }
 
     await(restarted->save(tree->id(), markedDocument(4, 4, 1, 0xFF00FF00u)));
     const Json written = parseJson(readFile("library.json").toStdString());

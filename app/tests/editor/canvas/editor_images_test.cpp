@@ -165,9 +165,13 @@ TEST(EditorImagesTest, DisplayImagesEqualTheArithmeticInReusedMemory) {
     const QImage image = EditorImages::displayImage(picture, cell, onion ? &*onion : nullptr);
     // Pictures of 64 KiB and more come from the pixel pool, which hands the freed block out again.
     const bool pooled = static_cast<std::int64_t>(c.width) * c.height * 4 >= std::int64_t{64} << 10;
-    if (pooled) EXPECT_EQ(image.constBits(), released);
+    if (pooled) {
+      EXPECT_EQ(image.constBits(), released);
+    }
     EXPECT_TRUE(showsDisplayPixels(image, picture, cell, onion ? &*onion : nullptr));
-    if (c.blankPicture) EXPECT_FALSE(picture.isAllocated());  // read as transparent, never given an array
+    if (c.blankPicture) {
+      EXPECT_FALSE(picture.isAllocated());  // read as transparent, never given an array
+    }
   }
 }
 

@@ -105,7 +105,9 @@ TEST(EditorLightingTest, TheSelectionFollowsTheCelOffset) {
   EXPECT_EQ(after.get(2, 2), kSky);
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x < 9; ++x) {
-      if (x != 2) EXPECT_EQ(after.get(x, y), before->get(x, y)) << x << "," << y;
+      if (x != 2) {
+        EXPECT_EQ(after.get(x, y), before->get(x, y)) << x << "," << y;
+      }
     }
   }
 }

@@ -18,11 +18,11 @@ namespace atlas_metadata_test {
 
 namespace fs = std::filesystem;
 
-using testing::AtlasSampleSet;
-using testing::atlasFrame;
-using testing::heroesSample;
-using testing::solidAtlasFrame;
-using testing::tilesSample;
+using test::AtlasSampleSet;
+using test::atlasFrame;
+using test::heroesSample;
+using test::solidAtlasFrame;
+using test::tilesSample;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -51,8 +51,8 @@ AtlasLayout mixedLayout() {
 }
 
 TEST(AtlasOracle, EveryCocosPropertyListIsWellFormedXml) {
-  for (const AtlasLayout& layout : {mixedLayout(), AtlasPacker::pack(testing::heroesSample().frames,
-                                                                      testing::heroesSample().options)}) {
+  for (const AtlasLayout& layout : {mixedLayout(), AtlasPacker::pack(test::heroesSample().frames,
+                                                                      test::heroesSample().options)}) {
     for (int scale : {1, 2}) {
       for (const AtlasTextFile& file : AtlasPacker::metadataFiles(layout, AtlasFormat::cocos, scale)) {
         const auto path =

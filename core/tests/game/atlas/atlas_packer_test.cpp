@@ -13,9 +13,9 @@
 namespace quorvel {
 namespace atlas_packer_test {
 
-using testing::bufferOf;
-using testing::Rows;
-using testing::rowsOf;
+using test::bufferOf;
+using test::Rows;
+using test::rowsOf;
 
 constexpr Color kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu, kFaint = 0x01FFFFFFu, kClearWhite = 0x00FFFFFFu;
 const std::map<char, Color> kKey = {{'.', 0}, {'r', kRed}, {'b', kBlue}, {'f', kFaint}, {'w', kClearWhite}};

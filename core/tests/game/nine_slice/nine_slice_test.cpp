@@ -14,9 +14,9 @@
 namespace quorvel {
 namespace nine_slice_test {
 
-using testing::bufferOf;
-using testing::Rows;
-using testing::rowsOf;
+using test::bufferOf;
+using test::Rows;
+using test::rowsOf;
 
 // A source whose pixel (x, y) holds x in its blue byte and y in its green byte, opaque.
 std::shared_ptr<PixelBuffer> coordinates(int width, int height) {
