@@ -19,6 +19,7 @@
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/tests/support/app_run.h"

@@ -12,6 +12,7 @@
 
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_history.h"
 #include "app/src/editor/panels/frame_strip.h"
 #include "app/src/editor/panels/play_button.h"
 #include "app/src/editor/panels/scope_join.h"

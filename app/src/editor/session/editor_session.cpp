@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 
 namespace quorvel {
 
