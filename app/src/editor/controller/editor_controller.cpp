@@ -87,10 +87,8 @@ bool EditorController::symmetryY() const { return flag(EditorFlag::symmetryY); }
 bool EditorController::grid() const { return flag(EditorFlag::grid); }
 bool EditorController::onion() const { return flag(EditorFlag::onion); }
 bool EditorController::pixelPerfect() const { return flag(EditorFlag::pixelPerfect); }
-bool EditorController::dither() const { return flag(EditorFlag::dither); }
 bool EditorController::tiled() const { return flag(EditorFlag::tiled); }
 bool EditorController::uiHidden() const { return flag(EditorFlag::uiHidden); }
-bool EditorController::shapeFilled() const { return flag(EditorFlag::shapeFilled); }
 ColorTab EditorController::colorTab() const { return settings_->colorTab; }
 int EditorController::onionBefore() const { return settings_->onionBefore; }
 int EditorController::onionAfter() const { return settings_->onionAfter; }

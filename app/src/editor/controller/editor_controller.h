@@ -115,10 +115,8 @@ class EditorController final : public QObject {
   bool grid() const;
   bool onion() const;
   bool pixelPerfect() const;
-  bool dither() const;
   bool tiled() const;
   bool uiHidden() const;
-  bool shapeFilled() const;
   ColorTab colorTab() const;
   int onionBefore() const;
   int onionAfter() const;
