@@ -230,6 +230,29 @@ SaveStatus EditorController::saveStatus() const { return saving_->status(); }
 Future<void> EditorController::save() { return saving_->save(); }
 Future<void> EditorController::flush() { return saving_->flush(); }
 
+ColorEdits& EditorController::colorEdits() { return *colorEdits_; }
+const ColorEdits& EditorController::colorEdits() const { return *colorEdits_; }
+LayerTreeEdits& EditorController::layerTree() { return *treeEdits_; }
+const LayerTreeEdits& EditorController::layerTree() const { return *treeEdits_; }
+LayerProperties& EditorController::layerProperties() { return *layerProps_; }
+const LayerProperties& EditorController::layerProperties() const { return *layerProps_; }
+IndexedColors& EditorController::indexedColors() { return *indexed_; }
+const IndexedColors& EditorController::indexedColors() const { return *indexed_; }
+VariantEdits& EditorController::variants() { return *variants_; }
+const VariantEdits& EditorController::variants() const { return *variants_; }
+EditorLighting& EditorController::lighting() { return *lighting_; }
+const EditorLighting& EditorController::lighting() const { return *lighting_; }
+SelectionEdits& EditorController::selectionEdits() { return *selectionEdits_; }
+const SelectionEdits& EditorController::selectionEdits() const { return *selectionEdits_; }
+FloatingEdits& EditorController::floatingEdits() { return *floating_; }
+const FloatingEdits& EditorController::floatingEdits() const { return *floating_; }
+FrameTiming& EditorController::timing() { return *timing_; }
+const FrameTiming& EditorController::timing() const { return *timing_; }
+FrameBoxEdits& EditorController::boxes() { return *boxes_; }
+const FrameBoxEdits& EditorController::boxes() const { return *boxes_; }
+MotionEdits& EditorController::motion() { return *motion_; }
+const MotionEdits& EditorController::motion() const { return *motion_; }
+
 void EditorController::dispose() {
   core_->disposed = true;
   saving_->dispose();

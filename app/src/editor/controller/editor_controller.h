@@ -13,7 +13,11 @@
 // header declares only: the parts are forward-declared and the calls into them live in the .cpp files,
 // so a change to a part rebuilds the part and its real users, not every file that includes the front.
 // A caller that needs a part's full type (a value it returns, a signal to connect) includes that part's
-// header itself. UI thread only.
+// header itself.
+//
+// The operations below are the whole front: a new operation is not added here. It goes on the part of
+// its area, and callers reach it through that area's accessor (the last section), for example
+// editor.motion().addFrameEvent(kind); a new area is a new part with its own accessor. UI thread only.
 
 #include <array>
 #include <cstdint>
@@ -364,6 +368,31 @@ class EditorController final : public QObject {
   bool applyMotionPreset(MotionPreset preset, int amplitude);
   bool addFrameEvent(EventKind kind);
   bool removeFrameEvent(int frame, int index);
+
+  // ---- Areas: the part that owns each area's operations, for operations the front above does not
+  // carry. Include the part's header to call it.
+  ColorEdits& colorEdits();                      // color_edits.h
+  const ColorEdits& colorEdits() const;
+  LayerTreeEdits& layerTree();                   // layer_tree_edits.h
+  const LayerTreeEdits& layerTree() const;
+  LayerProperties& layerProperties();            // layer_properties.h
+  const LayerProperties& layerProperties() const;
+  IndexedColors& indexedColors();                // indexed_colors.h
+  const IndexedColors& indexedColors() const;
+  VariantEdits& variants();                      // variant_edits.h
+  const VariantEdits& variants() const;
+  EditorLighting& lighting();                    // editor_lighting.h
+  const EditorLighting& lighting() const;
+  SelectionEdits& selectionEdits();              // selection_edits.h
+  const SelectionEdits& selectionEdits() const;
+  FloatingEdits& floatingEdits();                // floating_edits.h
+  const FloatingEdits& floatingEdits() const;
+  FrameTiming& timing();                         // frame_timing.h
+  const FrameTiming& timing() const;
+  FrameBoxEdits& boxes();                        // frame_box_edits.h
+  const FrameBoxEdits& boxes() const;
+  MotionEdits& motion();                         // motion_edits.h
+  const MotionEdits& motion() const;
 
   // Silences the controller and its pulse for good, cancels its timers and drops every listener. A
   // running save is not awaited and changes nothing afterwards.
