@@ -11,7 +11,8 @@ namespace quorvel {
 class PixelDocument;
 
 // Stores the document it is given and completes, or fails with the reason. It receives a snapshot
-// taken when the save starts, never the live document, so later strokes cannot reach the save.
+// taken when the save starts, never the live document, so later strokes cannot reach the save; nothing
+// else holds the snapshot, so the saver hands it on without copying it again.
 using DocumentSaver = std::function<Future<void>(std::shared_ptr<PixelDocument> snapshot)>;
 
 }  // namespace quorvel

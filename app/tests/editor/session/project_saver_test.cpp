@@ -1,5 +1,6 @@
 // The saver of a controller over a stored project: the snapshot a save takes reaches the project file
-// through the repository, later strokes stay out of it, and the repository's refusal fails the save.
+// through the repository without a second copy, later strokes stay out of it, and the repository's
+// refusal fails the save.
 #include "app/src/editor/session/project_saver.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ TEST_F(ProjectSaverTest, StoresTheSnapshotOfTheSaveUnderTheProjectAndNotTheStrok
 
   Future<void> saved = editor->save();
   EXPECT_EQ(editor->saveStatus(), SaveStatus::saving);
+  EXPECT_FALSE(watched->handed.expired()) << "the store keeps the snapshot it was handed instead of a second copy";
   dot(*editor, 10, 10);
   ASSERT_TRUE(test::waitFor(saved));
 
