@@ -15,6 +15,7 @@
 #include "app/src/editor/commands/shortcut_table.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/controller/editor_history.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "core/src/edit/paint_options.h"
