@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/floating_edits.h"
 #include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
 #include "core/src/model/document.h"

@@ -10,6 +10,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/data/versions/version_store.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 

@@ -21,6 +21,7 @@
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/screen/editor_screen.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"

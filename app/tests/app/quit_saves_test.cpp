@@ -19,8 +19,10 @@
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
+#include "app/src/editor/session/project_saver.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
@@ -75,10 +77,8 @@ class QuitSavesTest : public test::StorageTest {
     return run.session().obtain(
         id,
         [&] {
-          auto saver = [repository, id](PixelDocumentPtr snapshot) {
-            return repository->save(id, std::move(snapshot)).then([](const ProjectSummary&) {});
-          };
-          return std::make_unique<EditorController>(opened.document, 0, opened.summary.name(), saver);
+          return std::make_unique<EditorController>(opened.document, 0, opened.summary.name(),
+                                                    projectSaver(repository, id));
         },
         id);
   }

@@ -8,6 +8,7 @@
 #include "app/src/app/quit_saves.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/tests/support/editor_controller_fixture.h"

@@ -14,6 +14,8 @@
 
 #include "app/src/async/future.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_history.h"
+#include "app/src/editor/controller/editor_pulse.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/fake_editor_clock.h"
 #include "core/src/model/document.h"

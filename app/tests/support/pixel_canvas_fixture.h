@@ -27,6 +27,7 @@
 #include "app/src/editor/canvas/pen_sample.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_history.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/fake_editor_clock.h"

@@ -86,6 +86,12 @@ std::optional<std::size_t> positionOf(const State& state, const QString& id) {
   return std::size_t(found - list.begin());
 }
 
+// The document as a queued call stores it: its own copy, unless the caller handed over the only reference.
+PixelDocumentPtr callersCopy(PixelDocumentPtr document) {
+  if (document.use_count() == 1) return document;
+  return document->snapshot();
+}
+
 // Encodes on a worker, which then replaces the project file and the thumbnail.
 Future<WrittenProject> encodeAndWrite(const StatePtr& state, const QString& id, PixelDocumentPtr snapshot) {
   ProjectTargets targets{state->files.projectPath(id), state->files.thumbnailPath(id)};
@@ -136,7 +142,7 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
   // Copied now: a later stroke on the caller's document must not reach the file half-done.
   PixelDocumentPtr snapshot;
   try {
-    snapshot = document ? document->snapshot() : spec.toDocument();
+    snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
   } catch (...) {
     return failedFuture<ProjectSummary>(std::current_exception());
   }
@@ -206,7 +212,7 @@ Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shar
   PixelDocumentPtr snapshot;
   try {
     if (!document) throw ArgumentError("No document to save");
-    snapshot = document->snapshot();
+    snapshot = callersCopy(std::move(document));
   } catch (...) {
     return failedFuture<ProjectSummary>(std::current_exception());
   }

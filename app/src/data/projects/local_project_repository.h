@@ -29,7 +29,8 @@ class LocalProjectRepository : public ProjectRepository {
 
   Future<std::vector<ProjectSummary>> list() override;
   // The document (or the request's blank one) is copied when the call is made, so edits made while the
-  // call waits in the queue are not stored.
+  // call waits in the queue are not stored. A document handed over with the only reference to it (the
+  // editor's save snapshot) is stored as it is: nothing else can change it.
   Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override;
   Future<OpenedProject> open(const QString& id, Progress progress) override;
   // The document is copied when the call is made (see create).

@@ -12,6 +12,7 @@
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/commands/editor_tool.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_pulse.h"
 #include "core/src/edit/paint_options.h"
 #include "core/src/model/document.h"
 #include "core/src/model/selection.h"

@@ -2,17 +2,26 @@
 // The editing state of one open document: the document, the active tool and its settings, the colours,
 // the current frame, layer and selection, the undo history, the save state and the messages for the
 // user. Panels, the canvas and tool screens listen to changed (stroke moves and hover only ping the
-// pulse) and read the fields below.
+// pulse, editor_pulse.h) and read the fields below.
 //
 // Two rules hold for every operation: no error of the document model reaches the caller (an operation
 // that cannot be done returns false or does nothing and sets one notice), and every change to the
 // document goes through the history, is announced, and marks the document for autosave.
 //
 // The controller is the front of parts by area (editor_part.h); each public operation is one call into
-// the part that owns it. UI thread only.
+// the part that owns it, and each section below names the part headers that hold the contracts. This
+// header declares only: the parts are forward-declared and the calls into them live in the .cpp files,
+// so a change to a part rebuilds the part and its real users, not every file that includes the front.
+// A caller that needs a part's full type (a value it returns, a signal to connect) includes that part's
+// header itself.
+//
+// The operations below are the whole front: a new operation is not added here. It goes on the part of
+// its area, and callers reach it through that area's accessor (the last section), for example
+// editor.motion().addFrameEvent(kind); a new area is a new part with its own accessor. UI thread only.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -27,17 +36,7 @@
 #include "app/src/commands/editor_flag.h"
 #include "app/src/commands/editor_tool.h"
 #include "app/src/commands/frame_transform.h"
-#include "app/src/editor/controller/editor_clock.h"
-#include "app/src/editor/controller/editor_pulse.h"
-#include "app/src/editor/controller/editor_saving.h"
-#include "app/src/editor/controller/editor_undo.h"
-#include "app/src/editor/controller/floating_edits.h"
-#include "app/src/editor/controller/layer_row_info.h"
-#include "app/src/editor/controller/motion_edits.h"
-#include "app/src/editor/controller/save_status.h"
-#include "app/src/editor/controller/stroke_tools.h"
-#include "app/src/editor/controller/tool_settings.h"
-#include "app/src/editor/controller/view_state.h"
+#include "app/src/editor/controller/document_saver.h"
 #include "core/src/edit/layer_ops.h"
 #include "core/src/model/document.h"
 
@@ -45,9 +44,16 @@ namespace quorvel {
 
 class ColorEdits;
 class CompositeCache;
+class EditorClock;
 class EditorColors;
 class EditorCore;
+class EditorHistory;
 class EditorLighting;
+class EditorPulse;
+class EditorSaving;
+class EditorUndo;
+class FloatingEdits;
+class FloatingSelection;
 class FrameBoxEdits;
 class FramePlayback;
 class FrameTiming;
@@ -60,18 +66,30 @@ class LayerProperties;
 class LayerStructure;
 class LayerTab;
 class LayerTreeEdits;
+class MotionEdits;
 class OnionLayers;
+class PaintOptions;
 class PartLayers;
 class PixelCounts;
+class Selection;
 class SelectionEdits;
 class ShadeRamps;
+class StrokeTools;
 class VariantEdits;
+struct FloatingWork;
+struct FrameEventRef;
+struct LayerRowInfo;
+struct StrokeWork;
+struct ToolSettings;
+enum class Ink;
+enum class MotionPreset;
+enum class SaveStatus;
 
 class EditorController final : public QObject {
   Q_OBJECT
 
  public:
-  using Saver = EditorSaving::Saver;
+  using Saver = DocumentSaver;
 
   // Takes over the document and edits it in place. layer is the initially active leaf; without a saver
   // the controller is a demo whose status stays demo. A null clock uses the application's timers.
@@ -79,39 +97,37 @@ class EditorController final : public QObject {
                    std::shared_ptr<EditorClock> clock = nullptr);
   ~EditorController() override;
 
-  // ---- The document and its companions.
+  // ---- The document and its companions (editor_core.h; history: editor_history.h; pulse: editor_pulse.h).
   PixelDocument& document() const;
   const PixelDocumentPtr& documentPtr() const;
   const QString& name() const;
-  bool hasSaver() const { return saving_->hasSaver(); }
-  EditorHistory& history() { return undo_->history(); }
-  const EditorHistory& history() const { return undo_->history(); }
+  bool hasSaver() const;
+  EditorHistory& history();
+  const EditorHistory& history() const;
   CompositeCache& composites();
-  EditorPulse& pulse() { return pulse_; }
+  EditorPulse& pulse();
 
-  // ---- View and tool state.
+  // ---- View and tool state (tool_settings.h; the selection is a SelectionPtr, view_state.h).
   int frame() const;
   int layer() const;
-  EditorTool tool() const { return settings_.tool; }
-  int brushSize() const { return settings_.brushSize; }
-  Ink ink() const { return settings_.ink; }
-  bool flag(EditorFlag f) const { return settings_.flag(f); }
-  bool symmetryX() const { return flag(EditorFlag::symmetryX); }
-  bool symmetryY() const { return flag(EditorFlag::symmetryY); }
-  bool grid() const { return flag(EditorFlag::grid); }
-  bool onion() const { return flag(EditorFlag::onion); }
-  bool pixelPerfect() const { return flag(EditorFlag::pixelPerfect); }
-  bool dither() const { return flag(EditorFlag::dither); }
-  bool tiled() const { return flag(EditorFlag::tiled); }
-  bool uiHidden() const { return flag(EditorFlag::uiHidden); }
-  bool shapeFilled() const { return flag(EditorFlag::shapeFilled); }
-  ColorTab colorTab() const { return settings_.colorTab; }
-  int onionBefore() const { return settings_.onionBefore; }
-  int onionAfter() const { return settings_.onionAfter; }
-  double onionOpacity() const { return settings_.onionOpacity; }
-  bool shadeReverse() const { return settings_.shadeReverse; }
-  bool grabMode() const { return settings_.grabMode; }
-  const SelectionPtr& selection() const;
+  EditorTool tool() const;
+  int brushSize() const;
+  Ink ink() const;
+  bool flag(EditorFlag f) const;
+  bool symmetryX() const;
+  bool symmetryY() const;
+  bool grid() const;
+  bool onion() const;
+  bool pixelPerfect() const;
+  bool tiled() const;
+  bool uiHidden() const;
+  ColorTab colorTab() const;
+  int onionBefore() const;
+  int onionAfter() const;
+  double onionOpacity() const;
+  bool shadeReverse() const;
+  bool grabMode() const;
+  const std::shared_ptr<const Selection>& selection() const;
   const std::optional<PixelPoint>& hover() const;
   const std::unordered_set<LayerNodePtr>& picked() const;
   const std::optional<QString>& notice() const;
@@ -132,7 +148,7 @@ class EditorController final : public QObject {
   void setInk(Ink ink);
   void setColorTab(ColorTab tab);
   // Set by the canvas as a stroke starts (Shift held); not notified.
-  void setShadeReverse(bool reverse) { settings_.shadeReverse = reverse; }
+  void setShadeReverse(bool reverse);
   // Nothing for an index outside the leaves.
   void selectLayer(int layer);
   // Nothing for the current frame or one outside the frames; else ends a running stroke.
@@ -146,27 +162,25 @@ class EditorController final : public QObject {
   // controller's own operations.
   void showNotice(const QString& text);
 
-  // ---- Queries.
+  // ---- Queries (pixel_counts.h).
   std::int64_t pixelCount(int frame, int layer);
   std::vector<std::int64_t> layerPixelCounts();
 
   // ---- Strokes (stroke_tools.h).
   bool beginStroke(int x, int y, std::optional<EditorTool> override = std::nullopt,
-                   std::optional<int> sizeOverride = std::nullopt) {
-    return strokes_->beginStroke(x, y, override, sizeOverride);
-  }
-  void moveStroke(int x, int y) { strokes_->moveStroke(x, y); }
-  void endStroke() { strokes_->endStroke(); }
-  void cancelStroke() { strokes_->cancelStroke(); }
-  void pickAt(int x, int y) { strokes_->pickAt(x, y); }
-  bool isStroking() const { return strokes_->isStroking(); }
-  std::optional<EditorTool> strokeTool() const { return strokes_->strokeTool(); }
-  std::optional<int> sizeOverride() const { return strokes_->sizeOverride(); }
-  std::optional<PixelPoint> strokeStart() const { return strokes_->strokeStart(); }
-  std::optional<PixelPoint> strokeLast() const { return strokes_->strokeLast(); }
-  std::optional<int> strokeLayer() const { return strokes_->strokeLayer(); }
-  const StrokeWork& strokeWork() const { return strokes_->work(); }
-  PaintOptions paintOptions(bool eraser = false) const { return strokes_->paintOptions(eraser); }
+                   std::optional<int> sizeOverride = std::nullopt);
+  void moveStroke(int x, int y);
+  void endStroke();
+  void cancelStroke();
+  void pickAt(int x, int y);
+  bool isStroking() const;
+  std::optional<EditorTool> strokeTool() const;
+  std::optional<int> sizeOverride() const;
+  std::optional<PixelPoint> strokeStart() const;
+  std::optional<PixelPoint> strokeLast() const;
+  std::optional<int> strokeLayer() const;
+  const StrokeWork& strokeWork() const;
+  PaintOptions paintOptions(bool eraser = false) const;
 
   // ---- Colours (editor_colors.h, color_edits.h).
   Color primary() const;
@@ -190,7 +204,7 @@ class EditorController final : public QObject {
   bool replaceOnImage(Color from, Color to, bool allFrames, bool wholeRamp);
   bool adjustColors(bool keepBlackWhite, AdjustScope scope, double hue, double saturation, double value);
 
-  // ---- Layers: picking and rows (layer_picking.h), onion layers (onion_layers.h).
+  // ---- Layers: picking and rows (layer_picking.h, layer_row_info.h), onion layers (onion_layers.h).
   LayerPtr activeLayer() const;
   LayerNodePtr activeNode();
   std::vector<LayerNodePtr> selectedNodes();
@@ -268,15 +282,16 @@ class EditorController final : public QObject {
   bool primaryIsOutline() const;
   bool makeRampForPrimary(double contrast = 1.0, double hueShift = 18.0);
 
-  // ---- History and saving (editor_undo.h, editor_saving.h).
-  bool canUndo() const { return undo_->canUndo(); }
-  bool canRedo() const { return undo_->canRedo(); }
-  bool undo() { return undo_->undo(); }
-  bool redo() { return undo_->redo(); }
-  void setStepListener(EditorUndo::StepListener listener) { undo_->setStepListener(std::move(listener)); }
-  SaveStatus saveStatus() const { return saving_->status(); }
-  Future<void> save() { return saving_->save(); }
-  Future<void> flush() { return saving_->flush(); }
+  // ---- History and saving (editor_undo.h, editor_saving.h, save_status.h).
+  bool canUndo() const;
+  bool canRedo() const;
+  bool undo();
+  bool redo();
+  // Told the label of every recorded step.
+  void setStepListener(std::function<void(const QString& label)> listener);
+  SaveStatus saveStatus() const;
+  Future<void> save();
+  Future<void> flush();
 
   // ---- Selection, clipboard and frame transforms (selection_edits.h, frame_transform_edits.h).
   const std::optional<FloatingSelection>& clipboard() const;
@@ -293,22 +308,22 @@ class EditorController final : public QObject {
   bool transformFrame(FrameTransform transform);
 
   // ---- The floating selection (floating_edits.h).
-  bool floatingActive() const { return floating_->active(); }
-  double floatingAngle() const { return floating_->angleDegrees(); }
-  const FloatingSelection* floating() const { return floating_->floating(); }
-  const FloatingWork& floatingWork() const { return floating_->work(); }
-  bool liftFloating() { return floating_->lift(); }
-  bool floatMove(int dx, int dy) { return floating_->move(dx, dy); }
-  bool floatRotate90() { return floating_->rotate90(); }
-  bool floatRotateTo(double degrees) { return floating_->rotateTo(degrees); }
-  bool floatFlipH() { return floating_->flipH(); }
-  bool floatFlipV() { return floating_->flipV(); }
-  bool floatScaleUp() { return floating_->scaleUp(); }
-  bool floatScaleDown() { return floating_->scaleDown(); }
-  bool floatFill() { return floating_->fill(); }
-  bool floatOutline() { return floating_->outline(); }
-  void dropFloating() { floating_->drop(); }
-  void cancelFloating() { floating_->cancel(); }
+  bool floatingActive() const;
+  double floatingAngle() const;
+  const FloatingSelection* floating() const;
+  const FloatingWork& floatingWork() const;
+  bool liftFloating();
+  bool floatMove(int dx, int dy);
+  bool floatRotate90();
+  bool floatRotateTo(double degrees);
+  bool floatFlipH();
+  bool floatFlipV();
+  bool floatScaleUp();
+  bool floatScaleDown();
+  bool floatFill();
+  bool floatOutline();
+  void dropFloating();
+  void cancelFloating();
 
   // ---- Frames and playback (frame_playback.h).
   bool canAddFrame() const;
@@ -339,20 +354,45 @@ class EditorController final : public QObject {
   bool restoreDocument(const PixelDocument& source, const QString& label);
 
   // ---- Motion (motion_edits.h).
-  int motionFps() const { return motion_->motionFps(); }
-  const MotionTrack& trackOf(int leaf) const { return motion_->trackOf(leaf); }
-  bool isMotionKey(int leaf, int frame) const { return motion_->isMotionKey(leaf, frame); }
-  MotionOffset motionOffset(int leaf, int frame) const { return motion_->motionOffset(leaf, frame); }
-  std::vector<FrameEventRef> frameEvents() const { return motion_->frameEvents(); }
-  bool toggleMotionKey() { return motion_->toggleMotionKey(); }
-  bool nudgeMotionKey(int dx, int dy) { return motion_->nudgeMotionKey(dx, dy); }
-  bool toggleMotionLink() { return motion_->toggleMotionLink(); }
-  bool setMotionEasing(Easing easing, bool all = false) { return motion_->setMotionEasing(easing, all); }
-  bool setMotionFps(int fps) { return motion_->setMotionFps(fps); }
-  bool setMotionFrameCount(int n) { return motion_->setMotionFrameCount(n); }
-  bool applyMotionPreset(MotionPreset preset, int amplitude) { return motion_->applyMotionPreset(preset, amplitude); }
-  bool addFrameEvent(EventKind kind) { return motion_->addFrameEvent(kind); }
-  bool removeFrameEvent(int frame, int index) { return motion_->removeFrameEvent(frame, index); }
+  int motionFps() const;
+  const MotionTrack& trackOf(int leaf) const;
+  bool isMotionKey(int leaf, int frame) const;
+  MotionOffset motionOffset(int leaf, int frame) const;
+  std::vector<FrameEventRef> frameEvents() const;
+  bool toggleMotionKey();
+  bool nudgeMotionKey(int dx, int dy);
+  bool toggleMotionLink();
+  bool setMotionEasing(Easing easing, bool all = false);
+  bool setMotionFps(int fps);
+  bool setMotionFrameCount(int n);
+  bool applyMotionPreset(MotionPreset preset, int amplitude);
+  bool addFrameEvent(EventKind kind);
+  bool removeFrameEvent(int frame, int index);
+
+  // ---- Areas: the part that owns each area's operations, for operations the front above does not
+  // carry. Include the part's header to call it.
+  ColorEdits& colorEdits();                      // color_edits.h
+  const ColorEdits& colorEdits() const;
+  LayerTreeEdits& layerTree();                   // layer_tree_edits.h
+  const LayerTreeEdits& layerTree() const;
+  LayerProperties& layerProperties();            // layer_properties.h
+  const LayerProperties& layerProperties() const;
+  IndexedColors& indexedColors();                // indexed_colors.h
+  const IndexedColors& indexedColors() const;
+  VariantEdits& variants();                      // variant_edits.h
+  const VariantEdits& variants() const;
+  EditorLighting& lighting();                    // editor_lighting.h
+  const EditorLighting& lighting() const;
+  SelectionEdits& selectionEdits();              // selection_edits.h
+  const SelectionEdits& selectionEdits() const;
+  FloatingEdits& floatingEdits();                // floating_edits.h
+  const FloatingEdits& floatingEdits() const;
+  FrameTiming& timing();                         // frame_timing.h
+  const FrameTiming& timing() const;
+  FrameBoxEdits& boxes();                        // frame_box_edits.h
+  const FrameBoxEdits& boxes() const;
+  MotionEdits& motion();                         // motion_edits.h
+  const MotionEdits& motion() const;
 
   // Silences the controller and its pulse for good, cancels its timers and drops every listener. A
   // running save is not awaited and changes nothing afterwards.
@@ -365,8 +405,8 @@ class EditorController final : public QObject {
  private:
   friend class EditorPart;
 
-  ToolSettings settings_;
-  EditorPulse pulse_;
+  std::unique_ptr<ToolSettings> settings_;
+  std::unique_ptr<EditorPulse> pulse_;
   // Built in this order; each part may use those before it while it is built.
   std::unique_ptr<EditorCore> core_;
   std::unique_ptr<EditorUndo> undo_;

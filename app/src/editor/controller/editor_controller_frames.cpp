@@ -1,10 +1,12 @@
-// The controller's front for the selection and clipboard, whole-frame transforms, frames and playback,
-// frame timing and boxes: each call goes to the part that owns it.
+// The controller's front for the selection and clipboard, whole-frame transforms, the floating
+// selection, frames and playback, frame timing, boxes and motion: each call goes to the part that owns it.
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/floating_edits.h"
 #include "app/src/editor/controller/frame_box_edits.h"
 #include "app/src/editor/controller/frame_playback.h"
 #include "app/src/editor/controller/frame_timing.h"
 #include "app/src/editor/controller/frame_transform_edits.h"
+#include "app/src/editor/controller/motion_edits.h"
 #include "app/src/editor/controller/selection_edits.h"
 
 namespace quorvel {
@@ -23,6 +25,23 @@ bool EditorController::paste() { return selectionEdits_->paste(); }
 bool EditorController::deleteSelection() { return selectionEdits_->deleteSelection(); }
 bool EditorController::nudge(int dx, int dy) { return selectionEdits_->nudge(dx, dy); }
 bool EditorController::transformFrame(FrameTransform transform) { return frameTransforms_->transformFrame(transform); }
+
+bool EditorController::floatingActive() const { return floating_->active(); }
+double EditorController::floatingAngle() const { return floating_->angleDegrees(); }
+const FloatingSelection* EditorController::floating() const { return floating_->floating(); }
+const FloatingWork& EditorController::floatingWork() const { return floating_->work(); }
+bool EditorController::liftFloating() { return floating_->lift(); }
+bool EditorController::floatMove(int dx, int dy) { return floating_->move(dx, dy); }
+bool EditorController::floatRotate90() { return floating_->rotate90(); }
+bool EditorController::floatRotateTo(double degrees) { return floating_->rotateTo(degrees); }
+bool EditorController::floatFlipH() { return floating_->flipH(); }
+bool EditorController::floatFlipV() { return floating_->flipV(); }
+bool EditorController::floatScaleUp() { return floating_->scaleUp(); }
+bool EditorController::floatScaleDown() { return floating_->scaleDown(); }
+bool EditorController::floatFill() { return floating_->fill(); }
+bool EditorController::floatOutline() { return floating_->outline(); }
+void EditorController::dropFloating() { floating_->drop(); }
+void EditorController::cancelFloating() { floating_->cancel(); }
 
 bool EditorController::canAddFrame() const { return playback_->canAddFrame(); }
 bool EditorController::addFrame() { return playback_->addFrame(); }
@@ -55,5 +74,22 @@ bool EditorController::removeBoxAt(int frame, int x, int y) { return boxes_->rem
 bool EditorController::setPivot(int frame, std::optional<PixelPoint> pivot) { return boxes_->setPivot(frame, pivot); }
 bool EditorController::setAnchor(int frame, PixelPoint point) { return boxes_->setAnchor(frame, point); }
 bool EditorController::copyHurtToAllFrames(int frame) { return boxes_->copyHurtToAllFrames(frame); }
+
+int EditorController::motionFps() const { return motion_->motionFps(); }
+const MotionTrack& EditorController::trackOf(int leaf) const { return motion_->trackOf(leaf); }
+bool EditorController::isMotionKey(int leaf, int frame) const { return motion_->isMotionKey(leaf, frame); }
+MotionOffset EditorController::motionOffset(int leaf, int frame) const { return motion_->motionOffset(leaf, frame); }
+std::vector<FrameEventRef> EditorController::frameEvents() const { return motion_->frameEvents(); }
+bool EditorController::toggleMotionKey() { return motion_->toggleMotionKey(); }
+bool EditorController::nudgeMotionKey(int dx, int dy) { return motion_->nudgeMotionKey(dx, dy); }
+bool EditorController::toggleMotionLink() { return motion_->toggleMotionLink(); }
+bool EditorController::setMotionEasing(Easing easing, bool all) { return motion_->setMotionEasing(easing, all); }
+bool EditorController::setMotionFps(int fps) { return motion_->setMotionFps(fps); }
+bool EditorController::setMotionFrameCount(int n) { return motion_->setMotionFrameCount(n); }
+bool EditorController::applyMotionPreset(MotionPreset preset, int amplitude) {
+  return motion_->applyMotionPreset(preset, amplitude);
+}
+bool EditorController::addFrameEvent(EventKind kind) { return motion_->addFrameEvent(kind); }
+bool EditorController::removeFrameEvent(int frame, int index) { return motion_->removeFrameEvent(frame, index); }
 
 }  // namespace quorvel

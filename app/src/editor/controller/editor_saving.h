@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/src/async/future.h"
+#include "app/src/editor/controller/document_saver.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_part.h"
 #include "app/src/editor/controller/save_status.h"
@@ -18,9 +19,7 @@ namespace quorvel {
 
 class EditorSaving final : public EditorPart {
  public:
-  // Stores the document it is given and completes, or fails with the reason. It receives a snapshot
-  // taken when the save starts, never the live document, so later strokes cannot reach the save.
-  using Saver = std::function<Future<void>(PixelDocumentPtr snapshot)>;
+  using Saver = DocumentSaver;
 
   static constexpr int kAutosaveDelayMs = 1500;
 

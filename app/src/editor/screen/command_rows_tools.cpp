@@ -2,6 +2,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/src/editor/screen/command_target.h"
+#include "core/src/edit/paint_options.h"
 
 namespace quorvel {
 

@@ -1,18 +1,11 @@
 #include "app/src/editor/screen/editor_controller_choice.h"
 
-#include "app/src/data/projects/project_repository.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/editor/session/demo_doc.h"
 #include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/project_saver.h"
 
 namespace quorvel {
-
-EditorController::Saver EditorControllerChoice::saverFor(std::shared_ptr<ProjectRepository> repository,
-                                                          const QString& projectId) {
-  return [repository = std::move(repository), projectId](PixelDocumentPtr snapshot) -> Future<void> {
-    return repository->save(projectId, std::move(snapshot)).then([](const ProjectSummary&) {});
-  };
-}
 
 EditorController* EditorControllerChoice::obtain(EditorSession& session, const EditorRouteArgs& route,
                                                  const std::optional<OpenedProject>& opened,
@@ -34,7 +27,7 @@ EditorController* EditorControllerChoice::obtain(EditorSession& session, const E
   return session.obtain(
       id,
       [project, repository, id] {
-        return std::make_unique<EditorController>(project.document, 0, project.summary.name(), saverFor(repository, id));
+        return std::make_unique<EditorController>(project.document, 0, project.summary.name(), projectSaver(repository, id));
       },
       id);
 }

@@ -36,9 +36,6 @@ class EditorControllerChoice {
   static EditorController* obtain(EditorSession& session, const EditorRouteArgs& route,
                                   const std::optional<OpenedProject>& opened,
                                   const std::shared_ptr<ProjectRepository>& repository);
-
-  // Stores the document under the project id through the repository; the repository's failure fails it.
-  static EditorController::Saver saverFor(std::shared_ptr<ProjectRepository> repository, const QString& projectId);
 };
 
 }  // namespace quorvel

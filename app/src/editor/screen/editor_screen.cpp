@@ -27,6 +27,7 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/controller/editor_clock.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/feature_sheet_opener.h"
 #include "app/src/editor/screen/command_table.h"

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/routing/editor_routes.h"
 #include "app/src/routing/locations.h"
 

@@ -13,13 +13,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/editor/controller/editor_clock.h"
+
 class QvStyledText;
 class QvTapArea;
 
 namespace quorvel {
-
-class EditorClock;
-class EditorTimer;
 
 // The one action a notice may carry: its button's label and what pressing it does.
 struct ToastAction {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/tests/support/editor_controller_fixture.h"
+#include "core/src/edit/paint_options.h"
 
 namespace quorvel {
 namespace editor_controller_test {

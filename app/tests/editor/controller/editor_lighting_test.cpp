@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/layer_tree_fixture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {

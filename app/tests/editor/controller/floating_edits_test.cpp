@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/floating_edits.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "core/src/render/composite_cache.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/tests/support/editor_controller_fixture.h"
 
 namespace quorvel {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/layer_row_info.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/layer_tree_fixture.h"
 #include "core/src/model/composite.h"

@@ -9,6 +9,7 @@
 
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/tests/support/editor_controller_fixture.h"
+#include "core/src/edit/floating_selection.h"
 
 namespace quorvel {
 namespace selection_edits_test {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/stroke_tools.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "core/src/render/composite_cache.h"
 

@@ -14,8 +14,12 @@
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_history.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
+#include "core/src/edit/paint_options.h"
+#include "core/src/model/selection.h"
 
 namespace quorvel {
 namespace editor_commands_test {

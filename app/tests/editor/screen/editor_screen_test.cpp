@@ -15,6 +15,7 @@
 #include "app/src/editor/common/editor_notice.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/screen/editor_overlay_stack.h"
 #include "app/src/editor/screen/hidden_ui.h"

@@ -16,6 +16,7 @@
 #include "app/src/data/versions/memory_version_store.h"
 #include "app/src/desktop/desktop_shell.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/session/demo_doc.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/tests/support/editor_controller_fixture.h"

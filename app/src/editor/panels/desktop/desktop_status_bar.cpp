@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_history.h"
+#include "app/src/editor/controller/editor_pulse.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_styled_text.h"

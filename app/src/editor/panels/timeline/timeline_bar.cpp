@@ -12,6 +12,7 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/controller/editor_history.h"
 #include "app/src/editor/panels/timeline/frame_strip.h"
 #include "app/src/editor/panels/timeline/play_button.h"
 #include "app/src/editor/panels/timeline/timeline_shape.h"
