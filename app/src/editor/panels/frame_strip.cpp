@@ -13,7 +13,7 @@
 namespace quorvel {
 
 FrameStrip::FrameStrip(QSize thumbSize, bool showLabels, bool showAdd, QWidget* parent)
-    : QScrollArea(parent), thumbSize_(thumbSize), showLabels_(showLabels), showAdd_(showAdd) {
+    : QvScrollStrip(Qt::Horizontal, parent), thumbSize_(thumbSize), showLabels_(showLabels), showAdd_(showAdd) {
   setObjectName(QStringLiteral("frame-strip"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,7 +51,7 @@ QSize FrameStrip::minimumSizeHint() const { return {0, stripHeight()}; }
 
 bool FrameStrip::event(QEvent* event) {
   if (event->type() == QEvent::ParentChange) joinScopeBelow(this);
-  return QScrollArea::event(event);
+  return QvScrollStrip::event(event);
 }
 
 void FrameStrip::sync(EditorController& controller) {
