@@ -52,6 +52,7 @@ class DesktopMenuRow final : public QWidget {
 
   QPointer<EditorScope> scope_;
   EditorActions actions_;
+  KeyNotation notation_;
   QvElidedLine* status_ = nullptr;
   QPointer<QvOverflowMenu> menu_;
 };

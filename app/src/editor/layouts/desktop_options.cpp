@@ -12,6 +12,7 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/layouts/desktop_row_menus.h"
 #include "app/src/editor/layouts/quiet_scroll.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
@@ -88,7 +89,7 @@ class DesktopOptions::SizeFace final : public QWidget {
 };
 
 DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions, SettingsNotifier& settings,
-                               QWidget* parent)
+                               TargetPlatform platform, QWidget* parent)
     : QWidget(parent), controller_(&scope.controller()), view_(&scope.view()), settings_(&settings) {
   setObjectName(QStringLiteral("desktop-options"));
   setFixedHeight(kHeight);
@@ -151,7 +152,7 @@ DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions,
   zoom_->setObjectName(QStringLiteral("zoom-readout"));
   row->addWidget(zoom_, 0, Qt::AlignVCenter);
 
-  auto* allTools = new QvButton(QStringLiteral("Bảng lệnh ⌘K"), QvButtonVariant::secondary, QvButtonSize::small);
+  auto* allTools = new QvButton(allToolsLabel(platform), QvButtonVariant::secondary, QvButtonSize::small);
   allTools->setObjectName(QStringLiteral("all-tools"));
   // The dispatcher opens the sheet in this layout's place (a 440 px drawer) and never stacks a second one.
   QPointer<EditorScope> scopeRef(&scope);
@@ -175,6 +176,11 @@ DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions,
 QString DesktopOptions::zoomText(double zoom, int width, int height) {
   return QStringLiteral("zoom ") + QString::number(std::lround(zoom * 100)) + QStringLiteral("% · ") +
          QString::number(width) + QStringLiteral(" × ") + QString::number(height);
+}
+
+QString DesktopOptions::allToolsLabel(TargetPlatform platform) {
+  return QStringLiteral("Bảng lệnh ") +
+         DesktopRowMenus::captionOf(EditorCommand::allTools, DesktopRowMenus::notationFor(platform));
 }
 
 QString DesktopOptions::sizeLabel(int size) { return QStringLiteral("Cỡ ") + QString::number(size) + QStringLiteral(" px"); }

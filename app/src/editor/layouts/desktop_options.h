@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/platform/target_platform.h"
 
 class QScrollArea;
 class QvSectionLabel;
@@ -37,7 +38,8 @@ class DesktopOptions final : public QWidget {
   static constexpr int kToolBoxWidth = 106;
 
   // The scope's controller and view and the settings notifier must outlive the strip or be deleted first.
-  DesktopOptions(EditorScope& scope, const EditorActions& actions, SettingsNotifier& settings, QWidget* parent = nullptr);
+  DesktopOptions(EditorScope& scope, const EditorActions& actions, SettingsNotifier& settings,
+                 TargetPlatform platform = currentTargetPlatform(), QWidget* parent = nullptr);
 
   // Reads the controller and the settings again.
   void sync();
@@ -46,6 +48,8 @@ class DesktopOptions final : public QWidget {
 
   // "zoom 800% · 32 × 32": the zoom in whole percent, rounded half away from zero.
   static QString zoomText(double zoom, int width, int height);
+  // "Bảng lệnh ⌘K" on macOS, "Bảng lệnh Ctrl+K" elsewhere: the command palette's shortcut as bound.
+  static QString allToolsLabel(TargetPlatform platform);
   // "Cỡ 2 px".
   static QString sizeLabel(int size);
 

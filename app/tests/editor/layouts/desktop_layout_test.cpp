@@ -153,7 +153,8 @@ TEST_F(DesktopLayoutViewTest, TheRailThePaletteAndThePreview) {
 }
 
 TEST_F(DesktopLayoutViewTest, EveryMenuItemHandsItsActionOn) {
-  const std::vector<RowMenu> menus = DesktopRowMenus::of(controller->document());
+  const std::vector<RowMenu> menus =
+      DesktopRowMenus::of(controller->document(), DesktopRowMenus::notationFor(currentTargetPlatform()));
   int chosen = 0;
   for (const RowMenu& menu : menus) {
     for (int i = 0; i < static_cast<int>(menu.items.size()); ++i) {
