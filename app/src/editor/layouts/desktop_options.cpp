@@ -1,6 +1,8 @@
 #include "app/src/editor/layouts/desktop_options.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -50,6 +52,18 @@ class SizeGroup final : public QWidget {
     QvPainting::roundedBox(painter, box, kGroupRadius, QColor(QvColors::inset), QColor(QvColors::border));
   }
 };
+
+// Wide enough for every tool's name whole ("CHỌN CHỮ NHẬT" does not fit in 106), never narrower than 106.
+int toolBoxWidth() {
+  double widest = DesktopOptions::kToolBoxWidth;
+  for (EditorTool tool : kEditorTools) {
+    const QString shown = EditorTools::label(tool).toUpper();
+    widest = std::max(widest, QvText::measure(shown, QvType::sectionLabel(), std::numeric_limits<double>::infinity(),
+                                              QvTextOptions::oneLine())
+                                  .width());
+  }
+  return static_cast<int>(std::ceil(widest));
+}
 
 }  // namespace
 
@@ -105,7 +119,7 @@ DesktopOptions::DesktopOptions(EditorScope& scope, const EditorActions& actions,
 
   tool_ = new QvSectionLabel(QString());
   tool_->setObjectName(QStringLiteral("desktop-tool"));
-  tool_->setFixedWidth(kToolBoxWidth);
+  tool_->setFixedWidth(toolBoxWidth());
   groupRow->addWidget(tool_, 0, Qt::AlignVCenter);
 
   auto* sizes = new SizeGroup;

@@ -35,6 +35,7 @@ class DesktopOptions final : public QWidget {
 
  public:
   static constexpr int kHeight = 46;
+  // The least width of the tool's name; the box grows to hold the longest name whole.
   static constexpr int kToolBoxWidth = 106;
 
   // The scope's controller and view and the settings notifier must outlive the strip or be deleted first.

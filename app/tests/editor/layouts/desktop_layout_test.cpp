@@ -345,7 +345,8 @@ TEST_F(DesktopLayoutViewTest, TheOptionsStripShowsTheToolAndLeadsOn) {
   auto* tool = find<QvSectionLabel>(QStringLiteral("desktop-tool"));
   ASSERT_TRUE(tool);
   EXPECT_EQ(tool->shownText(), QStringLiteral("BÚT CHÌ"));
-  EXPECT_EQ(tool->width(), 106);
+  // At least the 106 of the layout; wider where the longest tool name needs it to show whole.
+  EXPECT_GE(tool->width(), DesktopOptions::kToolBoxWidth);
   controller->setTool(EditorTool::fill);
   EXPECT_EQ(tool->shownText(), QStringLiteral("ĐỔ MÀU"));
 
