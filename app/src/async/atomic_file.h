@@ -11,12 +11,34 @@
 
 namespace quorvel {
 
-// A failed file-system operation; the text names the operation, the path and the system's reason.
+// A failed file-system operation. what() is the technical text for logs: the operation, the full path and
+// the system's reason. The details (reading or writing, the file the user knows, why) are what the user is
+// shown, in Vietnamese, by fileFailureText.
 class FileSystemError : public std::runtime_error {
  public:
-  explicit FileSystemError(const std::string& text) : std::runtime_error(text) {}
-  // "<operation> failed for '<path>': <the system's text for error>".
-  static FileSystemError fromErrno(const char* operation, const QString& path, int error);
+  enum class Act { read, write };
+  // Why, when the system gave no error number of its own.
+  enum class Cause { system, notRegularFile, tooLarge, notLocal, notFolder };
+
+  FileSystemError(const std::string& text, Act act, const QString& file, Cause cause, int error = 0)
+      : std::runtime_error(text), act_(act), file_(file), cause_(cause), error_(error) {}
+  // "<operation> failed for '<path>': <the system's text for error>". file is the file the user knows
+  // (the target of a write through a temporary file); path, the one the operation failed on.
+  static FileSystemError fromErrno(const char* operation, const QString& path, int error, Act act = Act::read,
+                                   const QString& file = QString());
+
+  Act act() const { return act_; }
+  // The file's path as the user knows it; may be empty.
+  const QString& file() const { return file_; }
+  Cause cause() const { return cause_; }
+  // The system's error number (errno) for Cause::system, 0 when unknown.
+  int systemError() const { return error_; }
+
+ private:
+  Act act_;
+  QString file_;
+  Cause cause_;
+  int error_;
 };
 
 class AtomicFile {

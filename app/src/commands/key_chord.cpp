@@ -1,6 +1,7 @@
 #include "app/src/commands/key_chord.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace quorvel {
 namespace {
@@ -52,7 +53,44 @@ bool hasKeypadTwin(Qt::Key key) {
   }
 }
 
+// The key's own name: the main row's character, or Qt's portable name for a named key ("Esc", "Tab").
+QString keyName(Qt::Key key, KeyNotation notation) {
+  if (notation == KeyNotation::mac) {
+    switch (key) {
+      case Qt::Key_Minus: return QStringLiteral("\u2212");  // the minus sign, as macOS menus write it
+      case Qt::Key_Return: return QStringLiteral("\u21A9");
+      case Qt::Key_Backspace: return QStringLiteral("\u232B");
+      case Qt::Key_Left: return QStringLiteral("\u2190");
+      case Qt::Key_Up: return QStringLiteral("\u2191");
+      case Qt::Key_Right: return QStringLiteral("\u2192");
+      case Qt::Key_Down: return QStringLiteral("\u2193");
+      default: break;
+    }
+  }
+  return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
 }  // namespace
+
+QString KeyChord::caption(KeyNotation notation) const {
+  const QString key = keyName(this->key, notation);
+  if (notation == KeyNotation::mac) {
+    // Apple's order: Control, Option, Shift, Command.
+    QString text;
+    if (meta) text += QStringLiteral("\u2303");
+    if (alt) text += QStringLiteral("\u2325");
+    if (shift) text += QStringLiteral("\u21E7");
+    if (control) text += QStringLiteral("\u2318");
+    return text + key;
+  }
+  // Qt's order, the one the window's menu bar shows.
+  QString text;
+  if (meta) text += QStringLiteral("Meta+");
+  if (control) text += QStringLiteral("Ctrl+");
+  if (alt) text += QStringLiteral("Alt+");
+  if (shift) text += QStringLiteral("Shift+");
+  return text + key;
+}
 
 KeyChord KeyChord::of(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   KeyChord chord;

@@ -5,11 +5,16 @@
 #include <array>
 #include <compare>
 
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
 
 namespace quorvel {
+
+// How a chord is written for the user: in macOS symbols ("⇧⌘Z", Qt's Control being the Command key
+// there), or by the names of the keys pressed elsewhere ("Ctrl+Shift+Z").
+enum class KeyNotation { mac, pc };
 
 struct KeyChord {
   Qt::Key key = Qt::Key_unknown;
@@ -36,6 +41,9 @@ struct KeyChord {
   // The two chords of a Command shortcut, Meta+key and Control+key, both with Shift when asked, so that
   // every Command shortcut also works with Control.
   static std::array<KeyChord, 2> command(Qt::Key key, bool shift = false);
+
+  // The caption a menu shows beside its item: "⇧⌘Z" / "Ctrl+Shift+Z", "⌘−" / "Ctrl+-", "Esc", "'".
+  QString caption(KeyNotation notation) const;
 };
 
 }  // namespace quorvel

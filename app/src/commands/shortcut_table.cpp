@@ -1,6 +1,7 @@
 #include "app/src/commands/shortcut_table.h"
 
 #include <initializer_list>
+#include <map>
 
 namespace quorvel {
 namespace {
@@ -187,6 +188,22 @@ KeyBindings editorKeyBindings() {
   }
   for (const auto& [chord, command] : detail::extraBindings().entries()) bindings.put(chord, command);
   return bindings;
+}
+
+std::optional<KeyChord> menuChordOf(EditorCommand command) {
+  static const std::map<EditorCommand, KeyChord> shown = [] {
+    std::map<EditorCommand, KeyChord> first;
+    const KeyBindings bindings = editorKeyBindings();
+    for (const auto& [chord, bound] : bindings.entries()) {
+      // The Meta twin of a Command shortcut is the same shortcut for another key; its Control form names it.
+      if (chord.meta && !chord.control) continue;
+      first.emplace(bound, chord);
+    }
+    return first;
+  }();
+  const auto found = shown.find(command);
+  if (found == shown.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace quorvel

@@ -36,6 +36,11 @@ const std::vector<ShortcutGroup>& shortcutGroups();
 // A new map on every call: every chord of every row in table order, then the extra map's chords.
 KeyBindings editorKeyBindings();
 
+// The one chord that menus name for a command, so that no menu writes a shortcut of its own: the first
+// chord bound to it (rows in table order, then the extra map), a Command shortcut in its Control form
+// (Qt's Control is the Command key on macOS). None for a command without a key.
+std::optional<KeyChord> menuChordOf(EditorCommand command);
+
 namespace detail {
 // The chords without rows of their own, in insertion order, built once on first use.
 const KeyBindings& extraBindings();

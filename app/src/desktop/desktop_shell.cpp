@@ -178,7 +178,9 @@ void DesktopShell::dropEvent(QDropEvent* event) {
       const QString shown = url.toDisplayString();
       file.read = [shown] {
         return failedFuture<Bytes>(
-            std::make_exception_ptr(FileSystemError("Cannot read " + shown.toStdString() + ": not a local file")));
+            std::make_exception_ptr(FileSystemError("Cannot read " + shown.toStdString() + ": not a local file",
+                                                    FileSystemError::Act::read, shown,
+                                                    FileSystemError::Cause::notLocal)));
       };
     }
     files.push_back(std::move(file));
@@ -271,8 +273,9 @@ void DesktopShell::finish(DropRun& run) {
       container_.read(pendingImportProvider)->set(run.image);
       go(Locations::of(ScreenIds::kImport));
       parts << QStringLiteral("Nhập ảnh ") + run.image->name;
-    } catch (const std::exception& e) {
-      parts << QStringLiteral("Không nhập được ") + run.image->name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    } catch (...) {
+      parts << QStringLiteral("Không nhập được ") + run.image->name + QStringLiteral(": ") +
+                   failureText(std::current_exception());
     }
   }
   if (!run.palettes.isEmpty()) parts << QStringLiteral("Đã thêm bảng màu ") + run.palettes.join(QStringLiteral(", "));

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QToolButton>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/desktop/menu_shell_commands.h"
 #include "design/src/qv_colors.h"
 #include "app/src/editor/commands/menu_editor.h"
@@ -142,8 +143,8 @@ void DesktopMenuBar::trigger(std::size_t index) {
   if (!handler) return;
   try {
     handler();
-  } catch (const std::exception& error) {
-    shell_.showNotice(QStringLiteral("Không thực hiện được: ") + QString::fromUtf8(error.what()));
+  } catch (const std::exception&) {
+    shell_.showNotice(QStringLiteral("Không thực hiện được: ") + failureText(std::current_exception()));
   } catch (...) {
     shell_.showNotice(QStringLiteral("Không thực hiện được lệnh"));
   }

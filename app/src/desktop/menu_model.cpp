@@ -1,5 +1,6 @@
 #include "app/src/desktop/menu_model.h"
 
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 
@@ -11,56 +12,66 @@ using detail::cmd;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
+// The command's shortcut as the editor's shortcut table binds it. The native menu offers Command
+// shortcuts only: a plain key as a menu shortcut would be taken away from every text field of the window.
+std::optional<MenuShortcut> shortcutOf(EditorCommand command) {
+  const std::optional<KeyChord> chord = menuChordOf(command);
+  if (!chord || !chord->control || chord->alt || chord->meta || chord->keypad) return std::nullopt;
+  return MenuShortcut{chord->key, chord->shift};
+}
+
+EditorMenuItem editorItem(const char* label, EditorCommand command) { return {s(label), command, shortcutOf(command)}; }
+
 std::vector<EditorMenu> buildEditorMenus() {
   return {
       {s("Sửa"),
        {
-           {s("Hoàn tác"), C::undo, cmd(Qt::Key_Z)},
-           {s("Làm lại"), C::redo, cmd(Qt::Key_Z, true)},
-           {s("Cắt"), C::cut, cmd(Qt::Key_X)},
-           {s("Sao chép"), C::copy, cmd(Qt::Key_C)},
-           {s("Dán"), C::paste, cmd(Qt::Key_V)},
-           {s("Xoá vùng chọn"), C::deleteSelection, std::nullopt},
-           {s("Chọn tất cả"), C::selectAll, cmd(Qt::Key_A)},
-           {s("Đảo vùng chọn"), C::invertSelection, cmd(Qt::Key_I, true)},
-           {s("Bỏ chọn"), C::deselect, std::nullopt},
+           editorItem("Hoàn tác", C::undo),
+           editorItem("Làm lại", C::redo),
+           editorItem("Cắt", C::cut),
+           editorItem("Sao chép", C::copy),
+           editorItem("Dán", C::paste),
+           editorItem("Xoá vùng chọn", C::deleteSelection),
+           editorItem("Chọn tất cả", C::selectAll),
+           editorItem("Đảo vùng chọn", C::invertSelection),
+           editorItem("Bỏ chọn", C::deselect),
        }},
       {s("Xem"),
        {
-           {s("Phóng to"), C::zoomIn, cmd(Qt::Key_Equal)},
-           {s("Thu nhỏ"), C::zoomOut, cmd(Qt::Key_Minus)},
-           {s("Lưới"), C::grid, std::nullopt},
-           {s("Đối xứng X"), C::symmetryX, std::nullopt},
-           {s("Đối xứng Y"), C::symmetryY, std::nullopt},
-           {s("Lặp ô (tiled)"), C::tiled, std::nullopt},
-           {s("Ẩn giao diện"), C::hideUi, std::nullopt},
-           {s("Tất cả công cụ…"), C::allTools, cmd(Qt::Key_K)},
+           editorItem("Phóng to", C::zoomIn),
+           editorItem("Thu nhỏ", C::zoomOut),
+           editorItem("Lưới", C::grid),
+           editorItem("Đối xứng X", C::symmetryX),
+           editorItem("Đối xứng Y", C::symmetryY),
+           editorItem("Lặp ô (tiled)", C::tiled),
+           editorItem("Ẩn giao diện", C::hideUi),
+           editorItem("Tất cả công cụ…", C::allTools),
        }},
       {s("Lớp"),
        {
-           {s("Lớp mới"), C::addLayer, cmd(Qt::Key_N, true)},
-           {s("Nhóm lớp đã chọn"), C::groupLayers, cmd(Qt::Key_G)},
-           {s("Bỏ nhóm"), C::ungroupLayers, cmd(Qt::Key_G, true)},
-           {s("Gộp xuống"), C::mergeDown, cmd(Qt::Key_E)},
-           {s("Chọn lớp trên"), C::layerAbove, std::nullopt},
-           {s("Chọn lớp dưới"), C::layerBelow, std::nullopt},
-           {s("Cắt bộ phận ra lớp…"), C::extractPart, cmd(Qt::Key_J, true)},
-           {s("Điểm khớp (pivot)"), C::toolPivot, std::nullopt},
-           {s("Di chuyển bộ phận"), C::toolPartMove, std::nullopt},
-           {s("Thêm lớp bộ phận"), C::addPartLayers, cmd(Qt::Key_P, true)},
-           {s("Gắp vùng vào lớp"), C::grabRegion, std::nullopt},
+           editorItem("Lớp mới", C::addLayer),
+           editorItem("Nhóm lớp đã chọn", C::groupLayers),
+           editorItem("Bỏ nhóm", C::ungroupLayers),
+           editorItem("Gộp xuống", C::mergeDown),
+           editorItem("Chọn lớp trên", C::layerAbove),
+           editorItem("Chọn lớp dưới", C::layerBelow),
+           editorItem("Cắt bộ phận ra lớp…", C::extractPart),
+           editorItem("Điểm khớp (pivot)", C::toolPivot),
+           editorItem("Di chuyển bộ phận", C::toolPartMove),
+           editorItem("Thêm lớp bộ phận", C::addPartLayers),
+           editorItem("Gắp vùng vào lớp", C::grabRegion),
        }},
       {s("Hoạt ảnh"),
        {
-           {s("Khung trước"), C::prevFrame, std::nullopt},
-           {s("Khung sau"), C::nextFrame, std::nullopt},
-           {s("Phát / dừng"), C::play, std::nullopt},
-           {s("Nhân bản khung"), C::duplicateFrame, cmd(Qt::Key_D)},
-           {s("Onion skin"), C::onion, std::nullopt},
-           {s("Mở timeline"), C::openTimeline, cmd(Qt::Key_T)},
-           {s("Hitbox"), C::hitbox, cmd(Qt::Key_H, true)},
-           {s("Xưởng chuyển động"), C::openAnimate, cmd(Qt::Key_A, true)},
-           {s("Chạy thử game"), C::runGame, cmd(Qt::Key_R)},
+           editorItem("Khung trước", C::prevFrame),
+           editorItem("Khung sau", C::nextFrame),
+           editorItem("Phát / dừng", C::play),
+           editorItem("Nhân bản khung", C::duplicateFrame),
+           editorItem("Onion skin", C::onion),
+           editorItem("Mở timeline", C::openTimeline),
+           editorItem("Hitbox", C::hitbox),
+           editorItem("Xưởng chuyển động", C::openAnimate),
+           editorItem("Chạy thử game", C::runGame),
        }},
   };
 }
@@ -129,7 +140,7 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
       goItem(actions, "Thư viện", std::nullopt, Locations::gallery()),
   });
   file.groups.push_back({
-      {s("Lưu"), cmd(Qt::Key_S), runOf(actions, C::save), std::nullopt},
+      {s("Lưu"), shortcutOf(C::save), runOf(actions, C::save), std::nullopt},
       {s("Lưu thành .qvl…"), cmd(Qt::Key_S, true), actions.saveQvlAs ? withEditor(actions, actions.saveQvlAs) : nullptr,
        std::nullopt},
   });

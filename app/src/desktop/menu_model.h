@@ -54,7 +54,9 @@ struct PlatformMenuOffer {
   static PlatformMenuOffer current();
 };
 
-// One item of the four editor menus: enabled only with a focused editor, and then runs its command.
+// One item of the four editor menus: enabled only with a focused editor, and then runs its command. Its
+// shortcut is the one the editor's shortcut table binds to the command when that is a Command shortcut;
+// keys without Command are never menu shortcuts (they would be taken from the window's text fields).
 struct EditorMenuItem {
   QString label;
   EditorCommand command;

@@ -1,5 +1,7 @@
 #include "app/src/platform/file_dialogs.h"
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -28,8 +30,11 @@ QFileDialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, P
   return dialog;
 }
 
-FileSystemError readError(const QString& path, const QString& reason) {
-  return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, reason).toStdString());
+// error: the system's error number of the failed call (0 when unknown); tooLarge: the file exceeds the limit.
+FileSystemError readError(const QString& path, const QString& reason, int error,
+                          FileSystemError::Cause cause = FileSystemError::Cause::system) {
+  return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, reason).toStdString(), FileSystemError::Act::read,
+                         path, cause, error);
 }
 
 }  // namespace
@@ -76,9 +81,14 @@ Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& gr
 
 PickedFile FileDialogs::readFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw readError(path, file.errorString());
+  // QFile keeps no error number; errno still holds the failed call's right after it.
+  errno = 0;
+  if (!file.open(QIODevice::ReadOnly)) {
+    const int error = errno;
+    throw readError(path, file.errorString(), error);
+  }
   const auto tooLarge = [&] {
-    return readError(path, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes));
+    return readError(path, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes), 0, FileSystemError::Cause::tooLarge);
   };
   if (file.size() > kMaxFileBytes) throw tooLarge();
   // Read in chunks rather than trusting the size: a special file reports 0 and a growing file more.
@@ -90,7 +100,10 @@ PickedFile FileDialogs::readFile(const QString& path) {
     if (at > kMaxFileBytes) throw tooLarge();
     picked.bytes.resize(std::size_t(at + kChunk));
     const qint64 got = file.read(reinterpret_cast<char*>(picked.bytes.data() + at), kChunk);
-    if (got < 0) throw readError(path, file.errorString());
+    if (got < 0) {
+      const int error = errno;
+      throw readError(path, file.errorString(), error);
+    }
     picked.bytes.resize(std::size_t(at + got));
     if (got == 0) break;
   }

@@ -18,7 +18,12 @@ void QvElidedLine::setText(const QString& text) {
   update();
 }
 
+void QvElidedLine::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
 void QvElidedLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QvText::draw(painter, rect(), text_, style_, QvTextOptions::oneLine());
+  QvText::draw(painter, rect(), text_, style_, QvTextOptions::oneLine(alignment_));
 }

@@ -16,6 +16,8 @@ class QvElidedLine : public QWidget {
 
   void setText(const QString& text);
   const QString& text() const { return text_; }
+  // Left by default; the line sits where it is aligned within the width it is given.
+  void setAlignment(Qt::Alignment alignment);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,4 +25,5 @@ class QvElidedLine : public QWidget {
  private:
   QString text_;
   QvTextStyle style_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
 };

@@ -19,6 +19,19 @@ constexpr double kFocusRingWidth = 2.0;
 
 int ceilToInt(double value) { return static_cast<int>(std::ceil(std::max(0.0, value))); }
 
+// The least room the content can be drawn in, as a layout would reckon it: its size hint in a direction
+// its policy does not let it shrink, its minimum hint otherwise, and never less than its minimum size.
+// A face of fixed size reports no minimum hint; without its minimum size here a row would squeeze the area
+// to its 44 px and the face would spill over its neighbours, which then take its clicks.
+QSize contentFloor(const QWidget& content) {
+  const QSizePolicy policy = content.sizePolicy();
+  const QSize hint = content.sizeHint();
+  const QSize least = content.minimumSizeHint();
+  const int width = policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? least.width() : hint.width();
+  const int height = policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? least.height() : hint.height();
+  return QSize(width, height).expandedTo(content.minimumSize()).expandedTo(QSize(0, 0));
+}
+
 }  // namespace
 
 // Drawn in front of the content, along the inside of its bounds, with the content's corners.
@@ -144,7 +157,7 @@ QSize QvTapArea::sizeHint() const {
 }
 
 QSize QvTapArea::minimumSizeHint() const {
-  const QSize child = content_ ? content_->minimumSizeHint().expandedTo(QSize(0, 0)) : QSize(0, 0);
+  const QSize child = content_ ? contentFloor(*content_) : QSize(0, 0);
   return {std::max(child.width(), ceilToInt(minSize_.width())), std::max(child.height(), ceilToInt(minSize_.height()))};
 }
 

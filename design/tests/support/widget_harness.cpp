@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointingDevice>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "design/tests/support/event_wait.h"
@@ -85,6 +86,25 @@ void release(QWidget* target, QPoint pos, Qt::MouseButton button) {
 }
 
 void moveMouse(QWidget* target, QPoint pos) { QTest::mouseMove(windowOf(target), inWindow(target, pos)); }
+
+void turnWheel(QWidget* target, int notches, QPoint pos) {
+  expectShown(target);
+  windowOf(target);
+  QWidget* top = target->window();
+  const QPoint at = inWindow(target, pos);
+  QWidget* receiver = top->childAt(at);
+  if (!receiver) receiver = top;
+  // Qt passes only a wheel that comes from the window system on to the parents of a widget that ignores
+  // it; this does the same for a synthesized one, step by step as QApplication does.
+  for (QWidget* w = receiver; w != nullptr; w = w->parentWidget()) {
+    QWheelEvent wheel(w->mapFrom(top, QPointF(at)), top->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.setAccepted(true);  // handlers that do not want it ignore it
+    const bool handled = QApplication::sendEvent(w, &wheel);
+    if (handled && wheel.isAccepted()) return;
+    if (w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation)) return;
+  }
+}
 
 void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
   QWidget* receiver = keyReceiver(target);

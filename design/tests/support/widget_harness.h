@@ -39,6 +39,10 @@ void press(QWidget* target, QPoint pos = QPoint(-1, -1), Qt::MouseButton button 
 void release(QWidget* target, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 // Moves the pointer (hover, or a drag while a button is down); enter and leave events follow.
 void moveMouse(QWidget* target, QPoint pos);
+// Turns a plain mouse wheel (no sideways part) by notches over pos of target, as a real wheel comes:
+// to the widget under the point in the window, then to its parents while they ignore it. Positive
+// notches turn it towards the user, as for moving down a page.
+void turnWheel(QWidget* target, int notches = 1, QPoint pos = QPoint(-1, -1));
 
 // A key press and release delivered to the focus widget of target's window (to the window itself
 // when nothing has focus). Tab and Backtab move the focus as they do for a user.

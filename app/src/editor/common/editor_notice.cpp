@@ -1,5 +1,6 @@
 #include "app/src/editor/common/editor_notice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,9 @@ constexpr double kTop = 12;
 constexpr double kPadX = 16;
 constexpr double kPadY = 10;
 constexpr double kPill = 9999;
+constexpr double kWrappedRadius = 14;
+// Room kept free on each side of the pill, so a long notice never touches the canvas's edges.
+constexpr int kSide = 12;
 
 const QvTextStyle& noticeText() {
   static const QvTextStyle style = QvType::bodySmall().withColor(QColor(QvColors::textStrong));
@@ -48,22 +52,45 @@ class EditorNotice::Face final : public QWidget {
     update();
   }
 
+  // The widest the pill may be; a longer notice wraps onto more lines instead of being cut, so a
+  // failure can always be read whole.
+  void setMaxWidth(int width) {
+    if (width == maxWidth_) return;
+    maxWidth_ = width;
+    updateGeometry();
+    update();
+  }
+
   QSize sizeHint() const override {
-    const QSizeF text = QvText::measure(text_, noticeText(), std::numeric_limits<double>::infinity(),
-                                        QvTextOptions::oneLine());
-    return {static_cast<int>(std::ceil(text.width() + 2 * kPadX)), static_cast<int>(std::ceil(text.height() + 2 * kPadY))};
+    const double oneLine = QvText::measure(text_, noticeText(), std::numeric_limits<double>::infinity(),
+                                           QvTextOptions::oneLine())
+                               .width();
+    const double width = std::min(oneLine + 2 * kPadX, static_cast<double>(std::max(maxWidth_, 0)));
+    const QSizeF text = QvText::measure(text_, noticeText(), std::max(width - 2 * kPadX, 1.0), wrapped());
+    return {static_cast<int>(std::ceil(std::max(width, text.width() + 2 * kPadX))),
+            static_cast<int>(std::ceil(text.height() + 2 * kPadY))};
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QvPainting::roundedBox(painter, rect(), kPill, QColor(QvColors::raised), QColor(QvColors::border));
-    QvText::draw(painter, QRectF(rect()).adjusted(kPadX, kPadY, -kPadX + 0.5, -kPadY), text_, noticeText(),
-                 QvTextOptions::oneLine(Qt::AlignHCenter));
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A pill while the notice is one line; a rounded box once it wraps, so no corner cuts into a line.
+    const bool oneLine = height() <= std::ceil(noticeText().lineHeightPx() + 2 * kPadY);
+    QvPainting::roundedBox(painter, rect(), oneLine ? kPill : kWrappedRadius, QColor(QvColors::raised),
+                           QColor(QvColors::border));
+    QvText::draw(painter, QRectF(rect()).adjusted(kPadX, kPadY, -kPadX + 0.5, -kPadY), text_, noticeText(), wrapped());
   }
 
  private:
+  static QvTextOptions wrapped() {
+    QvTextOptions options;
+    options.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    return options;
+  }
+
   QString text_;
+  int maxWidth_ = std::numeric_limits<int>::max();
 };
 
 EditorNotice::EditorNotice(QWidget* parent) : QWidget(parent) {
@@ -112,6 +139,8 @@ void EditorNotice::resizeEvent(QResizeEvent* event) {
 
 void EditorNotice::place() {
   if (pill_ == nullptr) return;
+  // Before the area has its size there is nothing to wrap to yet.
+  if (this->width() > 0) face_->setMaxWidth(std::max(this->width() - 2 * kSide, 0));
   const QSize hint = pill_->sizeHint();
   const int width = std::min(hint.width(), std::max(this->width(), 0));
   pill_->setGeometry((this->width() - width) / 2, static_cast<int>(kTop), width, hint.height());

@@ -1,6 +1,6 @@
 #pragma once
 // The controller's pending notice as a pill at the top centre of its area, 12 pixels from the top; a
-// tap clears it. Without a notice it shows nothing and takes no space. It follows the controller of the
+// tap clears it. A notice wider than the area wraps onto more lines rather than being cut. Without a notice it shows nothing and takes no space. It follows the controller of the
 // nearest editor scope.
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
-// A scroll area that draws nothing of its own (no frame, no background) around content that paints
-// itself, resized to the area across the scrolling direction. A sideways strip shows no scroll bar (the
-// wheel and the trackpad scroll it); a column shows its bar only when the content is taller.
+// The design system's scroll strip (QvScrollStrip) for the editor's bars and panels, never taking the
+// keyboard focus: a sideways strip shows no scroll bar and takes the vertical wheel too; a column shows
+// its bar only when the content is taller.
 
 #include <Qt>
 

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -13,6 +12,7 @@
 #include "design/src/widgets/qv_checkerboard.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_panel.h"
+#include "design/src/widgets/qv_scroll_strip.h"
 
 namespace quorvel {
 
@@ -98,12 +98,9 @@ const std::vector<QuickPreset>& QuickStart::presets() {
 QString QuickStart::keyOf(const QuickPreset& preset) { return u"preset-"_s + preset.title; }
 
 QuickStart::QuickStart(std::function<void(const QuickPreset&)> onPreset, QWidget* parent) : QWidget(parent) {
-  strip_ = new QScrollArea;
-  strip_->setFrameShape(QFrame::NoFrame);
-  strip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  strip_ = new QvScrollStrip(Qt::Horizontal);
+  strip_->setObjectName(u"quick-start-strip"_s);
   strip_->setFixedHeight(kCardHeight);
-  strip_->viewport()->setAutoFillBackground(false);
   auto* cards = new QWidget;
   row_ = new QHBoxLayout(cards);
   row_->setContentsMargins(0, 0, 0, 0);
@@ -112,8 +109,7 @@ QuickStart::QuickStart(std::function<void(const QuickPreset&)> onPreset, QWidget
     cards_.push_back(card);
     row_->addWidget(card, 1);
   }
-  strip_->setWidget(cards);
-  cards->setAutoFillBackground(false);
+  strip_->setContent(cards);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -12,7 +12,7 @@
 #include "app/src/routing/locations.h"
 
 class QHBoxLayout;
-class QScrollArea;
+class QvScrollStrip;
 class QvCard;
 
 namespace quorvel {
@@ -40,6 +40,7 @@ class QuickStart : public QWidget {
   // The key of a preset's card: "preset-" and its title.
   static QString keyOf(const QuickPreset& preset);
   bool isOneRow() const { return oneRow_; }
+  QvScrollStrip* strip() const { return strip_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -47,7 +48,7 @@ class QuickStart : public QWidget {
  private:
   void arrange(bool oneRow);
 
-  QScrollArea* strip_ = nullptr;
+  QvScrollStrip* strip_ = nullptr;
   QHBoxLayout* row_ = nullptr;
   std::vector<QvCard*> cards_;
   bool oneRow_ = false;

@@ -44,6 +44,8 @@ RecentProjects::RecentProjects(QWidget* parent) : QWidget(parent) {
   heading->setSpacing(kHeadingGap);
   heading->addWidget(new QvSectionLabel(u"Gần đây"_s, this));
   auto* hint = new QvElidedLine(u"Giữ và kéo để gom vào thư mục"_s, QvType::caption(), this);
+  hint->setObjectName(u"gallery-hint"_s);
+  hint->setAlignment(Qt::AlignRight);
   hint->setFixedHeight(static_cast<int>(std::ceil(QvType::caption().lineHeightPx())));
   heading->addWidget(hint, 1, Qt::AlignVCenter);
   column->addLayout(heading);

@@ -153,7 +153,8 @@ TEST_F(DesktopLayoutViewTest, TheRailThePaletteAndThePreview) {
 }
 
 TEST_F(DesktopLayoutViewTest, EveryMenuItemHandsItsActionOn) {
-  const std::vector<RowMenu> menus = DesktopRowMenus::of(controller->document());
+  const std::vector<RowMenu> menus =
+      DesktopRowMenus::of(controller->document(), DesktopRowMenus::notationFor(currentTargetPlatform()));
   int chosen = 0;
   for (const RowMenu& menu : menus) {
     for (int i = 0; i < static_cast<int>(menu.items.size()); ++i) {
@@ -344,7 +345,8 @@ TEST_F(DesktopLayoutViewTest, TheOptionsStripShowsTheToolAndLeadsOn) {
   auto* tool = find<QvSectionLabel>(QStringLiteral("desktop-tool"));
   ASSERT_TRUE(tool);
   EXPECT_EQ(tool->shownText(), QStringLiteral("BÚT CHÌ"));
-  EXPECT_EQ(tool->width(), 106);
+  // At least the 106 of the layout; wider where the longest tool name needs it to show whole.
+  EXPECT_GE(tool->width(), DesktopOptions::kToolBoxWidth);
   controller->setTool(EditorTool::fill);
   EXPECT_EQ(tool->shownText(), QStringLiteral("ĐỔ MÀU"));
 

@@ -101,7 +101,7 @@ void dress(QvTapArea* area, const QString& key, const QString& label, QWidget* f
 }  // namespace
 
 DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform platform, QWidget* parent)
-    : QWidget(parent), actions_(actions) {
+    : QWidget(parent), actions_(actions), notation_(DesktopRowMenus::notationFor(platform)) {
   setObjectName(QStringLiteral("desktop-menu-row"));
   setFixedHeight(kHeight);
   auto* row = new QHBoxLayout(this);
@@ -116,7 +116,7 @@ DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform plat
   auto* menuRow = new QHBoxLayout(menus);
   menuRow->setContentsMargins(0, 0, 0, 0);
   menuRow->setSpacing(0);
-  for (const RowMenu& menu : DesktopRowMenus::of(EditorScope::of(parent).controller().document())) {
+  for (const RowMenu& menu : DesktopRowMenus::of(EditorScope::of(parent).controller().document(), notation_)) {
     auto* area = new QvTapArea;
     dress(area, QStringLiteral("menu-") + menu.title, QStringLiteral("Menu ") + menu.title, new MenuFace(area, menu.title));
     area->setOnTap([this, title = menu.title] {
@@ -162,7 +162,7 @@ QvOverflowMenu* DesktopMenuRow::openMenu(const QString& title) {
   if (!scope) return nullptr;
   auto* button = findChild<QvTapArea*>(QStringLiteral("menu-") + title);
   if (!button) return nullptr;
-  std::vector<RowMenu> menus = DesktopRowMenus::of(scope->controller().document());
+  std::vector<RowMenu> menus = DesktopRowMenus::of(scope->controller().document(), notation_);
   const auto menu = std::find_if(menus.begin(), menus.end(), [&](const RowMenu& m) { return m.title == title; });
   if (menu == menus.end()) return nullptr;
 

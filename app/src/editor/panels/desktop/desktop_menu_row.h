@@ -50,6 +50,7 @@ class DesktopMenuRow final : public QWidget {
   void choose(const RowMenuAction& action);
 
   EditorActions actions_;
+  KeyNotation notation_;
   QvElidedLine* status_ = nullptr;
   QPointer<QvOverflowMenu> menu_;
 };

@@ -1,6 +1,8 @@
 #include "app/src/editor/panels/desktop/desktop_options.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/common/quiet_scroll.h"
+#include "app/src/editor/panels/desktop/desktop_row_menus.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "design/src/qv_colors.h"
@@ -49,6 +52,18 @@ class SizeGroup final : public QWidget {
     QvPainting::roundedBox(painter, box, kGroupRadius, QColor(QvColors::inset), QColor(QvColors::border));
   }
 };
+
+// Wide enough for every tool's name whole ("CHỌN CHỮ NHẬT" does not fit in 106), never narrower than 106.
+int toolBoxWidth() {
+  double widest = DesktopOptions::kToolBoxWidth;
+  for (EditorTool tool : kEditorTools) {
+    const QString shown = EditorTools::label(tool).toUpper();
+    widest = std::max(widest, QvText::measure(shown, QvType::sectionLabel(), std::numeric_limits<double>::infinity(),
+                                              QvTextOptions::oneLine())
+                                  .width());
+  }
+  return static_cast<int>(std::ceil(widest));
+}
 
 }  // namespace
 
@@ -87,7 +102,8 @@ class DesktopOptions::SizeFace final : public QWidget {
   bool muted_ = false;
 };
 
-DesktopOptions::DesktopOptions(const EditorActions& actions, SettingsNotifier& settings, QWidget* parent)
+DesktopOptions::DesktopOptions(const EditorActions& actions, SettingsNotifier& settings, TargetPlatform platform,
+                               QWidget* parent)
     : QWidget(parent), settings_(&settings) {
   setObjectName(QStringLiteral("desktop-options"));
   setFixedHeight(kHeight);
@@ -103,7 +119,7 @@ DesktopOptions::DesktopOptions(const EditorActions& actions, SettingsNotifier& s
 
   tool_ = new QvSectionLabel(QString());
   tool_->setObjectName(QStringLiteral("desktop-tool"));
-  tool_->setFixedWidth(kToolBoxWidth);
+  tool_->setFixedWidth(toolBoxWidth());
   groupRow->addWidget(tool_, 0, Qt::AlignVCenter);
 
   auto* sizes = new SizeGroup;
@@ -149,7 +165,7 @@ DesktopOptions::DesktopOptions(const EditorActions& actions, SettingsNotifier& s
   zoom_->setObjectName(QStringLiteral("zoom-readout"));
   row->addWidget(zoom_, 0, Qt::AlignVCenter);
 
-  auto* allTools = new QvButton(QStringLiteral("Bảng lệnh ⌘K"), QvButtonVariant::secondary, QvButtonSize::small);
+  auto* allTools = new QvButton(allToolsLabel(platform), QvButtonVariant::secondary, QvButtonSize::small);
   allTools->setObjectName(QStringLiteral("all-tools"));
   // The dispatcher opens the sheet in this layout's place (a 440 px drawer) and never stacks a second one.
   allTools->setOnPressed(scopeAction(allTools, [](EditorScope& scope) { scope.run(EditorCommand::allTools); }));
@@ -174,6 +190,11 @@ DesktopOptions::DesktopOptions(const EditorActions& actions, SettingsNotifier& s
 QString DesktopOptions::zoomText(double zoom, int width, int height) {
   return QStringLiteral("zoom ") + QString::number(std::lround(zoom * 100)) + QStringLiteral("% · ") +
          QString::number(width) + QStringLiteral(" × ") + QString::number(height);
+}
+
+QString DesktopOptions::allToolsLabel(TargetPlatform platform) {
+  return QStringLiteral("Bảng lệnh ") +
+         DesktopRowMenus::captionOf(EditorCommand::allTools, DesktopRowMenus::notationFor(platform));
 }
 
 QString DesktopOptions::sizeLabel(int size) { return QStringLiteral("Cỡ ") + QString::number(size) + QStringLiteral(" px"); }

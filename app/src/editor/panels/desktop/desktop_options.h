@@ -16,6 +16,7 @@
 
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/platform/target_platform.h"
 
 class QScrollArea;
 class QvSectionLabel;
@@ -34,15 +35,19 @@ class DesktopOptions final : public QWidget {
 
  public:
   static constexpr int kHeight = 46;
+  // The least width of the tool's name; the box grows to hold the longest name whole.
   static constexpr int kToolBoxWidth = 106;
 
   // The settings notifier must outlive the strip or be deleted first.
-  DesktopOptions(const EditorActions& actions, SettingsNotifier& settings, QWidget* parent = nullptr);
+  DesktopOptions(const EditorActions& actions, SettingsNotifier& settings,
+                 TargetPlatform platform = currentTargetPlatform(), QWidget* parent = nullptr);
 
   QScrollArea* scrollingGroup() const { return scroll_; }
 
   // "zoom 800% · 32 × 32": the zoom in whole percent, rounded half away from zero.
   static QString zoomText(double zoom, int width, int height);
+  // "Bảng lệnh ⌘K" on macOS, "Bảng lệnh Ctrl+K" elsewhere: the command palette's shortcut as bound.
+  static QString allToolsLabel(TargetPlatform platform);
   // "Cỡ 2 px".
   static QString sizeLabel(int size);
 

@@ -1,5 +1,6 @@
 #include "app/src/editor/panels/desktop/desktop_row_menus.h"
 
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "core/src/model/document.h"
@@ -10,8 +11,8 @@ namespace {
 
 using C = EditorCommand;
 
-RowMenuItem command(const char* label, const char* caption, EditorCommand command) {
-  return {QString::fromUtf8(label), QString::fromUtf8(caption), RowMenuAction::run(command)};
+RowMenuItem command(const char* label, EditorCommand command, KeyNotation notation) {
+  return {QString::fromUtf8(label), DesktopRowMenus::captionOf(command, notation), RowMenuAction::run(command)};
 }
 
 RowMenuItem route(const char* label, const QString& screenId) {
@@ -31,47 +32,61 @@ std::vector<RowMenuItem> layerItems(const PixelDocument& document) {
 
 }  // namespace
 
-std::vector<RowMenu> DesktopRowMenus::of(const PixelDocument& document) {
+QString DesktopRowMenus::captionOf(EditorCommand command, KeyNotation notation) {
+  std::optional<KeyChord> chord = menuChordOf(command);
+  if (!chord) return {};
+  // Zooming in is bound to the "=" key, whose cap also carries the "+" that says what it does.
+  if (command == EditorCommand::zoomIn && chord->key == Qt::Key_Equal && !chord->shift) chord->key = Qt::Key_Plus;
+  return chord->caption(notation);
+}
+
+KeyNotation DesktopRowMenus::notationFor(TargetPlatform platform) {
+  return platform == TargetPlatform::macOS ? KeyNotation::mac : KeyNotation::pc;
+}
+
+std::vector<RowMenu> DesktopRowMenus::of(const PixelDocument& document, KeyNotation notation) {
+  const auto command = [notation](const char* label, EditorCommand run) { return quorvel::command(label, run, notation); };
   return {
       {QStringLiteral("Tệp"),
        {
-           {QStringLiteral("Về thư viện"), QStringLiteral("Esc"), RowMenuAction::home()},
-           command("Lưu", "⌘S", C::save),
+           // Display only, by design: the shortcut table binds Esc to "Bỏ chọn" (closing a ring first),
+           // never to leaving; the row shows the key on both items.
+           {QStringLiteral("Về thư viện"), KeyChord::plain(Qt::Key_Escape).caption(notation), RowMenuAction::home()},
+           command("Lưu", C::save),
            route("Xuất…", ScreenIds::kExport),
        }},
       {QStringLiteral("Sửa"),
        {
-           command("Hoàn tác", "⌘Z", C::undo),
-           command("Làm lại", "⇧⌘Z", C::redo),
-           command("Sao chép", "⌘C", C::copy),
-           command("Cắt", "⌘X", C::cut),
-           command("Dán", "⌘V", C::paste),
+           command("Hoàn tác", C::undo),
+           command("Làm lại", C::redo),
+           command("Sao chép", C::copy),
+           command("Cắt", C::cut),
+           command("Dán", C::paste),
        }},
       {QStringLiteral("Chọn"),
        {
-           command("Chọn tất cả", "⌘A", C::selectAll),
-           command("Đảo vùng chọn", "⇧⌘I", C::invertSelection),
-           command("Bỏ chọn", "Esc", C::deselect),
+           command("Chọn tất cả", C::selectAll),
+           command("Đảo vùng chọn", C::invertSelection),
+           command("Bỏ chọn", C::deselect),
            route("Chọn & biến đổi…", ScreenIds::kSelect),
        }},
       {QStringLiteral("Lớp"), layerItems(document)},
       {QStringLiteral("Khung"),
        {
-           command("Khung trước", ",", C::prevFrame),
-           command("Khung sau", ".", C::nextFrame),
-           command("Phát / dừng", "/", C::play),
-           command("Nhân bản khung", "⌘D", C::duplicateFrame),
-           command("Timeline…", "⌘T", C::openTimeline),
+           command("Khung trước", C::prevFrame),
+           command("Khung sau", C::nextFrame),
+           command("Phát / dừng", C::play),
+           command("Nhân bản khung", C::duplicateFrame),
+           command("Timeline…", C::openTimeline),
        }},
       {QStringLiteral("Xem"),
        {
-           command("Lưới", "'", C::grid),
-           command("Đối xứng X", "⇧X", C::symmetryX),
-           command("Lặp ô", "⇧T", C::tiled),
-           command("Phóng to", "⌘+", C::zoomIn),
-           // U+2212, the minus sign, not a hyphen.
-           command("Thu nhỏ", "⌘\u2212", C::zoomOut),
-           command("Ẩn giao diện", "Tab", C::hideUi),
+           command("Lưới", C::grid),
+           command("Đối xứng X", C::symmetryX),
+           command("Lặp ô", C::tiled),
+           command("Phóng to", C::zoomIn),
+           command("Thu nhỏ", C::zoomOut),
+           command("Ẩn giao diện", C::hideUi),
        }},
       {QStringLiteral("Trợ giúp"),
        {

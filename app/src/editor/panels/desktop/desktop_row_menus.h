@@ -1,7 +1,7 @@
 #pragma once
 // The menus of the desktop layout's own menu row, as data: seven menus of items, each with its label, a
-// shortcut caption shown beside it (display text only: the row binds no keys, the shortcut table does)
-// and the one thing choosing it does. Built afresh from the document every time the row is built, so the
+// shortcut caption shown beside it (display text only: the row binds no keys, the shortcut table does,
+// and the caption is written from the chord the table binds) and the one thing choosing it does. Built afresh from the document every time the row is built, so the
 // layer menu always lists the current layers.
 
 #include <vector>
@@ -9,6 +9,8 @@
 #include <QString>
 
 #include "app/src/commands/editor_command.h"
+#include "app/src/commands/key_chord.h"
+#include "app/src/platform/target_platform.h"
 
 namespace quorvel {
 
@@ -49,8 +51,16 @@ class DesktopRowMenus {
 
   // "Tệp", "Sửa", "Chọn", "Lớp", "Khung", "Xem", "Trợ giúp" in this order. The layer menu has one item per
   // leaf layer, top-most first (as the layer panel lists them), so it is never empty. No item is ever
-  // disabled: whether an action has an effect is for the editor to say.
-  static std::vector<RowMenu> of(const PixelDocument& document);
+  // disabled: whether an action has an effect is for the editor to say. Captions are written in the
+  // notation given ("⇧⌘Z" on macOS, "Ctrl+Shift+Z" elsewhere).
+  static std::vector<RowMenu> of(const PixelDocument& document, KeyNotation notation);
+
+  // The shortcut caption of a command as this row shows it: the chord the shortcut table binds, with the
+  // row's one deliberate change ("Phóng to" shows the "+" of its key); empty for a command without a key.
+  static QString captionOf(EditorCommand command, KeyNotation notation);
+
+  // The notation of the platform's menus: macOS symbols on macOS, key names elsewhere.
+  static KeyNotation notationFor(TargetPlatform platform);
 };
 
 }  // namespace quorvel

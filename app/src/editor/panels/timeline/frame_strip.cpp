@@ -12,7 +12,7 @@
 namespace quorvel {
 
 FrameStrip::FrameStrip(QSize thumbSize, bool showLabels, bool showAdd, QWidget* parent)
-    : QScrollArea(parent), thumbSize_(thumbSize), showLabels_(showLabels), showAdd_(showAdd) {
+    : QvScrollStrip(Qt::Horizontal, parent), thumbSize_(thumbSize), showLabels_(showLabels), showAdd_(showAdd) {
   setObjectName(QStringLiteral("frame-strip"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

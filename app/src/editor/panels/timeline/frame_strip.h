@@ -7,9 +7,10 @@
 // once, otherwise when it is given a parent under one). Tiles are made or removed only when the number
 // of frames changes; otherwise every tile refreshes in place, so hover and scroll survive.
 
-#include <QScrollArea>
 #include <QSize>
 #include <vector>
+
+#include "design/src/widgets/qv_scroll_strip.h"
 
 class QHBoxLayout;
 
@@ -19,7 +20,7 @@ class AddFrameTile;
 class EditorController;
 class FrameThumb;
 
-class FrameStrip final : public QScrollArea {
+class FrameStrip final : public QvScrollStrip {
   Q_OBJECT
 
  public:

@@ -64,7 +64,7 @@ class FrameThumb::Face final : public QWidget {
       painter.setRenderHint(QPainter::Antialiasing);
       const double inset = kSelectedLine / 2;
       const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-      painter.setPen(QPen(QvColors::withAlpha(QvColors::accent, 0x73), kSelectedLine));
+      painter.setPen(QPen(QColor(QvColors::accent), kSelectedLine));
       painter.setBrush(QvColors::withAlpha(QvColors::accent, QvColors::accentTintAlpha));
       painter.drawRoundedRect(box, TimelineShape::kBoxRadius - inset, TimelineShape::kBoxRadius - inset);
     } else {

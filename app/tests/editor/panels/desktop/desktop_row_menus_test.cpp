@@ -36,6 +36,7 @@ std::string describe(const RowMenuAction& action) {
   return "?";
 }
 
+// The captions in macOS notation; the keys pressed elsewhere are in menu_shortcuts_test.
 TEST(DesktopRowMenusTest, EveryMenuListsItsItemsInOrderWithCaptionsAndActions) {
   const PixelDocument document(16, 16, DocumentOptions{.layerNames = std::vector<std::string>{"A", "B", "C"}});
   const Row expected[] = {
@@ -71,7 +72,7 @@ TEST(DesktopRowMenusTest, EveryMenuListsItsItemsInOrderWithCaptionsAndActions) {
 
   std::vector<Row> actual;
   std::vector<std::string> titles;
-  for (const RowMenu& menu : DesktopRowMenus::of(document)) {
+  for (const RowMenu& menu : DesktopRowMenus::of(document, KeyNotation::mac)) {
     titles.push_back(menu.title.toStdString());
     for (const RowMenuItem& item : menu.items) {
       actual.push_back({menu.title.toStdString(), item.label.toStdString(), item.caption.toStdString(), item.action});
@@ -92,7 +93,7 @@ TEST(DesktopRowMenusTest, EveryMenuListsItsItemsInOrderWithCaptionsAndActions) {
 TEST(DesktopRowMenusTest, TheLayerMenuFollowsTheDocumentAndIsNeverEmpty) {
   PixelDocument document(8, 8, DocumentOptions{.layerNames = std::vector<std::string>{"Nền"}});
   auto layerMenu = [&] {
-    for (RowMenu& menu : DesktopRowMenus::of(document)) {
+    for (RowMenu& menu : DesktopRowMenus::of(document, KeyNotation::pc)) {
       if (menu.title == QStringLiteral("Lớp")) return menu.items;
     }
     return std::vector<RowMenuItem>{};

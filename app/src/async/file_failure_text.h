@@ -1,0 +1,19 @@
+#pragma once
+// The one place where a failed file operation becomes words for the user: what could not be done, the
+// file by its name (never its full path), and the reason in Vietnamese. The system's own English texts
+// stay in what() for the logs.
+
+#include <QString>
+
+namespace quorvel {
+
+class FileSystemError;
+
+// "không ghi được “knight.qvl” vì ổ đĩa đã đầy", "không đọc được “a.png” vì không có quyền đọc tệp". It
+// starts in lower case: callers put it after their own words ("Lưu thất bại: …").
+QString fileFailureText(const FileSystemError& error);
+
+// The reason alone for a system error number, for a read or a write: "ổ đĩa đã đầy".
+QString systemReasonText(int error, bool writing);
+
+}  // namespace quorvel
