@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVariantAnimation>
 
+#include "app/src/app/screen_builders.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/screen_ids.h"
@@ -330,7 +331,7 @@ TEST_F(NewCanvasPage, FadesInOverTheGalleryWhichKeepsItsSearch) {
   createProject(u"knight"_s);
   createProject(u"slime"_s);
   router->go(Locations::gallery());
-  PageStackView view(*container);
+  PageStackView view(*container, appScreenBuilders(), placeholderPage);
   view.resize(1366, 1024);
   ASSERT_TRUE(qvtest::showWindow(&view));
   auto* gallery = qobject_cast<GalleryScreen*>(view.topPage());
