@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include <QFile>
 
@@ -20,7 +21,10 @@ Bytes RegularFile::read(const QString& path, qint64 maxBytes) {
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) throw FileSystemError::fromErrno("stat", path, errno);
   if (!S_ISREG(info.st_mode)) throw FileSystemError("Not a regular file: '" + path.toStdString() + "'");
-  if (info.st_size > maxBytes) throw FileSystemError("File too large: '" + path.toStdString() + "'");
+  if (info.st_size > maxBytes) {
+    throw FileSystemError("File too large: '" + path.toStdString() + "' is larger than " + std::to_string(maxBytes) +
+                          " bytes");
+  }
   // The stores replace their files by rename, so the open file keeps the size fstat saw; a file that
   // shrinks meanwhile ends the read early and is returned as it is.
   Bytes bytes(static_cast<std::size_t>(info.st_size));

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/regular_file.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialog_words.h"
 
@@ -28,10 +30,6 @@ QFileDialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, P
   return dialog;
 }
 
-FileSystemError readError(const QString& path, const QString& reason) {
-  return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, reason).toStdString());
-}
-
 }  // namespace
 
 Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group,
@@ -46,7 +44,8 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
     folder->remember(chosen.front());
-    promise.settleFrom(futureFrom([&]() -> std::optional<PickedFile> { return readFile(chosen.front()); }));
+    promise.settleFrom(runInBackground<std::optional<PickedFile>>(
+        [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); }));
   });
   dialog->open();
   return promise.future();
@@ -75,25 +74,10 @@ Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& gr
 }
 
 PickedFile FileDialogs::readFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw readError(path, file.errorString());
-  const auto tooLarge = [&] {
-    return readError(path, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes));
-  };
-  if (file.size() > kMaxFileBytes) throw tooLarge();
-  // Read in chunks rather than trusting the size: a special file reports 0 and a growing file more.
   PickedFile picked;
   picked.name = QFileInfo(path).fileName();
-  constexpr qint64 kChunk = qint64{1} << 20;
-  for (;;) {
-    const qint64 at = qint64(picked.bytes.size());
-    if (at > kMaxFileBytes) throw tooLarge();
-    picked.bytes.resize(std::size_t(at + kChunk));
-    const qint64 got = file.read(reinterpret_cast<char*>(picked.bytes.data() + at), kChunk);
-    if (got < 0) throw readError(path, file.errorString());
-    picked.bytes.resize(std::size_t(at + got));
-    if (got == 0) break;
-  }
+  // As the stores read: a FIFO or device is refused without waiting, and a file is read at its own size.
+  picked.bytes = RegularFile::read(path, kMaxFileBytes);
   return picked;
 }
 
