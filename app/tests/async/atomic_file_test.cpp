@@ -11,21 +11,14 @@
 #include <QTemporaryDir>
 
 #include "app/src/async/atomic_file.h"
+#include "app/tests/support/file_bytes.h"
 #include "app/tests/support/full_disk.h"
 
 namespace quorvel {
 namespace atomic_file_test {
 
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using test::contentOf;
+using test::put;
 
 TEST(AtomicFileTest, WhateverSitsBesideTheTargetIsLeftAsItWasNeverFollowed) {
   struct Case {

@@ -17,20 +17,13 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/file_layer.h"
 #include "app/src/async/temporary_file.h"
+#include "app/tests/support/file_bytes.h"
 
 namespace quorvel {
 namespace temporary_file_test {
 
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using test::contentOf;
+using test::put;
 
 QStringList temporariesIn(const QString& folder) {
   QStringList found;

@@ -52,7 +52,9 @@ std::optional<ProjectSummary> savedSummary(const ProjectFiles& files, const QStr
 // else one named after its id.
 ProjectSummary damagedSummary(const ProjectFiles& files, const QString& id, const QDateTime& modified, qint64 size) {
   if (const std::optional<ProjectSummary> saved = savedSummary(files, id); saved && saved->id() == id) {
-    return saved->copyWith({.fileSize = size});
+    ProjectSummary::Changes actualSize;
+    actualSize.fileSize = size;
+    return saved->copyWith(actualSize);
   }
   ProjectSummary::Fields fields;
   fields.id = id;
