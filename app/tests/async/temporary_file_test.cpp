@@ -48,7 +48,7 @@ TEST(TemporaryFileTest, TargetsWhoseNamesFillTheFileSystemLimitAreWritten) {
     SCOPED_TRACE(length);
     QTemporaryDir dir;
     // Multi-byte letters too: the limit counts bytes.
-    const QString name = QString(length - 6, QLatin1Char('a')) + QStringLiteral("ảb.png");
+    const QString name = QString(length - 8, QLatin1Char('a')) + QStringLiteral("ảb.png");  // "ả" is 3 bytes
     ASSERT_EQ(QFile::encodeName(name).size(), length);
     const QString target = dir.filePath(name);
     AtomicFile::write(target, QByteArrayView("bytes"));

@@ -209,30 +209,30 @@ TEST_F(HostileStorage, LinkedFoldersInsideTheRootAreRefusedNeverWrittenThrough) 
   struct Case {
     const char* what;
     QString folder;  // relative to the root, replaced by a link to a folder outside
-    std::function<void(HostileStorage&)> seed;
-    std::function<void(HostileStorage&)> write;
+    std::function<void()> seed;
+    std::function<void()> write;
   };
   const Case cases[] = {
-      {"exports", QStringLiteral("exports"), [](HostileStorage&) {},
-       [](HostileStorage& f) { await(LocalExportSink(f.root).save(QStringLiteral("x.png"), QByteArray("export"))); }},
-      {"versions", QStringLiteral("versions/p"), [](HostileStorage& f) { f.seedVersion(); },
-       [](HostileStorage& f) {
-         await(LocalVersionStore(f.root).add(QStringLiteral("p"), *test::markedDocument(8, 8, 1, 0xFF00FF00u),
+      {"exports", QStringLiteral("exports"), [] {},
+       [this] { await(LocalExportSink(root).save(QStringLiteral("x.png"), QByteArray("export"))); }},
+      {"versions", QStringLiteral("versions/p"), [this] { seedVersion(); },
+       [this] {
+         await(LocalVersionStore(root).add(QStringLiteral("p"), *test::markedDocument(8, 8, 1, 0xFF00FF00u),
                                              kVersionTime.addSecs(5), QStringLiteral("A"), false));
        }},
-      {"version delete", QStringLiteral("versions/p"), [](HostileStorage& f) { f.seedVersion(); },
-       [](HostileStorage& f) { await(LocalVersionStore(f.root).deleteVersion(QStringLiteral("p"), kVersionId)); }},
-      {"projects", QStringLiteral("projects"), [](HostileStorage& f) { f.seedProject(); },
-       [](HostileStorage& f) {
-         auto repository = f.startRepository();
-         await(repository->save(f.projectId, test::markedDocument(8, 8, 1, 0xFF00FF00u)));
+      {"version delete", QStringLiteral("versions/p"), [this] { seedVersion(); },
+       [this] { await(LocalVersionStore(root).deleteVersion(QStringLiteral("p"), kVersionId)); }},
+      {"projects", QStringLiteral("projects"), [this] { seedProject(); },
+       [this] {
+         auto repository = startRepository();
+         await(repository->save(projectId, test::markedDocument(8, 8, 1, 0xFF00FF00u)));
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QDir(root).removeRecursively();
     const QString outside = documents.path() + QStringLiteral("/outside-") + c.what;
-    c.seed(*this);
+    c.seed();
     // The folder's files move outside, beside a file of the user's of the export's name.
     QDir().mkpath(path(c.folder));
     ASSERT_TRUE(QDir().rename(path(c.folder), outside));
@@ -244,7 +244,7 @@ TEST_F(HostileStorage, LinkedFoldersInsideTheRootAreRefusedNeverWrittenThrough) 
     ASSERT_TRUE(QFile::link(outside, path(c.folder)));
     const auto before = filesOutsideRoot();
     try {
-      c.write(*this);
+      c.write();
       ADD_FAILURE() << "wrote through the linked folder";
     } catch (const FileSystemError& error) {
       EXPECT_TRUE(QString(error.what()).startsWith(QStringLiteral("Linked folder refused"))) << error.what();

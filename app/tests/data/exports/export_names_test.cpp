@@ -79,14 +79,13 @@ TEST_F(ExportFolder, WritesIntoExportsAndReplacesWithoutLeavingTemporaryFiles) {
 TEST_F(ExportFolder, AFailedWriteReachesTheCallerAndKeepsThePreviousFile) {
   LocalExportSink sink(root);
   await(sink.save("a.png", QByteArray("old")));
-  Future<QString> failed;
   {
     test::FullDisk full;  // the temporary file cannot be written
     ScopedFileLayer layer(full);
-    failed = sink.save("a.png", QByteArray("new"));
+    Future<QString> failed = sink.save("a.png", QByteArray("new"));
     test::waitFor(failed);
+    EXPECT_TRUE(failed.hasError());
   }
-  EXPECT_TRUE(failed.hasError());
   EXPECT_EQ(readFile("exports/a.png"), "old");
   EXPECT_EQ(filesIn("exports"), QStringList{"a.png"}) << "no temporary file left";
 }
