@@ -19,8 +19,10 @@ QString storageRootIn(const QString& documentsFolder);
 // repository, the version store, the export sink and the palette store. Nothing is read or written.
 std::vector<ProviderOverride> storeOverrides(const QString& root);
 
-// Finds the documents folder, builds the container with the stores over it and runs the application
-// until its window closes. Returns the process exit code.
+// Finds the documents folder and claims it (a later launch on the same folder hands its files to this
+// one and returns 0, or 2 when the running copy does not answer); then sweeps the temporary files of
+// killed writes, builds the container with the stores over the folder and runs the application until
+// its window closes. Returns the process exit code.
 int runQuorvel(QApplication& app);
 
 }  // namespace quorvel

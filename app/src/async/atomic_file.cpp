@@ -1,6 +1,7 @@
 #include "app/src/async/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 
 #include "app/src/async/file_descriptor.h"
 #include "app/src/async/file_layer.h"
+#include "app/src/async/temporary_file.h"
 
 namespace quorvel {
 
@@ -51,13 +53,12 @@ FileSystemError FileSystemError::fromErrno(const char* operation, const QString&
                          act, file.isEmpty() ? path : file, Cause::system, error);
 }
 
-void AtomicFile::write(const QString& target, const QString& temporary, QByteArrayView bytes) {
+void AtomicFile::write(const QString& target, QByteArrayView bytes) {
+  const QString folder = QFileInfo(target).absolutePath();
+  const TemporaryFile::Created created = TemporaryFile::createIn(folder);
+  FileDescriptor fd(created.fd);
+  const QString& temporary = created.path;
   const QByteArray temporaryName = QFile::encodeName(temporary);
-  // unlink removes a link itself, never what it points to. Should something appear at the name again
-  // before the open, O_EXCL refuses it rather than writing through it.
-  if (::unlink(temporaryName.constData()) != 0 && errno != ENOENT) fail("remove", temporary, errno, target);
-  FileDescriptor fd(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (!fd.isOpen()) fail("open", temporary, errno, target);
   try {
     writeAll(fd.get(), temporary, bytes, target);
     if (FileLayer::current().fsync(fd.get()) != 0) fail("fsync", temporary, errno, target);
@@ -69,7 +70,7 @@ void AtomicFile::write(const QString& target, const QString& temporary, QByteArr
     ::unlink(temporaryName.constData());
     throw;
   }
-  syncFolder(QFileInfo(target).absolutePath(), target);
+  syncFolder(folder, target);
 }
 
 void AtomicFile::ensureFolder(const QString& path) {
@@ -77,6 +78,39 @@ void AtomicFile::ensureFolder(const QString& path) {
   if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
     throw FileSystemError("create folder failed for '" + path.toStdString() + "'", FileSystemError::Act::write, path,
                           FileSystemError::Cause::notFolder);
+  }
+}
+
+void AtomicFile::ensureFolderInside(const QString& root, const QString& folder) {
+  ensureFolder(root);
+  checkFolderInside(root, folder, true);
+}
+
+void AtomicFile::requireFolderInside(const QString& root, const QString& folder) {
+  checkFolderInside(root, folder, false);
+}
+
+void AtomicFile::checkFolderInside(const QString& root, const QString& folder, bool create) {
+  const QString relative = QDir(root).relativeFilePath(folder);
+  if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative)) {
+    throw FileSystemError("Folder outside the storage root refused: '" + folder.toStdString() + "'");
+  }
+  QString path = root;
+  for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (part == QLatin1String(".")) continue;
+    path += QLatin1Char('/') + part;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+      if (errno != ENOENT || !create) fail("stat", path, errno);
+      if (::mkdir(name.constData(), 0755) != 0 && errno != EEXIST) fail("create folder", path, errno);
+      if (::lstat(name.constData(), &info) != 0) fail("stat", path, errno);
+    }
+    if (S_ISLNK(info.st_mode)) {
+      throw FileSystemError("Linked folder refused: '" + path.toStdString() +
+                            "' is a link; Quorvel writes only inside its own folder");
+    }
+    if (!S_ISDIR(info.st_mode)) throw FileSystemError("Not a folder: '" + path.toStdString() + "'");
   }
 }
 

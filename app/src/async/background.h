@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "app/src/async/future.h"
@@ -26,6 +27,27 @@ Future<Out> runInBackground(In input, std::function<Out(const In&)> work) {
     try {
       auto result = std::make_shared<Out>(work(input));
       return [promise, result]() mutable { promise.resolve(std::move(*result)); };
+    } catch (...) {
+      return [promise, error = std::current_exception()]() mutable { promise.reject(error); };
+    }
+  });
+  return promise.future();
+}
+
+// The same for work that needs no input of the caller's beyond what it captured (copies, never the
+// live objects of the UI thread); Out may be void.
+template <class Out>
+Future<Out> runInBackground(std::function<Out()> work) {
+  Promise<Out> promise;
+  detail::runOnWorker([work = std::move(work), promise]() -> std::function<void()> {
+    try {
+      if constexpr (std::is_void_v<Out>) {
+        work();
+        return [promise]() mutable { promise.resolve(); };
+      } else {
+        auto result = std::make_shared<Out>(work());
+        return [promise, result]() mutable { promise.resolve(std::move(*result)); };
+      }
     } catch (...) {
       return [promise, error = std::current_exception()]() mutable { promise.reject(error); };
     }

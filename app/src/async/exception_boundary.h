@@ -1,8 +1,8 @@
 #pragma once
 // The boundary every slot and continuation of a screen ends in: the work runs only while its widget
 // still exists, and any exception it throws (std::bad_alloc included) becomes the notice that widget
-// defines instead of reaching Qt's event loop. For work that hands back a future, futureFrom turns a
-// throw into a failed future instead.
+// defines instead of reaching Qt's event loop. For work that hands back a future, futureFrom
+// (future_from.h, included here) turns a throw into a failed future instead.
 //
 //   connect(button, &QvButton::pressed, this, guarded(this, &MyScreen::showNotice, [this] { save(); }));
 //   load().whenDone(guarded(this, &MyScreen::showNotice, [this](const Future<Data>& done) { show(done); }));
@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "app/src/async/future.h"
+#include "app/src/async/future_from.h"
 
 namespace quorvel {
 
@@ -64,35 +65,6 @@ auto guarded(W* widget, Notice notice, Fn fn) {
 template <class W, class Notice, class Fn>
 void runGuarded(W* widget, Notice notice, Fn fn) {
   detail::runAtBoundary(QPointer<W>(widget), notice, fn);
-}
-
-// Calls fn() now and gives its outcome as a future: the future fn returns, a ready future of the plain
-// value it returns, or a failed future when it throws (std::bad_alloc included). For calls that may fail
-// before they hand back a future, so that every failure reaches the caller by one road.
-template <class F>
-auto futureFrom(F&& fn) {
-  using R = std::decay_t<std::invoke_result_t<F&>>;
-  if constexpr (detail::FutureTraits<R>::value) {
-    using T = typename detail::FutureTraits<R>::Value;
-    try {
-      return R(fn());
-    } catch (...) {
-      return failedFuture<T>(std::current_exception());
-    }
-  } else if constexpr (std::is_void_v<R>) {
-    try {
-      fn();
-      return readyFuture();
-    } catch (...) {
-      return failedFuture<void>(std::current_exception());
-    }
-  } else {
-    try {
-      return readyFuture(R(fn()));
-    } catch (...) {
-      return failedFuture<R>(std::current_exception());
-    }
-  }
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include <QFile>
 
@@ -24,7 +25,9 @@ Bytes RegularFile::read(const QString& path, qint64 maxBytes) {
                           FileSystemError::Cause::notRegularFile);
   }
   if (info.st_size > maxBytes) {
-    throw FileSystemError("File too large: '" + path.toStdString() + "'", FileSystemError::Act::read, path,
+    throw FileSystemError("File too large: '" + path.toStdString() + "' is larger than " + std::to_string(maxBytes) +
+                              " bytes",
+                          FileSystemError::Act::read, path,
                           FileSystemError::Cause::tooLarge);
   }
   // The stores replace their files by rename, so the open file keeps the size fstat saw; a file that

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/src/async/background.h"
 #include "app/src/async/future.h"
 
 namespace quorvel {
@@ -33,9 +34,10 @@ class SerialQueue {
   // Completes once every step enqueued so far has finished; never fails.
   Future<void> idle() const { return tail_; }
 
-  // The same for a step that finishes within its call (a synchronous disk write).
+  // A step that finishes within its call, run on the UI thread when its turn comes: only for steps that
+  // touch no file and decode nothing (runOnWorker is for those).
   template <class T>
-  Future<T> run(std::function<T()> step) {
+  Future<T> runOnUiThread(std::function<T()> step) {
     return enqueue<T>([step = std::move(step)]() -> Future<T> {
       if constexpr (std::is_void_v<T>) {
         step();
@@ -44,6 +46,13 @@ class SerialQueue {
         return readyFuture(step());
       }
     });
+  }
+
+  // A step run on a background worker when its turn comes; the queue waits for it before the next.
+  // step works on its own copies, never on objects the UI thread uses.
+  template <class T>
+  Future<T> runOnWorker(std::function<T()> step) {
+    return enqueue<T>([step = std::move(step)] { return runInBackground<T>(step); });
   }
 
  private:

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/palette_library.h"
@@ -20,27 +21,27 @@
 #include "app/src/desktop/pending_import.h"
 #include "app/src/desktop/qvl_file_names.h"
 #include "app/src/desktop/window_channel.h"
-#include "core/src/model/document.h"
 #include "app/src/editor/commands/menu_editor.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
-#include "core/src/io/qvl.h"
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/platform/project_file_opening.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "core/src/io/qvl.h"
+#include "core/src/model/document.h"
 #include "design/src/widgets/qv_notice_box.h"
 
 namespace quorvel {
 
 namespace {
 
-// Reads the whole file now; a failure fails the future instead of escaping.
+// Reads the whole file on a worker, as the stores read (a FIFO or a device is refused, never waited on).
 Future<Bytes> readWholeFile(const QString& path) {
-  return futureFrom([&] { return FileDialogs::readFile(path).bytes; });
+  return runInBackground<Bytes>([path] { return FileDialogs::readFile(path).bytes; });
 }
 
 // The paths of an "openFiles" argument; nothing when it is not a list.
@@ -355,8 +356,8 @@ Future<std::optional<QString>> DesktopShell::saveQvlAsFile() {
         const QString path = withQvlExtension(*answer);
         const Bytes bytes = Qvl::encode(*document);
         // Through a temporary file and a rename, so a failed write leaves any file already there whole.
-        AtomicFile::write(path, path + QStringLiteral(".tmp"),
-                          QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        AtomicFile::write(
+            path, QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
         return path;
       })
       .whenDone([self, saved](const Future<std::optional<QString>>& written) mutable {

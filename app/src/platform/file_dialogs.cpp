@@ -8,7 +8,9 @@
 #include <QFileInfo>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/regular_file.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialog_words.h"
 
@@ -30,13 +32,6 @@ QFileDialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, P
   return dialog;
 }
 
-// error: the system's error number of the failed call (0 when unknown); tooLarge: the file exceeds the limit.
-FileSystemError readError(const QString& path, const QString& reason, int error,
-                          FileSystemError::Cause cause = FileSystemError::Cause::system) {
-  return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, reason).toStdString(), FileSystemError::Act::read,
-                         path, cause, error);
-}
-
 }  // namespace
 
 Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group,
@@ -51,7 +46,8 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
     folder->remember(chosen.front());
-    promise.settleFrom(futureFrom([&]() -> std::optional<PickedFile> { return readFile(chosen.front()); }));
+    promise.settleFrom(runInBackground<std::optional<PickedFile>>(
+        [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); }));
   });
   dialog->open();
   return promise.future();
@@ -80,33 +76,10 @@ Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& gr
 }
 
 PickedFile FileDialogs::readFile(const QString& path) {
-  QFile file(path);
-  // QFile keeps no error number; errno still holds the failed call's right after it.
-  errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) {
-    const int error = errno;
-    throw readError(path, file.errorString(), error);
-  }
-  const auto tooLarge = [&] {
-    return readError(path, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes), 0, FileSystemError::Cause::tooLarge);
-  };
-  if (file.size() > kMaxFileBytes) throw tooLarge();
-  // Read in chunks rather than trusting the size: a special file reports 0 and a growing file more.
   PickedFile picked;
   picked.name = QFileInfo(path).fileName();
-  constexpr qint64 kChunk = qint64{1} << 20;
-  for (;;) {
-    const qint64 at = qint64(picked.bytes.size());
-    if (at > kMaxFileBytes) throw tooLarge();
-    picked.bytes.resize(std::size_t(at + kChunk));
-    const qint64 got = file.read(reinterpret_cast<char*>(picked.bytes.data() + at), kChunk);
-    if (got < 0) {
-      const int error = errno;
-      throw readError(path, file.errorString(), error);
-    }
-    picked.bytes.resize(std::size_t(at + got));
-    if (got == 0) break;
-  }
+  // As the stores read: a FIFO or device is refused without waiting, and a file is read at its own size.
+  picked.bytes = RegularFile::read(path, kMaxFileBytes);
   return picked;
 }
 

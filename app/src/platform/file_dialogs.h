@@ -13,6 +13,7 @@
 #include "app/src/async/future.h"
 #include "app/src/platform/file_type_group.h"
 #include "app/src/platform/picked_file.h"
+#include "core/src/io/qvl.h"
 
 namespace quorvel {
 
@@ -23,9 +24,9 @@ class FileDialogs {
   FileDialogs() = delete;
 
   static constexpr const char* kDialogKey = "file-dialog";
-  // Nothing the application opens comes near this (the project reader takes at most 1 GiB of
-  // archive content); a larger file is refused before it is read rather than filling memory.
-  static constexpr qint64 kMaxFileBytes = qint64{1} << 30;
+  // The largest project file the reader takes; nothing else the application opens comes near it. A
+  // larger file is refused before it is read rather than filling memory.
+  static constexpr qint64 kMaxFileBytes = qint64(Qvl::kMaxArchiveBytes);
 
   // An open dialog for one existing file of the group, its confirm button reading "Mở". The future gets
   // the chosen file's bytes and name, or nothing when the user cancels (then no file is read); a file
@@ -38,8 +39,9 @@ class FileDialogs {
   static Future<std::optional<QString>> saveLocation(const FileTypeGroup& group, const QString& suggestedName,
                                                      const QString& confirmText, std::shared_ptr<DialogFolder> folder);
 
-  // The whole content and the name of the file at path. FileSystemError when it cannot be opened or read,
-  // or is larger than kMaxFileBytes.
+  // The whole content and the name of the file at path, read as the stores read (RegularFile): not on
+  // the UI thread. FileSystemError when it cannot be opened or read, is not a regular file (a FIFO, a
+  // device) or is larger than kMaxFileBytes.
   static PickedFile readFile(const QString& path);
 };
 

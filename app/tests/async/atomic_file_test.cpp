@@ -1,5 +1,6 @@
-// Atomic replacement against whatever already sits at the temporary name: a leftover of a crashed
-// write, a link to a file of the user's or to nowhere, a folder.
+// Atomic replacement against whatever already sits beside the target at a name a temporary file could
+// take ("<target>.tmp"): a leftover, a link to a file of the user's or to nowhere, a folder. The write
+// goes through a file of its own and leaves every one of them as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,22 +11,16 @@
 #include <QTemporaryDir>
 
 #include "app/src/async/atomic_file.h"
+#include "app/tests/support/file_bytes.h"
+#include "app/tests/support/full_disk.h"
 
 namespace quorvel {
 namespace atomic_file_test {
 
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::contentOf;
+using test::put;
 
-void put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-TEST(AtomicFileTest, WhateverSitsAtTheTemporaryNameIsReplacedNeverFollowed) {
+TEST(AtomicFileTest, WhateverSitsBesideTheTargetIsLeftAsItWasNeverFollowed) {
   struct Case {
     const char* what;
     std::function<void(const QString& temporary, const QString& victim)> plant;
@@ -48,23 +43,37 @@ TEST(AtomicFileTest, WhateverSitsAtTheTemporaryNameIsReplacedNeverFollowed) {
     put(victim, "the user's own file");
     c.plant(temporary, victim);
 
-    AtomicFile::write(target, temporary, QByteArrayView("new"));
+    const QFileInfo before(temporary);
+    const bool wasLink = before.isSymLink();
+    const QByteArray content = wasLink ? QByteArray() : contentOf(temporary);
+
+    AtomicFile::write(target, QByteArrayView("new"));
 
     EXPECT_EQ(contentOf(target), "new");
     EXPECT_FALSE(QFileInfo(target).isSymLink());
-    EXPECT_FALSE(QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink());
+    EXPECT_EQ(QFileInfo(temporary).isSymLink(), wasLink);
+    if (!wasLink) EXPECT_EQ(contentOf(temporary), content);
     EXPECT_EQ(contentOf(victim), "the user's own file");
     EXPECT_FALSE(QFileInfo::exists(victim + ".missing"));
   }
 }
 
-TEST(AtomicFileTest, AFolderAtTheTemporaryNameFailsTheWriteAndKeepsTheTarget) {
+TEST(AtomicFileTest, AFolderBesideTheTargetIsLeftAloneAndAFailedWriteKeepsTheTarget) {
   QTemporaryDir dir;
   const QString target = dir.filePath("file.json");
   put(target, "old");
   ASSERT_TRUE(QDir().mkpath(target + ".tmp/inside"));
-  EXPECT_THROW(AtomicFile::write(target, target + ".tmp", QByteArrayView("new")), FileSystemError);
+  {
+    test::FullDisk full;
+    ScopedFileLayer layer(full);
+    EXPECT_THROW(AtomicFile::write(target, QByteArrayView("new")), FileSystemError);
+  }
   EXPECT_EQ(contentOf(target), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"file.json", "file.json.tmp"}))
+      << "the failed write removed its own file and nothing else";
+  AtomicFile::write(target, QByteArrayView("new"));
+  EXPECT_EQ(contentOf(target), "new");
   EXPECT_TRUE(QFileInfo(target + ".tmp/inside").isDir()) << "a folder is not the write's to remove";
 }
 

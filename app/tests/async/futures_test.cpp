@@ -136,11 +136,11 @@ TEST(SerialQueueTest, StepsRunOneAfterAnotherAndAFailureDoesNotStopTheQueue) {
     log.push_back("first starts");
     return slowStep.future();
   });
-  Future<void> second = queue.run<void>([&] {
+  Future<void> second = queue.runOnUiThread<void>([&] {
     log.push_back("second");
     throw std::runtime_error("disk full");
   });
-  Future<int> third = queue.run<int>([&] {
+  Future<int> third = queue.runOnUiThread<int>([&] {
     log.push_back("third");
     return 3;
   });

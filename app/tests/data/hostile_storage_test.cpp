@@ -1,5 +1,5 @@
-// Every store against what an attacker or bad luck can leave in the storage root: links planted at the
-// temporary names, FIFOs and devices in place of the files read, deeply nested JSON, and a disk that
+// Every store against what an attacker or bad luck can leave in the storage root: links planted at
+// "<target>.tmp" names, FIFOs and devices in place of the files read, deeply nested JSON, and a disk that
 // fills up in the middle of a write. Each ends in the store's sound outcome; nothing outside the root
 // changes and nothing hangs.
 #include <gtest/gtest.h>
@@ -10,17 +10,19 @@
 #include <functional>
 
 #include <QDirIterator>
-#include <QRegularExpression>
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/file_layer.h"
+#include "app/src/async/temporary_file.h"
 #include "app/src/data/exports/local_export_sink.h"
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/settings/local_settings_repository.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/full_disk.h"
 #include "app/tests/support/project_store_fixture.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace hostile_storage_test {
@@ -40,23 +42,6 @@ std::vector<PalettePtr> onePalette(const std::string& name) {
   return {std::make_shared<const Palette>(name, std::vector<Color>{0xFF112233u})};
 }
 
-// Writes like a disk with room for a few bytes: the first write call stores part of its bytes, every
-// later one fails with ENOSPC. The temporary file is left partly written, as a real full disk leaves it.
-class FullDisk : public FileLayer {
- public:
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (!roomLeft_) {
-      errno = ENOSPC;
-      return -1;
-    }
-    roomLeft_ = false;
-    return FileLayer::write(fd, data, std::min<std::size_t>(size, 3));
-  }
-
- private:
-  bool roomLeft_ = true;
-};
-
 class HostileStorage;
 
 // One store's write: how to make one, the file it replaces and the temporary names it will use.
@@ -67,7 +52,8 @@ struct StoreWrite {
   // The next write, with content told apart by generation; throws what the store's future fails with.
   std::function<void(HostileStorage&, int generation)> write;
   QString target;
-  // The temporary names the next write uses, relative to the root.
+  // Names beside the files it writes where a write could be tempted to put its temporary file ("<target>.tmp"),
+  // relative to the root: none of them is ever used.
   std::function<QStringList(HostileStorage&)> temporaryNames;
 };
 
@@ -113,42 +99,37 @@ class HostileStorage : public test::ProjectStoreTest {
     QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString file = it.next();
-      if (file.endsWith(QStringLiteral(".tmp"))) found << file.mid(root.size() + 1);
+      if (TemporaryFile::isTemporaryName(it.fileName())) found << file.mid(root.size() + 1);
     }
     return found;
   }
 };
 
-// The value n that the process-wide counter of project temporaries hands out next.
-quint64 nextProjectCounter() {
-  static const QRegularExpression number(QStringLiteral("_(\\d+)\\.tmp$"));
-  return number.match(ProjectFiles::temporaryPath(QStringLiteral("x"))).captured(1).toULongLong() + 1;
-}
-
 std::vector<StoreWrite> HostileStorage::storeWrites() {
   return {
-      {"settings",
-       [](HostileStorage& f) { await(LocalSettingsRepository(f.root).save(AppSettings())); },
+      {"settings", [](HostileStorage& f) { await(LocalSettingsRepository(f.root).save(AppSettings())); },
        [](HostileStorage& f, int generation) {
          await(LocalSettingsRepository(f.root).save(generation % 2 ? onboarded() : AppSettings()));
        },
-       QStringLiteral("settings.json"), [](HostileStorage&) { return QStringList{QStringLiteral("settings.json.tmp")}; }},
-      {"palettes",
-       [](HostileStorage& f) { await(LocalPaletteStore(f.root).save(onePalette("seed"))); },
+       QStringLiteral("settings.json"),
+       [](HostileStorage&) { return QStringList{QStringLiteral("settings.json.tmp")}; }},
+      {"palettes", [](HostileStorage& f) { await(LocalPaletteStore(f.root).save(onePalette("seed"))); },
        [](HostileStorage& f, int generation) {
          await(LocalPaletteStore(f.root).save(onePalette("gen " + std::to_string(generation))));
        },
        QStringLiteral("palettes.json"),
-       [](HostileStorage&) { return QStringList{QStringLiteral("palettes.json.0.tmp")}; }},
+       [](HostileStorage&) {
+         return QStringList{QStringLiteral("palettes.json.tmp"), QStringLiteral("palettes.json.0.tmp")};
+       }},
       {"exports",
        [](HostileStorage& f) { await(LocalExportSink(f.root).save(QStringLiteral("x.png"), QByteArray("seed"))); },
        [](HostileStorage& f, int generation) {
          // Longer than the few bytes the full disk lets through, so the write runs out of room.
          await(LocalExportSink(f.root).save(QStringLiteral("x.png"), "generation " + QByteArray::number(generation)));
        },
-       QStringLiteral("exports/x.png"), [](HostileStorage&) { return QStringList{QStringLiteral("exports/x.png.tmp")}; }},
-      {"versions",
-       [](HostileStorage& f) { f.seedVersion(); },
+       QStringLiteral("exports/x.png"),
+       [](HostileStorage&) { return QStringList{QStringLiteral("exports/x.png.tmp")}; }},
+      {"versions", [](HostileStorage& f) { f.seedVersion(); },
        [](HostileStorage& f, int generation) {
          await(LocalVersionStore(f.root).add(QStringLiteral("p"), *test::markedDocument(8, 8, 1, 0xFF000000u | Color(generation)),
                                             kVersionTime, QStringLiteral("A"), false));
@@ -158,8 +139,7 @@ std::vector<StoreWrite> HostileStorage::storeWrites() {
          return QStringList{"versions/p/" + kVersionId + ".qvl.tmp", "versions/p/" + kVersionId + ".png.tmp",
                             QStringLiteral("versions/p/index.json.tmp")};
        }},
-      {"projects",
-       [](HostileStorage& f) { f.seedProject(); },
+      {"projects", [](HostileStorage& f) { f.seedProject(); },
        [](HostileStorage& f, int generation) {
          f.now = test::kCreatedAt.addSecs(generation);  // so that the index changes with each save
          auto repository = f.startRepository();
@@ -167,22 +147,18 @@ std::vector<StoreWrite> HostileStorage::storeWrites() {
        },
        QStringLiteral("library.json"),
        [](HostileStorage& f) {
-         // A save writes four files through consecutive counter values; cover a few more than that.
          const QString id = f.projectId;
-         const quint64 n = nextProjectCounter();
          QStringList names;
          for (const QString& target : {"projects/" + id + ".qvl", "projects/" + id + ".png", "projects/" + id + ".json",
                                        QStringLiteral("library.json")}) {
-           for (quint64 k = n; k < n + 12; ++k) {
-             names << QStringLiteral("%1.%2_%3.tmp").arg(target).arg(QCoreApplication::applicationPid()).arg(k);
-           }
+           names << target + QStringLiteral(".tmp");
          }
          return names;
        }},
   };
 }
 
-TEST_F(HostileStorage, LinksPlantedAtTemporaryNamesAreReplacedNeverWrittenThrough) {
+TEST_F(HostileStorage, LinksPlantedBesideTheFilesAreLeftAloneNeverWrittenThrough) {
   for (const StoreWrite& store : storeWrites()) {
     SCOPED_TRACE(store.store);
     store.seed(*this);
@@ -202,9 +178,9 @@ TEST_F(HostileStorage, LinksPlantedAtTemporaryNamesAreReplacedNeverWrittenThroug
     EXPECT_FALSE(QFileInfo(path(store.target)).isSymLink());
     EXPECT_TRUE(QFileInfo(path(store.target)).isFile());
     for (const QString& name : planted) {
-      // The names the write used are gone; the others still hold their links, untouched.
+      // Every planted link is still there, untouched: writes never take a name that exists.
       const QFileInfo info(path(name));
-      EXPECT_TRUE(!info.exists() || info.isSymLink()) << name.toStdString();
+      EXPECT_TRUE(info.isSymLink()) << name.toStdString();
     }
   }
 }
@@ -216,7 +192,7 @@ TEST_F(HostileStorage, AFullDiskFailsTheWriteKeepsTheOldFileAndLeavesNoTemporary
     const QByteArray before = readFile(store.target);
     ASSERT_FALSE(before.isEmpty());
     {
-      FullDisk disk;
+      test::FullDisk disk(3);
       ScopedFileLayer full(disk);
       EXPECT_THROW(store.write(*this, 2), FileSystemError);
     }
@@ -227,6 +203,101 @@ TEST_F(HostileStorage, AFullDiskFailsTheWriteKeepsTheOldFileAndLeavesNoTemporary
     EXPECT_NE(readFile(store.target), before);
     EXPECT_EQ(temporaries(), QStringList());
   }
+}
+
+TEST_F(HostileStorage, LinkedFoldersInsideTheRootAreRefusedNeverWrittenThrough) {
+  struct Case {
+    const char* what;
+    QString folder;  // relative to the root, replaced by a link to a folder outside
+    std::function<void()> seed;
+    std::function<void()> write;
+  };
+  const Case cases[] = {
+      {"exports", QStringLiteral("exports"), [] {},
+       [this] { await(LocalExportSink(root).save(QStringLiteral("x.png"), QByteArray("export"))); }},
+      {"versions", QStringLiteral("versions/p"), [this] { seedVersion(); },
+       [this] {
+         await(LocalVersionStore(root).add(QStringLiteral("p"), *test::markedDocument(8, 8, 1, 0xFF00FF00u),
+                                             kVersionTime.addSecs(5), QStringLiteral("A"), false));
+       }},
+      {"version delete", QStringLiteral("versions/p"), [this] { seedVersion(); },
+       [this] { await(LocalVersionStore(root).deleteVersion(QStringLiteral("p"), kVersionId)); }},
+      {"projects", QStringLiteral("projects"), [this] { seedProject(); },
+       [this] {
+         auto repository = startRepository();
+         await(repository->save(projectId, test::markedDocument(8, 8, 1, 0xFF00FF00u)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(root).removeRecursively();
+    const QString outside = documents.path() + QStringLiteral("/outside-") + c.what;
+    c.seed();
+    // The folder's files move outside, beside a file of the user's of the export's name.
+    QDir().mkpath(path(c.folder));
+    ASSERT_TRUE(QDir().rename(path(c.folder), outside));
+    {
+      QFile file(outside + QStringLiteral("/x.png"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the user's own file");
+    }
+    ASSERT_TRUE(QFile::link(outside, path(c.folder)));
+    const auto before = filesOutsideRoot();
+    try {
+      c.write();
+      ADD_FAILURE() << "wrote through the linked folder";
+    } catch (const FileSystemError& error) {
+      EXPECT_TRUE(QString(error.what()).startsWith(QStringLiteral("Linked folder refused"))) << error.what();
+    }
+    EXPECT_EQ(filesOutsideRoot(), before) << "a file outside the root changed";
+  }
+}
+
+TEST_F(HostileStorage, AnIndexThatCannotBeRewrittenBlocksNeitherListingNorOpening) {
+  // Two projects, then one project file gone (as after a create killed midway): the index must be
+  // rewritten at the next start, on a disk that is full.
+  seedProject();
+  const QString kept = projectId;
+  seedProject();
+  removeFile("projects/" + projectId + ".qvl");
+  const QByteArray index = readFile(QStringLiteral("library.json"));
+  auto repository = startRepository();
+  {
+    test::FullDisk disk;
+    ScopedFileLayer full(disk);
+    const auto listed = await(repository->list());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id(), kept);
+    EXPECT_TRUE(repository->indexUpdateFailed());
+    EXPECT_EQ(test::markerOf(*await(repository->open(kept, nullptr)).document), 0xFF0000FFu);
+  }
+  EXPECT_EQ(readFile(QStringLiteral("library.json")), index) << "the old index stays until a write succeeds";
+  EXPECT_EQ(temporaries(), QStringList());
+  // With room again, the next save writes the index and the notice has nothing more to say.
+  await(repository->save(kept, test::markedDocument(8, 8, 1, 0xFF00FF00u)));
+  EXPECT_FALSE(repository->indexUpdateFailed());
+  EXPECT_NE(readFile(QStringLiteral("library.json")), index);
+}
+
+TEST_F(HostileStorage, ADocumentTheReaderWouldRefuseIsRefusedBeforeTheOldFileIsTouched) {
+  seedProject();
+  const QByteArray before = readFile("projects/" + projectId + ".qvl");
+  // Two layers named with 33 MiB each: its "document.json" would pass the reader's 64 MiB.
+  const std::string longName(33u << 20, 'n');
+  auto huge = std::make_shared<PixelDocument>(
+      8, 8, DocumentOptions{.layerNames = std::vector<std::string>{longName, longName}});
+  auto repository = startRepository();
+  try {
+    await(repository->save(projectId, huge));
+    ADD_FAILURE() << "saved a document that cannot be opened again";
+  } catch (const ArgumentError& error) {
+    EXPECT_TRUE(QString(error.what()).startsWith(QStringLiteral("Document too large to save"))) << error.what();
+  }
+  EXPECT_EQ(readFile("projects/" + projectId + ".qvl"), before);
+  EXPECT_EQ(temporaries(), QStringList());
+  // The limits of the stores are the writer's largest legal file, so every saved document reads back.
+  EXPECT_EQ(std::uint64_t(ProjectFiles::kMaxProjectBytes), Qvl::kMaxArchiveBytes);
+  EXPECT_EQ(std::uint64_t(LocalVersionStore::kMaxDocumentBytes), Qvl::kMaxArchiveBytes);
 }
 
 enum class Hostile { fifo, device, deepJson };
@@ -248,8 +319,8 @@ std::vector<StoreRead> HostileStorage::storeReads() {
       {"palettes", [](HostileStorage& f) { await(LocalPaletteStore(f.root).save(onePalette("mine"))); },
        [](HostileStorage&) { return QStringLiteral("palettes.json"); }, true,
        [](HostileStorage& f) { EXPECT_TRUE(await(LocalPaletteStore(f.root).load()).empty()); }},
-      {"project index", [](HostileStorage& f) { f.seedProject(); }, [](HostileStorage&) { return QStringLiteral("library.json"); },
-       true,
+      {"project index", [](HostileStorage& f) { f.seedProject(); },
+       [](HostileStorage&) { return QStringLiteral("library.json"); }, true,
        [](HostileStorage& f) {
          // Rebuilt from the project files, names from their summary files.
          const auto listed = await(f.startRepository()->list());
@@ -287,7 +358,12 @@ std::vector<StoreRead> HostileStorage::storeReads() {
        }},
       {"version index", [](HostileStorage& f) { f.seedVersion(); },
        [](HostileStorage&) { return QStringLiteral("versions/p/index.json"); }, true,
-       [](HostileStorage& f) { EXPECT_TRUE(await(LocalVersionStore(f.root).list(QStringLiteral("p"))).empty()); }},
+       [](HostileStorage& f) {
+         // Rebuilt from the version files present: the version stays listed.
+         const auto listed = await(LocalVersionStore(f.root).list(QStringLiteral("p")));
+         ASSERT_EQ(listed.size(), 1u);
+         EXPECT_EQ(listed[0].id, kVersionId);
+       }},
       {"version thumbnail", [](HostileStorage& f) { f.seedVersion(); },
        [](HostileStorage&) { return "versions/p/" + kVersionId + ".png"; }, false,
        [](HostileStorage& f) { EXPECT_TRUE(await(LocalVersionStore(f.root).list(QStringLiteral("p"))).empty()); }},
@@ -316,7 +392,8 @@ TEST_F(HostileStorage, ADeeplyNestedVersionIndexIsReplacedByAddPruneAndDelete) {
   LocalVersionStore store(root);
   seedVersion();
   writeDeepJson(QStringLiteral("versions/p/index.json"));
-  EXPECT_EQ(await(store.prune(QStringLiteral("p"), kVersionTime.addDays(400))), 0);
+  // The unreadable index is rebuilt from the version file, whose time has long expired.
+  EXPECT_EQ(await(store.prune(QStringLiteral("p"), kVersionTime.addDays(400))), 1);
   await(store.deleteVersion(QStringLiteral("p"), kVersionId));
   writeDeepJson(QStringLiteral("versions/p/index.json"));
   const DocVersion added = await(

@@ -15,8 +15,8 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
-#include "app/src/data/projects/local_project_repository.h"
 #include "app/src/data/palettes/palette_library.h"
+#include "app/src/data/projects/local_project_repository.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/desktop/desktop_shell.h"
@@ -25,16 +25,17 @@
 #include "app/src/desktop/native_window_side.h"
 #include "app/src/desktop/pending_import.h"
 #include "app/src/desktop/window_channel.h"
-#include "core/src/model/document.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
-#include "core/src/io/palette_io.h"
-#include "core/src/io/qvl.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
-#include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/fake_menu_editor.h"
+#include "app/tests/support/full_disk.h"
 #include "app/tests/support/startup_doubles.h"
+#include "app/tests/support/storage_fixture.h"
+#include "core/src/io/palette_io.h"
+#include "core/src/io/qvl.h"
+#include "core/src/model/document.h"
 
 namespace quorvel {
 namespace desktop_shell_test {
@@ -351,13 +352,17 @@ TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
   const PixelDocumentPtr reread = Qvl::decode(ByteView(reinterpret_cast<const std::uint8_t*>(saved.constData()),
                                                        static_cast<std::size_t>(saved.size())));
   EXPECT_EQ(reread->buffer(0, 0)->get(1, 1), 0xFF336699u);
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("copy.qvl")});  // no temporary left
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("copy.qvl")});  // no temporary left
 
-  // The next write cannot complete (its temporary file cannot be made): the old copy stays as it was.
+  // The next write cannot complete (the disk is full): the old copy stays as it was.
   editor.doc->buffer(0, 0)->set(1, 1, 0xFF000000u);
-  QDir().mkpath(*written + QStringLiteral(".tmp"));
   locatorAnswer = *written;
-  EXPECT_FALSE(test::await(shell->saveQvlAsFile()).has_value());
+  {
+    test::FullDisk full;
+    ScopedFileLayer layer(full);
+    EXPECT_FALSE(test::await(shell->saveQvlAsFile()).has_value());
+  }
   EXPECT_TRUE(shell->notice().startsWith(QStringLiteral("Không lưu được: "))) << shell->notice().toStdString();
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), saved);

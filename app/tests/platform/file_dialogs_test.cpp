@@ -3,6 +3,8 @@
 // among the top-level windows and driven there, as the offscreen platform shows Qt's own dialog.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -310,7 +312,29 @@ TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {
     FileDialogs::readFile(huge);
     ADD_FAILURE() << "read an oversized file";
   } catch (const FileSystemError& e) {
-    EXPECT_NE(std::string(e.what()).find("larger than 1073741824 bytes"), std::string::npos) << e.what();
+    const std::string expected = "larger than " + std::to_string(FileDialogs::kMaxFileBytes) + " bytes";
+    EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(FileDialogsTest, FilesThatAreNotRegularAreRefusedAtOnceWithoutReading) {
+  // Picked in the dialog, dropped or passed at launch, each would have blocked the open (a FIFO) or been
+  // read to the limit (a link to /dev/zero).
+  const QString fifo = root + "/pipe.qvl";
+  ASSERT_TRUE(QDir().mkpath(root));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = root + "/zero.qvl";
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  const QString folder = root + "/folder.qvl";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& path : {fifo, zero, folder}) {
+    SCOPED_TRACE(path.toStdString());
+    try {
+      FileDialogs::readFile(path);
+      ADD_FAILURE() << "read";
+    } catch (const FileSystemError& e) {
+      EXPECT_NE(std::string(e.what()).find("Not a regular file"), std::string::npos) << e.what();
+    }
   }
 }
 

@@ -371,7 +371,8 @@ PixelDocumentPtr build(const Json& obj, const ZipReader& archive) {
 
 PixelDocumentPtr decodeArchive(ByteView bytes) {
   if (!Zip::isZip(bytes)) throw qvlError("Not a .qvl (ZIP) file");
-  const ZipReader archive(bytes);
+  if (bytes.size() > Qvl::kMaxArchiveBytes) throw qvlError("File larger than any document the editor can make");
+  const ZipReader archive(bytes, Qvl::kMaxArchiveBytes);
   const ZipReader::Entry* document = archive.find("document.json");
   if (!document) throw qvlError("Missing document.json");
   Json obj = parseDocumentJson(archive.read(*document));

@@ -189,9 +189,20 @@ Bytes Qvl::encode(const PixelDocument& doc) {
   std::vector<ZipEntry> entries(2);
   Json cels = celGridJson(doc, images, entries);
   const std::string text = writeJson(documentJson(doc, std::move(cels))) + "\n";
+  if (text.size() > Qvl::kMaxDocumentJsonBytes) {
+    throw ArgumentError("Document too large to save: document.json would be " + std::to_string(text.size() >> 20) +
+                        " MiB, more than " + std::to_string(Qvl::kMaxDocumentJsonBytes >> 20) + " MiB");
+  }
   entries[0] = ZipEntry{"document.json", Bytes(text.begin(), text.end()), true};
   entries[1] = ZipEntry{"thumbnail.png", std::move(images.thumbnail), false};
-  return Zip::encode(entries);
+  Bytes archive = Zip::encode(entries);
+  // A guard on the bound the reader trusts: never met while the bound holds.
+  const std::uint64_t bound =
+      Qvl::maxArchiveBytes(std::uint64_t(doc.width), std::uint64_t(doc.height), doc.layers().size(), doc.cels.size());
+  if (archive.size() > bound || archive.size() > Qvl::kMaxArchiveBytes) {
+    throw ArgumentError("Document too large to save: " + std::to_string(archive.size()) + " bytes");
+  }
+  return archive;
 }
 
 }  // namespace quorvel

@@ -52,7 +52,7 @@ std::int64_t findEndRecord(ByteView bytes) {
 
 }  // namespace
 
-ZipReader::ZipReader(ByteView archive) : archive_(archive) {
+ZipReader::ZipReader(ByteView archive, std::uint64_t maxTotal) : archive_(archive) {
   const std::int64_t end = findEndRecord(archive);
   if (end < 0) fail("No central directory");
   ByteReader reader(archive, "zip", end + 10);
@@ -92,7 +92,7 @@ ZipReader::ZipReader(ByteView archive) : archive_(archive) {
     if (isUnsafePath(entry.name)) fail("Unsafe path " + entry.name);
     // Declared sizes of the whole directory, summed before any entry is inflated.
     total += entry.size;
-    if (total > Zip::kMaxTotalSize) fail("Archive too large");
+    if (total > maxTotal) fail("Archive too large");
     if (!entry.name.ends_with('/')) entries_.push_back(std::move(entry));
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/io/bytes.h"
+#include "core/src/io/zip.h"
 
 namespace quorvel {
 
@@ -25,8 +26,9 @@ class ZipReader {
 
   // Reads the central directory of the archive, which must outlive the reader. FormatDecodeException
   // tagged "zip" for a damaged directory, an encrypted or unsafe entry, or declared sizes that add up to
-  // more than Zip::kMaxTotalSize ("Archive too large"): a bomb is refused before anything is inflated.
-  explicit ZipReader(ByteView archive);
+  // more than maxTotal ("Archive too large"): a bomb is refused before anything is inflated. A format
+  // built on ZIP passes the total its own largest legal file declares.
+  explicit ZipReader(ByteView archive, std::uint64_t maxTotal = Zip::kMaxTotalSize);
 
   // The entries in central directory order, folders left out.
   const std::vector<Entry>& entries() const { return entries_; }

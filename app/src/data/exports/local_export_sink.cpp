@@ -8,9 +8,9 @@ namespace quorvel {
 Future<QString> LocalExportSink::save(const QString& name, QByteArray bytes) {
   const QString folder = this->folder();
   const QString target = folder + QLatin1Char('/') + ExportNames::safe(name);
-  return queue_.run<QString>([folder, target, bytes = std::move(bytes)] {
-    AtomicFile::ensureFolder(folder);
-    AtomicFile::write(target, target + QStringLiteral(".tmp"), bytes);
+  return queue_.runOnWorker<QString>([root = root_, folder, target, bytes = std::move(bytes)] {
+    AtomicFile::ensureFolderInside(root, folder);
+    AtomicFile::write(target, bytes);
     return target;
   });
 }

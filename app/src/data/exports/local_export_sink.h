@@ -7,9 +7,9 @@
 
 namespace quorvel {
 
-// Exports as files R/exports/<cleaned name> (R the storage root), written through <target>.tmp.
-// Saves run one after another in call order, so two saves of one name never share the temporary file
-// at the same time and the target always holds one complete export.
+// Exports as files R/exports/<cleaned name> (R the storage root), each written on a worker through a
+// temporary file of its own. Saves run one after another in call order, so the target always holds the
+// last complete export.
 class LocalExportSink : public ExportSink {
  public:
   explicit LocalExportSink(QString root) : root_(std::move(root)) {}

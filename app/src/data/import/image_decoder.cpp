@@ -6,6 +6,9 @@
 #include <libheif/heif.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "core/src/base/errors.h"
 #include "core/src/io/png.h"
@@ -80,7 +83,17 @@ PixelBufferPtr decodeHeif(ByteView bytes) {
   return buffer;
 }
 
+// A GIF's logical screen, from its header: Qt draws every frame on a canvas of the screen's size, so a
+// tall screen costs memory whatever its images declare. Nothing when the bytes are no GIF.
+std::optional<std::pair<int, int>> gifScreenSize(ByteView bytes) {
+  if (bytes.size() < 10) return std::nullopt;
+  const std::string_view signature(reinterpret_cast<const char*>(bytes.data()), 6);
+  if (signature != "GIF87a" && signature != "GIF89a") return std::nullopt;
+  return std::pair{int(bytes[6] | bytes[7] << 8), int(bytes[8] | bytes[9] << 8)};
+}
+
 PixelBufferPtr decodeWithQt(ByteView bytes) {
+  if (const auto screen = gifScreenSize(bytes); screen && !withinLimit(screen->first, screen->second)) throw tooLarge();
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer device(&data);
   device.open(QIODevice::ReadOnly);

@@ -20,11 +20,10 @@ Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
 }
 
 Future<void> LocalPaletteStore::save(std::vector<PalettePtr> palettes) {
-  return queue_.run<void>([root = root_, target = filePath(), counter = counter_, palettes = std::move(palettes)] {
+  return queue_.runOnWorker<void>([root = root_, target = filePath(), palettes = std::move(palettes)] {
     AtomicFile::ensureFolder(root);
     const std::string text = StoredJson::compact(PaletteFile::encode(palettes));
-    const QString temporary = QStringLiteral("%1.%2.tmp").arg(target).arg((*counter)++);
-    AtomicFile::write(target, temporary, QByteArrayView(text.data(), qsizetype(text.size())));
+    AtomicFile::write(target, QByteArrayView(text.data(), qsizetype(text.size())));
   });
 }
 

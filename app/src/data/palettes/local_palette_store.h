@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
 
 #include "app/src/async/serial_queue.h"
@@ -10,8 +8,7 @@
 namespace quorvel {
 
 // The user's palettes in R/palettes.json (R the storage root): a compact JSON list of
-// {"name", "colors"}. Saves run one at a time in call order, each through its own temporary file
-// palettes.json.<n>.tmp, n counting the saves of this store from 0.
+// {"name", "colors"}. Saves run one at a time in call order, each through a temporary file of its own.
 class LocalPaletteStore : public PaletteStore {
  public:
   // A palette file larger than this is not ours: it loads as no palettes.
@@ -28,8 +25,6 @@ class LocalPaletteStore : public PaletteStore {
  private:
   QString root_;
   SerialQueue queue_;
-  // Shared with queued writes, which may outlive a call's stack frame.
-  std::shared_ptr<int> counter_ = std::make_shared<int>(0);
 };
 
 }  // namespace quorvel

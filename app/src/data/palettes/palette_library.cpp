@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/palette_store.h"
 #include "app/src/data/store_providers.h"
@@ -90,11 +91,7 @@ Future<PalettePtr> PaletteLibrary::addNow(const PalettePtr& palette) {
 
 Future<void> PaletteLibrary::store(std::vector<PalettePtr> user) {
   setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(user)));
-  try {
-    return container().read(paletteStoreProvider)->save(std::move(user));
-  } catch (...) {
-    return failedFuture<void>(std::current_exception());
-  }
+  return futureFrom([&] { return container().read(paletteStoreProvider)->save(std::move(user)); });
 }
 
 }  // namespace quorvel

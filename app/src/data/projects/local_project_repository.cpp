@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "app/src/async/future_from.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
@@ -26,6 +27,8 @@ struct ProjectStoreState {
   std::optional<std::vector<ProjectSummary>> summaries;
   // The first load while it runs, so that every operation waiting for it shares one disk read.
   std::optional<Future<void>> pendingLoad;
+  // The index on disk could not be brought up to date with what was read.
+  bool indexUpdateFailed = false;
 };
 
 }  // namespace detail
@@ -42,18 +45,16 @@ struct Shape {
   int frames = 0;
 };
 
-void writeIndex(const State& state) {
-  const std::string text = ProjectIndex::format(*state.summaries);
-  ProjectFiles::writeAtomically(state.files.indexPath(), QByteArrayView(text.data(), qsizetype(text.size())));
-}
-
 // Replaces the project's summary file and then the index on a worker, with texts made here from the
 // list as it is now; the operation holds the queue until both are written.
-Future<ProjectSummary> writeSummaryAndIndex(const State& state, const ProjectSummary& summary) {
+Future<ProjectSummary> writeSummaryAndIndex(const StatePtr& state, const ProjectSummary& summary) {
   std::vector<PendingWrite> writes;
-  writes.push_back({state.files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())});
-  writes.push_back({state.files.indexPath(), ProjectIndex::format(*state.summaries)});
-  return writeInBackground(std::move(writes), state.observer).then([summary] { return summary; });
+  writes.push_back({state->files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())});
+  writes.push_back({state->files.indexPath(), ProjectIndex::format(*state->summaries)});
+  return writeInBackground(std::move(writes), state->observer).then([state, summary] {
+    state->indexUpdateFailed = false;
+    return summary;
+  });
 }
 
 // Completes when the list is in memory; a failed load is tried again by the next operation.
@@ -66,15 +67,18 @@ Future<void> ensureLoaded(const StatePtr& state) {
       .whenDone([state, done](const Future<LoadedLibrary>& loaded) mutable {
         state->pendingLoad.reset();
         if (loaded.hasError()) return done.reject(loaded.error());
-        try {
-          state->summaries = loaded.result().summaries;
-          if (loaded.result().indexOutdated) writeIndex(*state);
+        state->summaries = loaded.result().summaries;
+        if (!loaded.result().indexOutdated) return done.resolve();
+        // The index is brought up to date before the next operation writes it again. A rewrite that
+        // fails (a full disk, a read-only folder) blocks nothing: the list is what could be read, and
+        // the next create or save writes the index again.
+        futureFrom([&] {
+          return writeInBackground({{state->files.indexPath(), ProjectIndex::format(*state->summaries)}},
+                                   state->observer);
+        }).whenDone([state, done](const Future<void>& written) mutable {
+          state->indexUpdateFailed = written.hasError();
           done.resolve();
-        } catch (...) {
-          // The list stays unloaded, so the next operation reads the disk again.
-          state->summaries.reset();
-          done.reject(std::current_exception());
-        }
+        });
       });
   return done.future();
 }
@@ -94,7 +98,7 @@ PixelDocumentPtr callersCopy(PixelDocumentPtr document) {
 
 // Encodes on a worker, which then replaces the project file and the thumbnail.
 Future<WrittenProject> encodeAndWrite(const StatePtr& state, const QString& id, PixelDocumentPtr snapshot) {
-  ProjectTargets targets{state->files.projectPath(id), state->files.thumbnailPath(id)};
+  ProjectTargets targets{state->files.projectPath(id), state->files.thumbnailPath(id), state->files.root()};
   return encodeAndWriteInBackground(std::move(snapshot), std::move(targets), state->observer);
 }
 
@@ -124,6 +128,8 @@ LocalProjectRepository::LocalProjectRepository(QString root, Clock clock)
 
 LocalProjectRepository::~LocalProjectRepository() = default;
 
+bool LocalProjectRepository::indexUpdateFailed() const { return state_->indexUpdateFailed; }
+
 void LocalProjectRepository::setWorkerObserver(WorkerObserver observer) { state_->observer = std::move(observer); }
 
 Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
@@ -140,34 +146,32 @@ Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
 
 Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) {
   // Copied now: a later stroke on the caller's document must not reach the file half-done.
-  PixelDocumentPtr snapshot;
-  try {
-    snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
-  } catch (...) {
-    return failedFuture<ProjectSummary>(std::current_exception());
-  }
-  const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
-  return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
-    return ensureLoaded(state).then([state, spec, snapshot = std::move(snapshot), shape]() mutable {
-      const QDateTime now = state->clock();
-      const QString id = ProjectIds::generate(now);
-      return encodeAndWrite(state, id, std::move(snapshot)).then([state, spec, shape, id, now](const WrittenProject& written) {
-        ProjectSummary::Fields fields;
-        fields.id = id;
-        fields.name = spec.name.trimmed();
-        fields.kind = spec.kind;
-        fields.tag = spec.effectiveTag();
-        fields.width = shape.width;
-        fields.height = shape.height;
-        fields.frameCount = shape.frames;
-        fields.createdAt = now;
-        fields.updatedAt = now;
-        fields.fileSize = written.fileSize;
-        fields.tileSize = 16;
-        fields.thumbnail = written.thumbnail;
-        const ProjectSummary summary(std::move(fields));
-        state->summaries->push_back(summary);
-        return writeSummaryAndIndex(*state, summary);
+  return futureFrom([&] {
+    PixelDocumentPtr snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
+    const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
+    return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
+      return ensureLoaded(state).then([state, spec, snapshot = std::move(snapshot), shape]() mutable {
+        const QDateTime now = state->clock();
+        const QString id = ProjectIds::generate(now);
+        return encodeAndWrite(state, id, std::move(snapshot))
+            .then([state, spec, shape, id, now](const WrittenProject& written) {
+              ProjectSummary::Fields fields;
+              fields.id = id;
+              fields.name = spec.name.trimmed();
+              fields.kind = spec.kind;
+              fields.tag = spec.effectiveTag();
+              fields.width = shape.width;
+              fields.height = shape.height;
+              fields.frameCount = shape.frames;
+              fields.createdAt = now;
+              fields.updatedAt = now;
+              fields.fileSize = written.fileSize;
+              fields.tileSize = 16;
+              fields.thumbnail = written.thumbnail;
+              const ProjectSummary summary(std::move(fields));
+              state->summaries->push_back(summary);
+              return writeSummaryAndIndex(state, summary);
+            });
       });
     });
   });
@@ -191,16 +195,14 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
             if (done.hasError()) {
               return promise.reject(std::make_exception_ptr(ProjectCorruptException::fromError(id, done.error())));
             }
-            try {
+            promise.settleFrom(futureFrom([&] {
               const PixelDocumentPtr& document = done.result();
               const int n = document->frameCount();
               report(progress, OpenStage::layers, 0.75, n, n);
               report(progress, OpenStage::preview, 0.9, n, n);
               report(progress, OpenStage::preview, 1.0, n, n);
-              promise.resolve(OpenedProject{refreshed(*state, summary, *document, fileSize), document});
-            } catch (...) {
-              promise.reject(std::current_exception());
-            }
+              return OpenedProject{refreshed(*state, summary, *document, fileSize), document};
+            }));
           });
       return promise.future();
     });
@@ -209,28 +211,25 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
 
 Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shared_ptr<PixelDocument> document) {
   // Copied now, for the same reason as in create.
-  PixelDocumentPtr snapshot;
-  try {
+  return futureFrom([&] {
     if (!document) throw ArgumentError("No document to save");
-    snapshot = callersCopy(std::move(document));
-  } catch (...) {
-    return failedFuture<ProjectSummary>(std::current_exception());
-  }
-  const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
-  return queue_.enqueue<ProjectSummary>([state = state_, id, snapshot, shape]() mutable {
-    return ensureLoaded(state).then([state, id, snapshot = std::move(snapshot), shape]() mutable {
-      if (!positionOf(*state, id)) throw ProjectNotFoundException(id);
-      return encodeAndWrite(state, id, std::move(snapshot)).then([state, id, shape](const WrittenProject& written) {
-        // Nothing else runs while this operation holds the queue, so the entry is still there.
-        const std::size_t position = *positionOf(*state, id);
-        ProjectSummary& entry = (*state->summaries)[position];
-        entry = entry.copyWith({.width = shape.width,
-                                .height = shape.height,
-                                .frameCount = shape.frames,
-                                .updatedAt = state->clock(),
-                                .fileSize = written.fileSize,
-                                .thumbnail = written.thumbnail});
-        return writeSummaryAndIndex(*state, entry);
+    PixelDocumentPtr snapshot = callersCopy(std::move(document));
+    const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
+    return queue_.enqueue<ProjectSummary>([state = state_, id, snapshot, shape]() mutable {
+      return ensureLoaded(state).then([state, id, snapshot = std::move(snapshot), shape]() mutable {
+        if (!positionOf(*state, id)) throw ProjectNotFoundException(id);
+        return encodeAndWrite(state, id, std::move(snapshot)).then([state, id, shape](const WrittenProject& written) {
+          // Nothing else runs while this operation holds the queue, so the entry is still there.
+          const std::size_t position = *positionOf(*state, id);
+          ProjectSummary& entry = (*state->summaries)[position];
+          entry = entry.copyWith({.width = shape.width,
+                                  .height = shape.height,
+                                  .frameCount = shape.frames,
+                                  .updatedAt = state->clock(),
+                                  .fileSize = written.fileSize,
+                                  .thumbnail = written.thumbnail});
+          return writeSummaryAndIndex(state, entry);
+        });
       });
     });
   });

@@ -36,6 +36,7 @@ class LocalProjectRepository : public ProjectRepository {
   // The document is copied when the call is made (see create).
   Future<ProjectSummary> save(const QString& id, std::shared_ptr<PixelDocument> document) override;
   Future<void> whenIdle() override { return queue_.idle(); }
+  bool indexUpdateFailed() const override;
 
   // Called on the worker thread each time a project is encoded or decoded there, and each time files
   // are written there; for tests.

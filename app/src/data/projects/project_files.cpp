@@ -1,8 +1,5 @@
 #include "app/src/data/projects/project_files.h"
 
-#include <atomic>
-
-#include <QCoreApplication>
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
@@ -11,21 +8,7 @@
 
 namespace quorvel {
 
-namespace {
-
-// Shared by every repository of the process; atomic because a write may one day leave the UI thread.
-std::atomic<quint64> temporaryCounter{0};
-
-}  // namespace
-
-QString ProjectFiles::temporaryPath(const QString& target) {
-  const quint64 n = temporaryCounter.fetch_add(1);
-  return QStringLiteral("%1.%2_%3.tmp").arg(target).arg(QCoreApplication::applicationPid()).arg(n);
-}
-
-void ProjectFiles::writeAtomically(const QString& target, QByteArrayView bytes) {
-  AtomicFile::write(target, temporaryPath(target), bytes);
-}
+void ProjectFiles::writeAtomically(const QString& target, QByteArrayView bytes) { AtomicFile::write(target, bytes); }
 
 void ProjectFiles::writeAtomically(const QString& target, const Bytes& bytes) {
   writeAtomically(target, QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));

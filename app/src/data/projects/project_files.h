@@ -9,15 +9,16 @@
 #include <QString>
 
 #include "core/src/io/bytes.h"
+#include "core/src/io/qvl.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
 
 class ProjectFiles {
  public:
-  // A project file beyond this is refused before reading: far above any document of 512 x 512 pixels,
-  // 256 layers and 12 frames.
-  static constexpr qint64 kMaxProjectBytes = 1ll << 30;
+  // A project file beyond this is refused before reading: the largest file the writer can make of a
+  // legal document (512 x 512 pixels, 256 layers, 12 frames), so every saved project opens again.
+  static constexpr qint64 kMaxProjectBytes = qint64(Qvl::kMaxArchiveBytes);
   static constexpr qint64 kMaxIndexBytes = 64ll << 20;
   static constexpr qint64 kMaxSummaryBytes = 1ll << 20;
   // A stored thumbnail is at most 160 x 160 pixels; a bigger or larger file is no thumbnail of ours.
@@ -32,9 +33,6 @@ class ProjectFiles {
   QString thumbnailPath(const QString& id) const { return pathOf(id, QStringLiteral(".png")); }
   QString summaryPath(const QString& id) const { return pathOf(id, QStringLiteral(".json")); }
 
-  // The target followed by ".", the process id, "_", the next value of a counter shared by the whole
-  // process, and ".tmp": two writes never share a temporary file, whichever repository makes them.
-  static QString temporaryPath(const QString& target);
   // Replaces the target through its temporary file (AtomicFile); FileSystemError on failure, the target
   // keeping its old content and the temporary file removed.
   static void writeAtomically(const QString& target, QByteArrayView bytes);

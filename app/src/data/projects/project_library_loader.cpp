@@ -9,6 +9,7 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
+#include "app/src/async/future_from.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
@@ -47,28 +48,50 @@ std::optional<ProjectSummary> savedSummary(const ProjectFiles& files, const QStr
   }
 }
 
+// The summary of a project file that cannot be read: its saved summary when there is a readable one,
+// else one named after its id.
+ProjectSummary damagedSummary(const ProjectFiles& files, const QString& id, const QDateTime& modified, qint64 size) {
+  if (const std::optional<ProjectSummary> saved = savedSummary(files, id); saved && saved->id() == id) {
+    ProjectSummary::Changes actualSize;
+    actualSize.fileSize = size;
+    return saved->copyWith(actualSize);
+  }
+  ProjectSummary::Fields fields;
+  fields.id = id;
+  fields.name = id;
+  fields.width = 1;
+  fields.height = 1;
+  fields.createdAt = modified;
+  fields.updatedAt = modified;
+  fields.fileSize = size;
+  return ProjectSummary(std::move(fields));
+}
+
 // The summary of a project file found on disk, from the decoded document and the saved summary file
-// when there is a readable one; nothing when the project file cannot be read or decoded.
+// when there is a readable one. A project file that cannot be read or decoded is listed all the same,
+// from its summary file or under its id: left out, it would vanish from the gallery while still on disk.
+// Opening it then shows why it cannot be opened.
 Future<std::optional<ProjectSummary>> summaryFromFile(const ProjectFiles& files, const QString& id,
                                                       const WorkerObserver& observer) {
   using Result = std::optional<ProjectSummary>;
   const QString path = files.projectPath(id);
+  const QFileInfo info(path);
+  const QDateTime modified = info.lastModified().isValid() ? info.lastModified() : QDateTime::fromSecsSinceEpoch(0);
   std::shared_ptr<const Bytes> bytes;
-  QDateTime modified;
   try {
     bytes = std::make_shared<const Bytes>(RegularFile::read(path, ProjectFiles::kMaxProjectBytes));
-    modified = QFileInfo(path).lastModified();
-    if (!modified.isValid()) return readyFuture(Result());
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
-    return readyFuture(Result());
+    return readyFuture(Result(damagedSummary(files, id, modified, info.size())));
   }
   Promise<Result> promise;
   decodeInBackground(bytes, observer)
-      .whenDone([promise, files, id, modified, size = qint64(bytes->size())](const Future<PixelDocumentPtr>& done) mutable {
-        if (done.hasError()) return promise.resolve(Result());
-        try {
+      .whenDone([promise, files, id, modified,
+                 size = qint64(bytes->size())](const Future<PixelDocumentPtr>& done) mutable {
+        if (done.hasError())
+          return promise.settleFrom(futureFrom([&] { return Result(damagedSummary(files, id, modified, size)); }));
+        promise.settleFrom(futureFrom([&]() -> Result {
           const PixelDocument& document = *done.result();
           const std::optional<ProjectSummary> saved = savedSummary(files, id);
           ProjectSummary::Fields fields;
@@ -83,10 +106,8 @@ Future<std::optional<ProjectSummary>> summaryFromFile(const ProjectFiles& files,
           fields.updatedAt = saved ? saved->updatedAt() : modified;
           fields.fileSize = size;
           fields.tileSize = saved ? saved->tileSize() : 16;
-          promise.resolve(ProjectSummary(std::move(fields)));
-        } catch (...) {
-          promise.reject(std::current_exception());
-        }
+          return ProjectSummary(std::move(fields));
+        }));
       });
   return promise.future();
 }
@@ -132,8 +153,13 @@ bool listed(const std::vector<ProjectSummary>& summaries, const QString& id) {
 }  // namespace
 
 Future<LoadedLibrary> ProjectLibraryLoader::load(const ProjectFiles& files, WorkerObserver observer) {
-  try {
-    AtomicFile::ensureFolder(files.projectsFolder());
+  return futureFrom([&] {
+    try {
+      AtomicFile::ensureFolderInside(files.root(), files.projectsFolder());
+    } catch (const FileSystemError&) {
+      // A folder that cannot be made (a full disk, a read-only folder) or is a link blocks no reading:
+      // the list is what can be read, and writes refuse with their own error.
+    }
     const std::optional<Json> stored = QFile::exists(files.indexPath())
                                            ? StoredJson::read(files.indexPath(), ProjectFiles::kMaxIndexBytes)
                                            : std::nullopt;
@@ -167,9 +193,7 @@ Future<LoadedLibrary> ProjectLibraryLoader::load(const ProjectFiles& files, Work
       library.summaries.insert(library.summaries.end(), found->begin(), found->end());
       return withThumbnails(std::move(library), files, observer);
     });
-  } catch (...) {
-    return failedFuture<LoadedLibrary>(std::current_exception());
-  }
+  });
 }
 
 }  // namespace quorvel

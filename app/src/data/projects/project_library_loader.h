@@ -1,8 +1,8 @@
 #pragma once
 // Builds the project store's list when it is first needed: the summaries of "library.json" whose project
 // files still exist, or, when the index is missing or broken, summaries rebuilt from the project files;
-// then the project files that no entry lists. Project files are decoded on background workers; reading
-// files and decoding the small thumbnails stay on the UI thread.
+// then the project files that no entry lists. Project files are decoded, and thumbnails read, on
+// background workers; the index and the project files' bytes are read on the UI thread.
 
 #include <vector>
 
@@ -27,7 +27,8 @@ class ProjectLibraryLoader {
   ProjectLibraryLoader() = delete;
 
   // Creates R/projects (and R) when missing, then reads as above. A project file that cannot be read or
-  // decoded is left out; failing to create the folder fails the future.
+  // decoded is listed from its summary file or under its id, so it stays in sight; a folder that cannot
+  // be created blocks no reading.
   static Future<LoadedLibrary> load(const ProjectFiles& files, WorkerObserver observer);
 };
 

@@ -39,6 +39,10 @@ class ProjectRepository {
   // Completes once every operation called before it has finished, its files written; never fails.
   // Quitting waits on it. A repository that finishes each call within it has nothing to wait for.
   virtual Future<void> whenIdle() { return readyFuture(); }
+  // True while the index on disk could not be brought up to date with the list (a full disk, a
+  // read-only folder): listing and opening work from what was read, and screens say the index could not
+  // be updated. The next create or save that writes it clears this.
+  virtual bool indexUpdateFailed() const { return false; }
 };
 
 }  // namespace quorvel

@@ -1,5 +1,8 @@
 #include "app/src/data/projects/project_workers.h"
 
+#include <QFileInfo>
+
+#include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
 #include "core/src/model/composite.h"
 #include "app/src/data/projects/project_files.h"
@@ -15,6 +18,7 @@ Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, Pro
       std::move(snapshot),
       [targets = std::move(targets), observer = std::move(observer)](const PixelDocumentPtr& document) {
         if (observer) observer("encode");
+        AtomicFile::ensureFolderInside(targets.root, QFileInfo(targets.project).absolutePath());
         WrittenProject written;
         written.thumbnail = thumbnailOf(*Compositor::renderFrame(*document, 0));
         {

@@ -27,6 +27,8 @@ using WorkerObserver = std::function<void(std::string_view task)>;
 struct ProjectTargets {
   QString project;
   QString thumbnail;
+  // The storage root: the folders between it and the files must be no links (AtomicFile::ensureFolderInside).
+  QString root;
 };
 
 // What a save wrote: the project file's size and the thumbnail (frame 0 flattened and reduced).

@@ -1,5 +1,6 @@
 #include "app/src/data/projects/projects_notifier.h"
 
+#include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/samples/sample_sprites.h"
@@ -16,22 +17,13 @@ Future<std::vector<ProjectSummary>> ProjectsNotifier::build(Ref& ref) {
 Future<ProjectSummary> ProjectsNotifier::create(const NewProjectSpec& spec) { return createWith(spec, nullptr); }
 
 Future<ProjectSummary> ProjectsNotifier::createKnightSample() {
-  try {
-    return createWith(SampleSprites::knightSpec(), SampleSprites::knightDocument());
-  } catch (...) {
-    return failedFuture<ProjectSummary>(std::current_exception());
-  }
+  return futureFrom([&] { return createWith(SampleSprites::knightSpec(), SampleSprites::knightDocument()); });
 }
 
 Future<ProjectSummary> ProjectsNotifier::createWith(const NewProjectSpec& spec,
                                                     std::shared_ptr<PixelDocument> document) {
-  Future<ProjectSummary> created = [&] {
-    try {
-      return container().read(projectRepositoryProvider)->create(spec, std::move(document));
-    } catch (...) {
-      return failedFuture<ProjectSummary>(std::current_exception());
-    }
-  }();
+  Future<ProjectSummary> created =
+      futureFrom([&] { return container().read(projectRepositoryProvider)->create(spec, std::move(document)); });
   QPointer<ProjectsNotifier> self(this);
   return created.then([self](const ProjectSummary& summary) {
     if (self) {

@@ -13,10 +13,10 @@ Future<AppSettings> LocalSettingsRepository::load() {
 }
 
 Future<void> LocalSettingsRepository::save(AppSettings settings) {
-  return queue_.run<void>([root = root_, target = filePath(), settings] {
+  return queue_.runOnWorker<void>([root = root_, target = filePath(), settings] {
     AtomicFile::ensureFolder(root);
     const std::string text = StoredJson::compact(settings.toJson());
-    AtomicFile::write(target, target + QStringLiteral(".tmp"), QByteArrayView(text.data(), qsizetype(text.size())));
+    AtomicFile::write(target, QByteArrayView(text.data(), qsizetype(text.size())));
   });
 }
 

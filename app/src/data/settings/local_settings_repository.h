@@ -7,8 +7,8 @@
 
 namespace quorvel {
 
-// The settings in R/settings.json (R the storage root), compact JSON. Saves run one after another in
-// call order: they share the temporary name settings.json.tmp, and the file ends with the last value.
+// The settings in R/settings.json (R the storage root), compact JSON. Saves run on a worker one after
+// another in call order, each through a temporary file of its own; the file ends with the last value.
 class LocalSettingsRepository : public SettingsRepository {
  public:
   // A settings file larger than this is not ours: it loads as the defaults.

@@ -1,9 +1,15 @@
 #include "app/src/data/versions/local_version_store.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QDir>
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
-#include "app/src/async/background.h"
+#include "app/src/async/folder_lock.h"
+#include "app/src/async/future_from.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/data/stored_json.h"
 #include "app/src/data/stored_png.h"
@@ -20,15 +26,53 @@ QByteArrayView viewOf(const Bytes& bytes) {
   return QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-void writeAtomically(const QString& target, QByteArrayView bytes) {
-  AtomicFile::write(target, target + QStringLiteral(".tmp"), bytes);
+void writeAtomically(const QString& target, QByteArrayView bytes) { AtomicFile::write(target, bytes); }
+
+// The entries of the version files in the folder, oldest first: what a missing or unreadable index is
+// rebuilt from, so that no version on disk drops out of the list. The files do not keep a label or the
+// milestone flag, so a rebuilt entry has none; its time comes from its id, its pixel count from its
+// thumbnail when that can be read.
+Json rebuiltIndex(const QString& folder) {
+  static const QString kExtension = QStringLiteral(".qvl");
+  std::vector<std::pair<qint64, QString>> found;
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
+  for (const QString& name : names) {
+    if (!name.endsWith(kExtension)) continue;
+    const QString id = name.chopped(kExtension.size());
+    bool fits = false;
+    const qint64 micros = id.mid(1).toLongLong(&fits);
+    if (DocVersion::isValidId(id) && fits) found.emplace_back(micros, id);
+  }
+  std::sort(found.begin(), found.end());
+  Json index = Json::array();
+  for (const auto& [micros, id] : found) {
+    DocVersion version;
+    version.id = id;
+    version.at = QDateTime::fromMSecsSinceEpoch(micros / 1000, Qt::UTC);
+    try {
+      const QString png = folder + QLatin1Char('/') + id + QStringLiteral(".png");
+      version.pixels =
+          StoredPng::read(png, PixelDocument::kMaxSide, LocalVersionStore::kMaxThumbnailBytes)->opaqueCount();
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (...) {
+      // Without a readable thumbnail the version still counts; it shows no pixel count.
+    }
+    index.push_back(version.toJson());
+  }
+  return index;
 }
 
-// The index as stored; anything unreadable is an empty list.
+// The index as stored, or rebuilt from the version files when it is missing or cannot be read.
 Json readIndex(const QString& folder) {
   std::optional<Json> stored = StoredJson::read(folder + QStringLiteral("/index.json"), LocalVersionStore::kMaxIndexBytes);
-  if (!stored || !stored->is_array()) return Json::array();
+  if (!stored || !stored->is_array()) return rebuiltIndex(folder);
   return std::move(*stored);
+}
+
+bool hasId(const Json& entry, const QString& id) {
+  return entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
+         entry["id"].get<std::string>() == id.toStdString();
 }
 
 void writeIndex(const QString& folder, const Json& index) {
@@ -88,8 +132,8 @@ QString LocalVersionStore::projectFolder(const QString& projectId) const {
 
 Future<std::vector<DocVersion>> LocalVersionStore::list(const QString& projectId) {
   using Versions = std::vector<DocVersion>;
-  return queue_.enqueue<Versions>([folder = projectFolder(projectId)] {
-    return runInBackground<Versions, QString>(folder, listVersions);
+  return futureFrom([&] {
+    return queue_.runOnWorker<Versions>([folder = projectFolder(projectId)] { return listVersions(folder); });
   });
 }
 
@@ -97,6 +141,7 @@ namespace {
 
 // What an add hands its worker: a snapshot of the document as it was at the call, and where it goes.
 struct VersionJob {
+  QString root;
   QString folder;
   QString id;
   PixelDocumentPtr snapshot;
@@ -110,13 +155,20 @@ struct VersionJob {
 DocVersion writeVersion(const VersionJob& job) {
   DocVersion version = VersionStore::describe(job.id, *job.snapshot, job.time, job.label, job.milestone);
   const Bytes encoded = Qvl::encode(*job.snapshot);
-  AtomicFile::ensureFolder(job.folder);
+  AtomicFile::ensureFolderInside(job.root, job.folder);
   const QString base = job.folder + QLatin1Char('/') + version.id;
   writeAtomically(base + QStringLiteral(".qvl"), viewOf(encoded));
   writeAtomically(base + QStringLiteral(".png"), viewOf(Png::encode(*version.thumbnail)));
+  // Read, changed and written back under the folder's lock: another writer's version is never lost.
+  const FolderLock lock(job.folder);
   Json index = readIndex(job.folder);
-  index.push_back(version.toJson());
-  writeIndex(job.folder, index);
+  // A rebuilt index already lists the files just written.
+  Json kept = Json::array();
+  for (Json& entry : index) {
+    if (!hasId(entry, version.id)) kept.push_back(std::move(entry));
+  }
+  kept.push_back(version.toJson());
+  writeIndex(job.folder, kept);
   return version;
 }
 
@@ -126,53 +178,47 @@ Future<DocVersion> LocalVersionStore::add(const QString& projectId, const PixelD
                                           const QDateTime& time, const QString& label, bool milestone) {
   // The snapshot is taken now, at no pixel cost (its buffers share their arrays until the editor writes),
   // so later edits cannot reach the version; the worker encodes it when the queue reaches this call.
-  VersionJob job;
-  try {
+  return futureFrom([&] {
+    VersionJob job;
+    job.root = root_;
     job.folder = projectFolder(projectId);
     const std::int64_t micros = std::int64_t(time.toMSecsSinceEpoch()) * 1000;
     job.id = QStringLiteral("v%1").arg(micros);
     if (!DocVersion::isValidId(job.id)) throw ArgumentError("Time before the epoch");
     job.snapshot = document.snapshot();
-  } catch (...) {
-    return failedFuture<DocVersion>(std::current_exception());
-  }
-  job.time = time;
-  job.label = label;
-  job.milestone = milestone;
-  return queue_.enqueue<DocVersion>([job = std::move(job)] { return runInBackground<DocVersion, VersionJob>(job, writeVersion); });
+    job.time = time;
+    job.label = label;
+    job.milestone = milestone;
+    return queue_.runOnWorker<DocVersion>([job = std::move(job)] { return writeVersion(job); });
+  });
 }
 
 Future<PixelDocumentPtr> LocalVersionStore::load(const QString& projectId, const QString& versionId) {
-  QString path;
-  try {
+  return futureFrom([&] {
     requireVersionId(versionId);
-    path = projectFolder(projectId) + QLatin1Char('/') + versionId + QStringLiteral(".qvl");
-  } catch (...) {
-    return failedFuture<PixelDocumentPtr>(std::current_exception());
-  }
-  return queue_.run<PixelDocumentPtr>([path] { return Qvl::decode(RegularFile::read(path, kMaxDocumentBytes)); });
+    const QString path = projectFolder(projectId) + QLatin1Char('/') + versionId + QStringLiteral(".qvl");
+    return queue_.runOnWorker<PixelDocumentPtr>(
+        [path] { return Qvl::decode(RegularFile::read(path, kMaxDocumentBytes)); });
+  });
 }
 
 Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QString& versionId) {
-  QString folder;
-  try {
+  return futureFrom([&] {
     requireVersionId(versionId);
-    folder = projectFolder(projectId);
-  } catch (...) {
-    return failedFuture<void>(std::current_exception());
-  }
-  return queue_.run<void>([folder, versionId] {
-    const Json index = readIndex(folder);
-    Json kept = Json::array();
-    for (const Json& entry : index) {
-      const bool matches = entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
-                           entry["id"].get<std::string>() == versionId.toStdString();
-      if (!matches) kept.push_back(entry);
-    }
-    writeIndex(folder, kept);
-    const QString base = folder + QLatin1Char('/') + versionId;
-    QFile::remove(base + QStringLiteral(".qvl"));
-    QFile::remove(base + QStringLiteral(".png"));
+    return queue_.runOnWorker<void>([root = root_, folder = projectFolder(projectId), versionId] {
+      // Files are removed only inside the storage root, never through a linked folder.
+      AtomicFile::requireFolderInside(root, folder);
+      const FolderLock lock(folder);
+      const Json index = readIndex(folder);
+      Json kept = Json::array();
+      for (const Json& entry : index) {
+        if (!hasId(entry, versionId)) kept.push_back(entry);
+      }
+      writeIndex(folder, kept);
+      const QString base = folder + QLatin1Char('/') + versionId;
+      QFile::remove(base + QStringLiteral(".qvl"));
+      QFile::remove(base + QStringLiteral(".png"));
+    });
   });
 }
 

@@ -4,20 +4,24 @@
 
 #include "app/src/async/serial_queue.h"
 #include "app/src/data/versions/version_store.h"
+#include "core/src/io/qvl.h"
 
 namespace quorvel {
 
 // Versions on disk under R/versions/P/ (R the storage root, P the project id with every character
 // other than A-Z, a-z, 0-9, "_" and "-" made "_"): index.json (a compact JSON list, oldest first) and,
 // per version V, V.qvl (the document) and V.png (its flattened frame 0). list, add, load and
-// deleteVersion run one at a time in call order. Version ids are "v" and decimal digits; any other id,
-// whether read from the index or given by a caller, never becomes part of a path.
+// deleteVersion run one at a time in call order, their file work and decoding on a worker; the index is
+// read, changed and written back under the folder's lock. A missing or unreadable index is rebuilt from
+// the version files present, so no version drops out of the list. Version ids are "v" and decimal
+// digits; any other id, whether read from the index or given by a caller, never becomes part of a path.
 class LocalVersionStore : public VersionStore {
  public:
   static constexpr qint64 kMaxIndexBytes = 64ll << 20;
   // A thumbnail is at most a whole canvas (512 x 512): about 1 MiB even when it does not compress.
   static constexpr qint64 kMaxThumbnailBytes = 4ll << 20;
-  static constexpr qint64 kMaxDocumentBytes = 1ll << 30;
+  // The largest file the writer can make of a legal document: every saved version loads again.
+  static constexpr qint64 kMaxDocumentBytes = qint64(Qvl::kMaxArchiveBytes);
 
   explicit LocalVersionStore(QString root);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/src/async/future_from.h"
 #include "core/src/base/errors.h"
 #include "core/src/io/qvl.h"
 
@@ -18,28 +19,24 @@ Future<std::vector<DocVersion>> MemoryVersionStore::list(const QString& projectI
 
 Future<DocVersion> MemoryVersionStore::add(const QString& projectId, const PixelDocument& document,
                                            const QDateTime& time, const QString& label, bool milestone) {
-  try {
+  return futureFrom([&] {
     const std::int64_t n = counter_++;
     DocVersion version = describe(QStringLiteral("v%1").arg(n), document, time, label, milestone);
     versions_[projectId].emplace_back(version, Qvl::encode(document));
-    return readyFuture(std::move(version));
-  } catch (...) {
-    return failedFuture<DocVersion>(std::current_exception());
-  }
+    return version;
+  });
 }
 
 Future<PixelDocumentPtr> MemoryVersionStore::load(const QString& projectId, const QString& versionId) {
-  try {
+  return futureFrom([&]() -> PixelDocumentPtr {
     const auto found = versions_.find(projectId);
     if (found != versions_.end()) {
       for (const auto& [version, bytes] : found->second) {
-        if (version.id == versionId) return readyFuture(Qvl::decode(bytes));
+        if (version.id == versionId) return Qvl::decode(bytes);
       }
     }
     throw StateError("Version " + versionId.toStdString() + " not found");
-  } catch (...) {
-    return failedFuture<PixelDocumentPtr>(std::current_exception());
-  }
+  });
 }
 
 Future<int> MemoryVersionStore::prune(const QString& projectId, const QDateTime& now) {

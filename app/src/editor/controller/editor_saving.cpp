@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/src/async/async_value.h"
+#include "app/src/async/future_from.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/controller/editor_core.h"
 #include "app/src/editor/controller/stroke_tools.h"
@@ -46,13 +47,7 @@ Future<void> EditorSaving::start() {
   status_ = SaveStatus::saving;
   core().changed();
 
-  Future<void> stored = [&] {
-    try {
-      return saver_(core().document->snapshot());
-    } catch (...) {
-      return failedFuture<void>(std::current_exception());
-    }
-  }();
+  Future<void> stored = futureFrom([&] { return saver_(core().document->snapshot()); });
 
   Promise<void> done;
   running_ = done.future();

@@ -2,6 +2,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/projects/project_repository.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
@@ -11,6 +12,11 @@
 #include "app/src/screens/library/library_shell.h"
 
 namespace quorvel {
+
+namespace {
+// The list shows what could be read; only the index file on disk is behind.
+constexpr const char* kIndexNotUpdated = "Không cập nhật được danh mục dự án — các dự án vẫn mở được bình thường";
+}  // namespace
 
 GalleryScreen::GalleryScreen(ProviderContainer& container, QWidget* parent)
     : LibraryPage(container, ScreenIds::kGallery, std::nullopt, parent) {
@@ -40,6 +46,10 @@ void GalleryScreen::sync() {
     return;
   }
   const AsyncValue<std::vector<ProjectSummary>>& list = projects_->state();
+  if (list.value() && !indexNoticeShown_ && container().read(projectRepositoryProvider)->indexUpdateFailed()) {
+    indexNoticeShown_ = true;
+    showNotice(QString::fromUtf8(kIndexNotUpdated));
+  }
   if (list.hasError()) {
     state.body = GalleryView::Body::error;
     state.error = errorText(list.error());

@@ -31,6 +31,8 @@ class GalleryScreen : public LibraryPage {
   GalleryView* view_ = nullptr;
   KnightSample* knight_ = nullptr;
   QString search_;
+  // The notice that the project index could not be updated is shown once per screen.
+  bool indexNoticeShown_ = false;
 };
 
 }  // namespace quorvel

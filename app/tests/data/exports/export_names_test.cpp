@@ -4,8 +4,9 @@
 #include "app/src/data/exports/export_names.h"
 #include "app/src/data/exports/local_export_sink.h"
 #include "app/src/data/exports/memory_export_sink.h"
-#include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/full_disk.h"
+#include "app/tests/support/storage_fixture.h"
 
 namespace quorvel {
 namespace export_names_test {
@@ -78,11 +79,15 @@ TEST_F(ExportFolder, WritesIntoExportsAndReplacesWithoutLeavingTemporaryFiles) {
 TEST_F(ExportFolder, AFailedWriteReachesTheCallerAndKeepsThePreviousFile) {
   LocalExportSink sink(root);
   await(sink.save("a.png", QByteArray("old")));
-  QDir().mkpath(root + "/exports/a.png.tmp");  // the temporary name cannot be opened as a file
-  Future<QString> failed = sink.save("a.png", QByteArray("new"));
-  test::waitFor(failed);
-  EXPECT_TRUE(failed.hasError());
+  {
+    test::FullDisk full;  // the temporary file cannot be written
+    ScopedFileLayer layer(full);
+    Future<QString> failed = sink.save("a.png", QByteArray("new"));
+    test::waitFor(failed);
+    EXPECT_TRUE(failed.hasError());
+  }
   EXPECT_EQ(readFile("exports/a.png"), "old");
+  EXPECT_EQ(filesIn("exports"), QStringList{"a.png"}) << "no temporary file left";
 }
 
 }  // namespace export_names_test

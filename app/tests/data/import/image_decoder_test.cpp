@@ -2,12 +2,13 @@
 // 4096-pixel limit checked before decoding, and translucent pixels keeping their colour.
 #include <gtest/gtest.h>
 
+#include <libheif/heif.h>
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <libheif/heif.h>
 
 #include <memory>
 
@@ -183,6 +184,23 @@ TEST(ImageDecoder, GifGivesItsFirstFrameOnly) {
   const auto image = ImageDecoder::decodeImage(gif);
   EXPECT_EQ(image->width(), 3);
   EXPECT_EQ(image->get(1, 1), 0xFFFF0000u);
+}
+
+TEST(ImageDecoder, AGifWhoseScreenIsTooTallIsRefusedBeforeDecoding) {
+  // A 1 x 1 image on a logical screen of 244 x 65061: Qt would draw it on a canvas of the screen's size.
+  const QByteArray gif = QByteArray("GIF89a", 6) + QByteArray("\xF4\x00\x25\xFE\x80\x00\x00", 7) +
+                         QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6) +
+                         QByteArray("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10) +
+                         QByteArray("\x02\x02\x44\x01\x00\x3B", 6);
+  // With Qt's allocation cap at 1 MiB, a decode that reached Qt would fail on that cap instead.
+  const int cap = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(1);
+  expectTooLarge(toBytes(gif), "gif of 244 x 65061");
+  QImageReader::setAllocationLimit(cap);
+  // The same image on a screen of its own size is read.
+  QByteArray small = gif;
+  small[6] = 1, small[7] = 0, small[8] = 1, small[9] = 0;
+  EXPECT_EQ(ImageDecoder::decodeImage(toBytes(small))->width(), 1);
 }
 
 TEST(ImageDecoder, UnreadableBytesFailWithoutCrashing) {

@@ -61,13 +61,16 @@ TEST_F(PaletteFile, AnyBrokenPartLoadsAsNoPalettes) {
   EXPECT_EQ(await(store->load()).at(0)->colors(), (std::vector<Color>{0xFF000000, 0xFFFF00FF}));
 }
 
-TEST_F(PaletteFile, SavesRunInOrderWithNumberedTemporaryFilesAndFailuresDoNotStopTheQueue) {
-  // A folder where the file belongs makes every rename fail. Links at the numbered temporary names show
-  // which names the saves took: each save replaces the link at its own name, then removes its file.
+TEST_F(PaletteFile, SavesRunInOrderThroughFilesOfTheirOwnAndFailuresDoNotStopTheQueue) {
+  // A folder where the file belongs makes every rename fail. Links at names a save could be tempted to
+  // use show that no save takes a name that exists: each stays as planted.
   QDir().mkpath(root + "/palettes.json");
   writeFile("../elsewhere", "the user's own file");
+  QStringList planted{"palettes.json"};
   for (int n = 0; n < 4; ++n) {
-    ASSERT_TRUE(QFile::link(documents.path() + "/elsewhere", root + QString("/palettes.json.%1.tmp").arg(n)));
+    const QString name = QString("palettes.json.%1.tmp").arg(n);
+    ASSERT_TRUE(QFile::link(documents.path() + "/elsewhere", root + "/" + name));
+    planted << name;
   }
   std::vector<Future<void>> saves;
   for (const char* name : {"one", "two", "three"}) saves.push_back(store->save({palette(name)}));
@@ -75,12 +78,12 @@ TEST_F(PaletteFile, SavesRunInOrderWithNumberedTemporaryFilesAndFailuresDoNotSto
     test::waitFor(f);
     EXPECT_TRUE(f.hasError());
   }
-  EXPECT_EQ(filesIn(), (QStringList{"palettes.json", "palettes.json.3.tmp"})) << "failed saves leave no file behind";
+  EXPECT_EQ(filesIn(), planted) << "failed saves leave no file behind";
   QDir(root + "/palettes.json").removeRecursively();
   for (const char* name : {"four", "five", "six"}) saves.push_back(store->save({palette(name)}));
   await(saves.back());
   EXPECT_EQ(names(await(store->load())), std::vector<std::string>{"six"});
-  EXPECT_EQ(filesIn(), QStringList{"palettes.json"});
+  EXPECT_EQ(filesIn(), planted);
   EXPECT_EQ(readFile("../elsewhere"), "the user's own file");
 }
 

@@ -9,12 +9,15 @@
 #include <random>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "app/src/async/temporary_file.h"
 #include "app/src/data/projects/project_index.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/project_store_fixture.h"
@@ -148,9 +151,20 @@ TEST(ProjectStoreCrash, SavesKilledAtRandomMomentsLeaveAReadableIndexAndOpenable
       }
     }
   }
-  std::printf("[ crash    ] %d kills (%d during a save), %d projects checked: %d as last saved, %d with the "
-              "interrupted save complete; %.1f s, seed %u\n",
-              kills, interrupted, checked, oldContent, newContent, elapsed.elapsed() / 1000.0, seed);
+  // What the killed saves left behind is removed at the next start, and nothing else is.
+  const int swept = TemporaryFile::removeStale(root, QDateTime::currentDateTime().addSecs(1));
+  QStringList left;
+  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    if (TemporaryFile::isTemporaryName(it.fileName())) left << it.fileName();
+  }
+  EXPECT_EQ(left, QStringList());
+  EXPECT_EQ(await(startRepository()->list()).size(), std::size_t(kProjects));
+  std::printf(
+      "[ crash    ] %d kills (%d during a save), %d projects checked: %d as last saved, %d with the "
+      "interrupted save complete; %d temporary files swept; %.1f s, seed %u\n",
+      kills, interrupted, checked, oldContent, newContent, swept, elapsed.elapsed() / 1000.0, seed);
 }
 
 }  // namespace local_project_crash_test

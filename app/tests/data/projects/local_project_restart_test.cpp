@@ -153,7 +153,7 @@ TEST_F(ProjectRestart, DamagedSideFilesLoseOnlyWhatTheyCarry) {
   }
 }
 
-TEST_F(ProjectRestart, ScannedFilesWhoseNamesAreNoIdsOrNoProjectsAreLeftOut) {
+TEST_F(ProjectRestart, ScannedFilesWhoseNamesAreNoIdsAreLeftOutAndDamagedOnesListed) {
   const QByteArray project = readFile(projectFile(cat->id()));
   for (const QString name : {"bad name.qvl", ".qvl", "..qvl", "upper.QVL", "ok_1-b.qvl", "ok_1-b.qvl.77_3.tmp"}) {
     writeFile("projects/" + name, project);
@@ -162,9 +162,23 @@ TEST_F(ProjectRestart, ScannedFilesWhoseNamesAreNoIdsOrNoProjectsAreLeftOut) {
 
   std::vector<QString> ids = idsOf(await(startRepository()->list()));
   std::sort(ids.begin(), ids.end());
-  std::vector<QString> expected{tree->id(), cat->id(), "ok_1-b"};
+  // "noise" is no project, but a file the user has: it is listed, and opening it says why it cannot be.
+  std::vector<QString> expected{tree->id(), cat->id(), "ok_1-b", "noise"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(ids, expected);
+}
+
+TEST_F(ProjectRestart, AnOnlyProjectFileThatIsDamagedStaysListedAndOpensTheFailure) {
+  // No index, and the one project file damaged: the gallery must not say there is no project.
+  QFile::remove(root + "/" + projectFile(tree->id()));
+  QFile::remove(root + "/library.json");
+  writeFile(projectFile(cat->id()), "damaged bytes");
+  auto repository = startRepository();
+  const std::vector<ProjectSummary> listed = await(repository->list());
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].id(), cat->id());
+  EXPECT_EQ(listed[0].name(), cat->name()) << "named from its summary file";
+  EXPECT_THROW(await(repository->open(cat->id(), nullptr)), ProjectCorruptException);
 }
 
 TEST_F(ProjectRestart, IdsInTheIndexThatLeaveTheProjectsFolderNeverReachAPath) {
