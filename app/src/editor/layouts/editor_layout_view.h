@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 #include "app/src/editor/layouts/editor_layout.h"
 
 namespace quorvel {

@@ -18,7 +18,7 @@
 #include <QWidget>
 
 #include "app/src/editor/commands/menu_editor.h"
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 #include "app/src/editor/layouts/editor_layout.h"
 #include "app/src/editor/screen/command_target.h"
 #include "app/src/editor/screen/editor_controller_choice.h"

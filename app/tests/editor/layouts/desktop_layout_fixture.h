@@ -23,7 +23,7 @@
 #include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/layouts/desktop_layout.h"
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"

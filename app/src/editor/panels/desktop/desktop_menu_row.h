@@ -11,7 +11,7 @@
 
 #include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/panels/desktop/desktop_row_menus.h"
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 #include "app/src/platform/target_platform.h"
 
 class QvElidedLine;

@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "app/src/editor/common/scope_join.h"
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 #include "app/src/platform/target_platform.h"
 
 class QScrollArea;

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 #include "app/src/editor/panels/pen/tilt_gauge.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 
 class QvElidedLine;
 

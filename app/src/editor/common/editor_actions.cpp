@@ -1,4 +1,4 @@
-#include "app/src/editor/layouts/editor_actions.h"
+#include "app/src/editor/common/editor_actions.h"
 
 namespace quorvel {
 
