@@ -93,7 +93,8 @@ void AtomicFile::requireFolderInside(const QString& root, const QString& folder)
 void AtomicFile::checkFolderInside(const QString& root, const QString& folder, bool create) {
   const QString relative = QDir(root).relativeFilePath(folder);
   if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative)) {
-    throw FileSystemError("Folder outside the storage root refused: '" + folder.toStdString() + "'");
+    throw FileSystemError("Folder outside the storage root refused: '" + folder.toStdString() + "'",
+                          FileSystemError::Act::write, folder, FileSystemError::Cause::notFolder);
   }
   QString path = root;
   for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -102,15 +103,19 @@ void AtomicFile::checkFolderInside(const QString& root, const QString& folder, b
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0) {
-      if (errno != ENOENT || !create) fail("stat", path, errno);
-      if (::mkdir(name.constData(), 0755) != 0 && errno != EEXIST) fail("create folder", path, errno);
-      if (::lstat(name.constData(), &info) != 0) fail("stat", path, errno);
+      if (errno != ENOENT || !create) fail("stat", path, errno, folder);
+      if (::mkdir(name.constData(), 0755) != 0 && errno != EEXIST) fail("create folder", path, errno, folder);
+      if (::lstat(name.constData(), &info) != 0) fail("stat", path, errno, folder);
     }
     if (S_ISLNK(info.st_mode)) {
       throw FileSystemError("Linked folder refused: '" + path.toStdString() +
-                            "' is a link; Quorvel writes only inside its own folder");
+                            "' is a link; Quorvel writes only inside its own folder",
+                            FileSystemError::Act::write, folder, FileSystemError::Cause::notFolder);
     }
-    if (!S_ISDIR(info.st_mode)) throw FileSystemError("Not a folder: '" + path.toStdString() + "'");
+    if (!S_ISDIR(info.st_mode)) {
+      throw FileSystemError("Not a folder: '" + path.toStdString() + "'", FileSystemError::Act::write, folder,
+                            FileSystemError::Cause::notFolder);
+    }
   }
 }
 

@@ -52,7 +52,9 @@ TEST(AtomicFileTest, WhateverSitsBesideTheTargetIsLeftAsItWasNeverFollowed) {
     EXPECT_EQ(contentOf(target), "new");
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     EXPECT_EQ(QFileInfo(temporary).isSymLink(), wasLink);
-    if (!wasLink) EXPECT_EQ(contentOf(temporary), content);
+    if (!wasLink) {
+      EXPECT_EQ(contentOf(temporary), content);
+    }
     EXPECT_EQ(contentOf(victim), "the user's own file");
     EXPECT_FALSE(QFileInfo::exists(victim + ".missing"));
   }

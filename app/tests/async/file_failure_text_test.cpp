@@ -47,7 +47,7 @@ TEST(FileFailureTextTest, AFullDiskNamesTheFileAndKeepsThePathForTheLogsOnly) {
   ScopedFileLayer full(disk);
   std::exception_ptr error;
   try {
-    AtomicFile::write(target, target + QStringLiteral(".tmp-1"), QByteArrayView("bytes"));
+    AtomicFile::write(target, QByteArrayView("bytes"));
   } catch (...) {
     error = std::current_exception();
   }
@@ -69,7 +69,7 @@ TEST(FileFailureTextTest, AReadOnlyFolderRefusesTheWriteInVietnamese) {
   ASSERT_TRUE(QDir().mkpath(locked));
   ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
   const QString target = locked + QStringLiteral("/hiep_si.qvl");
-  EXPECT_EQ(shownFailure([&] { AtomicFile::write(target, target + QStringLiteral(".tmp-1"), QByteArrayView("x")); }),
+  EXPECT_EQ(shownFailure([&] { AtomicFile::write(target, QByteArrayView("x")); }),
             QStringLiteral("không ghi được “hiep_si.qvl” vì thư mục không cho phép ghi"));
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

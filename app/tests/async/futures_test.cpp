@@ -101,7 +101,7 @@ TEST(Future, EveryShapeOfUnsettledChainIsFreedWhenDropped) {
          SerialQueue queue;
          Promise<int> step;
          queue.enqueue<int>([future = step.future()] { return future; });
-         queue.run<void>([held] {});
+         queue.runOnUiThread<void>([held] {});
          drainEvents();  // the first step runs; the second waits behind it
        }},
   };

@@ -56,7 +56,9 @@ TEST_F(DesktopNarrowRowsTest, MenuTitlesNeverOverlapAndAClickAtTheEndOfEachOpens
       ASSERT_TRUE(button) << title.toStdString();
       EXPECT_TRUE(button->rect().contains(button->content()->geometry())) << title.toStdString();
       const QRect face = faceOf(title);
-      if (!previous.isNull()) EXPECT_LT(previous.right(), face.left()) << title.toStdString();
+      if (!previous.isNull()) {
+        EXPECT_LT(previous.right(), face.left()) << title.toStdString();
+      }
       previous = face;
     }
 
