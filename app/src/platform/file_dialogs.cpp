@@ -46,8 +46,12 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
     folder->remember(chosen.front());
-    promise.settleFrom(runInBackground<std::optional<PickedFile>>(
-        [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); }));
+    // Read on a worker, so the read, not the dialog's deletion, settles the caller's future; settleFrom
+    // takes a finished future, so it runs once the read is done.
+    QObject::disconnect(dialog, &QObject::destroyed, nullptr, nullptr);
+    runInBackground<std::optional<PickedFile>>(
+        [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); })
+        .whenDone([promise](const Future<std::optional<PickedFile>>& read) mutable { promise.settleFrom(read); });
   });
   dialog->open();
   return promise.future();
