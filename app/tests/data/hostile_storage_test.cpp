@@ -132,7 +132,7 @@ std::vector<StoreWrite> HostileStorage::storeWrites() {
       {"versions", [](HostileStorage& f) { f.seedVersion(); },
        [](HostileStorage& f, int generation) {
          await(LocalVersionStore(f.root).add(QStringLiteral("p"), *test::markedDocument(8, 8, 1, 0xFF000000u | Color(generation)),
-                                            kVersionTime, QStringLiteral("A"), false));
+                                            kVersionTime.addSecs(generation), QStringLiteral("A"), false));
        },
        QStringLiteral("versions/p/index.json"),
        [](HostileStorage&) {

@@ -119,10 +119,15 @@ TEST_F(LocalVersions, DamagedEntriesAreHiddenAndABrokenIndexIsReplaced) {
   garbage.close();
   EXPECT_EQ(labels(await(store.list("p"))), std::vector<QString>{"A"});
 
+  // An unreadable index is rebuilt from the version files still there, so no version drops out of the
+  // history; labels lived only in the index, and B's damaged picture still hides it.
   writeFile("versions/p/index.json", "{not json");
-  EXPECT_TRUE(await(store.list("p")).empty());
+  const auto rebuilt = await(store.list("p"));
+  ASSERT_EQ(rebuilt.size(), 1u);
+  EXPECT_EQ(rebuilt[0].id, a.id);
+  EXPECT_EQ(labels(rebuilt), std::vector<QString>{QString()});
   await(store.add("p", *documentWith(1), kStart.addSecs(9), "new", false));
-  EXPECT_EQ(labels(await(store.list("p"))), std::vector<QString>{"new"});
+  EXPECT_EQ(labels(await(store.list("p"))), (std::vector<QString>{"new", QString()}));
 }
 
 TEST_F(LocalVersions, IdsFromTheIndexOrCallersThatAreNotVersionIdsNeverBecomePaths) {
