@@ -40,20 +40,13 @@ void QuitGuard::saved(const QStringList& unsaved) {
 
 void QuitGuard::stay() {
   phase_ = Phase::open;
-  hideOverlay();
+  closeOverlay(overlay_);
 }
 
 void QuitGuard::closeNow() {
   phase_ = Phase::closing;
-  hideOverlay();
+  closeOverlay(overlay_);
   if (window_) window_->close();
-}
-
-void QuitGuard::hideOverlay() {
-  if (!overlay_) return;
-  overlay_->hide();
-  overlay_->deleteLater();
-  overlay_ = nullptr;
 }
 
 }  // namespace quorvel

@@ -39,7 +39,6 @@ class QuitGuard : public QObject {
   void saved(const QStringList& unsaved);
   void stay();
   void closeNow();
-  void hideOverlay();
 
   ProviderContainer& container_;
   QPointer<QWidget> window_;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <QObject>
-
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/project_repository.h"
@@ -42,20 +40,19 @@ Future<QStringList> saveBeforeQuit(ProviderContainer& container) {
   std::shared_ptr<EditorSession> session = container.read(editorSessionProvider);
   std::shared_ptr<ProjectRepository> projects = storeOf(container, projectRepositoryProvider);
   std::shared_ptr<VersionStore> versions = storeOf(container, versionStoreProvider);
-  // A controller let go while quitting reports its failed save only through the session's notice.
-  auto failures = std::make_shared<QStringList>();
-  auto listener = std::make_shared<QMetaObject::Connection>(
-      QObject::connect(session.get(), &EditorSession::notice, [failures](const QString& text) { *failures << text; }));
-
   return session->settle()
       .then([projects, versions] {
         // The editor's saves and versions are queued now; the stores finish them, and whatever else was
         // called before, in their own order.
         return idleOf(projects).then([versions] { return idleOf(versions); });
       })
-      .then([session, failures, listener] {
-        QObject::disconnect(*listener);
-        QStringList unsaved = *failures;
+      .then([session] {
+        // A controller let go whose save failed, before quitting or while, is held: it asks as the live
+        // one does.
+        QStringList unsaved;
+        for (const EditorController* kept : session->held()) {
+          unsaved << EditorSession::unsavedNotice(kept->name(), kept->notice());
+        }
         const EditorController* live = session->controller();
         if (live && live->hasSaver() && live->saveStatus() == SaveStatus::error) {
           unsaved << EditorSession::unsavedNotice(live->name(), live->notice());

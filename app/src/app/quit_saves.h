@@ -1,6 +1,7 @@
 #pragma once
 // What must be on disk before the application ends: the editor's last edits (a running stroke ended, the
-// live controller saved, the controllers let go before done saving, the versions written) and every
+// live controller saved, the controllers let go before done saving, those held after a failed save tried
+// again, the versions written) and every
 // operation queued in the project repository and the version store, their workers included.
 
 #include <QString>

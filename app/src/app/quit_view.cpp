@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-QuitView::QuitView(QWidget* parent) : QWidget(parent) {
+QuitView::QuitView(const QString& keepLabel, const QString& leaveLabel, QWidget* parent) : QWidget(parent) {
   auto* column = new QWidget;
   auto* rows = new QVBoxLayout(column);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -26,9 +26,9 @@ QuitView::QuitView(QWidget* parent) : QWidget(parent) {
   row->setContentsMargins(0, 4, 0, 0);
   row->setSpacing(10);
   row->addStretch(1);
-  quit_ = new QvButton(kQuitAnyway, QvButtonVariant::secondary, QvButtonSize::regular);
+  quit_ = new QvButton(leaveLabel, QvButtonVariant::secondary, QvButtonSize::regular);
   quit_->setObjectName(QStringLiteral("quit-anyway"));
-  stay_ = new QvButton(kStay, QvButtonVariant::primary, QvButtonSize::regular);
+  stay_ = new QvButton(keepLabel, QvButtonVariant::primary, QvButtonSize::regular);
   stay_->setObjectName(QStringLiteral("quit-stay"));
   row->addWidget(quit_);
   row->addWidget(stay_);

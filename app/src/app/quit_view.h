@@ -1,7 +1,8 @@
 #pragma once
 // What the window shows while it closes: "Đang lưu…" while the last edits are being stored, or, when a
-// save failed, what was not saved and the choice between staying and quitting anyway. Stateless: the
-// guard hands it a state.
+// save failed, what was not saved and the choice between staying and quitting anyway. The question
+// about a project held after a failed save (held_save_prompt.h) is the same view with its own two
+// labels. Stateless: its owner hands it a state.
 
 #include <functional>
 
@@ -29,7 +30,8 @@ class QuitView : public QWidget {
     std::function<void()> onQuitAnyway;
   };
 
-  explicit QuitView(QWidget* parent = nullptr);
+  // keepLabel names the primary choice (onStay), leaveLabel the other one (onQuitAnyway).
+  explicit QuitView(const QString& keepLabel = kStay, const QString& leaveLabel = kQuitAnyway, QWidget* parent = nullptr);
 
   void setState(State state);
   bool asking() const { return !state_.unsaved.isEmpty(); }

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/src/app/held_save_prompt.h"
 #include "app/src/app/page_frame.h"
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quit_guard.h"
@@ -24,11 +25,13 @@ constexpr QSize kInitialSize(1280, 800);
 // the guard has stored the last edits (or the user chose to quit without them).
 class MainWindow : public QWidget {
  public:
-  explicit MainWindow(ProviderContainer& container) : guard_(new QuitGuard(container, this)) {
+  explicit MainWindow(ProviderContainer& container)
+      : guard_(new QuitGuard(container, this)), heldSaves_(new HeldSavePrompt(container, this)) {
     setAttribute(Qt::WA_QuitOnClose, false);
   }
 
   QuitGuard* guard() const { return guard_; }
+  HeldSavePrompt* heldSaves() const { return heldSaves_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -40,6 +43,7 @@ class MainWindow : public QWidget {
 
  private:
   QuitGuard* guard_;
+  HeldSavePrompt* heldSaves_;
 };
 
 }  // namespace
@@ -53,6 +57,7 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
 
   auto* window = new MainWindow(container);
   quitGuard_ = window->guard();
+  heldSavePrompt_ = window->heldSaves();
   window->setWindowTitle(kTitle);
   window->resize(kInitialSize);
   window->setAutoFillBackground(true);

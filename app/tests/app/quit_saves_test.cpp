@@ -1,6 +1,7 @@
 // Nothing is lost on quit: a real application window over a temporary documents folder, a project opened
 // through the repository and edited through the editor session, the window closed at once. The next
-// start finds the edit on disk; a store that cannot save makes the window ask instead of dropping it.
+// start finds the edit on disk; a store that cannot save makes the window ask instead of dropping it, for
+// the live project and for one let go and held after its save failed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/src/app/held_save_prompt.h"
 #include "app/src/app/quit_guard.h"
 #include "app/src/app/quit_view.h"
 #include "app/src/app/quorvel_app.h"
@@ -83,6 +85,13 @@ class QuitSavesTest : public test::StorageTest {
         id);
   }
 
+  // The stores of the folder, with failing as the project store.
+  std::vector<ProviderOverride> failingOverrides(const std::shared_ptr<FailingSaves>& failing) {
+    std::vector<ProviderOverride> overrides = storeOverrides(root);
+    overrides.push_back(projectRepositoryProvider.overrideWithValue(std::static_pointer_cast<ProjectRepository>(failing)));
+    return overrides;
+  }
+
   // A diagonal that is still being drawn: the pointer has not come up.
   static void startStroke(EditorController& editor) {
     editor.setTool(EditorTool::pencil);
@@ -117,11 +126,9 @@ TEST_F(QuitSavesTest, ClosingAtOnceAfterAStrokeStoresItForTheNextStart) {
 
 TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
   const QString id = test::createKnightProject(root);
-  std::vector<ProviderOverride> overrides = storeOverrides(root);
   auto failing = std::make_shared<FailingSaves>(
       std::static_pointer_cast<ProjectRepository>(std::make_shared<LocalProjectRepository>(root)));
-  overrides.push_back(projectRepositoryProvider.overrideWithValue(std::static_pointer_cast<ProjectRepository>(failing)));
-  Run run(std::move(overrides));
+  Run run(failingOverrides(failing));
   EditorController* editor = openInEditor(run, id);
   startStroke(*editor);
 
@@ -154,6 +161,38 @@ TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
   EXPECT_FALSE(run.app.window());
   EXPECT_EQ(editor->saveStatus(), SaveStatus::error);
   EXPECT_FALSE(editor->isStroking());
+}
+
+TEST_F(QuitSavesTest, QuittingWithAProjectHeldAfterAFailedSaveTriesItAgainAndAsks) {
+  const QString heldId = test::createKnightProject(root);
+  const QString liveId = test::createKnightProject(root);
+  const PixelBufferPtr before = test::storedFrame(root, heldId);
+  auto failing = std::make_shared<FailingSaves>(
+      std::static_pointer_cast<ProjectRepository>(std::make_shared<LocalProjectRepository>(root)));
+  Run run(failingOverrides(failing));
+  EditorController* held = openInEditor(run, heldId);
+  startStroke(*held);
+  held->endStroke();
+  // Another project takes the editor; the first one's last save fails and it stays held.
+  openInEditor(run, liveId);
+  ASSERT_TRUE(test::waitUntil([&] { return run.session().held().size() == 1u; }));
+  ASSERT_TRUE(run.app.heldSavePrompt()->view());
+  const int savesBeforeQuit = failing->saves;
+
+  QuitGuard* guard = run.app.quitGuard();
+  QString shownText;
+  QObject::connect(guard, &QuitGuard::asking, [&] {
+    shownText = guard->view()->details()->text();
+    qvtest::click(guard->view()->quitAnywayButton());
+  });
+  EXPECT_EQ(test::execUntilClosed(run.app), 0);
+
+  EXPECT_TRUE(shownText.contains(QStringLiteral("\"") + held->name() + QStringLiteral("\""))) << shownText.toStdString();
+  EXPECT_TRUE(shownText.contains(QStringLiteral("disk full"))) << shownText.toStdString();
+  EXPECT_EQ(shownText.count(QLatin1Char('\n')), 0) << "only the held one: the live one has nothing to save";
+  EXPECT_EQ(failing->saves, savesBeforeQuit + 1) << "the held project is tried once more";
+  EXPECT_FALSE(run.app.window());
+  EXPECT_EQ(test::storedFrame(root, heldId)->pixels(), before->pixels());
 }
 
 }  // namespace quit_saves_test

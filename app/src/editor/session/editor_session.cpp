@@ -22,6 +22,8 @@ EditorSession::~EditorSession() {
   dispose();
   // Their saves were started when they were let go; whatever has not settled by now settles unheard.
   for (const auto& leaving : leaving_) leaving->dispose();
+  // Quitting asked about these before the session went.
+  for (const auto& kept : held_) kept->dispose();
 }
 
 EditorController* EditorSession::obtain(const QString& id, const Factory& create, std::optional<QString> projectId) {
@@ -56,30 +58,75 @@ void EditorSession::release(std::unique_ptr<EditorController> controller) {
   controller->setStepListener({});
   // A playing controller would keep its frame timer running until the flush completes.
   controller->stop();
-  // The session keeps the controller until its last save has settled. The continuation holds guarded
-  // pointers only: dropped unrun when the program ends, it owns nothing whose release would need the
-  // event loop again.
+  // The session keeps the controller until its last save has settled, and holds it on when that save
+  // failed. The continuation holds guarded pointers and a promise only: dropped unrun when the program
+  // ends, it owns nothing whose release would need the event loop again.
   QPointer<EditorController> guarded(controller.get());
   Future<void> flushed = controller->flush();
   leaving_.push_back(std::move(controller));
   std::erase_if(leavingSaves_, [](const Future<void>& save) { return save.isFinished(); });
-  leavingSaves_.push_back(flushed);
+  // Settles once the controller is let go or held, so that whoever waits sees which.
+  Promise<void> settled;
+  leavingSaves_.push_back(settled.future());
   QPointer<EditorSession> self(this);
-  flushed.whenDone([guarded, self](const Future<void>&) {
-    if (!self || !guarded) return;
-    EditorController* leaving = guarded.data();
-    if (leaving->hasSaver() && leaving->saveStatus() == SaveStatus::error) {
-      emit self->notice(unsavedNotice(leaving->name(), leaving->notice()));
-    }
-    leaving->dispose();
-    auto owned = std::find_if(self->leaving_.begin(), self->leaving_.end(),
-                              [leaving](const auto& held) { return held.get() == leaving; });
-    if (owned != self->leaving_.end()) {
-      owned->release();
-      self->leaving_.erase(owned);
-      leaving->deleteLater();
-    }
+  flushed.whenDone([guarded, self, settled](const Future<void>&) mutable {
+    if (self && guarded) self->afterLastSave(guarded.data());
+    settled.resolve();
   });
+}
+
+void EditorSession::afterLastSave(EditorController* leaving) {
+  if (!leaving->hasSaver() || leaving->saveStatus() != SaveStatus::error) return letGo(leaving_, leaving);
+  // Its edits exist only in memory now: the session keeps them for a retry or the user's discard.
+  auto owned = std::find_if(leaving_.begin(), leaving_.end(), [leaving](const auto& kept) { return kept.get() == leaving; });
+  if (owned == leaving_.end()) return;
+  held_.push_back(std::move(*owned));
+  leaving_.erase(owned);
+  QPointer<EditorSession> self(this);
+  emit notice(unsavedNotice(leaving->name(), leaving->notice()));
+  if (self) emit heldChanged();
+}
+
+void EditorSession::letGo(std::vector<std::unique_ptr<EditorController>>& owned, EditorController* controller) {
+  controller->dispose();
+  auto found = std::find_if(owned.begin(), owned.end(), [controller](const auto& kept) { return kept.get() == controller; });
+  if (found == owned.end()) return;
+  found->release();
+  owned.erase(found);
+  controller->deleteLater();
+}
+
+bool EditorSession::isHeld(const EditorController* controller) const {
+  return std::any_of(held_.begin(), held_.end(), [controller](const auto& kept) { return kept.get() == controller; });
+}
+
+std::vector<EditorController*> EditorSession::held() const {
+  std::vector<EditorController*> controllers;
+  for (const auto& kept : held_) controllers.push_back(kept.get());
+  return controllers;
+}
+
+Future<void> EditorSession::retryHeld(EditorController* controller) {
+  if (!controller || !isHeld(controller)) return readyFuture();
+  QPointer<EditorController> guarded(controller);
+  QPointer<EditorSession> self(this);
+  // Settles once the outcome is in held(), so that whoever waits sees it.
+  Promise<void> settled;
+  controller->flush().whenDone([guarded, self, settled](const Future<void>&) mutable {
+    // Discarded while saving: the discard already let it go.
+    if (self && guarded && self->isHeld(guarded.data())) {
+      if (guarded->saveStatus() != SaveStatus::error) letGo(self->held_, guarded.data());
+      emit self->heldChanged();
+    }
+    settled.resolve();
+  });
+  return settled.future();
+}
+
+void EditorSession::discardHeld(EditorController* controller) {
+  if (!controller || !isHeld(controller)) return;
+  letGo(held_, controller);
+  emit heldChanged();
 }
 
 QString EditorSession::unsavedNotice(const QString& name, const std::optional<QString>& reason) {
@@ -137,6 +184,8 @@ Future<std::optional<DocVersion>> EditorSession::addVersion(const QString& label
 
 Future<void> EditorSession::settle() {
   std::vector<Future<void>> waits = leavingSaves_;
+  // The ones held before now get one more try; a controller let go from here on has just tried.
+  for (EditorController* kept : held()) waits.push_back(retryHeld(kept));
   if (controller_) waits.push_back(controller_->flush().settled());
   waits.push_back(lastWrite_);
   // Each link waits for one more; the chain completes once every one of them has settled.

@@ -1,8 +1,9 @@
 #pragma once
 // The one live editor controller of the application, kept across screens so that changing screens or
 // layouts never reloads or loses the document. Another project or demo document replaces it: the old
-// controller saves first and is disposed after, and when that last save fails the user is told which
-// project was not saved. The session also hears every history step of its controller, for a timelapse
+// controller saves first and is disposed after. When that last save fails the user is told which project
+// was not saved and the controller stays held, its document in memory, until a retry stores it or the
+// user discards it: nothing is dropped silently. The session also hears every history step of its controller, for a timelapse
 // of the work and for an automatic version ("Tự lưu") at most every five minutes, and it writes the
 // user's milestones. UI thread only.
 
@@ -37,8 +38,8 @@ class EditorSession final : public QObject {
   static inline const QString kAutoVersionLabel = QStringLiteral("Tự lưu");
 
   EditorSession(std::shared_ptr<VersionStore> store, Clock clock);
-  // Lets the live controller start its last save and disposes it; controllers whose save has not settled
-  // are deleted with the session.
+  // Lets the live controller start its last save and disposes it; controllers whose save has not settled,
+  // and held ones, are deleted with the session.
   ~EditorSession() override;
 
   // The live controller when its id is id; otherwise a new one from create, which replaces the live one.
@@ -70,10 +71,20 @@ class EditorSession final : public QObject {
   int stepsSinceVersion() const { return stepsSinceVersion_; }
   bool isWritingVersion() const { return versionWrites_ > 0; }
 
-  // Ends the live controller's stroke and saves what storage does not hold yet, then waits for the last
-  // saves of the controllers let go before and for the versions being written. Never fails: a failed
-  // save shows in its controller's status (and, for a controller let go, in notice). Quitting waits on it.
+  // Ends the live controller's stroke and saves what storage does not hold yet, tries the held controllers
+  // once more, then waits for the last saves of the controllers let go before and for the versions being
+  // written. Never fails: a failed save shows in its controller's status (and, for a controller let go,
+  // in notice and held()). Quitting waits on it.
   Future<void> settle();
+
+  // Controllers let go whose last save failed, oldest first: kept with their unsaved document until
+  // retryHeld stores it or discardHeld drops it.
+  std::vector<EditorController*> held() const;
+  // Saves a held controller again: released once stored, still held (its notice telling the new failure)
+  // otherwise. Never fails; nothing for a controller that is not held.
+  Future<void> retryHeld(EditorController* controller);
+  // Drops a held controller and the edits storage does not have: the user chose to.
+  void discardHeld(EditorController* controller);
 
   // Saves and disposes the live controller (not waiting for the save) and drops every listener.
   void dispose();
@@ -85,12 +96,20 @@ class EditorSession final : public QObject {
   void changed();
   // A message for the window's notices.
   void notice(const QString& text);
+  // A controller joined or left held(), or a retry of one failed again.
+  void heldChanged();
 
  private:
   EditorController* attach(std::unique_ptr<EditorController> controller, const QString& id,
                            std::optional<QString> projectId);
-  // Clears the listener, flushes, then disposes; tells the user when the flush could not save.
+  // Clears the listener, flushes, then disposes; when the flush could not save, tells the user and holds
+  // the controller instead.
   void release(std::unique_ptr<EditorController> controller);
+  // Takes the controller out of owned (if there) and disposes it; it is deleted on the event loop.
+  // Lets go of a controller whose last save has settled, or holds it when that save failed.
+  void afterLastSave(EditorController* leaving);
+  static void letGo(std::vector<std::unique_ptr<EditorController>>& owned, EditorController* controller);
+  bool isHeld(const EditorController* controller) const;
   void onStep();
   Future<std::optional<DocVersion>> addVersion(const QString& label, bool milestone);
   static Timelapse::TimePoint timePoint(const QDateTime& time);
@@ -102,6 +121,8 @@ class EditorSession final : public QObject {
   std::vector<std::unique_ptr<EditorController>> leaving_;
   // The last saves of the controllers let go, until they settle.
   std::vector<Future<void>> leavingSaves_;
+  // Controllers let go whose last save failed; see held().
+  std::vector<std::unique_ptr<EditorController>> held_;
   std::optional<QString> id_;
   std::optional<QString> projectId_;
   std::unique_ptr<SessionTimelapse> timelapse_;

@@ -100,10 +100,7 @@ Future<std::optional<QString>> askText(QWidget* context, const QString& title, A
   // The first answer closes the prompt; the widgets go on the event loop, after the call that answered.
   auto finish = [answer, overlay](Answer text) mutable {
     answer.resolve(std::move(text));
-    if (WindowOverlay* shown = *overlay) {
-      shown->hide();
-      shown->deleteLater();
-    }
+    closeOverlay(*overlay);
   };
   auto* prompt = new TextPrompt(title, options, finish);
   *overlay = new WindowOverlay(context, prompt, kMaxWidth);

@@ -47,6 +47,13 @@ void WindowOverlay::mousePressEvent(QMouseEvent* event) {
   if (onOutsideTap_) onOutsideTap_();
 }
 
+void closeOverlay(QPointer<WindowOverlay>& overlay) {
+  if (!overlay) return;
+  overlay->hide();
+  overlay->deleteLater();
+  overlay = nullptr;
+}
+
 void fillWithDialogBox(QWidget* holder, QWidget* column) {
   auto* card = new QvCard(column);
   card->setColor(QColor::fromRgba(QvColors::surface));

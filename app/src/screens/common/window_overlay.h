@@ -38,6 +38,10 @@ class WindowOverlay : public QWidget {
   std::function<void()> onOutsideTap_;
 };
 
+// Hides the overlay at once and deletes it on the event loop (after the call that closes it, which may
+// be running in its content); overlay is null afterwards. Nothing for a null overlay.
+void closeOverlay(QPointer<WindowOverlay>& overlay);
+
 // Puts column into the dialog box of an overlay, filling holder: `surface` with a 1 px `border` line,
 // corner radius 14 and 22 px of padding. Takes ownership of column.
 void fillWithDialogBox(QWidget* holder, QWidget* column);

@@ -1,10 +1,13 @@
 // The editor screen on its routes: which document it edits, the one redirect through the loading screen,
-// a new project on the same page, leaving (with the failed-save mend), the hidden interface and the
+// a new project on the same page, leaving (with the failed-save mend), a project let go whose save failed
+// (held, then retried or discarded through the window's question), the hidden interface and the
 // focused-editor holder.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
+#include "app/src/app/held_save_prompt.h"
+#include "app/src/app/quit_view.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/editor/canvas/editor_images.h"
@@ -26,6 +29,7 @@
 #include "app/src/editor/screen/fixed_layout_screens.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
@@ -146,6 +150,62 @@ TEST_F(EditorScreenTest, LeavingAfterAFailedSaveTriesOnceMoreAndStaysWhenThatFai
   EXPECT_EQ(controller->saveStatus(), SaveStatus::saved);
   const auto stored = test::await(projects->inner->open(opened.summary.id(), {}));
   EXPECT_EQ(stored.document->layerCount(), opened.document->layerCount());
+}
+
+TEST_F(EditorScreenTest, AProjectLetGoWhoseSaveFailedIsHeldUntilRetryStoresItOrDiscardDropsIt) {
+  HeldSavePrompt* prompt = run->app.heldSavePrompt();
+  ASSERT_TRUE(prompt);
+  auto asks = [prompt] { return prompt->view() && prompt->view()->asking() && !prompt->isRetrying(); };
+  auto storedLayers = [this](const OpenedProject& project) {
+    return test::await(projects->inner->open(project.summary.id(), {})).document->layerCount();
+  };
+  // Adds a layer to the page's project and leaves it for a new one while the store fails.
+  auto leaveFailing = [&](const QString& next) {
+    screen()->controller()->addLayer();
+    projects->failSaves = true;
+    const OpenedProject opened = storeAndOpen(next);
+    router().go(Locations::editor(opened.summary.id()));
+    waitUntil([&] { return asks() && screen() && screen()->controller() && screen()->controller()->name() == next; });
+    return opened;
+  };
+
+  const OpenedProject first = storeAndOpen(u"Mèo"_s);
+  const int catLayers = storedLayers(first);
+  ASSERT_TRUE(open(Locations::editor(first.summary.id())));
+  EditorController* cat = screen()->controller();
+  const OpenedProject dog = leaveFailing(u"Chó"_s);
+  ASSERT_TRUE(asks());
+  EXPECT_EQ(session().held(), std::vector<EditorController*>{cat});
+  EXPECT_EQ(cat->document().layerCount(), catLayers + 1) << "the edit is kept in memory";
+  QuitView* view = prompt->view();
+  EXPECT_EQ(view->stayButton()->label(), HeldSavePrompt::kRetry);
+  EXPECT_EQ(view->quitAnywayButton()->label(), HeldSavePrompt::kDiscard);
+  EXPECT_TRUE(view->details()->text().contains(u"\"Mèo\""_s)) << view->details()->text().toStdString();
+  EXPECT_TRUE(view->details()->text().contains(u"Lưu thất bại: disk full"_s));
+  EXPECT_TRUE(qvtest::saveGrab(run->app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/held_save_question.png")));
+
+  // "Thử lại" while the store still fails asks again; once it works the project is stored and let go.
+  const int saves = projects->saves;
+  qvtest::click(view->stayButton());
+  ASSERT_TRUE(waitUntil([&] { return projects->saves == saves + 1 && asks(); }));
+  EXPECT_EQ(session().held().size(), 1u);
+  EXPECT_EQ(storedLayers(first), catLayers);
+  projects->failSaves = false;
+  qvtest::click(prompt->view()->stayButton());
+  ASSERT_TRUE(waitUntil([&] { return session().held().empty() && !prompt->view(); }));
+  EXPECT_EQ(storedLayers(first), catLayers + 1);
+
+  // "Bỏ thay đổi" drops the edit, without another save: the store keeps what it had.
+  const int dogLayers = storedLayers(dog);
+  leaveFailing(u"Cá"_s);
+  ASSERT_TRUE(asks());
+  const int before = projects->saves;
+  qvtest::click(prompt->view()->quitAnywayButton());
+  EXPECT_TRUE(session().held().empty());
+  EXPECT_FALSE(prompt->view());
+  drainEvents();
+  EXPECT_EQ(projects->saves, before);
+  EXPECT_EQ(storedLayers(dog), dogLayers);
 }
 
 TEST_F(EditorScreenTest, TheHiddenInterfaceKeepsTheCanvasAndBringsTheLayoutBack) {

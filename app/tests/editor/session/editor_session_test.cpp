@@ -1,5 +1,5 @@
 // The editor session: one live controller per id, the old one saved and then disposed on a swap (and the
-// user told when that save fails), the demo documents, automatic versions every five minutes and
+// user told, and the controller held for a retry or a discard, when that save fails), the demo documents, automatic versions every five minutes and
 // milestones written into a real version store, and the timelapse of the live controller.
 #include "app/src/editor/session/editor_session.h"
 
@@ -130,6 +130,65 @@ TEST_F(EditorSessionTest, AFailedLastSaveIsNamedInTheShellsNotice) {
   ASSERT_TRUE(waitUntil([&] { return saver.calls() == 2; }));
   collectReleased();
   EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(EditorSessionTest, AControllerWhoseLastSaveFailedIsHeldUntilARetryStoresItOrADiscard) {
+  auto session = makeSession();
+  int heldChanges = 0;
+  QObject::connect(session.get(), &EditorSession::heldChanged, [&] { ++heldChanges; });
+  saver.failText = "disk full";
+  QPointer<EditorController> first = session->obtain("p1", project("Một"), QStringLiteral("p1"));
+  dot(*first, 3, 4);
+  const Color ink = first->paintColor();
+  session->obtain("p2", project("Hai"), QStringLiteral("p2"));
+  ASSERT_TRUE(waitUntil([&] { return heldChanges == 1; }));
+  collectReleased();
+  // Kept, its edit still in memory, and not the live controller.
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(session->held(), std::vector<EditorController*>{first.data()});
+  EXPECT_FALSE(first->isDisposed());
+  EXPECT_EQ(first->document().buffer(0, 0)->get(3, 4), ink);
+  EXPECT_NE(session->controller(), first.data());
+
+  // A retry that fails again keeps it; one that stores it lets it go, with the edit in the store.
+  ASSERT_TRUE(waitFor(session->retryHeld(first)));
+  EXPECT_EQ(saver.calls(), 2);
+  EXPECT_EQ(heldChanges, 2);
+  collectReleased();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(first->saveStatus(), SaveStatus::error);
+  EXPECT_EQ(session->held().size(), 1u);
+
+  // Quitting's settle tries a held one once more too.
+  saver.failText.clear();
+  ASSERT_TRUE(waitFor(session->settle()));
+  EXPECT_EQ(saver.calls(), 3);
+  EXPECT_EQ(saver.snapshots[2]->buffer(0, 0)->get(3, 4), ink);
+  EXPECT_TRUE(session->held().empty());
+  EXPECT_EQ(heldChanges, 3);
+  ASSERT_TRUE(waitUntil([&] {
+    collectReleased();
+    return first.isNull();
+  }));
+
+  // A discard lets it go without another save.
+  saver.failText = "disk full";
+  QPointer<EditorController> second = session->controller();
+  dot(*second, 1, 1);
+  session->obtain("p3", project("Ba"), QStringLiteral("p3"));
+  ASSERT_TRUE(waitUntil([&] { return session->held().size() == 1u; }));
+  const int calls = saver.calls();
+  session->discardHeld(second);
+  EXPECT_TRUE(session->held().empty());
+  EXPECT_TRUE(second->isDisposed());
+  session->retryHeld(second);  // no longer held: nothing
+  session->discardHeld(second);
+  EXPECT_EQ(saver.calls(), calls);
+  EXPECT_EQ(heldChanges, 5);
+  ASSERT_TRUE(waitUntil([&] {
+    collectReleased();
+    return second.isNull();
+  }));
 }
 
 TEST_F(EditorSessionTest, CurrentTakesWhateverLivesAndDemosLiveUnderTheirKey) {
