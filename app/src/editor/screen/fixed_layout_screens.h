@@ -8,34 +8,34 @@
 
 namespace quorvel {
 
-// The desktop layout on any window ("/desktop"); no window size replaces it. Its home is the gallery.
+// The desktop layout on any window (ScreenIds::kDesktop); no window size replaces it. Its home is the gallery.
 class DesktopScreen final : public EditorScreen {
  public:
   using EditorScreen::EditorScreen;
 };
 
-// An open foldable ("/fold-open"). On a foldable device the posture decides; when it asks for no fold
+// An open foldable (ScreenIds::kFoldOpen). On a foldable device the posture decides; when it asks for no fold
 // layout, the size rules do. Its home is the phone home screen.
 class FoldOpenScreen final : public EditorScreen {
  public:
   using EditorScreen::EditorScreen;
 };
 
-// A half-folded foldable ("/fold-tabletop"). On a foldable device the posture decides; otherwise the
+// A half-folded foldable (ScreenIds::kFoldTabletop). On a foldable device the posture decides; otherwise the
 // layout stays. Its home is the gallery.
 class FoldTabletopScreen final : public EditorScreen {
  public:
   using EditorScreen::EditorScreen;
 };
 
-// A closed foldable's cover screen ("/fold-cover"). On a foldable device the posture decides; otherwise
+// A closed foldable's cover screen (ScreenIds::kFoldCover). On a foldable device the posture decides; otherwise
 // the layout stays. Its home is the phone home screen.
 class FoldCoverScreen final : public EditorScreen {
  public:
   using EditorScreen::EditorScreen;
 };
 
-// The Android tablet layout with its pen options ("/android-tab"), on any window. Its home is the phone
+// The Android tablet layout with its pen options (ScreenIds::kAndroidTab), on any window. Its home is the phone
 // home screen.
 class AndroidTabScreen final : public EditorScreen {
  public:
