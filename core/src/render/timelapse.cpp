@@ -186,11 +186,13 @@ std::int64_t Timelapse::heldBytes() const {
   return bytes;
 }
 
-PixelBufferPtr Timelapse::frame(int index) const {
+PixelBufferPtr Timelapse::frame(int index) const { return picture(index)->decode(); }
+
+std::shared_ptr<const TimelapsePicture> Timelapse::picture(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= pictures_.size()) {
     throw RangeError::value(index, "index", "Not a kept picture");
   }
-  return pictures_[static_cast<std::size_t>(index)]->decode();
+  return pictures_[static_cast<std::size_t>(index)];
 }
 
 int Timelapse::frameAt(double t) const {

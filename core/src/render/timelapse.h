@@ -90,6 +90,9 @@ class Timelapse {
   std::size_t size() const { return pictures_.size(); }
   // The kept picture at that position (oldest first) as a new buffer. A bad index: RangeError.
   PixelBufferPtr frame(int index) const;
+  // The kept picture at that position, still encoded: immutable, so another thread may decode it while
+  // this timelapse goes on capturing. A bad index: RangeError.
+  std::shared_ptr<const TimelapsePicture> picture(int index) const;
   // The memory the kept pictures hold: every stored tile once, the tile lists and the newest pixels.
   std::int64_t heldBytes() const;
   // The index of the picture at position t (0 the first, 1 the last, clamped), rounded half away from
