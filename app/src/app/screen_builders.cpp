@@ -14,6 +14,7 @@
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/version_history/history_screen.h"
 
 namespace quorvel {
 
@@ -62,6 +63,7 @@ const ScreenBuilders& appScreenBuilders() {
       }
     };
     table.insert(ScreenIds::kEditorLoading, editorLoading);
+    table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
     return table;
   }();
   return builders;
