@@ -258,6 +258,8 @@ TEST_F(HistoryScreenTest, WithoutVersionsNothingCanBeRestoredOrCopied) {
   EXPECT_FALSE(compare()->videoButton()->isTapEnabled());
   EXPECT_EQ(compare()->videoButton()->toolTip(), CompareView::kVideoTooltip);
   EXPECT_EQ(compare()->state().statsLine, QStringLiteral("0 nét · 0 phút vẽ"));
+  // The text joins a page already shown: it appears once its queued show has run.
+  test::drainEvents();
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("history_screen_empty.png")));
 }
 
