@@ -34,6 +34,7 @@ AppSettings AppSettings::copyWith(const Changes& c) const {
   if (c.hoverPreview) s.hoverPreview_ = *c.hoverPreview;
   if (c.pressureSize) s.pressureSize_ = *c.pressureSize;
   if (c.offsetCursor) s.offsetCursor_ = *c.offsetCursor;
+  if (c.pen) s.pen_ = *c.pen;
   return s;
 }
 
@@ -46,6 +47,7 @@ Json AppSettings::toJson() const {
   out["hoverPreview"] = hoverPreview_;
   out["pressureSize"] = pressureSize_;
   out["offsetCursor"] = offsetCursor_;
+  if (pen_) out["pen"] = pen_->toJson();
   return out;
 }
 
@@ -59,6 +61,7 @@ AppSettings AppSettings::fromJson(const Json& object) {
   s.hoverPreview_ = !isFalse(object, "hoverPreview");
   s.pressureSize_ = isTrue(object, "pressureSize");
   s.offsetCursor_ = isTrue(object, "offsetCursor");
+  if (const auto pen = object.find("pen"); pen != object.end() && pen->is_object()) s.pen_ = PenSettings::fromJson(*pen);
   return s;
 }
 

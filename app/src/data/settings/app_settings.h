@@ -1,5 +1,6 @@
 #pragma once
-// The application's whole configuration: seven fields kept in "settings.json" of the storage root.
+// The application's whole configuration: seven fields kept in "settings.json" of the storage root, and
+// the pen settings once they have been stored (an eighth member, "pen"; absent, the pen defaults hold).
 // Immutable; copyWith gives a changed copy.
 
 #include <array>
@@ -7,6 +8,7 @@
 
 #include <QString>
 
+#include "app/src/data/settings/pen_settings.h"
 #include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 #include "core/src/util/json_fwd.h"
@@ -55,6 +57,7 @@ class AppSettings {
     std::optional<bool> hoverPreview = std::nullopt;
     std::optional<bool> pressureSize = std::nullopt;
     std::optional<bool> offsetCursor = std::nullopt;
+    std::optional<PenSettings> pen = std::nullopt;
   };
 
   // The defaults: onboarding not done, hover preview on, swapEraser, colorWheel, the rest off.
@@ -67,13 +70,16 @@ class AppSettings {
   bool hoverPreview() const { return hoverPreview_; }
   bool pressureSize() const { return pressureSize_; }
   bool offsetCursor() const { return offsetCursor_; }
+  // The stored pen settings; none until some were stored.
+  const std::optional<PenSettings>& pen() const { return pen_; }
 
   AppSettings copyWith(const Changes& changes) const;
 
-  // The seven keys in field order; enumerations by value name.
+  // The seven keys in field order, then "pen" when pen settings are stored; enumerations by value name.
   Json toJson() const;
   // Never fails on a value: a boolean is true only for JSON true (hoverPreview false only for JSON
   // false), an unknown enumeration name gives the default; anything but an object gives the defaults.
+  // A "pen" object is read leniently (PenSettings::fromJson); a "pen" of another kind counts as absent.
   static AppSettings fromJson(const Json& object);
 
  private:
@@ -84,6 +90,7 @@ class AppSettings {
   bool hoverPreview_ = true;
   bool pressureSize_ = false;
   bool offsetCursor_ = false;
+  std::optional<PenSettings> pen_;
 };
 
 }  // namespace quorvel

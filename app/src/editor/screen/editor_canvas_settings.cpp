@@ -1,26 +1,25 @@
 #include "app/src/editor/screen/editor_canvas_settings.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quorvel {
 
-double EditorCanvasSettings::pressureCurve(double pressure) {
-  if (!std::isfinite(pressure) || pressure <= kPressureThreshold) return 0;
-  const double rising = (pressure - kPressureThreshold) / (1 - kPressureThreshold);
-  return std::clamp(std::pow(rising, kPressureGamma), 0.0, 1.0);
+double EditorCanvasSettings::pressureCurve(double pressure) { return PenSettings::defaults().curveAt(pressure); }
+
+std::optional<EditorTool> EditorCanvasSettings::eraserTool(const QString& eraserEnd) {
+  if (eraserEnd == PenSettings::kPickAction) return EditorTool::picker;
+  if (eraserEnd == PenSettings::kNoAction) return std::nullopt;
+  return EditorTool::eraser;
 }
 
-CanvasInputSettings EditorCanvasSettings::of(const AppSettings& settings, EditorLayout layout, bool sPenButtonPicks) {
+CanvasInputSettings EditorCanvasSettings::of(const AppSettings& settings, EditorLayout layout, bool sPenButtonPicks,
+                                             const PenSettings& pen) {
   CanvasInputSettings input;
   input.stylusOnly = settings.stylusOnly();
   input.pressureSize = settings.pressureSize();
   input.offsetCursor = layout == EditorLayout::phone && settings.offsetCursor();
   input.hoverPreview = settings.hoverPreview();
   input.buttonPicks = layout == EditorLayout::androidTab ? sPenButtonPicks : true;
-  input.pressureCurve = &EditorCanvasSettings::pressureCurve;
-  // The default pen's eraser end erases.
-  input.eraserTool = EditorTool::eraser;
+  input.pressureCurve = [pen](double pressure) { return pen.curveAt(pressure); };
+  input.eraserTool = eraserTool(pen.eraserEnd());
   return input;
 }
 

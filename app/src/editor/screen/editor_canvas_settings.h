@@ -4,7 +4,12 @@
 // tablet layout (elsewhere a held barrel button always picks), and the pen settings' pressure curve and
 // eraser end.
 
+#include <optional>
+
+#include <QString>
+
 #include "app/src/data/settings/app_settings.h"
+#include "app/src/data/settings/pen_settings.h"
 #include "app/src/editor/canvas/canvas_input_settings.h"
 #include "app/src/editor/layouts/editor_layout.h"
 
@@ -14,13 +19,14 @@ class EditorCanvasSettings {
  public:
   EditorCanvasSettings() = delete;
 
-  // The pen settings' defaults, which hold until pen settings are stored: pressure at or below 4 % counts
-  // as none, above it rises linearly (gamma 1) to 1.
-  static constexpr double kPressureThreshold = 0.04;
-  static constexpr double kPressureGamma = 1.0;
-
-  static CanvasInputSettings of(const AppSettings& settings, EditorLayout layout, bool sPenButtonPicks);
-  // The effective pressure of a normalised reading under the default pen settings.
+  // The pen's pressure goes through the pen settings' curve; its eraser end picks colours for "Hút màu",
+  // takes no tool of its own for "Không làm gì" and erases for every other action.
+  static CanvasInputSettings of(const AppSettings& settings, EditorLayout layout, bool sPenButtonPicks,
+                                const PenSettings& pen = PenSettings::defaults());
+  // The tool of the pen's eraser end for an action of the pen settings.
+  static std::optional<EditorTool> eraserTool(const QString& eraserEnd);
+  // The effective pressure of a normalised reading under the default pen settings (pressure at or below
+  // 4 % counts as none, above it rises linearly to 1), which hold until pen settings are stored.
   static double pressureCurve(double pressure);
 };
 

@@ -12,6 +12,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/backend_providers.h"
 #include "app/src/data/projects/opened_project_notifier.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/settings/settings_notifier.h"
@@ -54,6 +55,12 @@ namespace {
 
 // The editor that last gained the keyboard; only it may clear the focused-editor holder.
 QPointer<EditorScreen> lastFocusedEditor;
+
+// The stored pen settings, or the defaults while they load or when they cannot be read.
+PenSettings penSettingsOf(ProviderContainer& container) {
+  const PenSettings* stored = container.read(penSettingsProvider).current();
+  return stored ? *stored : PenSettings::defaults();
+}
 
 bool isEditableText(const QWidget* widget) {
   if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
@@ -98,6 +105,8 @@ EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& edit
             syncSettings();
           }));
   connect(&container_.read(settingsProvider), &NotifierBase::changed, this,
+          guarded(this, notice, [this] { syncSettings(); }));
+  connect(&container_.read(penSettingsProvider), &NotifierBase::changed, this,
           guarded(this, notice, [this] { syncSettings(); }));
   connect(sPen_.get(), &SPenOptions::changed, this, guarded(this, notice, [this] { syncSettings(); }));
   // Another route or a tool screen that takes the session over lets this editor's controller go: the
@@ -240,7 +249,8 @@ void EditorScreen::buildEditor() {
   const auto& settings = container_.read(settingsProvider).state().value();
   std::shared_ptr<MacTablet> tablet = container_.read(macTabletProvider);
   auto* canvas = new PixelCanvas(
-      controller, *view_, *images_, EditorCanvasSettings::of(settings.value_or(AppSettings()), layout_, sPen_->penButtonPicks()),
+      controller, *view_, *images_,
+      EditorCanvasSettings::of(settings.value_or(AppSettings()), layout_, sPen_->penButtonPicks(), penSettingsOf(container_)),
       qtEditorClock(),
       [self](const PenSample& sample) {
         if (self) self->penSample_.set(sample);
@@ -300,7 +310,7 @@ void EditorScreen::syncSettings() {
   const auto& settings = container_.read(settingsProvider).state().value();
   if (!stack_->canvas()) return;
   stack_->canvas()->setSettings(
-      EditorCanvasSettings::of(settings.value_or(AppSettings()), layout_, sPen_->penButtonPicks()));
+      EditorCanvasSettings::of(settings.value_or(AppSettings()), layout_, sPen_->penButtonPicks(), penSettingsOf(container_)));
   if (layoutView_) {
     EditorActions next = actions();
     if (next.offsetCursor != offsetCursorShown_) {

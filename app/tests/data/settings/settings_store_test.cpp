@@ -1,7 +1,8 @@
-// The settings file on disk: round trip, lenient reading and hostile files.
+// The settings file on disk: round trip, lenient reading and hostile files, the pen settings member included.
 #include <gtest/gtest.h>
 
 #include "app/src/data/settings/local_settings_repository.h"
+#include "core/src/util/json.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
 
@@ -96,6 +97,51 @@ TEST_F(SettingsFile, AFolderInThePlaceOfTheFileLoadsDefaultsAndFailsTheSave) {
   Future<void> saved = repository.save(AppSettings());
   test::waitFor(saved);
   EXPECT_TRUE(saved.hasError());
+}
+
+TEST_F(SettingsFile, StoredPenSettingsJoinTheSevenKeys) {
+  AppSettings::Changes c;
+  c.pressureSize = true;
+  c.pen = PenSettings().copyWith({.gamma = 0.6, .eraserEnd = PenSettings::kNoAction});
+  await(repository.save(AppSettings().copyWith(c)));
+  EXPECT_EQ(readFile("settings.json"),
+            R"({"onboardingDone":false,"stylusOnly":false,"doubleTap":"swapEraser","squeeze":"colorWheel",)"
+            R"("hoverPreview":true,"pressureSize":true,"offsetCursor":false,)"
+            R"("pen":{"deviceIndex":0,"gamma":"0.6","thresholdPercent":4,"mapping":"canvas",)"
+            R"("upperButton":"Hút màu","lowerButton":"Kéo canvas","eraserEnd":"Không làm gì"}})");
+  const AppSettings back = await(repository.load());
+  ASSERT_TRUE(back.pen());
+  EXPECT_EQ(back.pen()->gamma(), 0.6);
+  EXPECT_EQ(back.pen()->eraserEnd(), PenSettings::kNoAction);
+  EXPECT_TRUE(back.pressureSize());
+  writeFile("settings.json", R"({"pen":[1],"pressureSize":true})");
+  EXPECT_FALSE(await(repository.load()).pen()) << "a pen member that is not an object counts as absent";
+}
+
+TEST(PenSettingsJsonTest, RoundTripAndLenientReading) {
+  const PenSettings edited = PenSettings().copyWith({.deviceIndex = 2, .gamma = 0.415, .thresholdPercent = 12,
+                                                     .mapping = PenMapping::window, .upperButton = PenSettings::kNoAction,
+                                                     .eraserEnd = PenSettings::kPickAction});
+  const PenSettings back = PenSettings::fromJson(edited.toJson());
+  EXPECT_EQ(back.deviceIndex(), 2);
+  EXPECT_EQ(back.gamma(), 0.415);
+  EXPECT_EQ(back.thresholdPercent(), 12);
+  EXPECT_EQ(back.mapping(), PenMapping::window);
+  EXPECT_EQ(back.upperButton(), PenSettings::kNoAction);
+  EXPECT_EQ(back.lowerButton(), PenSettings::kPanAction);
+  EXPECT_EQ(back.eraserEnd(), PenSettings::kPickAction);
+
+  const PenSettings damaged = PenSettings::fromJson(Json::parse(
+      R"({"deviceIndex":-1,"gamma":"-2","thresholdPercent":100,"mapping":"moon","upperButton":"Bay","eraserEnd":7})"));
+  EXPECT_EQ(damaged.deviceIndex(), 0);
+  EXPECT_EQ(damaged.gamma(), 1.0);
+  EXPECT_EQ(damaged.thresholdPercent(), 4);
+  EXPECT_EQ(damaged.mapping(), PenMapping::canvas);
+  EXPECT_EQ(damaged.upperButton(), PenSettings::kPickAction);
+  EXPECT_EQ(damaged.eraserEnd(), PenSettings::kEraseAction);
+  for (const char* gamma : {R"({"gamma":"nan"})", R"({"gamma":"1e999"})", R"({"gamma":1.5})", R"({"gamma":"1.5x"})"}) {
+    EXPECT_EQ(PenSettings::fromJson(Json::parse(gamma)).gamma(), 1.0) << gamma;
+  }
 }
 
 TEST(PencilActionsTest, LabelsAndTexts) {
