@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kMaxWidth = 420;
 constexpr int kWindowMargin = 16;
+constexpr int kPadding = 22;  // the dialog box's padding
 constexpr LayerLabel kLabels[] = {LayerLabel::none,  LayerLabel::red,  LayerLabel::orange, LayerLabel::yellow,
                                   LayerLabel::green, LayerLabel::blue, LayerLabel::purple, LayerLabel::gray};
 constexpr LayerBlend kBlends[] = {LayerBlend::normal, LayerBlend::multiply, LayerBlend::screen, LayerBlend::add};
@@ -46,6 +48,7 @@ QString nameOf(LayerBlend blend) { return QString::fromUtf8(layerBlendName(blend
 class LabelSwatch final : public QWidget {
  public:
   LabelSwatch(LayerLabel label, QvTapArea* area) : label_(label), area_(area) { setFixedSize(32, 32); }
+  QSize sizeHint() const override { return {32, 32}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -98,19 +101,26 @@ LayerPropsBody::LayerPropsBody(LayerNodePtr node, double opacity, std::function<
   column->addSpacing(16);
   column->addWidget(new QvSectionLabel(QStringLiteral("Màu nhãn")));
   column->addSpacing(8);
-  auto* labelRow = wrapRow();
+  // The swatches wrap at the dialog's width: as many 44-pixel boxes as fit, 6 apart.
+  auto* labelRows = new QGridLayout;
+  labelRows->setContentsMargins(0, 0, 0, 0);
+  labelRows->setSpacing(6);
+  constexpr int kLabelColumns = (kMaxWidth - 2 * kPadding + 6) / (44 + 6);
+  int at = 0;
   for (LayerLabel label : kLabels) {
     auto* area = new QvTapArea;
     area->setObjectName(QStringLiteral("label-") + nameOf(label));
     area->setSemanticLabel(QStringLiteral("Màu nhãn ") + nameOf(label));
     area->setBorderRadius(8);
     area->setContent(new LabelSwatch(label, area));
+    area->setFixedSize(44, 44);  // the whole hit box, so the row never squeezes the swatch
     area->setOnTap(scopeAction(area, [this, label](EditorScope& scope) { scope.controller().setLabel(node_, label); }));
     labels_.push_back(area);
-    labelRow->addWidget(area);
+    labelRows->addWidget(area, at / kLabelColumns, at % kLabelColumns);
+    ++at;
   }
-  labelRow->addStretch(1);
-  column->addLayout(labelRow);
+  labelRows->setColumnStretch(kLabelColumns, 1);
+  column->addLayout(labelRows);
   column->addSpacing(16);
   column->addWidget(new QvSectionLabel(QStringLiteral("Chế độ hoà trộn")));
   column->addSpacing(8);
@@ -188,8 +198,10 @@ LayerPropsBody* showLayerProps(QWidget* context, EditorController& controller, c
   auto* box = new QWidget;
   fillWithDialogBox(box, *body);
   auto* content = new EditorScope(scope.members(), box);
-  content->setMinimumWidth(std::min(kMaxWidth, context->window()->width() - 2 * kWindowMargin));
-  content->setMinimumHeight(box->sizeHint().height());
+  const int width = std::min(kMaxWidth, context->window()->width() - 2 * kWindowMargin);
+  content->setMinimumWidth(width);
+  box->layout()->activate();
+  content->setMinimumHeight(box->hasHeightForWidth() ? box->heightForWidth(width) : box->sizeHint().height());
   *overlay = new WindowOverlay(context, content, kMaxWidth);
   (*overlay)->setOnOutsideTap(close);
   return *body;
