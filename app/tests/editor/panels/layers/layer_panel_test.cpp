@@ -226,6 +226,12 @@ TEST(LayerPanelTest, ToolbarRefusalsAndHintsReadInTheLayerNote) {
 // Room for the 420-pixel dialog beside the panel.
 constexpr QSize kDialogWindow{640, 900};
 
+LayerPropsBody* openProps(ShownLayerPanel& shown, const LayerNodePtr& node) {
+  LayerPropsBody* body = showLayerProps(shown.panel, shown.live.editor, node);
+  test::drainEvents();
+  return body;
+}
+
 // Drags the opacity slider's track from one value to another through the window.
 void slide(QvSlider* slider, double from, double to) {
   QWidget* track = slider->track();
@@ -241,9 +247,8 @@ TEST(LayerPanelTest, ThePropertiesDialogRecordsOneStepPerPauseAndFlushesOnClose)
   ShownLayerPanel shown(grouped(), false, kDialogWindow);
   EditorController& editor = shown.live.editor;
   const LayerNodePtr d = test::nodeNamed(editor.document(), "D");
-  LayerPropsBody* body = showLayerProps(shown.panel, editor, d);
+  LayerPropsBody* body = openProps(shown, d);
   ASSERT_NE(body, nullptr);
-  test::drainEvents();
   auto* slider = qvtest::findByKey<QvSlider>(body, u"layer-opacity"_s);
   slide(slider, 100, 40);
   EXPECT_TRUE(test::undoLabels(editor).empty()) << "nothing is written while the slider moves";
@@ -272,9 +277,8 @@ TEST(LayerPanelTest, APendingOpacityOfARemovedNodeIsDropped) {
   ShownLayerPanel shown(grouped(), false, kDialogWindow);
   EditorController& editor = shown.live.editor;
   const LayerNodePtr d = test::nodeNamed(editor.document(), "D");
-  LayerPropsBody* body = showLayerProps(shown.panel, editor, d);
+  LayerPropsBody* body = openProps(shown, d);
   ASSERT_NE(body, nullptr);
-  test::drainEvents();
   slide(qvtest::findByKey<QvSlider>(body, u"layer-opacity"_s), 100, 20);
   editor.selectNode(d);
   ASSERT_TRUE(editor.removeSelected());
