@@ -30,15 +30,6 @@ namespace {
 
 using namespace quorvel;
 
-QApplication* layerWidgetApplication() {
-  static int argc = 1;
-  static char name[] = "quorvel_bench";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = QCoreApplication::instance()) return qobject_cast<QApplication*>(existing);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  return new QApplication(argc, argv);
-}
-
 // A 32 × 32 document of 256 art-like layers under a shown scope holding the full panel.
 struct PanelOn256 {
   PanelOn256()
@@ -64,7 +55,7 @@ struct PanelOn256 {
 };
 
 void BM_LayerPanelNotification(benchmark::State& state) {
-  if (!layerWidgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
+  if (!bench::widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
   PanelOn256 on;
   LayerList& list = *on.panel->list();
   const int top = PixelDocument::kMaxLayers - 1;
@@ -80,7 +71,7 @@ void BM_LayerPanelNotification(benchmark::State& state) {
 BENCHMARK(BM_LayerPanelNotification)->Unit(benchmark::kMicrosecond);
 
 void BM_LayerPanelScrollStep(benchmark::State& state) {
-  if (!layerWidgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
+  if (!bench::widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
   PanelOn256 on;
   LayerList& list = *on.panel->list();
   QScrollBar* bar = list.scrollBar();
