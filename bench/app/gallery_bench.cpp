@@ -38,16 +38,6 @@ using namespace quorvel;
 constexpr int kProjects = 200;
 constexpr int kScrollStep = 120;
 
-// The widgets need a QApplication; none can be made once another kind of application object exists.
-QApplication* widgetApplication() {
-  static int argc = 1;
-  static char name[] = "quorvel_bench";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = QCoreApplication::instance()) return qobject_cast<QApplication*>(existing);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  return new QApplication(argc, argv);
-}
-
 // The store with 200 projects, made once for all runs.
 struct Library {
   Library() : repository(std::make_shared<LocalProjectRepository>(documents.path() + QStringLiteral("/Quorvel"))) {
@@ -84,7 +74,7 @@ void settle(GalleryBody* body) {
 }
 
 void BM_GalleryFirstPaint(benchmark::State& state) {
-  if (!widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
+  if (!bench::widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
   auto container = containerWithList();
   for (auto _ : state) {
     auto screen = std::make_unique<GalleryScreen>(*container);
@@ -103,7 +93,7 @@ void BM_GalleryFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_GalleryFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_GalleryScrollFrame(benchmark::State& state) {
-  if (!widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
+  if (!bench::widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
   auto container = containerWithList();
   GalleryScreen screen(*container);
   screen.resize(1366, 1024);

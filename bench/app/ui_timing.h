@@ -1,10 +1,11 @@
 #pragma once
 // What the app benchmarks share: an application object that times every event it delivers (the UI
-// thread's busy stretches), a wait that runs the event loop until a future finishes, an editor clock that
+// thread's busy stretches), the widget application of the benchmarks that build widgets, a wait that runs the event loop until a future finishes, an editor clock that
 // stands still; art-like documents come from art_content.h.
 #include <algorithm>
 #include <chrono>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "app/src/async/future.h"
@@ -38,6 +39,17 @@ inline TimingApplication* timingApplication() {
                                       ? dynamic_cast<TimingApplication*>(QCoreApplication::instance())
                                       : new TimingApplication(argc, argv);
   return app;
+}
+
+// The widgets need a QApplication, on the offscreen platform; null when another kind of application
+// object was made first.
+inline QApplication* widgetApplication() {
+  static int argc = 1;
+  static char name[] = "quorvel_bench";
+  static char* argv[] = {name, nullptr};
+  if (auto* existing = QCoreApplication::instance()) return qobject_cast<QApplication*>(existing);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return new QApplication(argc, argv);
 }
 
 template <class T>

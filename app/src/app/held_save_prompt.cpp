@@ -8,7 +8,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
-#include "app/src/screens/common/window_overlay.h"
+#include "app/src/editor/common/window_overlay.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include "app/src/app/quit_saves.h"
 #include "app/src/app/quit_view.h"
 #include "app/src/async/exception_boundary.h"
-#include "app/src/screens/common/window_overlay.h"
+#include "app/src/editor/common/window_overlay.h"
 
 namespace quorvel {
 

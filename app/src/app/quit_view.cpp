@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/window_overlay.h"
+#include "app/src/editor/common/window_overlay.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"

@@ -20,6 +20,7 @@
 #include "app/src/editor/panels/desktop/desktop_menu_row.h"
 #include "app/src/editor/panels/desktop/desktop_options.h"
 #include "app/src/editor/panels/desktop/desktop_status_bar.h"
+#include "app/src/editor/panels/layers/layer_panel.h"
 #include "app/src/editor/panels/pen/pen_readout.h"
 #include "app/src/editor/panels/preview/frame_preview.h"
 #include "app/src/editor/panels/tools/tool_button.h"
@@ -197,6 +198,8 @@ QWidget* DesktopLayout::buildSidePanel(PenSampleNotifier& samples) {
   blocks->addWidget(new QvDivider(Qt::Horizontal));
   colors_ = new DesktopColors;
   blocks->addWidget(padded(colors_, content));
+  blocks->addWidget(new QvDivider(Qt::Horizontal));
+  blocks->addWidget(new LayerPanel(QMargins(kBlockPadding, kBlockPadding, kBlockPadding, 12), false, std::nullopt, content));
   blocks->addWidget(new QvDivider(Qt::Horizontal));
   blocks->addWidget(previewBlock(content));
   blocks->addStretch(1);

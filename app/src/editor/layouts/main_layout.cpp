@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/fill_box.h"
+#include "app/src/editor/panels/layers/layer_panel.h"
 #include "app/src/editor/panels/preview/preview_panel.h"
 #include "app/src/editor/panels/timeline/timeline_bar.h"
 #include "app/src/editor/panels/tools/tool_rail.h"
@@ -82,6 +83,8 @@ QScrollArea* MainLayout::buildSidePanel(QWidget* row) {
   auto* blocks = new QVBoxLayout(content);
   blocks->setContentsMargins(1, 0, 0, 0);  // clear of the divider line
   blocks->setSpacing(0);
+  blocks->addWidget(new LayerPanel(QMargins(20, 14, 20, 12), false, std::nullopt, content));
+  blocks->addWidget(new QvDivider(Qt::Horizontal, content));
   blocks->addWidget(new TransformPanel(QMargins(20, 14, 20, 14), content));
   blocks->addWidget(new QvDivider(Qt::Horizontal, content));
   blocks->addWidget(new PreviewPanel(QMargins(20, 14, 20, 16), kPreviewSize, content));

@@ -1,5 +1,6 @@
 // Layers, parts and lighting.
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/panels/layers/layer_prompts.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/src/editor/screen/command_target.h"
 
@@ -14,9 +15,9 @@ std::vector<CommandRow> layerCommandRows() {
       {C::mergeDown, {}, [](CommandTarget& t) { t.editor().mergeDown(); }},
       {C::layerBelow, {}, [](CommandTarget& t) { t.editor().selectAdjacentLayer(-1); }},
       {C::layerAbove, {}, [](CommandTarget& t) { t.editor().selectAdjacentLayer(1); }},
-      // Without a selection holding pixels the controller refuses with its notice. With one, the part
-      // takes the name the name prompt would offer first ("Bộ phận" and the next free number).
-      {C::extractPart, {}, [](CommandTarget& t) { t.editor().extractPart(); }},
+      // Without a selection holding pixels the controller refuses with its notice at once; with one, the
+      // part's name is asked for first.
+      {C::extractPart, {}, [](CommandTarget& t) { askExtractPart(t.promptContext(), t.editor()); }},
       {C::lightPrev, {}, [](CommandTarget& t) { t.editor().rotateLight(-1); }},
       {C::lightNext, {}, [](CommandTarget& t) { t.editor().rotateLight(1); }},
       {C::lightHard, {},

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace quorvel {
 
 class CanvasView;
@@ -28,6 +30,9 @@ class CommandTarget {
   virtual bool canOpenAllTools() const = 0;
   // Opens the all-tools sheet in the current layout's placement.
   virtual void openAllTools() = 0;
+  // The widget whose window the command's prompts open over; none (the default) answers every prompt
+  // as cancelled at once.
+  virtual QWidget* promptContext() { return nullptr; }
 
  protected:
   CommandTarget() = default;

@@ -108,6 +108,7 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   void toggleColorWheel() override;
   bool canOpenAllTools() const override;
   void openAllTools() override;
+  QWidget* promptContext() override { return this; }
 
   void setup();
   void attach(EditorController* controller);

@@ -20,6 +20,8 @@
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "core/src/edit/paint_options.h"
 #include "core/src/model/selection.h"
+#include "app/tests/support/event_loop.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
 namespace editor_commands_test {
@@ -299,8 +301,13 @@ std::vector<Case> allCases() {
        [](EditorController& c, EditorScreen&, const Snapshot&) { EXPECT_EQ(c.layer(), 3); }},
       toolCase(C::toolPivot, EditorTool::pivot),
       toolCase(C::toolPartMove, EditorTool::partMove),
+      // The part's name is asked first; the prompt offers "Bộ phận" and the next free number.
       {C::extractPart, [](EditorController& c, EditorScreen&) { c.selectLayer(1), c.selectAll(); },
-       [](EditorController& c, EditorScreen&, const Snapshot& before) {
+       [](EditorController& c, EditorScreen& s, const Snapshot& before) {
+         auto* confirm = s.window()->findChild<QvTapArea*>(u"ask-confirm"_s);
+         ASSERT_NE(confirm, nullptr);
+         confirm->activate();
+         test::waitUntil([&] { return c.document().layerCount() == before.leaves + 1; });
          EXPECT_EQ(c.document().layerCount(), before.leaves + 1);
          EXPECT_EQ(lastStep(c), "Cắt bộ phận ra lớp");
          EXPECT_TRUE(QString::fromStdString(c.activeLayer()->name).startsWith(u"Bộ phận "_s));

@@ -1,4 +1,4 @@
-#include "app/src/screens/common/ask_text.h"
+#include "app/src/editor/common/ask_text.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/window_overlay.h"
+#include "app/src/editor/common/window_overlay.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_styled_text.h"

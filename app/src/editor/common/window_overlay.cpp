@@ -1,4 +1,4 @@
-#include "app/src/screens/common/window_overlay.h"
+#include "app/src/editor/common/window_overlay.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-#include "app/src/screens/common/ask_text.h"
-#include "app/src/screens/common/window_overlay.h"
+#include "app/src/editor/common/ask_text.h"
+#include "app/src/editor/common/window_overlay.h"
 #include "app/tests/support/event_loop.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_text_field.h"
