@@ -1,5 +1,6 @@
 #include "app/src/screens/image_import/import_screen.h"
 
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/image_import/import_view.h"
 #include "core/src/model/document.h"
+#include "design/src/qv_colors.h"
 
 namespace quorvel {
 
@@ -131,6 +133,11 @@ void ImportScreen::showError(const QString& text) {
 
 void ImportScreen::go(const QString& location) {
   runGuarded(this, &ImportScreen::showError, [&] { router_->go(location); });
+}
+
+void ImportScreen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgba(QvColors::background));
 }
 
 void ImportScreen::sync() {

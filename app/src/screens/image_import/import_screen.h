@@ -50,6 +50,9 @@ class ImportScreen : public QWidget {
   // Creates the project and opens it in the editor; ignored while a creation runs.
   void createCanvas();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   // Applies a change and converts the source again, so the result always matches the settings shown.
   void applyChange(const std::function<void()>& change);

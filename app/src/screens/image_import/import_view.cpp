@@ -189,7 +189,7 @@ void ImportView::setState(State state) {
   size_->setValue(state_.settings.target);
   dither_->setValue(state_.settings.dither);
   for (PaletteCard* card : cards_) card->setOptionSelected(card->palette()->name() == state_.settings.palette->name());
-  note_->setLines(state_.note);
+  if (note_->lines() != state_.note) note_->setLines(state_.note);  // its lines are widgets made anew
 }
 
 }  // namespace quorvel

@@ -105,6 +105,7 @@ TEST_F(ImportPage, APictureOver4096PxIsRefusedAndTheEarlierOneStays) {
   EXPECT_TRUE(page->error()->endsWith(u"Ảnh lớn hơn 4096 px"_s)) << page->error()->toStdString();
   EXPECT_EQ(page->picture().name, u"hoang_hon.png"_s);
   EXPECT_EQ(page->result()->width(), 48);
+  test::drainEvents();
   test::saveShot(page, u"import_refused.png"_s);
   EXPECT_TRUE(page->view()->createButton()->isTapEnabled());
 }
