@@ -19,6 +19,7 @@ namespace {
 
 using namespace quorvel;
 
+// Made once, outside every timing: a first call in a benchmark's setup.
 const PixelDocumentPtr& largest() {
   static const PixelDocumentPtr document = bench::artDocument(512, 8, 12, 41);
   return document;
@@ -27,6 +28,7 @@ const PixelDocumentPtr& largest() {
 void BM_ExportPreviewSheet(benchmark::State& state) {
   ExportChoices choices;
   choices.transparent = state.range(0) != 0;
+  largest();
   for (auto _ : state) {
     SpriteSheet sheet = Exporter::spriteSheet(*largest(), choices.previewOptions());
     benchmark::DoNotOptimize(sheet.image);
@@ -60,6 +62,7 @@ void BM_ExportProduce(benchmark::State& state) {
   choices.scale = int(state.range(1));
   choices.meta = EngineMeta::godot;
   std::int64_t bytes = 0;
+  largest();
   for (auto _ : state) {
     try {
       bytes = ExportFormats::produce(*largest(), choices, QStringLiteral("bench")).bytes.size();
@@ -73,6 +76,7 @@ BENCHMARK(BM_ExportProduce)
     ->Args({int(ExportFormat::sheet), 1})
     ->Args({int(ExportFormat::gif), 4})
     ->Args({int(ExportFormat::frames), 4})
+    ->Args({int(ExportFormat::parts), 2})
     ->Args({int(ExportFormat::parts), 4})
     ->Args({int(ExportFormat::sheet), 16})
     ->Args({int(ExportFormat::gif), 16})
