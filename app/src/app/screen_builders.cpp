@@ -7,9 +7,11 @@
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
+#include "app/src/screens/export/export_screen.h"
 #include "app/src/screens/gallery/empty_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
@@ -55,6 +57,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
     table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
     table.insert(ScreenIds::kNewCanvas, screenBuilder<NewCanvasScreen>(queryParametersOf));
+    table.insert(ScreenIds::kExport, screenBuilder<ExportScreen>());
+    table.insert(ScreenIds::kImport, screenBuilder<ImportScreen>());
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {
