@@ -7,6 +7,7 @@
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
+#include "app/src/screens/feature_sheet/feature_sheet_screen.h"
 #include "app/src/screens/gallery/empty_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
@@ -54,6 +55,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
     table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
     table.insert(ScreenIds::kNewCanvas, screenBuilder<NewCanvasScreen>(queryParametersOf));
+    table.insert(ScreenIds::kFeatureSheet, screenBuilder<FeatureSheetScreen>(queryParametersOf));
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {
