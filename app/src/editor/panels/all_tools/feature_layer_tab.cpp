@@ -55,7 +55,6 @@ QvTapArea* wordCell(SheetText*& text) {
   auto* area = new QvTapArea;
   text = new SheetText(QString(), SheetStyles::muted());
   text->setAlignment(Qt::AlignHCenter);
-  text->setFixedSize(44, 44);
   area->setContent(text);
   area->setBorderRadius(8);
   area->setMinSize({44, 44});
@@ -76,9 +75,9 @@ class FeatureLayerTab::Row final : public QWidget {
     indent_->setFixedSize(0, 0);
     line->addWidget(indent_);
     eye_ = wordCell(eyeText_);
-    line->addWidget(eye_);
+    line->addWidget(eye_, 0, Qt::AlignVCenter);
     lock_ = wordCell(lockText_);
-    line->addWidget(lock_);
+    line->addWidget(lock_, 0, Qt::AlignVCenter);
     name_ = new QvTapArea;
     auto* face = new QWidget;
     face->setFixedHeight(44);
@@ -90,9 +89,9 @@ class FeatureLayerTab::Row final : public QWidget {
     nameText_ =
         new SheetText(QString(), QvType::sans().withSize(14).withWeight(500).withColor(QColor(QvColors::textStrong)));
     nameText_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    faceLine->addWidget(nameText_, 1);
+    faceLine->addWidget(nameText_, 1, Qt::AlignVCenter);
     count_ = new SheetText(QString(), SheetStyles::mono());
-    faceLine->addWidget(count_);
+    faceLine->addWidget(count_, 0, Qt::AlignVCenter);
     name_->setContent(face);
     name_->setBorderRadius(8);
     name_->setMinSize({44, 44});
