@@ -8,6 +8,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
 #include "app/src/screens/export/export_screen.h"
+#include "app/src/screens/feature_sheet/feature_sheet_screen.h"
 #include "app/src/screens/gallery/empty_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
@@ -59,6 +60,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kNewCanvas, screenBuilder<NewCanvasScreen>(queryParametersOf));
     table.insert(ScreenIds::kExport, screenBuilder<ExportScreen>());
     table.insert(ScreenIds::kImport, screenBuilder<ImportScreen>());
+    table.insert(ScreenIds::kFeatureSheet, screenBuilder<FeatureSheetScreen>(queryParametersOf));
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {

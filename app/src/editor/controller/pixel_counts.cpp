@@ -9,10 +9,10 @@ std::int64_t PixelCounts::pixelCount(int frame, int layer) {
   const PixelDocument& doc = *c.document;
   if (frame < 0 || frame >= doc.frameCount() || layer < 0 || layer >= doc.layerCount()) return 0;
   const PixelBufferPtr& buffer = doc.buffer(frame, layer);
-  const std::int64_t frameRevision = c.frameRevisions[static_cast<std::size_t>(frame)];
   Entry& entry = entries_[{frame, layer}];
-  if (entry.buffer != buffer || entry.revision != buffer->revision() || entry.frameRevision != frameRevision) {
-    entry = Entry{buffer, buffer->revision(), frameRevision, buffer->opaqueCount()};
+  if (entry.buffer != buffer || entry.revision != buffer->revision()) {
+    entry = Entry{buffer, buffer->revision(), buffer->opaqueCount()};
+    ++recounts_;
   }
   return entry.count;
 }

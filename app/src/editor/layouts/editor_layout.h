@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/src/commands/editor_layout_kind.h"
+#include "app/src/commands/feature_sheet_placement.h"
 #include "app/src/util/enum_vocabulary.h"
 #include "core/src/util/enum_table.h"
 
@@ -15,30 +16,6 @@ class QvAdaptiveInfo;
 namespace quorvel {
 
 class WindowLayout;
-
-// How the all-tools sheet is shown: rising from the bottom, sliding in from the side, or in a panel.
-enum class FeatureVariant { sheet, drawer, panel };
-
-// Where a layout shows the all-tools sheet. A sheet uses heightFactor (of the window height), a drawer
-// width (logical pixels) and avoidFold (the drawer must not reach across the fold line).
-struct FeatureSheetPlacement {
-  FeatureVariant variant = FeatureVariant::sheet;
-  std::optional<double> heightFactor;
-  std::optional<double> width;
-  bool avoidFold = false;
-
-  friend bool operator==(const FeatureSheetPlacement&, const FeatureSheetPlacement&) = default;
-};
-
-inline constexpr EnumRow<FeatureVariant> kFeatureVariantRows[] = {
-    {FeatureVariant::sheet, "sheet"},
-    {FeatureVariant::drawer, "drawer"},
-    {FeatureVariant::panel, "panel"},
-};
-inline constexpr EnumTable kFeatureVariantTable{"FeatureVariant", kFeatureVariantRows};
-static_assert(kFeatureVariantTable.inOrder());
-
-class FeatureVariants : public EnumVocabulary<kFeatureVariantTable> {};
 
 namespace detail {
 constexpr FeatureSheetPlacement sheetAt(double heightFactor) {

@@ -1,7 +1,8 @@
 #pragma once
-// How the editor opens the all-tools sheet over its body in a layout's placement. The sheet itself
-// belongs to the panels; they install the opener here. The returned future completes when the sheet
-// closes. Until an opener is installed the editor opens no sheet.
+// How the editor opens the all-tools sheet over its body in a layout's placement: by default the sheet
+// of the panels (panels/all_tools), as an overlay over the window, with the layer panel's opener for its
+// link to the full layer panel. Tests replace it to watch the calls. The returned future completes when
+// the sheet closes.
 
 #include <functional>
 
@@ -15,7 +16,6 @@ namespace quorvel {
 
 using FeatureSheetOpener = std::function<Future<void>(QWidget* body, const FeatureSheetPlacement& placement)>;
 
-// Empty by default.
 extern const Provider<FeatureSheetOpener> featureSheetOpenerProvider;
 
 }  // namespace quorvel

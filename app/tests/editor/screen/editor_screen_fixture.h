@@ -1,7 +1,8 @@
 #pragma once
 // The whole application window over a temporary documents folder (the desktop shell with its menu bar,
 // the page stack and the router), for tests that drive the editor screen through real routes and keys.
-// The all-tools sheet opener records its calls; the project repository can be made to fail its saves.
+// The all-tools sheet opener records its calls (unless a test asks for the real sheet); the project
+// repository can be made to fail its saves.
 
 #include <memory>
 #include <stdexcept>
@@ -67,6 +68,7 @@ class EditorWindowTest : public StorageTest {
                                                    EditorWindowTest& test) {
       std::vector<ProviderOverride> list = storeOverrides(root);
       list.push_back(projectRepositoryProvider.overrideWithValue(std::move(projects)));
+      if (test.realSheets) return list;
       list.push_back(featureSheetOpenerProvider.overrideWithValue(
           [&test](QWidget* body, const FeatureSheetPlacement& placement) {
             test.sheets.push_back({body, placement});
@@ -132,6 +134,8 @@ class EditorWindowTest : public StorageTest {
   }
 
   std::shared_ptr<FlakyProjects> projects;
+  // Set before SetUp (in a fixture's constructor): the editor opens the real all-tools sheet.
+  bool realSheets = false;
   // The all-tools sheets asked for; while holdSheets is set they stay open until closeSheets.
   std::vector<SheetCall> sheets;
   bool holdSheets = false;

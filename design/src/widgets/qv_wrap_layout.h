@@ -5,12 +5,10 @@
 #include <QLayout>
 #include <QList>
 
-namespace quorvel {
-
-class WrapLayout : public QLayout {
+class QvWrapLayout : public QLayout {
  public:
-  WrapLayout(int horizontalGap, int verticalGap, QWidget* parent = nullptr);
-  ~WrapLayout() override;
+  QvWrapLayout(int horizontalGap, int verticalGap, QWidget* parent = nullptr);
+  ~QvWrapLayout() override;
 
   void addItem(QLayoutItem* item) override;
   int count() const override { return static_cast<int>(items_.size()); }
@@ -31,5 +29,3 @@ class WrapLayout : public QLayout {
   int horizontalGap_;
   int verticalGap_;
 };
-
-}  // namespace quorvel
