@@ -14,6 +14,7 @@
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/timeline/timeline_screen.h"
 
 namespace quorvel {
 
@@ -54,6 +55,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kGalleryLoading, screenBuilder<GalleryLoadingScreen>());
     table.insert(ScreenIds::kEmpty, screenBuilder<EmptyScreen>());
     table.insert(ScreenIds::kNewCanvas, screenBuilder<NewCanvasScreen>(queryParametersOf));
+    table.insert(ScreenIds::kTimeline, screenBuilder<TimelineScreen>());
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {
