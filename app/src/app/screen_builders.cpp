@@ -17,6 +17,7 @@
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 
 namespace quorvel {
@@ -61,6 +62,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kExport, screenBuilder<ExportScreen>());
     table.insert(ScreenIds::kImport, screenBuilder<ImportScreen>());
     table.insert(ScreenIds::kFeatureSheet, screenBuilder<FeatureSheetScreen>(queryParametersOf));
+    table.insert(ScreenIds::kTimeline, screenBuilder<TimelineScreen>());
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {
