@@ -10,7 +10,6 @@
 #include "app/src/screens/gallery/empty_art.h"
 #include "app/src/screens/gallery/gallery_body.h"
 #include "app/src/screens/gallery/page_panes.h"
-#include "app/src/screens/placeholder/wrap_layout.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
@@ -18,6 +17,7 @@
 #include "design/src/widgets/qv_card.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/src/widgets/qv_wrap_layout.h"
 
 namespace quorvel {
 
@@ -121,7 +121,7 @@ EmptyBody::EmptyBody(QWidget* parent) : LibraryBody(parent) {
   column->addSpacing(kIntroGap);
 
   auto* buttons = new QWidget(intro);
-  auto* wrap = new WrapLayout(kButtonGap, kButtonGap, buttons);
+  auto* wrap = new QvWrapLayout(kButtonGap, kButtonGap, buttons);
   auto* first = new QvButton(u"Tạo canvas đầu tiên"_s, QvButtonVariant::primary, QvButtonSize::large, buttons);
   first->setObjectName(ScreenIds::navKey(ScreenIds::kNewCanvas));
   first->setIcon(QvIcons::plus());

@@ -18,11 +18,11 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
-#include "app/src/screens/placeholder/wrap_layout.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/src/widgets/qv_wrap_layout.h"
 
 namespace quorvel {
 
@@ -162,7 +162,7 @@ QWidget* PlaceholderScreen::buildBody() {
     items->addWidget(new QvSectionLabel(u"Dẫn tới"_s, column));
     bodyTexts_.append(u"Dẫn tới"_s);
     auto* links = new QWidget(column);
-    auto* wrap = new WrapLayout(kLinkGap, kLinkGap, links);
+    auto* wrap = new QvWrapLayout(kLinkGap, kLinkGap, links);
     for (const ScreenSpec* linked : known) {
       auto* button = new QvButton(linked->title, QvButtonVariant::secondary, QvButtonSize::regular, links);
       button->setObjectName(ScreenIds::navKey(linked->id));

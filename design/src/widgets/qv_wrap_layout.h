@@ -1,16 +1,14 @@
 #pragma once
 // Lays its items out in rows from the start, wrapping to a new row when the next item does not fit;
-// items keep their size hints.
+// items keep their size hints. Rows of chips and buttons in screens and panels use it.
 
 #include <QLayout>
 #include <QList>
 
-namespace quorvel {
-
-class WrapLayout : public QLayout {
+class QvWrapLayout : public QLayout {
  public:
-  WrapLayout(int horizontalGap, int verticalGap, QWidget* parent = nullptr);
-  ~WrapLayout() override;
+  QvWrapLayout(int horizontalGap, int verticalGap, QWidget* parent = nullptr);
+  ~QvWrapLayout() override;
 
   void addItem(QLayoutItem* item) override;
   int count() const override { return static_cast<int>(items_.size()); }
@@ -32,4 +30,3 @@ class WrapLayout : public QLayout {
   int verticalGap_;
 };
 
-}  // namespace quorvel

@@ -1,31 +1,29 @@
-#include "app/src/screens/placeholder/wrap_layout.h"
+#include "design/src/widgets/qv_wrap_layout.h"
 
 #include <algorithm>
 
-namespace quorvel {
-
-WrapLayout::WrapLayout(int horizontalGap, int verticalGap, QWidget* parent)
+QvWrapLayout::QvWrapLayout(int horizontalGap, int verticalGap, QWidget* parent)
     : QLayout(parent), horizontalGap_(horizontalGap), verticalGap_(verticalGap) {
   setContentsMargins(0, 0, 0, 0);
 }
 
-WrapLayout::~WrapLayout() {
+QvWrapLayout::~QvWrapLayout() {
   while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
-void WrapLayout::addItem(QLayoutItem* item) { items_.append(item); }
+void QvWrapLayout::addItem(QLayoutItem* item) { items_.append(item); }
 
-QLayoutItem* WrapLayout::takeAt(int index) {
+QLayoutItem* QvWrapLayout::takeAt(int index) {
   return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
-QSize WrapLayout::minimumSize() const {
+QSize QvWrapLayout::minimumSize() const {
   QSize size;
   for (const QLayoutItem* item : items_) size = size.expandedTo(item->minimumSize());
   return size;
 }
 
-QSize WrapLayout::sizeHint() const {
+QSize QvWrapLayout::sizeHint() const {
   // One row of everything: the widest this layout asks for.
   int width = 0;
   int height = 0;
@@ -37,12 +35,12 @@ QSize WrapLayout::sizeHint() const {
   return {width, height};
 }
 
-void WrapLayout::setGeometry(const QRect& rect) {
+void QvWrapLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
   place(rect, true);
 }
 
-int WrapLayout::place(const QRect& rect, bool apply) const {
+int QvWrapLayout::place(const QRect& rect, bool apply) const {
   int x = rect.x();
   int y = rect.y();
   int rowHeight = 0;
@@ -61,4 +59,3 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
   return y + rowHeight - rect.y();
 }
 
-}  // namespace quorvel
