@@ -18,17 +18,12 @@ namespace quorvel {
 namespace adjust_tab_test {
 
 using namespace Qt::StringLiterals;
-using test::ShownColorPanel;
 
 constexpr Color kBlue = 0xFF3B5DC9;
 constexpr Color kRed = 0xFFB13E53;
 
-struct Adjusting : ShownColorPanel {
-  Adjusting() {
-    live.editor.setColorTab(ColorTab::adjust);
-    tab = qobject_cast<AdjustTab*>(panel->openTab());
-  }
-  AdjustTab* tab = nullptr;
+struct Adjusting : test::PanelOnTab<AdjustTab> {
+  Adjusting() : PanelOnTab(ColorTab::adjust) {}
 };
 
 TEST(AdjustTabTest, TheStripsShowTheCoveredColoursBeforeAndAfter) {

@@ -48,6 +48,16 @@ struct ShownColorPanel {
   ColorPanel* panel;
 };
 
+// The panel with one of its own tabs open (HsvTab, AdjustTab).
+template <class Tab>
+struct PanelOnTab : ShownColorPanel {
+  explicit PanelOnTab(ColorTab which) {
+    live.editor.setColorTab(which);
+    tab = qobject_cast<Tab*>(panel->openTab());
+  }
+  Tab* tab = nullptr;
+};
+
 // Clicks the slider's track where the fraction (0..1) of its length lies; the slider reports the step
 // nearest to it.
 inline void clickSlider(QvSlider* slider, double fraction) {

@@ -20,17 +20,12 @@ namespace quorvel {
 namespace hsv_tab_test {
 
 using namespace Qt::StringLiterals;
-using test::ShownColorPanel;
 
 constexpr Color kBlue = 0xFF3B5DC9;  // "Xanh lam"
 
 // The panel on its HSV tab.
-struct Picker : ShownColorPanel {
-  Picker() {
-    live.editor.setColorTab(ColorTab::hsv);
-    tab = qobject_cast<HsvTab*>(panel->openTab());
-  }
-  HsvTab* tab = nullptr;
+struct Picker : test::PanelOnTab<HsvTab> {
+  Picker() : PanelOnTab(ColorTab::hsv) {}
 };
 
 TEST(HsvTabTest, PointsOnTheSquareAndBarClampToTheirRanges) {
