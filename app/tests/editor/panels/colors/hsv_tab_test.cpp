@@ -114,7 +114,7 @@ TEST(HsvTabTest, ANearDuplicateOffersThePaletteColourAndANewPrimaryResetsTheDraf
   const Case cases[] = {
       {kBlue, u"#3b5dc9"_s, false},
       {0xFF3C5DCA, u"Gần trùng Xanh lam — dùng màu có sẵn?"_s, true},
-      {0xFF808080, u"#808080"_s, false},
+      {0xFFFF00FF, u"#ff00ff"_s, false},
   };
   for (const Case& c : cases) {
     editor.setPrimary(c.primary);

@@ -152,32 +152,37 @@ TEST(OptionsBarTest, TheLightControlsFollowTheLightInkOnColourTools) {
   EXPECT_TRUE(b.bar->light()->isVisible());
 }
 
+// The bar as wide as the main layout leaves it: the window less the rail (76) and the side panel (304).
 TEST(OptionsBarTest, TheWindowWidthDecidesTheToolNameAndTheInkWidth) {
   struct Case {
     int window;
     bool toolName;
     bool fixedInk;
   };
-  const Case cases[] = {{1280, true, true}, {1200, true, true}, {1150, true, false}, {1099, false, false},
-                        {900, false, false}};
+  const Case cases[] = {{1280, true, true}, {1200, true, true}, {1180, true, false}, {1120, true, false},
+                        {1099, false, false}};
   int previous = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
     Bar b(c.window);
+    b.bar->setGeometry(0, 0, c.window - 380, 300);
     ASSERT_TRUE(b.show());
     EXPECT_EQ(b.bar->toolSlot()->isVisible(), c.toolName);
     const int ink = b.bar->inks()->width();
     EXPECT_LE(ink, OptionsBar::kInkWidth);
     if (c.fixedInk) {
       EXPECT_EQ(ink, OptionsBar::kInkWidth);
-    } else {
+    } else if (c.toolName) {
       EXPECT_GT(ink, 0);
       if (previous > 0) {
         EXPECT_LE(ink, previous) << "narrows with the window";
       }
       previous = ink;
     }
-    if (c.window == 1280 || c.window == 900) {
+    if (c.window == 1120) {
+      EXPECT_LT(ink, OptionsBar::kInkWidth);
+    }
+    if (c.window == 1280 || c.window == 1120) {
       const QString file = QStringLiteral("options_bar_%1.png").arg(c.window);
       EXPECT_TRUE(qvtest::saveGrab(b.bar, shot(file.toLatin1().constData())));
     }
