@@ -83,7 +83,7 @@ TEST(ColorPanelTest, CustomSlotsAddChooseAndRemoveByLongPressOrSecondaryClick) {
   editor.setPrimary(kSky);
   qvtest::click(slotAt(s, 9));
   editor.setPrimary(kGrey);
-  qvtest::click(slotAt(s, 0));
+  qvtest::click(slotAt(s, 12));
   qvtest::click(slotAt(s, 3));
   EXPECT_EQ(customOf(editor)[0], kBlue);
   EXPECT_EQ(customOf(editor)[1], kSky);
@@ -154,6 +154,7 @@ TEST(ColorPanelTest, TheLevelRowShowsLevelsOutlineOrTheMakeRampButton) {
   editor.setPrimary(kBlue);
   EXPECT_EQ(row->levels()->colors(), (std::vector<Color>{0xFF29366F, kBlue, 0xFF41A6F6, 0xFF73EFF7, 0xFFF4F4F4}));
   EXPECT_EQ(row->levels()->markedCells(), std::vector<int>{1});
+  test::drainEvents();  // the row lays itself out again once shown
   auto* level = s.key<QvTapArea>(u"level-0"_s);
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->semanticLabel(), u"Bậc 1: Xanh đêm"_s);
@@ -165,6 +166,7 @@ TEST(ColorPanelTest, TheLevelRowShowsLevelsOutlineOrTheMakeRampButton) {
 
   // Making a ramp for the grey: its levels appear with the grey in the middle, and the note says so.
   editor.setPrimary(kGrey);
+  test::drainEvents();
   qvtest::click(row->makeRamp());
   EXPECT_EQ(row->info()->text(), u"bậc 4/7"_s);
   EXPECT_TRUE(row->levelBlock()->isVisible());
@@ -173,8 +175,14 @@ TEST(ColorPanelTest, TheLevelRowShowsLevelsOutlineOrTheMakeRampButton) {
   EXPECT_EQ(row->note()->text(), u"Đã tạo dải 7 bậc cho "_s + editor.colorName(kGrey) + u"."_s);
 
   // Fewer than six free slots: refused, and the note says how many are free.
-  for (int i = 0; i < 4; ++i) editor.addCustomColor(0xFF102030u + static_cast<Color>(i));
+  auto filled = [&editor] {
+    int n = 0;
+    for (const auto& slot : editor.custom()) n += slot.has_value() ? 1 : 0;
+    return n;
+  };
+  for (Color c = 0xFF102030u; filled() < 11; ++c) editor.addCustomColor(c);
   editor.setPrimary(0xFF907050u);
+  test::drainEvents();
   qvtest::click(row->makeRamp());
   EXPECT_EQ(row->info()->text(), u"chưa có dải"_s);
   EXPECT_EQ(row->note()->text(), u"Cần 6 ô màu tự tạo trống để tạo dải; hiện còn 5."_s);
