@@ -1,6 +1,6 @@
 #pragma once
 // Lays its items out in rows from the start, wrapping to a new row when the next item does not fit;
-// items keep their size hints.
+// items keep their size hints. Rows of chips and buttons in screens and panels use it.
 
 #include <QLayout>
 #include <QList>

@@ -6,7 +6,10 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/fill_box.h"
+#include "app/src/editor/panels/colors/color_panel.h"
 #include "app/src/editor/panels/layers/layer_panel.h"
+#include "app/src/editor/panels/options/canvas_overlay.h"
+#include "app/src/editor/panels/options/options_bar.h"
 #include "app/src/editor/panels/preview/preview_panel.h"
 #include "app/src/editor/panels/timeline/timeline_bar.h"
 #include "app/src/editor/panels/tools/tool_rail.h"
@@ -54,13 +57,22 @@ QWidget* MainLayout::buildWorkRow(QWidget* stack) {
 
   rail_ = new ToolRail(kRailWidth, row);
   layout->addWidget(rail_);
-  canvasArea_ = new FillBox(row);
+  auto* work = new QWidget(row);
+  auto* workColumn = new QVBoxLayout(work);
+  workColumn->setContentsMargins(0, 0, 0, 0);
+  workColumn->setSpacing(0);
+  optionsBar_ = new OptionsBar(work);
+  workColumn->addWidget(optionsBar_);
+  canvasArea_ = new FillBox(work);
   canvasArea_->setObjectName(QStringLiteral("canvas-area"));
-  layout->addWidget(canvasArea_, 1);
+  workColumn->addWidget(canvasArea_, 1);
+  layout->addWidget(work, 1);
+  auto* overlay = new CanvasOverlay(canvasArea_);
   if (stack) {
     stack->setParent(canvasArea_);
     stack->show();
   }
+  overlay->raise();  // over the canvas, which it lets every pointer event through to
   sidePanel_ = buildSidePanel(row);
   layout->addWidget(sidePanel_);
   return row;
@@ -83,6 +95,9 @@ QScrollArea* MainLayout::buildSidePanel(QWidget* row) {
   auto* blocks = new QVBoxLayout(content);
   blocks->setContentsMargins(1, 0, 0, 0);  // clear of the divider line
   blocks->setSpacing(0);
+  colorPanel_ = new ColorPanel(QMargins(20, 16, 20, 16), content);
+  blocks->addWidget(colorPanel_);
+  blocks->addWidget(new QvDivider(Qt::Horizontal, content));
   blocks->addWidget(new LayerPanel(QMargins(20, 14, 20, 12), false, std::nullopt, content));
   blocks->addWidget(new QvDivider(Qt::Horizontal, content));
   blocks->addWidget(new TransformPanel(QMargins(20, 14, 20, 14), content));

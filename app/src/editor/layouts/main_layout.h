@@ -1,7 +1,9 @@
 #pragma once
 // The tablet-landscape arrangement of the editor, and the one every layout without a view of its own
 // falls back to: the top bar; under it the tool rail, the work area with the canvas stack, and the
-// side panel of the document's panels, scrolling as a whole; the timeline bar at the bottom.
+// side panel of the document's panels, scrolling as a whole; the timeline bar at the bottom. The work area
+// holds the options bar over the canvas area, where the status line and the gesture hint lie over the
+// canvas stack.
 
 #include <QWidget>
 
@@ -11,7 +13,9 @@ class QScrollArea;
 
 namespace quorvel {
 
+class ColorPanel;
 class MainTopBar;
+class OptionsBar;
 class TimelineBar;
 class ToolRail;
 
@@ -30,6 +34,8 @@ class MainLayout final : public QWidget {
   MainTopBar* topBar() const { return topBar_; }
   ToolRail* rail() const { return rail_; }
   QWidget* canvasArea() const { return canvasArea_; }
+  OptionsBar* optionsBar() const { return optionsBar_; }
+  ColorPanel* colorPanel() const { return colorPanel_; }
   QScrollArea* sidePanel() const { return sidePanel_; }
   TimelineBar* timeline() const { return timeline_; }
 
@@ -40,6 +46,8 @@ class MainLayout final : public QWidget {
   MainTopBar* topBar_ = nullptr;
   ToolRail* rail_ = nullptr;
   QWidget* canvasArea_ = nullptr;
+  OptionsBar* optionsBar_ = nullptr;
+  ColorPanel* colorPanel_ = nullptr;
   QScrollArea* sidePanel_ = nullptr;
   TimelineBar* timeline_ = nullptr;
 };

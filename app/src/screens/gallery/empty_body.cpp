@@ -10,7 +10,6 @@
 #include "app/src/screens/gallery/empty_art.h"
 #include "app/src/screens/gallery/gallery_body.h"
 #include "app/src/screens/gallery/page_panes.h"
-#include "design/src/widgets/qv_wrap_layout.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
@@ -18,6 +17,7 @@
 #include "design/src/widgets/qv_card.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/src/widgets/qv_wrap_layout.h"
 
 namespace quorvel {
 

@@ -18,11 +18,11 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
-#include "design/src/widgets/qv_wrap_layout.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/src/widgets/qv_wrap_layout.h"
 
 namespace quorvel {
 

@@ -19,8 +19,12 @@ QString tipOf(const EditorController& controller, Color color) {
 
 }  // namespace
 
-BigPalette::BigPalette(int columns, double swatchHeight, double gap, QWidget* parent)
-    : QWidget(parent), columns_(std::max(1, columns)), swatchHeight_(swatchHeight), gap_(gap) {
+BigPalette::BigPalette(int columns, double swatchHeight, double gap, QWidget* parent, bool returnsToPencil)
+    : QWidget(parent),
+      columns_(std::max(1, columns)),
+      swatchHeight_(swatchHeight),
+      gap_(gap),
+      returnsToPencil_(returnsToPencil) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -53,7 +57,7 @@ void BigPalette::tap(int index) {
   if (index < 0 || index >= static_cast<int>(colors.size())) return;
   controller_->setPrimary(colors[static_cast<std::size_t>(index)]);
   // Choosing a colour means painting with it next.
-  if (controller_->tool() == EditorTool::eraser || controller_->tool() == EditorTool::picker) {
+  if (returnsToPencil_ && (controller_->tool() == EditorTool::eraser || controller_->tool() == EditorTool::picker)) {
     controller_->setTool(EditorTool::pencil);
   }
 }

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 
-#include "app/src/editor/canvas/canvas_input.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/frame_image.h"
+#include "app/src/editor/common/long_press.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/timeline/frame_menu.h"
 #include "app/src/editor/common/scope_join.h"
@@ -100,16 +99,9 @@ FrameThumb::FrameThumb(int index, QSize tileSize, bool showLabel, QWidget* paren
   face_ = new Face(this);
   setContent(face_);
   setOnTap(scopeAction(this, [this](EditorScope& scope) { scope.controller().selectFrame(index_); }));
-  longPress_.setSingleShot(true);
-  longPress_.setInterval(kLongPressMs);
-  connect(&longPress_, &QTimer::timeout, this, [this] { longPressed(); });
+  new LongPress(this, [this] { return isTapEnabled(); }, [this](QPoint global) { openMenu(global); });
 
   followScope(this, [this](EditorController& controller) { sync(controller); });
-}
-
-bool FrameThumb::event(QEvent* event) {
-  if (event->type() == QEvent::Hide) longPress_.stop();
-  return QvTapArea::event(event);
 }
 
 void FrameThumb::sync(EditorController& controller) {
@@ -146,30 +138,6 @@ void FrameThumb::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QvTapArea::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton && event->isAccepted()) {
-    pressGlobal_ = event->globalPosition().toPoint();
-    longPress_.start();
-  }
-}
-
-void FrameThumb::mouseMoveEvent(QMouseEvent* event) {
-  // Moved away from where it went down: a drag, neither a tap nor a long press.
-  if (longPress_.isActive() &&
-      (event->globalPosition().toPoint() - pressGlobal_).manhattanLength() >= QApplication::startDragDistance()) {
-    longPress_.stop();
-  }
-  QvTapArea::mouseMoveEvent(event);
-}
-
-void FrameThumb::mouseReleaseEvent(QMouseEvent* event) {
-  longPress_.stop();
-  QvTapArea::mouseReleaseEvent(event);
-}
-
-void FrameThumb::longPressed() {
-  // The release that ends this press must not also tap.
-  cancelPress();
-  openMenu(pressGlobal_);
 }
 
 }  // namespace quorvel

@@ -9,7 +9,6 @@
 
 #include <QPoint>
 #include <QSize>
-#include <QTimer>
 
 #include "design/src/widgets/qv_tap_area.h"
 
@@ -43,16 +42,12 @@ class FrameThumb final : public QvTapArea {
   QMenu* openMenu(QPoint globalPos);
 
  protected:
-  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   class Face;
 
   void sync(EditorController& controller);
-  void longPressed();
 
   int index_;
   QSize tileSize_;
@@ -60,8 +55,6 @@ class FrameThumb final : public QvTapArea {
   bool current_ = false;
   Face* face_;
   FrameImage* image_ = nullptr;
-  QTimer longPress_;
-  QPoint pressGlobal_;
 };
 
 }  // namespace quorvel
