@@ -4,7 +4,6 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/file_failure_text.h"
-#include "core/src/base/errors.h"
 
 namespace quorvel {
 
@@ -14,9 +13,6 @@ QString errorText(const std::exception_ptr& error, const QString& unknown) {
     std::rethrow_exception(error);
   } catch (const FileSystemError& e) {
     return fileFailureText(e);
-  } catch (const FormatDecodeException& e) {
-    // The user reads the decoder's own sentence; the format tag in what() is for logs.
-    return QString::fromStdString(e.message());
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

@@ -7,7 +7,6 @@
 #include "app/src/async/background.h"
 #include "app/src/async/serial_queue.h"
 #include "app/tests/support/event_loop.h"
-#include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace futures_test {
@@ -44,9 +43,6 @@ TEST(Future, ContinuationsRunLaterInOrderAndPassErrorsOn) {
   Future<void> thrown = readyFuture(1).then([](int) { throw std::runtime_error("inside"); });
   test::waitFor(thrown);
   EXPECT_EQ(errorText(thrown.error()), "inside");
-  // A decoder's refusal reads as its sentence alone, without the format tag meant for logs.
-  EXPECT_EQ(errorText(std::make_exception_ptr(FormatDecodeException("image", "Ảnh lớn hơn 4096 px"))),
-            QString::fromUtf8("Ảnh lớn hơn 4096 px"));
 
   // A throwing callback never reaches the event loop, and later continuations still run.
   readyFuture().whenDone([](const Future<void>&) { throw std::runtime_error("stray"); });
