@@ -1,7 +1,7 @@
 #pragma once
-// How the all-tools sheet opens the full layer panel over itself: the layer panel installs the function
-// here (it opens the panel from the given context, under the sheet's editor scope). Empty by default;
-// while it is empty the sheet's layer tab shows no link to the full panel.
+// How the all-tools sheet opens the full layer panel over itself: by default the layer sheet
+// (showLayerSheet) from the given context, under the sheet's editor scope. Tests may replace it; an empty
+// opener hides the sheet's link to the full panel.
 
 #include <functional>
 

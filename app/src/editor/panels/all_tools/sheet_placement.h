@@ -1,7 +1,7 @@
 #pragma once
 // Where the overlay puts the all-tools sheet in a window. The overlay works in the display area of the
-// window that holds its anchor (a window cut by a hinge has two): the middle of the right edge for a
-// drawer, the middle of the bottom edge for a sheet.
+// window that holds its anchor (displayAreaAt; a window cut by a hinge has two): the middle of the right
+// edge for a drawer, the middle of the bottom edge for a sheet.
 //   drawer: width = min(placement width, area width, max(fold limit, 0)), the area's full height, against
 //           the area's right edge; the fold limit is the window width minus the right edge of the fold
 //           line when the placement avoids the fold, else unlimited.
@@ -24,8 +24,6 @@ class SheetPlacements {
   // The least height of a bottom sheet, when the area is that high.
   static constexpr double kMinSheetHeight = 320;
 
-  // The display area of the window that holds (or lies nearest to) the anchor.
-  static QRectF displayArea(const QvAdaptiveInfo& info, QPointF anchor);
   static QPointF anchorOf(const FeatureSheetPlacement& placement, const QvAdaptiveInfo& info);
   // The sheet's rectangle in window coordinates.
   static QRectF place(const FeatureSheetPlacement& placement, const QvAdaptiveInfo& info);
