@@ -50,12 +50,8 @@ ModalSheet::ModalSheet(QWidget* context, QWidget* body, Slide slide, Place place
   slide_->setEasingCurve(QEasingCurve::OutCubic);
   slide_->setStartValue(0.0);
   slide_->setEndValue(1.0);
-  connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    const double t = value.toDouble();
-    const QPoint offset = from_ == Slide::fromRight ? QPoint(static_cast<int>((1 - t) * target_.width()), 0)
-                                                    : QPoint(0, static_cast<int>((1 - t) * target_.height()));
-    scope_->setGeometry(target_.translated(offset));
-  });
+  connect(slide_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { slideTo(value.toDouble()); });
   cover();
   show();
   raise();
@@ -63,8 +59,17 @@ ModalSheet::ModalSheet(QWidget* context, QWidget* body, Slide slide, Place place
   if (QvMotion::reduceMotion()) {
     scope_->setGeometry(target_);
   } else {
+    // Start from outside: the animation reports no value until its first tick, and until then the sheet
+    // would stand at its resting place, where a press would land on the wrong control once it moves.
+    slideTo(0.0);
     slide_->start();
   }
+}
+
+void ModalSheet::slideTo(double progress) {
+  const QPoint offset = from_ == Slide::fromRight ? QPoint(static_cast<int>((1 - progress) * target_.width()), 0)
+                                                  : QPoint(0, static_cast<int>((1 - progress) * target_.height()));
+  scope_->setGeometry(target_.translated(offset));
 }
 
 ModalSheet::~ModalSheet() {

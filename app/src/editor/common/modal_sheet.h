@@ -58,6 +58,8 @@ class ModalSheet : public QWidget {
 
  private:
   void cover();
+  // Places the body along its slide: 0 outside the window, 1 at its resting place.
+  void slideTo(double progress);
   void innerGo(const QString& path);
   void followOuter();
 
