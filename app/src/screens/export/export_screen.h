@@ -1,5 +1,5 @@
 #pragma once
-// The export page ("/export"): turns the live editor's document into a sprite sheet (with engine
+// The export page (ScreenIds::kExport): turns the live editor's document into a sprite sheet (with engine
 // metadata), an animated GIF, a ZIP of frame PNGs or a parts rig, written through the export sink.
 // The preview is drawn from the scale-1 sheet or frame and the exported size is computed, so no choice
 // makes the page render a full-size image. The file is made on a worker over a snapshot of the

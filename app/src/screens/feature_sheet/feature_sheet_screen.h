@@ -1,5 +1,5 @@
 #pragma once
-// The all-tools sheet as a page of its own ("/feature-sheet"): the sheet over the whole page, on the live
+// The all-tools sheet as a page of its own (ScreenIds::kFeatureSheet): the sheet over the whole page, on the live
 // editor's controller (or the knight demo when no editor lives). Query "tab" picks the first tab and
 // "variant" the sheet's look, each by its exact name; anything else gives the draw tab and the sheet look.
 // Its links replace the location without the editor's save (there is no editor screen; the controller

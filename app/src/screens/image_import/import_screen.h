@@ -1,5 +1,5 @@
 #pragma once
-// The image import page ("/import"): a picture (picked, dropped, or the built-in sunset) becomes pixel
+// The image import page (ScreenIds::kImport): a picture (picked, dropped, or the built-in sunset) becomes pixel
 // art at 32, 48 or 64 px in a built-in palette, and "Tạo canvas từ ảnh" creates a one-frame sprite
 // project with a hidden, locked reference layer and opens it. Pictures are decoded on a worker; a newer
 // pick always wins over an older one still loading (each load carries a generation, and only the

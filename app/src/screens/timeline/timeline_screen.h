@@ -1,5 +1,5 @@
 #pragma once
-// The timeline ("/timeline"): plays the live document (or its own demo when nothing is open) in the
+// The timeline (ScreenIds::kTimeline): plays the live document (or its own demo when nothing is open) in the
 // document's playback mode inside the first run of a selected tag or over every frame, steps through
 // frames, edits the current frame's duration and the onion-skin view, duplicates, deletes, adds and
 // reorders frames, creates, selects, renames, grows, shrinks and removes tags, and edits the layer rows

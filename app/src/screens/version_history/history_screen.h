@@ -1,5 +1,5 @@
 #pragma once
-// The version history ("/history"): the saved versions of the document open in the editor, grouped by
+// The version history (ScreenIds::kHistory): the saved versions of the document open in the editor, grouped by
 // day, the chosen one compared pixel by pixel with the current picture, restored as one undoable step or
 // copied into a new project, the current state kept as a named milestone, and the session's timelapse
 // played back or exported as a GIF. Works on the live editor through EditorAccess (the knight demo when
