@@ -41,22 +41,33 @@ void DocCanvas::paintEvent(QPaintEvent*) {
   if (state_.overlay) state_.overlay(painter, now);
 }
 
+namespace {
+// Runs a callback from a copy: a screen may hand the canvas a new state from inside its own callback,
+// which would destroy the function while it still runs.
+template <class Callback, class Argument>
+void call(const Callback& callback, const Argument& argument) {
+  if (!callback) return;
+  const Callback kept = callback;
+  kept(argument);
+}
+}  // namespace
+
 void DocCanvas::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!state_.image) return;
   pressed_ = true;
   moved_ = false;
-  if (state_.onDown) state_.onDown(cellAt(event->position()));
+  call(state_.onDown, cellAt(event->position()));
 }
 
 void DocCanvas::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (!state_.image) return;
   const PixelPoint cell = cellAt(event->position());
-  if (state_.onHover) state_.onHover(cell);
+  call(state_.onHover, std::optional<PixelPoint>(cell));
   if (!pressed_) return;
   moved_ = true;
-  if (state_.onMove) state_.onMove(cell);
+  call(state_.onMove, cell);
 }
 
 void DocCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -66,13 +77,13 @@ void DocCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::NoButton) return;
   pressed_ = false;
   const PixelPoint cell = cellAt(event->position());
-  if (state_.onUp) state_.onUp(cell);
-  if (!moved_ && state_.onTap) state_.onTap(cell);
+  call(state_.onUp, cell);
+  if (!moved_) call(state_.onTap, cell);
 }
 
 void DocCanvas::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (state_.onHover) state_.onHover(std::nullopt);
+  call(state_.onHover, std::optional<PixelPoint>());
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // painting every cell on each animation tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -215,6 +216,28 @@ TEST_F(DocCanvasTest, HoversWithoutAButtonAndReportsLeaving) {
   EXPECT_EQ(calls.back(), "hover 31,0");
   qvtest::moveMouse(&window, {450, 100});
   EXPECT_EQ(calls.back(), "hover none");
+}
+
+TEST_F(DocCanvasTest, ACallbackMayReplaceTheStateThatHoldsIt) {
+  // Screens rebuild their state from inside a press; the running function must outlive that.
+  for (const bool tap : {false, true}) {
+    SCOPED_TRACE(tap ? "tap" : "down");
+    DocCanvas::State state = canvas->state();
+    const std::string kept(64, 'k');  // a capture on the heap, read after the state is replaced
+    DocCanvas::CellCallback replaceThenRead = [this, kept](PixelPoint) {
+      DocCanvas::State next = canvas->state();
+      next.onDown = nullptr;
+      next.onTap = nullptr;
+      canvas->setState(std::move(next));
+      calls.push_back(kept);
+    };
+    (tap ? state.onTap : state.onDown) = std::move(replaceThenRead);
+    canvas->setState(std::move(state));
+    calls.clear();
+    qvtest::press(canvas, {95, 45});
+    qvtest::release(canvas, {95, 45});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(64, 'k')), 1);
+  }
 }
 
 TEST_F(DocCanvasTest, AnAnimationRepaintsTheOverlayWithoutPaintingThePictureAgain) {
