@@ -9,6 +9,7 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/exports/export_names.h"
 #include "app/src/data/exports/export_sink.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/screens/common/toast.h"
@@ -107,7 +108,7 @@ void ExportScreen::sync() {
   state.options.partsCount =
       choices_.format == ExportFormat::parts ? int(partsOf(document, choices_.scope).size()) : 0;
   state.options.onChanged = act([this](const ExportChoices& next) { setChoices(next); });
-  state.fileName = choices_.fileName(name);
+  state.fileName = choices_.fileName(ExportNames::safe(name));
   state.busy = busy_;
   state.onExport = act([this] { exportFile(); });
   state.onClose = act([this] { backToEditor(); });
@@ -125,7 +126,9 @@ void ExportScreen::exportFile() {
     std::shared_ptr<const PixelDocument> snapshot = editor.document().snapshot();
     const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
     const ExportChoices choices = choices_;
-    const QString name = editor.name();
+    // The name also names the entries inside the archives and the metadata's image: a name opened
+    // from disk may hold "/" or "..", which must not become a path in someone's unpacked folder.
+    const QString name = ExportNames::safe(editor.name());
     Future<ExportProduct> built = runInBackground<ExportProduct>(std::function<ExportProduct()>(
         [snapshot, choices, name] { return ExportFormats::produce(*snapshot, choices, name); }));
     // The write goes on after the page has gone; only what follows it needs the page.

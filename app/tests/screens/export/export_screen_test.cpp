@@ -98,9 +98,10 @@ class ExportPage : public ::testing::Test {
     test::drainEvents();
   }
 
-  ExportScreen* showPage(std::shared_ptr<PixelDocument> document, QSize size = {1366, 1024}) {
-    container.read(editorSessionProvider)->obtain(u"t"_s, [document] {
-      return std::make_unique<EditorController>(document, 0, u"hiep_si"_s);
+  ExportScreen* showPage(std::shared_ptr<PixelDocument> document, QSize size = {1366, 1024},
+                         const QString& name = u"hiep_si"_s) {
+    container.read(editorSessionProvider)->obtain(u"t"_s, [document, name] {
+      return std::make_unique<EditorController>(document, 0, name);
     });
     page = new ExportScreen(container, &window);
     window.resize(size);
@@ -197,6 +198,26 @@ TEST_F(ExportPage, MetadataVariantsAreZipsOfTheSheetAndItsEngineFile) {
     EXPECT_EQ(zipNames(sink->file(u"hiep_si_sheet@4x.zip"_s)), c.entries);
   }
   EXPECT_EQ(sink->saves, 3);
+}
+
+TEST_F(ExportPage, ANameWithPathCharactersNamesNoPathInsideTheArchives) {
+  showPage(sprite(8, 8, 2), {1366, 1024}, u"../trùm\nboss"_s);
+  qvtest::click(options()->formatRow(ExportFormat::frames));
+  EXPECT_EQ(page->view()->fileNameLine()->text(), u".._trùm_boss_frames@4x.zip"_s);
+  exportNow();
+  EXPECT_EQ(zipNames(sink->file(u".._trùm_boss_frames@4x.zip"_s)),
+            (QStringList{u".._trùm_boss_0.png"_s, u".._trùm_boss_1.png"_s}));
+
+  qvtest::click(options()->formatRow(ExportFormat::sheet));
+  qvtest::click(options()->metaPill(EngineMeta::phaser));
+  exportNow();
+  const QByteArray zip = sink->file(u".._trùm_boss_sheet@4x.zip"_s);
+  EXPECT_EQ(zipNames(zip), (QStringList{u".._trùm_boss_sheet@4x.json"_s, u".._trùm_boss_sheet@4x.png"_s}));
+  // The metadata names the image entry the archive really holds.
+  EXPECT_EQ(python(zip, u"import zipfile, json\nz = zipfile.ZipFile(sys.argv[1])\n"
+                        u"entry = [n for n in z.namelist() if n.endswith('.json')][0]\n"
+                        u"print(json.loads(z.read(entry))['meta']['image'])"_s),
+            u".._trùm_boss_sheet@4x.png"_s);
 }
 
 TEST_F(ExportPage, AGifHasEveryFrameAndNoPaddingOrMetadataApply) {
