@@ -159,12 +159,9 @@ void HitboxPanel::setState(const HitboxState& state) {
   }
   const std::vector<QvIconButton*> buttons = removeButtons();
   for (std::size_t i = 0; i < buttons.size() && i < state.rows.size(); ++i) {
-    const auto remove = state.actions.removeBox;
+    const auto remove = heldAction(state.actions.removeBox);
     const HitboxBoxRow row = state.rows[i];
-    buttons[i]->setOnPressed(remove ? std::function<void()>([remove, row] {
-      const auto keep = remove;
-      keep(row.kind, row.index);
-    })
+    buttons[i]->setOnPressed(remove ? std::function<void()>([remove, row] { remove(row.kind, row.index); })
                                     : std::function<void()>());
   }
   rows_->setVisible(!state.rows.empty());
@@ -174,12 +171,8 @@ void HitboxPanel::setState(const HitboxState& state) {
     const HitboxTool tool = kMarks[i];
     SwitchRow::State row = switches_[i]->state();
     row.value = shown(state, tool);
-    const auto toggle = state.actions.toggleVisible;
-    row.onChanged = toggle ? std::function<void(bool)>([toggle, tool](bool) {
-      const auto keep = toggle;
-      keep(tool);
-    })
-                           : std::function<void(bool)>();
+    const auto toggle = heldAction(state.actions.toggleVisible);
+    row.onChanged = toggle ? std::function<void(bool)>([toggle, tool](bool) { toggle(tool); }) : std::function<void(bool)>();
     switches_[i]->setState(std::move(row));
   }
   if (json_->text() != state.json) json_->setText(state.json);

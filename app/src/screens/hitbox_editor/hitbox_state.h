@@ -48,6 +48,17 @@ struct HitboxActions {
   std::function<void(BoxKind, int index)> removeBox;
 };
 
+// The action as a callback that outlives the state holding it: an action may bring a new state, which
+// replaces the old one (and the widgets' copies of its callbacks) while the action still runs.
+template <class Action>
+Action heldAction(const Action& action) {
+  if (!action) return {};
+  return [action](auto... args) {
+    const Action keep = action;
+    keep(args...);
+  };
+}
+
 struct HitboxState {
   // The frame: the top bar, the pending notice and the keys.
   QString subtitle;

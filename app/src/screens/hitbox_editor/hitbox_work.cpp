@@ -20,17 +20,6 @@ namespace {
 
 constexpr int kPictureTop = 6;
 
-// A callback that survives the state holding it being replaced while it runs: the view may get a new
-// state from inside any of its actions.
-template <class Action>
-Action held(const Action& action) {
-  if (!action) return {};
-  return [action](auto... args) {
-    const Action keep = action;
-    keep(args...);
-  };
-}
-
 }  // namespace
 
 HitboxThumbTile::HitboxThumbTile(QWidget* parent) : HitboxTile(QSize(kWidth, kHeight), parent) {
@@ -122,18 +111,18 @@ void HitboxWork::setState(const HitboxState& state) {
   canvas.overlay = [marks = state.marks](QPainter& painter, const DocTransform& transform) {
     HitboxOverlay::paint(painter, transform, marks);
   };
-  canvas.onDown = held(a.down);
-  canvas.onMove = held(a.move);
-  canvas.onUp = held(a.up);
-  canvas.onTap = held(a.tap);
-  canvas.onHover = held(a.hover);
+  canvas.onDown = heldAction(a.down);
+  canvas.onMove = heldAction(a.move);
+  canvas.onUp = heldAction(a.up);
+  canvas.onTap = heldAction(a.tap);
+  canvas.onHover = heldAction(a.hover);
   canvas.grid = false;
   canvas.fill = kCanvasFill;
   canvas.label = QStringLiteral("Canvas hitbox");
   canvas_->setState(std::move(canvas));
 
   play_->setLabel(state.playing ? QStringLiteral("Dừng") : QStringLiteral("Phát"));
-  play_->setOnPressed(held(a.togglePlay));
+  play_->setOnPressed(heldAction(a.togglePlay));
 
   // Tiles are kept and refilled; only a change of the strip's length adds or removes some.
   while (thumbs_.size() > state.strip.size()) {
@@ -148,14 +137,11 @@ void HitboxWork::setState(const HitboxState& state) {
   for (std::size_t i = 0; i < state.strip.size(); ++i) {
     const HitboxThumb& thumb = state.strip[i];
     thumbs_[i]->setThumb(thumb);
-    const auto select = a.selectFrame;
-    thumbs_[i]->setOnTap(select ? std::function<void()>([select, frame = thumb.frame] {
-                           const auto keep = select;
-                           keep(frame);
-                         })
+    const auto select = heldAction(a.selectFrame);
+    thumbs_[i]->setOnTap(select ? std::function<void()>([select, frame = thumb.frame] { select(frame); })
                                 : std::function<void()>());
   }
-  copy_->setOnPressed(held(a.copyHurt));
+  copy_->setOnPressed(heldAction(a.copyHurt));
   syncCopyLabel();
 }
 
