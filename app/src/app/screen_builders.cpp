@@ -12,6 +12,7 @@
 #include "app/src/screens/gallery/empty_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/hitbox_editor/hitbox_screen.h"
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
@@ -63,6 +64,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kImport, screenBuilder<ImportScreen>());
     table.insert(ScreenIds::kFeatureSheet, screenBuilder<FeatureSheetScreen>(queryParametersOf));
     table.insert(ScreenIds::kTimeline, screenBuilder<TimelineScreen>());
+    table.insert(ScreenIds::kHitbox, screenBuilder<HitboxScreen>());
     // A new project id on the shown loading screen starts a new open there.
     ScreenBuilder editorLoading = screenBuilder<EditorLoadingScreen>(projectIdOf, loadingFailedOf, thenOf);
     editorLoading.update = [](QWidget* screen, const RouteState& state) {
