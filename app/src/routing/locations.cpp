@@ -96,6 +96,10 @@ QString Locations::phoneProject(const std::optional<QString>& projectId) {
   return withId(RouteTable::kPhoneProjectPath, projectId);
 }
 
+QString Locations::phonePage(const QString& screenId, const QueryItems& query) {
+  return withQuery(Screens::pathOf(screenId).value_or(RouteTable::kPhoneProjectPath), query);
+}
+
 QString Locations::trash() { return RouteTable::kTrashPath; }
 
 }  // namespace quorvel

@@ -56,6 +56,9 @@ class Locations {
   static QString paletteDetail(const std::optional<QString>& catalogId);
   // The phone layout's project page ("id"), outside the registry.
   static QString phoneProject(const std::optional<QString>& projectId);
+  // Where a phone page goes by screen id: the registry path, or the phone project page's path for an id the
+  // registry lacks, with the query items.
+  static QString phonePage(const QString& screenId, const QueryItems& query = {});
   // The trash page, outside the registry.
   static QString trash();
 };

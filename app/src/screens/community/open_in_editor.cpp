@@ -1,0 +1,52 @@
+#include "app/src/screens/community/open_in_editor.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/src/async/future_from.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/exports/export_names.h"
+#include "app/src/data/projects/project_repository.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/data/samples/sample_sprites.h"
+#include "app/src/data/store_providers.h"
+#include "app/src/routing/locations.h"
+#include "app/src/routing/router.h"
+#include "core/src/model/document.h"
+#include "core/src/model/palette.h"
+
+namespace quorvel {
+
+using namespace Qt::StringLiterals;
+
+CommunityProjectDraft OpenCommunityInEditor::draft(const CommunityProject& project, const QString& suffix) {
+  CommunityProjectDraft draft;
+  draft.document = project.sprite == PreviewSprite::knight ? SampleSprites::knightDocument()
+                                                           : SampleSprites::document(PreviewSprites::rows(project.sprite), 1);
+  NewProjectSpec& spec = draft.spec;
+  spec.name = FileNames::slug(project.title) + u"_"_s + suffix;
+  spec.kind = draft.document->frameCount() >= 2 ? ProjectKind::animation : ProjectKind::sprite;
+  spec.width = draft.document->width;
+  spec.height = draft.document->height;
+  spec.palette = Palettes::sweetie16();
+  spec.indexed = false;
+  spec.tag = project.kind == CommunityKind::tiles ? u"tileset"_s : u"sprite"_s;
+  return draft;
+}
+
+Future<ProjectSummary> openCommunityInEditor(QWidget* page, ProviderContainer& container, const CommunityProject& project,
+                                             const QString& suffix) {
+  const QPointer<QWidget> shown(page);
+  ProviderContainer* providers = &container;  // the container outlives every page
+  Future<ProjectSummary> created = futureFrom([&] {
+    const CommunityProjectDraft draft = OpenCommunityInEditor::draft(project, suffix);
+    return container.read(projectRepositoryProvider)->create(draft.spec, draft.document);
+  });
+  return created.then([shown, providers](const ProjectSummary& summary) {
+    providers->invalidate(projectsProvider);
+    if (shown && shown->isVisible()) providers->read(routerProvider)->go(Locations::editorLoading(summary.id()));
+    return summary;
+  });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+#pragma once
+// The scrolling card grid of the phone pages. For an available width W: columns = floor((W − 32) / 200),
+// at least 2; every cell is (W − 32 − (columns − 1) × 12) / columns wide; cells flow left to right in
+// rows 12 apart, each row as tall as its tallest cell; the grid is inset 16 left and right and 4 at the
+// top, with bottomPadding of free space after the last row, and scrolls vertically.
+
+#include <vector>
+
+#include <QScrollArea>
+
+namespace quorvel {
+
+class PhoneGrid : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInset = 16;
+  static constexpr int kTopInset = 4;
+  static constexpr int kGap = 12;
+  static constexpr int kMinCell = 200;
+
+  // Takes ownership of the children.
+  PhoneGrid(std::vector<QWidget*> children, double bottomPadding, QWidget* parent = nullptr);
+
+  static int columnsFor(double width);
+  static double cellWidthFor(double width);
+  // The grid's content, which holds the cells.
+  QWidget* cells() const { return widget(); }
+
+ private:
+  class Layout;
+};
+
+}  // namespace quorvel
