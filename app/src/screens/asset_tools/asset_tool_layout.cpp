@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/screen_keys.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
@@ -82,7 +82,8 @@ class AssetToolLayout::SideBox : public QWidget {
   bool left_;
 };
 
-AssetToolLayout::AssetToolLayout(Parts parts, State state, QWidget* parent) : QWidget(parent), parts_(std::move(parts)) {
+AssetToolLayout::AssetToolLayout(Parts parts, State state, QWidget* parent)
+    : QWidget(parent), parts_(std::move(parts)) {
   setFocusPolicy(Qt::StrongFocus);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
@@ -179,8 +180,8 @@ void AssetToolLayout::relayout() {
       break;
     }
     case Arrangement::narrow:
-      arrangement_ = verticalScroll(column({workPad_, new QvDivider(Qt::Horizontal), leftPad_,
-                                            new QvDivider(Qt::Horizontal), rightPad_}));
+      arrangement_ = verticalScroll(
+          column({workPad_, new QvDivider(Qt::Horizontal), leftPad_, new QvDivider(Qt::Horizontal), rightPad_}));
       break;
   }
   body_->layout()->addWidget(arrangement_);
@@ -192,17 +193,7 @@ bool AssetToolLayout::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void AssetToolLayout::keyPressEvent(QKeyEvent* event) {
-  const KeyChord chord = KeyChord::of(*event);
-  std::function<void()> action;
-  if (chord == KeyChord::plain(Qt::Key_Escape)) action = state_.onBack;
-  for (const auto& [bound, callback] : state_.extraShortcuts) {
-    if (bound == chord) action = callback;
-  }
-  if (!action) return event->ignore();
-  event->accept();
-  action();
-}
+void AssetToolLayout::keyPressEvent(QKeyEvent* event) { runScreenKey(event, state_.onBack, state_.extraShortcuts); }
 
 void AssetToolLayout::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
 

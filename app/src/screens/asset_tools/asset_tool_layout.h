@@ -18,7 +18,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/commands/key_chord.h"
+#include "app/src/screens/common/screen_keys.h"
 
 namespace quorvel {
 
@@ -34,7 +34,7 @@ class AssetToolLayout : public QWidget {
   static constexpr int kPanelPadding = 16;
 
   enum class Arrangement { dualScreen, wide, narrow };
-  using Shortcuts = std::vector<std::pair<KeyChord, std::function<void()>>>;
+  using Shortcuts = ScreenShortcuts;
 
   // The pieces the frame holds for good; it takes ownership of every widget.
   struct Parts {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/screen_keys.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
@@ -249,18 +249,7 @@ bool ToolScaffold::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ToolScaffold::keyPressEvent(QKeyEvent* event) {
-  const KeyChord chord = KeyChord::of(*event);
-  // Escape leads back unless the screen binds it; a later binding of an equal chord wins.
-  std::function<void()> action;
-  if (chord == KeyChord::plain(Qt::Key_Escape)) action = state_.onBack;
-  for (const auto& [bound, callback] : state_.shortcuts) {
-    if (bound == chord) action = callback;
-  }
-  if (!action) return event->ignore();
-  event->accept();
-  action();
-}
+void ToolScaffold::keyPressEvent(QKeyEvent* event) { runScreenKey(event, state_.onBack, state_.shortcuts); }
 
 void ToolScaffold::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
 

@@ -17,7 +17,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/commands/key_chord.h"
+#include "app/src/screens/common/screen_keys.h"
 
 class QvHingeSplit;
 
@@ -37,7 +37,7 @@ class ToolScaffold : public QWidget {
   static constexpr double kHingeGap = 8;
   static constexpr double kMinWorkspaceHeight = 280;
 
-  using Shortcuts = std::vector<std::pair<KeyChord, std::function<void()>>>;
+  using Shortcuts = ScreenShortcuts;
 
   // The pieces the scaffold holds for good; it takes ownership of every widget.
   struct Parts {
