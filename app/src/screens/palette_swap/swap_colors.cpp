@@ -45,18 +45,22 @@ QString keptName(Color color) {
 }
 
 SwapColors scanSwapColors(const PixelDocument& document) {
-  std::vector<Color> masses;
-  std::vector<Color> kept;
-  for (Color color : colorsInOrder(document)) (ColorMath::isBlackOrWhite(color) ? kept : masses).push_back(color);
+  // Each colour's luminance once, beside it: a sort would otherwise work it out at every comparison.
+  using Keyed = std::pair<double, Color>;
+  std::vector<Keyed> masses;
+  std::vector<Keyed> kept;
+  for (Color color : colorsInOrder(document)) {
+    (ColorMath::isBlackOrWhite(color) ? kept : masses).emplace_back(ColorMath::luminance(color), color);
+  }
   // Stable sorts: colours of equal luminance stay in the order first met.
-  std::stable_sort(masses.begin(), masses.end(),
-                   [](Color a, Color b) { return ColorMath::luminance(a) > ColorMath::luminance(b); });
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](Color a, Color b) { return ColorMath::luminance(a) < ColorMath::luminance(b); });
+  std::stable_sort(masses.begin(), masses.end(), [](const Keyed& a, const Keyed& b) { return a.first > b.first; });
+  std::stable_sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
   SwapColors out;
   const int count = static_cast<int>(masses.size());
-  for (int i = 0; i < count; ++i) out.masses.push_back({masses[static_cast<std::size_t>(i)], massName(i, count)});
-  out.kept = std::move(kept);
+  out.masses.reserve(masses.size());
+  for (int i = 0; i < count; ++i) out.masses.push_back({masses[static_cast<std::size_t>(i)].second, massName(i, count)});
+  out.kept.reserve(kept.size());
+  for (const Keyed& entry : kept) out.kept.push_back(entry.second);
   return out;
 }
 
