@@ -278,12 +278,19 @@ void SelectScreen::rebuild() {
   caption_->setText(floating ? QStringLiteral("Đặt xuống để ghi vào lớp") : QStringLiteral("Chọn một vùng để biến đổi"));
   dropButton_->setOnPressed(floating ? act([this] { editor().dropFloating(); }) : std::function<void()>());
 
+  // The frame re-arranges its body on every new state, which moves the canvas and ends its hover: it
+  // takes a state only when what it shows changed. Its actions read the screen when they run.
+  const QString status = subtitle();
+  if (framed_ && frameSubtitle_ == status && frameNotice_ == live.notice()) return;
+  framed_ = true;
+  frameSubtitle_ = status;
+  frameNotice_ = live.notice();
   ToolScaffold::State frame;
   frame.backLabel = QStringLiteral("Trình vẽ");
   frame.backKey = ScreenIds::kNavBack;
   frame.onBack = act([this] { access_.backToEditor(); });
   frame.title = QStringLiteral("Chọn vùng & biến đổi");
-  frame.subtitle = subtitle();
+  frame.subtitle = status;
   frame.notice = live.notice();
   frame.panelWidth = kPanelWidth;
   frame.panelPadding = QMargins(kPanelInset, kPanelInset, kPanelInset, kPanelInset);

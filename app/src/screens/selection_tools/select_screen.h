@@ -87,6 +87,10 @@ class SelectScreen final : public QWidget {
   SelectTool tool_ = SelectTool::rect;
   bool addMode_ = false;
   bool rebuildPending_ = false;
+  // What the frame shows, to hand it a new state only when that changes.
+  bool framed_ = false;
+  QString frameSubtitle_;
+  std::optional<QString> frameNotice_;
   std::optional<PixelPoint> hover_;
   ToolScaffold* scaffold_ = nullptr;
   SelectRail* rail_ = nullptr;
