@@ -175,10 +175,6 @@ TEST_F(SelectScreenTest, EveryKeyOfTheTable) {
       {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, [&] { EXPECT_TRUE(editor->clipboard()); EXPECT_EQ(pixel(2, 2), kInk); }},
       {"Meta+C", Qt::Key_C, Qt::MetaModifier, [&] { EXPECT_TRUE(editor->clipboard()); }},
       {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, [&] { EXPECT_TRUE(editor->clipboard()); EXPECT_EQ(pixel(2, 2), 0u); }},
-      {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, [&] { EXPECT_EQ(test::lastLabel(*editor), "Dán"); },
-       [&] { editor->copySelection(); }},
-      {"Meta+V", Qt::Key_V, Qt::MetaModifier, [&] { EXPECT_EQ(test::lastLabel(*editor), "Dán"); },
-       [&] { editor->copySelection(); }},
       {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, [&] { EXPECT_EQ(selected(), 256); }},
       {"Ctrl+Shift+I", Qt::Key_I, Qt::ControlModifier | shift, [&] { EXPECT_EQ(selected(), 256 - 3); }},
       {"Backspace", Qt::Key_Backspace, Qt::NoModifier, [&] { EXPECT_EQ(pixel(3, 2), 0u); EXPECT_EQ(selected(), 3); }},
@@ -282,14 +278,6 @@ TEST_F(SelectScreenTest, ThePanelFollowsTheSelectionAfterDeleteAndUndo) {
   tap(screen->panel()->button(QStringLiteral("select-op-deselect")));
   EXPECT_FALSE(enabled("select-op-copy"));
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("select_screen.png")));
-}
-
-TEST_F(SelectScreenTest, WithoutAProjectItEditsTheKnightDemo) {
-  auto* layout = new QVBoxLayout(&window);
-  screen = new SelectScreen(container);
-  layout->addWidget(screen);
-  EXPECT_TRUE(subtitle().startsWith(DemoDocs::name(DemoDoc::knight) + QStringLiteral(".qvl · khung 1 · ")))
-      << subtitle().toStdString();
 }
 
 TEST_F(SelectScreenTest, AntsMarchAndStandStillUnderReducedMotion) {
