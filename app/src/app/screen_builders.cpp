@@ -16,7 +16,9 @@
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/palette_swap/swap_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
+#include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
@@ -74,6 +76,8 @@ const ScreenBuilders& appScreenBuilders() {
     };
     table.insert(ScreenIds::kEditorLoading, editorLoading);
     table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
+    table.insert(ScreenIds::kSwap, screenBuilder<SwapScreen>());
+    table.insert(ScreenIds::kSelect, screenBuilder<SelectScreen>());
     return table;
   }();
   return builders;
