@@ -17,6 +17,7 @@
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 
@@ -72,6 +73,7 @@ const ScreenBuilders& appScreenBuilders() {
     };
     table.insert(ScreenIds::kEditorLoading, editorLoading);
     table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
+    table.insert(ScreenIds::kTileset, screenBuilder<TilesetScreen>());
     return table;
   }();
   return builders;
