@@ -17,6 +17,7 @@
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
@@ -74,6 +75,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kEditorLoading, editorLoading);
     table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
     table.insert(ScreenIds::kTileset, screenBuilder<TilesetScreen>());
+    table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
     return table;
   }();
   return builders;
