@@ -20,6 +20,8 @@
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/tile_editor/tile_kinds_screen.h"
+#include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 
@@ -78,6 +80,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
     table.insert(ScreenIds::kSwap, screenBuilder<SwapScreen>());
     table.insert(ScreenIds::kSelect, screenBuilder<SelectScreen>());
+    table.insert(ScreenIds::kTileset, screenBuilder<TilesetScreen>());
+    table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
     return table;
   }();
   return builders;

@@ -92,6 +92,10 @@ QString Locations::paletteDetail(const std::optional<QString>& catalogId) {
   return withId(of(ScreenIds::kPaletteDetail), catalogId);
 }
 
+QString Locations::tileAutotile(int rules) {
+  return withQuery(of(ScreenIds::kTileAutotile), {{QStringLiteral("rules"), QString::number(rules)}});
+}
+
 QString Locations::phoneProject(const std::optional<QString>& projectId) {
   return withId(RouteTable::kPhoneProjectPath, projectId);
 }

@@ -54,6 +54,8 @@ class Locations {
   static QString featureSheet(const std::optional<QString>& tab, const std::optional<QString>& variant);
   // A palette of the catalogue ("id"); the page without one.
   static QString paletteDetail(const std::optional<QString>& catalogId);
+  // The autotile editor with its rule set ("rules": 16 or 47 tiles).
+  static QString tileAutotile(int rules);
   // The phone layout's project page ("id"), outside the registry.
   static QString phoneProject(const std::optional<QString>& projectId);
   // Where a phone page goes by screen id: the registry path, or the phone project page's path for an id the

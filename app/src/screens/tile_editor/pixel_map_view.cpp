@@ -1,0 +1,131 @@
+#include "app/src/screens/tile_editor/pixel_map_view.h"
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "design/src/widgets/qv_pixel_image.h"
+
+namespace quorvel {
+
+PixelMapView::PixelMapView(State state, QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setCursor(Qt::CrossCursor);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setState(std::move(state));
+}
+
+void PixelMapView::setState(State state) {
+  state_ = std::move(state);
+  origin_ = {};
+  picture_ = state_.image;
+  if (state_.image && state_.window) {
+    const QRect window = *state_.window;
+    origin_ = window.topLeft();
+    picture_ = std::make_shared<PixelBuffer>(std::max(window.width(), 1), std::max(window.height(), 1));
+    const PixelBuffer& image = *state_.image;
+    PixelVector& out = picture_->pixels();
+    // Row by row over the part of the window inside the image; the rest stays transparent.
+    const int left = std::max(window.x(), 0);
+    const int right = std::min(window.x() + window.width(), image.width());
+    for (int j = 0; j < window.height(); ++j) {
+      const int y = window.y() + j;
+      if (y < 0 || y >= image.height() || left >= right) continue;
+      const Color* source = image.pixels().data() + static_cast<std::ptrdiff_t>(y) * image.width();
+      std::copy(source + left, source + right,
+                out.begin() + static_cast<std::ptrdiff_t>(j) * picture_->width() + (left - window.x()));
+    }
+  }
+  setAccessibleName(state_.label);
+  update();
+}
+
+double PixelMapView::scaleFor(int w, int h, const QSizeF& room, double maxScale) {
+  if (w <= 0 || h <= 0) return 1;
+  const double s = std::min(room.width() / w, room.height() / h);
+  if (s >= maxScale) return maxScale;
+  if (s >= 1.5) return s;
+  if (s >= 1) return 1;
+  return s;
+}
+
+double PixelMapView::scale() const {
+  if (!picture_) return 1;
+  return scaleFor(picture_->width(), picture_->height(), QSizeF(size()), state_.maxScale);
+}
+
+QRectF PixelMapView::pictureRect() const {
+  if (!picture_) return {};
+  const double s = scale();
+  const QSizeF box(picture_->width() * s, picture_->height() * s);
+  return QRectF(QPointF((width() - box.width()) / 2, (height() - box.height()) / 2), box);
+}
+
+QPointF PixelMapView::imagePoint(const QPointF& position) const {
+  const QRectF box = pictureRect();
+  const double s = scale();
+  return {(position.x() - box.x()) / s + origin_.x(), (position.y() - box.y()) / s + origin_.y()};
+}
+
+QSize PixelMapView::sizeHint() const {
+  if (!picture_) return {0, 0};
+  return {int(picture_->width() * state_.maxScale), int(picture_->height() * state_.maxScale)};
+}
+
+void PixelMapView::paintEvent(QPaintEvent*) {
+  if (!picture_) return;
+  QPainter painter(this);
+  const QRectF box = pictureRect();
+  painter.translate(box.topLeft());
+  QvPixelPainter(picture_, std::nullopt).paint(painter, box.size());
+}
+
+void PixelMapView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pictureRect().contains(event->position())) return event->ignore();
+  pressed_ = true;
+  event->accept();
+  if (state_.onDown) state_.onDown(imagePoint(event->position()));
+}
+
+void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  const QPointF point = imagePoint(event->position());
+  if (pressed_) {
+    if (state_.onMove) state_.onMove(point);
+    return;
+  }
+  if (!pictureRect().contains(event->position())) return hoverNone();
+  hovering_ = true;
+  if (state_.onHover) state_.onHover(point);
+}
+
+void PixelMapView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressed_) return event->ignore();
+  pressed_ = false;
+  event->accept();
+  if (state_.onUp) state_.onUp();
+}
+
+void PixelMapView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  hoverNone();
+}
+
+bool PixelMapView::event(QEvent* event) {
+  // A pointer taken away (a grab elsewhere, the widget hidden) ends the press as a release would.
+  if ((event->type() == QEvent::UngrabMouse || event->type() == QEvent::Hide) && pressed_) {
+    pressed_ = false;
+    if (state_.onUp) state_.onUp();
+  }
+  return QWidget::event(event);
+}
+
+void PixelMapView::hoverNone() {
+  if (!hovering_) return;
+  hovering_ = false;
+  if (state_.onHover) state_.onHover(std::nullopt);
+}
+
+}  // namespace quorvel

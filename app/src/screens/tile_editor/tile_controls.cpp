@@ -1,0 +1,195 @@
+#include "app/src/screens/tile_editor/tile_controls.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "app/src/routing/screen_ids.h"
+#include "design/src/qv_colors.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_pixel_image.h"
+#include "design/src/widgets/qv_section_label.h"
+#include "design/src/widgets/qv_styled_text.h"
+
+namespace quorvel {
+
+namespace {
+
+QColor token(QRgb rgb) { return QColor::fromRgba(rgb); }
+
+TileTapBox::Look optionLook(bool selected, double radius, QRgb hoverBorder) {
+  TileTapBox::Look look;
+  look.radius = radius;
+  if (selected) {
+    look.fill = QvColors::withAlpha(QvColors::accent, kTileSelectedFillAlpha);
+    look.border = QvColors::withAlpha(QvColors::accent, kTileSelectedBorderAlpha);
+  } else {
+    look.fill = token(QvColors::raised);
+    look.border = token(QvColors::border);
+    look.hoverBorder = token(hoverBorder);
+  }
+  return look;
+}
+
+}  // namespace
+
+void paintTileBox(QPainter& painter, const QRect& rect, double radius, const QColor& fill, const QColor& border) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.fillPath(shape, fill);
+  painter.strokePath(shape, QPen(border, 1));
+}
+
+QWidget* tileSection(const QString& title) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QvSectionLabel(title), 1);
+  return row;
+}
+
+QWidget* tileHeading(const QString& title, const std::optional<QString>& trailing) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 10);
+  layout->addWidget(new QvSectionLabel(title), 1);
+  if (trailing) {
+    auto* note = new QvStyledText(*trailing, QvType::mono12().withColor(token(QvColors::textMuted)));
+    layout->addWidget(note);
+  }
+  return row;
+}
+
+QvPixelImage* pixelView(PixelBufferPtr image, double scale, const std::optional<QString>& label) {
+  auto* view = new QvPixelImage(std::move(image), scale);
+  if (label) view->setSemanticLabel(*label);
+  return view;
+}
+
+TileOption::TileOption(QWidget* child, State state, QWidget* parent) : TileTapBox(parent) {
+  face_ = new QWidget;
+  auto* layout = new QVBoxLayout(face_);
+  layout->addWidget(child);
+  face_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setContent(face_);
+  setMinSize({44, 44});
+  setState(std::move(state));
+}
+
+void TileOption::setState(State state) {
+  TileTapBox::Look look = optionLook(state.selected, 10, QvColors::border);
+  if (!state.selected) look.hoverFill = token(QvColors::border);
+  setLook(look);
+  setSelected(state.selected);
+  setSemanticLabel(state.label);
+  setOnTap(std::move(state.onTap));
+  face_->setFixedHeight(static_cast<int>(state.height));
+  face_->layout()->setContentsMargins(state.padding);
+  QPalette palette = face_->palette();
+  palette.setColor(QPalette::WindowText, optionText(state.selected));
+  face_->setPalette(palette);
+}
+
+QColor TileOption::optionText(bool selected) { return token(selected ? QvColors::accent : QvColors::textStrong); }
+
+TileSwatch::TileSwatch(Color fill, Color border, int size, QWidget* parent)
+    : QWidget(parent), fill_(fill), border_(border) {
+  setFixedSize(size, size);
+}
+
+void TileSwatch::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+  painter.fillPath(shape, QColor::fromRgba(fill_));
+  painter.strokePath(shape, QPen(QColor::fromRgba(border_), 2));
+}
+
+TileOptionCard::TileOptionCard(QWidget* leading, State state, QWidget* parent) : TileTapBox(parent) {
+  setLook(optionLook(state.selected, 10, QvColors::textDisabled));
+  setSelected(state.selected);
+  setSemanticLabel(state.label);
+  setOnTap(std::move(state.onTap));
+  setMinSize({44, 44});
+  auto* face = new QWidget;
+  face->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  auto* row = new QHBoxLayout(face);
+  row->setContentsMargins(12, 10, 12, 10);
+  row->setSpacing(12);
+  row->addWidget(leading, 0, Qt::AlignTop);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(2);
+  column->addWidget(new QvStyledText(
+      state.title, QvType::bodySmall().withWeight(600).withColor(TileOption::optionText(state.selected))));
+  auto* description = new QvStyledText(state.description, QvType::caption().withColor(token(QvColors::textMuted)));
+  description->setMaxLines(2);
+  column->addWidget(description);
+  row->addLayout(column, 1);
+  setContent(face);
+}
+
+TileGrid::TileGrid(std::vector<QWidget*> children, int columns, int gap, QWidget* parent)
+    : QWidget(parent), columns_(std::max(columns, 1)) {
+  grid_ = new QGridLayout(this);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setSpacing(gap);
+  for (int c = 0; c < columns_; ++c) grid_->setColumnStretch(c, 1);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    grid_->addWidget(children[i], static_cast<int>(i) / columns_, static_cast<int>(i) % columns_);
+  }
+}
+
+int TileGrid::rowCount() const { return grid_->count() == 0 ? 0 : (grid_->count() + columns_ - 1) / columns_; }
+
+TilePill::TilePill(const QString& text, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("tile-info"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(14, 6, 14, 6);
+  line_ = new QvElidedLine(text, QvType::mono12().withColor(token(QvColors::text)));
+  line_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(line_);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TilePill::setText(const QString& text) { line_->setText(text); }
+
+QString TilePill::text() const { return line_->text(); }
+
+QSize TilePill::sizeHint() const {
+  const QFontMetrics metrics(QvType::mono12().font());
+  return {metrics.horizontalAdvance(line_->text()) + 30, metrics.height() + 14};
+}
+
+void TilePill::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintTileBox(painter, rect(), (height() - 1) / 2.0, token(QvColors::popup), token(QvColors::border));
+}
+
+TileExportNote::TileExportNote(const QStringList& lines, std::function<void()> onSpriteSheet, QWidget* parent)
+    : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(14, 12, 14, 12);
+  column->setSpacing(2);
+  column->addWidget(new QvStyledText(QStringLiteral("Xuất"), QvType::mono12().withColor(token(QvColors::textStrong))));
+  for (const QString& line : lines) {
+    column->addWidget(new QvStyledText(line, QvType::mono12().withHeight(1.5).withColor(token(QvColors::textMuted))));
+  }
+  auto* button = new QvButton(QStringLiteral("Sprite sheet…"), QvButtonVariant::ghost, QvButtonSize::small);
+  button->setObjectName(ScreenIds::navKey(ScreenIds::kExport));
+  button->setOnPressed(std::move(onSpriteSheet));
+  column->addWidget(button, 0, Qt::AlignRight);
+}
+
+void TileExportNote::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintTileBox(painter, rect(), 10, token(QvColors::inset), token(QvColors::border));
+}
+
+}  // namespace quorvel
