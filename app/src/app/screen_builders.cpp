@@ -15,6 +15,8 @@
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/palette/palette_screen.h"
+#include "app/src/screens/palette_detail/palette_detail_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
@@ -72,6 +74,8 @@ const ScreenBuilders& appScreenBuilders() {
     };
     table.insert(ScreenIds::kEditorLoading, editorLoading);
     table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
+    table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
+    table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     return table;
   }();
   return builders;
