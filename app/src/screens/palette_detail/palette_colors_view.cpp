@@ -70,6 +70,8 @@ class PaletteColorsView::CardFace : public QWidget {
     selected_ = selected;
     update();
   }
+  QSize sizeHint() const override { return QSize(120, height()); }
+  QSize minimumSizeHint() const override { return QSize(60, height()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -144,7 +146,7 @@ PaletteColorsView::PaletteColorsView(QWidget* parent) : QWidget(parent) {
   cardGrid_->setSpacing(kCardGap);
 
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->setSpacing(16);
   column->addWidget(title_);
   column->addWidget(chipsBox_);
@@ -231,7 +233,7 @@ void PaletteColorsView::resizeEvent(QResizeEvent* event) {
 }
 
 void PaletteColorsView::placeCards() {
-  const int columns = width() >= kWideMinWidth ? 4 : 2;
+  const int columns = width() - 2 * kMargin >= kWideMinWidth ? 4 : 2;
   if (columns == columns_) return;
   columns_ = columns;
   for (QvTapArea* card : cards_) cardGrid_->removeWidget(card);

@@ -34,6 +34,7 @@ class PaletteColorsView : public QWidget {
   static constexpr int kStripHeight = 40;
   static constexpr double kWideMinWidth = 600;
   static constexpr int kCardGap = 12;
+  static constexpr int kMargin = 24;
 
   struct Fact {
     QString label;
