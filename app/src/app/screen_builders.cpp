@@ -17,6 +17,8 @@
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette_swap/swap_screen.h"
+#include "app/src/screens/palette/palette_screen.h"
+#include "app/src/screens/palette_detail/palette_detail_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
@@ -82,6 +84,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kSelect, screenBuilder<SelectScreen>());
     table.insert(ScreenIds::kTileset, screenBuilder<TilesetScreen>());
     table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
+    table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
+    table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     return table;
   }();
   return builders;

@@ -18,6 +18,8 @@ std::optional<QString> projectIdOf(const RouteState& state) {
   return id;
 }
 
+std::optional<QString> catalogIdOf(const RouteState& state) { return state.queryParameter(QStringLiteral("id")); }
+
 bool loadingFailedOf(const RouteState& state) {
   return state.queryParameter(QStringLiteral("state")) == QStringLiteral("error");
 }

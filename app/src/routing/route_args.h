@@ -15,6 +15,8 @@ int onboardStepOf(const RouteState& state);
 
 // The project of query "id"; none when absent or empty (a demo document).
 std::optional<QString> projectIdOf(const RouteState& state);
+// The catalogue palette of query "id", as given; none when absent.
+std::optional<QString> catalogIdOf(const RouteState& state);
 // True when query "state" is "error" (the loading screen's failure frame).
 bool loadingFailedOf(const RouteState& state);
 // The route of query "then", as given; none when absent. The screen decides what it accepts.

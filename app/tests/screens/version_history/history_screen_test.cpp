@@ -33,6 +33,7 @@
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/manual_animation_clock.h"
+#include "app/tests/support/recording_projects.h"
 #include "app/tests/support/scoped_time_zone.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -46,51 +47,13 @@ namespace quorvel {
 namespace history_screen_test {
 
 using test::await;
+using test::RecordingProjects;
 using test::waitUntil;
 
 constexpr Color kRed = 0xFFE06C75;
 constexpr Color kBlue = 0xFF61AFEF;
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
-
-// Creates projects as told: records each request and its document, then answers "p42" (at once, or when
-// the test finishes the held ones) or fails.
-class RecordingProjects : public ProjectRepository {
- public:
-  Future<std::vector<ProjectSummary>> list() override { return readyFuture(std::vector<ProjectSummary>{}); }
-  Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override {
-    specs.push_back(spec);
-    documents.push_back(document);
-    if (!failure.empty()) return failedFuture<ProjectSummary>(std::make_exception_ptr(std::runtime_error(failure)));
-    ProjectSummary::Fields fields;
-    fields.id = QStringLiteral("p42");
-    fields.name = spec.name;
-    Promise<ProjectSummary> promise;
-    held_.emplace_back(promise, fields);
-    if (!hold) finishHeld();
-    return promise.future();
-  }
-  Future<OpenedProject> open(const QString&, Progress) override { return unused<OpenedProject>(); }
-  Future<ProjectSummary> save(const QString&, std::shared_ptr<PixelDocument>) override { return unused<ProjectSummary>(); }
-
-  // Settles every held creation.
-  void finishHeld() {
-    for (auto& [promise, fields] : held_) promise.resolve(ProjectSummary(fields));
-    held_.clear();
-  }
-
-  std::vector<NewProjectSpec> specs;
-  std::vector<std::shared_ptr<PixelDocument>> documents;
-  std::string failure;
-  bool hold = false;
-
- private:
-  template <class T>
-  static Future<T> unused() {
-    return failedFuture<T>(std::make_exception_ptr(std::logic_error("not used by the history screen")));
-  }
-  std::vector<std::pair<Promise<ProjectSummary>, ProjectSummary::Fields>> held_;
-};
 
 // A real store whose loads wait until the test lets each one through.
 class SlowLoads : public VersionStore {
