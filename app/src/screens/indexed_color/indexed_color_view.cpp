@@ -22,6 +22,9 @@ QScrollArea* scrolling(QWidget* content) {
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setWidget(content);
+  // The scaffold's surface shows through: neither the viewport nor the content paints a fill of its own.
+  area->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
   return area;
 }
 
