@@ -14,6 +14,7 @@
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/hitbox_editor/hitbox_screen.h"
 #include "app/src/screens/image_import/import_screen.h"
+#include "app/src/screens/indexed_color/indexed_color_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette_swap/swap_screen.h"
@@ -86,6 +87,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
+    table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     return table;
   }();
   return builders;
