@@ -31,7 +31,7 @@ enum class PencilAction { swapEraser, picker, undo, colorWheel, toolRing, none }
 struct PencilGesture {
   PencilGestureKind kind = PencilGestureKind::doubleTap;
   PencilPhase phase = PencilPhase::ended;
-  QPointF position;
+  std::optional<QPointF> position;  // the hover point in window coordinates, when the pencil hovers
 };
 
 struct PencilHover {

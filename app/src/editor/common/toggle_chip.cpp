@@ -95,4 +95,13 @@ void ToggleChip::setOn(bool on) {
   face_->update();
 }
 
+void ToggleChip::setLabel(const QString& label) {
+  if (label == label_) return;
+  label_ = label;
+  setSemanticLabel(label_);
+  face_->updateGeometry();
+  updateGeometry();
+  face_->update();
+}
+
 }  // namespace quorvel

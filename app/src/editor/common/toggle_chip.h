@@ -21,6 +21,8 @@ class ToggleChip final : public QvTapArea {
   // Updates in place (the chip keeps focus and hover).
   void setOn(bool on);
   bool isOn() const { return on_; }
+  // A label that counts or names something live ("Lớp (3)"); updated in place.
+  void setLabel(const QString& label);
   const QString& label() const { return label_; }
 
  private:

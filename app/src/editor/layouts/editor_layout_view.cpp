@@ -2,6 +2,10 @@
 
 #include "app/src/editor/layouts/desktop_layout.h"
 #include "app/src/editor/layouts/main_layout.h"
+#include "app/src/editor/layouts/mini_layout.h"
+#include "app/src/editor/layouts/phone_landscape_layout.h"
+#include "app/src/editor/layouts/phone_layout.h"
+#include "app/src/editor/layouts/portrait_layout.h"
 
 namespace quorvel {
 
@@ -14,11 +18,15 @@ EditorLayoutView::EditorLayoutView(QWidget* stack, EditorActions actions, Resolv
 
 QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const EditorActions& actions, QWidget* parent) {
   switch (layout) {
-    case EditorLayout::main:
     case EditorLayout::portrait:
+      return new PortraitLayout(stack, actions, parent);
     case EditorLayout::mini:
+      return new MiniLayout(stack, actions, parent);
     case EditorLayout::phone:
+      return new PhoneLayout(stack, actions, parent);
     case EditorLayout::phoneLandscape:
+      return new PhoneLandscapeLayout(stack, actions, parent);
+    case EditorLayout::main:
     case EditorLayout::fold:
     case EditorLayout::foldTabletop:
     case EditorLayout::foldCover:

@@ -14,7 +14,11 @@ EditorOverlayStack::EditorOverlayStack(PixelCanvas* canvas, QWidget* parent) : Q
 
 void EditorOverlayStack::setRing(QWidget* ring) {
   if (ring_ == ring) return;
-  delete ring_.data();
+  // Later: the ring asking to close may be inside the tap of one of its items.
+  if (ring_) {
+    ring_->hide();
+    ring_->deleteLater();
+  }
   ring_ = ring;
   if (ring_) {
     ring_->setParent(this);

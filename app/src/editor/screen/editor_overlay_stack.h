@@ -24,7 +24,8 @@ class EditorOverlayStack final : public QWidget {
   // Deletes the canvas at once: its controller is being let go, and the canvas must not outlive it.
   void dropCanvas();
   EditorNotice* notice() const { return notice_; }
-  // The open ring menu between the canvas and the notice; null removes the one shown. Takes ownership.
+  // The open ring menu between the canvas and the notice; null removes the one shown (hidden at once,
+  // deleted from the event loop). Takes ownership.
   void setRing(QWidget* ring);
   QWidget* ring() const { return ring_; }
 

@@ -31,6 +31,7 @@
 #include "app/src/editor/controller/save_status.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/feature_sheet_opener.h"
+#include "app/src/editor/rings/ring_menus.h"
 #include "app/src/editor/screen/command_table.h"
 #include "app/src/editor/screen/editor_canvas_settings.h"
 #include "app/src/editor/screen/editor_overlay_stack.h"
@@ -92,6 +93,11 @@ EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& edit
       route_{std::move(id), editorRoute.forced},
       view_(std::make_unique<CanvasView>()) {
   setObjectName(QStringLiteral("editor-screen"));
+  rings_ = new RingMenus([this] { return static_cast<QWidget*>(stack_); },
+                         [this](QWidget* ring) {
+                           if (stack_) stack_->setRing(ring);
+                         },
+                         this);
   isDesktop_ = desktopShellActiveOn(currentTargetPlatform());
   session_ = container_.read(editorSessionProvider);
   holder_ = container_.read(menuEditorProvider);
@@ -363,19 +369,13 @@ std::shared_ptr<PixelDocument> EditorScreen::document() const {
 
 QString EditorScreen::documentName() const { return controller_ ? controller_->name() : QString(); }
 
-void EditorScreen::closeRings() {
-  if (!colorWheelOpen_ && !toolRingOpen_) return;
-  colorWheelOpen_ = false;
-  toolRingOpen_ = false;
-  if (stack_) stack_->setRing(nullptr);
-}
-
-void EditorScreen::toggleColorWheel() {
-  toolRingOpen_ = false;
-  colorWheelOpen_ = !colorWheelOpen_;
-  ringCenter_.reset();
-  if (stack_ && !colorWheelOpen_) stack_->setRing(nullptr);
-}
+bool EditorScreen::colorWheelOpen() const { return rings_->colorWheelOpen(); }
+bool EditorScreen::toolRingOpen() const { return rings_->toolRingOpen(); }
+const std::optional<QPointF>& EditorScreen::ringCenter() const { return rings_->center(); }
+bool EditorScreen::ringOpen() const { return rings_->anyOpen(); }
+void EditorScreen::closeRings() { rings_->close(); }
+// The command always centres the wheel.
+void EditorScreen::toggleColorWheel() { rings_->toggleColorWheel(std::nullopt); }
 
 bool EditorScreen::canOpenAllTools() const {
   return body_ != nullptr && !sheetOpen_ && container_.read(featureSheetOpenerProvider) != nullptr;
@@ -436,6 +436,11 @@ void EditorScreen::onIpad(const IpadEvent& event) {
   if (!routeShown()) return;
   if (const auto* hover = std::get_if<PencilHover>(&event)) {
     if (PixelCanvas* pixelCanvas = canvas()) pixelCanvas->penHover(*hover);
+  }
+  if (const auto* gesture = std::get_if<PencilGesture>(&event)) {
+    const auto& stored = container_.read(settingsProvider).state().value();
+    const AppSettings settings = stored.value_or(AppSettings());
+    rings_->onPencil(*gesture, *controller_, settings.doubleTap(), settings.squeeze());
   }
 }
 

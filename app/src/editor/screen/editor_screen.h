@@ -41,6 +41,7 @@ class EditorShortcuts;
 class HiddenUi;
 class MenuEditorHolder;
 class PixelCanvas;
+class RingMenus;
 class ProviderContainer;
 class SPenOptions;
 
@@ -84,9 +85,10 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   EditorLayoutView* layoutView() const { return layoutView_; }
   HiddenUi* hiddenUi() const { return hiddenUi_; }
   PenSampleNotifier& penSample() { return penSample_; }
-  bool colorWheelOpen() const { return colorWheelOpen_; }
-  bool toolRingOpen() const { return toolRingOpen_; }
-  const std::optional<QPointF>& ringCenter() const { return ringCenter_; }
+  bool colorWheelOpen() const;
+  bool toolRingOpen() const;
+  const std::optional<QPointF>& ringCenter() const;
+  RingMenus& rings() const { return *rings_; }
   // Whether this editor held the keyboard at the last focus change; none before the first.
   std::optional<bool> hasMenuFocus() const { return hasMenuFocus_; }
 
@@ -103,7 +105,7 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   EditorController& editor() override { return *controller_; }
   CanvasView& canvasView() override { return *view_; }
   void go(const QString& route) override { leave(route); }
-  bool ringOpen() const override { return colorWheelOpen_ || toolRingOpen_; }
+  bool ringOpen() const override;
   void closeRings() override;
   void toggleColorWheel() override;
   bool canOpenAllTools() const override;
@@ -152,9 +154,7 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   EditorLayoutView* layoutView_ = nullptr;
   HiddenUi* hiddenUi_ = nullptr;
 
-  bool colorWheelOpen_ = false;
-  bool toolRingOpen_ = false;
-  std::optional<QPointF> ringCenter_;
+  RingMenus* rings_ = nullptr;
   bool sheetOpen_ = false;
   std::optional<bool> hasMenuFocus_;
   bool redirectPending_ = false;

@@ -68,6 +68,7 @@ class EditorWindowTest : public StorageTest {
                                                    EditorWindowTest& test) {
       std::vector<ProviderOverride> list = storeOverrides(root);
       list.push_back(projectRepositoryProvider.overrideWithValue(std::move(projects)));
+      list.insert(list.end(), test.extraOverrides.begin(), test.extraOverrides.end());
       if (test.realSheets) return list;
       list.push_back(featureSheetOpenerProvider.overrideWithValue(
           [&test](QWidget* body, const FeatureSheetPlacement& placement) {
@@ -136,6 +137,8 @@ class EditorWindowTest : public StorageTest {
   std::shared_ptr<FlakyProjects> projects;
   // Set before SetUp (in a fixture's constructor): the editor opens the real all-tools sheet.
   bool realSheets = false;
+  // Set before SetUp: more providers replaced (a tablet host that sends pencil gestures).
+  std::vector<ProviderOverride> extraOverrides;
   // The all-tools sheets asked for; while holdSheets is set they stay open until closeSheets.
   std::vector<SheetCall> sheets;
   bool holdSheets = false;

@@ -245,8 +245,9 @@ TEST_F(EditorScreenTest, TheLayoutIsReplacedOnlyWhenTheResolvedValueChanges) {
   EXPECT_EQ(view->builds(), builds + 1);
   EXPECT_EQ(page->canvas(), canvas);
   EXPECT_TRUE(view->layoutWidget()->isAncestorOf(canvas));
-  // Every layout without a view of its own shows the main layout's frame, never a blank page.
-  EXPECT_TRUE(qvtest::findByKey<QvButton>(view, ScreenIds::navKey(ScreenIds::kGallery)));
+  // The mini layout's own view, with its way home.
+  EXPECT_EQ(view->layoutWidget()->objectName(), u"layout-mini"_s);
+  EXPECT_TRUE(qvtest::findByKey<QvTapArea>(view, ScreenIds::navKey(ScreenIds::kGallery)));
 }
 
 TEST_F(EditorScreenTest, FixedDeviceRoutesForceTheirLayoutAndHome) {
@@ -277,7 +278,7 @@ TEST_F(EditorScreenTest, FixedDeviceRoutesForceTheirLayoutAndHome) {
     if (c.layout == EditorLayout::desktop) {
       EXPECT_TRUE(qvtest::findByKey<QvTapArea>(page, u"menu-Tệp"_s));
     } else {
-      EXPECT_TRUE(qvtest::findByKey<QvButton>(page, ScreenIds::navKey(c.home))) << c.route.toStdString();
+      EXPECT_TRUE(qvtest::findByKey<QvTapArea>(page, ScreenIds::navKey(c.home))) << c.route.toStdString();
     }
   }
   EXPECT_TRUE(dynamic_cast<FoldOpenScreen*>(open(u"/fold-open"_s)));

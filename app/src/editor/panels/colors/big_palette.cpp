@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/src/editor/common/color_of.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/common/swatch_tile.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/panels/colors/palette_tiles.h"
 #include "core/src/model/palette.h"
 
 namespace quorvel {
-
-namespace {
-
-QString tipOf(const EditorController& controller, Color color) {
-  return controller.colorName(color) + QLatin1Char(' ') + QString::fromStdString(Rgba::toHex(color));
-}
-
-}  // namespace
 
 BigPalette::BigPalette(int columns, double swatchHeight, double gap, QWidget* parent, bool returnsToPencil)
     : QWidget(parent),
@@ -64,32 +56,9 @@ void BigPalette::tap(int index) {
 
 void BigPalette::sync() {
   if (!controller_) return;
-  const std::vector<Color>& colors = controller_->document().palette->colors();
-  const bool recount = tiles_.size() != colors.size();
-  while (tiles_.size() > colors.size()) {
-    delete tiles_.back();
-    tiles_.pop_back();
-  }
-  while (tiles_.size() < colors.size()) {
-    const int index = static_cast<int>(tiles_.size());
-    auto* tile = new SwatchTile(QColor(), false, [this, index] { tap(index); }, std::nullopt, std::nullopt, QString(), this);
-    tile->setObjectName(QStringLiteral("palette-") + QString::number(index));
-    tile->show();
-    tiles_.push_back(tile);
-  }
-  for (std::size_t i = 0; i < colors.size(); ++i) {
-    const Color color = colors[i];
-    SwatchTile* tile = tiles_[i];
-    tile->setColor(colorOf(color));
-    tile->setTileSelected(color == controller_->primary());
-    const QString tip = tipOf(*controller_, color);
-    tile->setSemanticLabel(tip);
-    tile->setTooltip(tip);
-  }
-  if (recount) {
-    updateGeometry();
-    place();
-  }
+  if (!syncPaletteTiles(tiles_, *controller_, this, QStringLiteral("palette-"), [this](int index) { tap(index); })) return;
+  updateGeometry();
+  place();
 }
 
 void BigPalette::place() {

@@ -46,24 +46,24 @@ class LayerSheetSurface final : public QWidget {
   }
 };
 
-// Against the bottom of the display area holding the anchor, centred, as high as the surface asks.
-QRect placeSheet(const QvAdaptiveInfo& window, const QWidget& body, std::optional<QPointF> anchor) {
+}  // namespace
+
+QRect LayerSheet::bottomRect(const QvAdaptiveInfo& window, const QWidget& body, std::optional<QPointF> anchor,
+                             double maxHeightShare) {
   const QRectF area = displayAreaAt(window, anchor.value_or(QPointF(0, 0)));
-  const int width = static_cast<int>(std::min<double>(area.width(), LayerSheet::kMaxWidth));
+  const int width = static_cast<int>(std::min<double>(area.width(), kMaxWidth));
   const int wanted = body.hasHeightForWidth() ? body.heightForWidth(width) : body.sizeHint().height();
-  const int height = std::min(wanted, static_cast<int>(area.height() * LayerSheet::kMaxHeightShare));
+  const int height = std::min(wanted, static_cast<int>(area.height() * maxHeightShare));
   const QRectF sheet(area.left() + (area.width() - width) / 2.0, area.bottom() - height, width, height);
   return sheet.toAlignedRect();
 }
-
-}  // namespace
 
 Future<void> showLayerSheet(QWidget* context) {
   std::optional<QPointF> anchor;
   if (!context->size().isEmpty()) anchor = QPointF(context->mapTo(context->window(), context->rect().center()));
   auto* sheet = new ModalSheet(context, new LayerSheetSurface, ModalSheet::Slide::fromBottom,
                                [anchor](const QvAdaptiveInfo& window, const QWidget& body) {
-                                 return placeSheet(window, body, anchor);
+                                 return LayerSheet::bottomRect(window, body, anchor, LayerSheet::kMaxHeightShare);
                                });
   sheet->setObjectName(QStringLiteral("layer-sheet-overlay"));
   return sheet->closed();

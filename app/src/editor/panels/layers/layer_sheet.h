@@ -4,9 +4,15 @@
 // editor scope of its own with the members of the scope above the context, since the sheet stands
 // outside the editor's widget tree.
 
+#include <optional>
+
+#include <QPointF>
+#include <QRect>
+
 #include "app/src/async/future.h"
 
 class QWidget;
+class QvAdaptiveInfo;
 
 namespace quorvel {
 
@@ -19,6 +25,12 @@ class LayerSheet {
   static constexpr int kMaxWidth = 640;
   // The highest the sheet gets, as a share of its display area's height.
   static constexpr double kMaxHeightShare = 9.0 / 16.0;
+
+  // Against the bottom of the display area holding the anchor (the first one without), centred, at most
+  // kMaxWidth wide and maxHeightShare of the area high, as high as body asks: where the editor's bottom
+  // sheets rest.
+  static QRect bottomRect(const QvAdaptiveInfo& window, const QWidget& body, std::optional<QPointF> anchor,
+                          double maxHeightShare);
 };
 
 // Opens the layer sheet over the window of context. Which half of a folding window it uses is the one
