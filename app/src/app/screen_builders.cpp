@@ -13,6 +13,7 @@
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/image_import/import_screen.h"
+#include "app/src/screens/motion_editor/animate_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
@@ -72,6 +73,7 @@ const ScreenBuilders& appScreenBuilders() {
     };
     table.insert(ScreenIds::kEditorLoading, editorLoading);
     table.insert(ScreenIds::kHistory, screenBuilder<HistoryScreen>());
+    table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     return table;
   }();
   return builders;
