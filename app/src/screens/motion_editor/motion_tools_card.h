@@ -31,6 +31,7 @@ class MotionToolsCard final : public QWidget {
   // compact: pills for the tabs and the card hugs its content; otherwise a segmented chooser and the
   // tab fills the card's height, scrolling.
   void setCompact(bool compact);
+  bool isCompact() const { return compact_; }
   void setState(const AnimateViewState& state);
 
   PresetTab* presetTab() const { return preset_; }

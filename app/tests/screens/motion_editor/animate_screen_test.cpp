@@ -37,6 +37,7 @@
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "core/src/model/document.h"
+#include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/tests/support/widget_harness.h"
@@ -91,6 +92,12 @@ class AnimateScreenTest : public ::testing::Test {
   QString subtitle() { return screen->scaffold()->state().subtitle.value_or(QString()); }
   template <class T = QWidget>
   T* find(const QString& key) { return qvtest::findByKey<T>(&window, key); }
+  void setHinge(std::optional<QRectF> hinge) {
+    std::vector<QvDisplayFeature> features;
+    if (hinge) features.push_back({*hinge, QvDisplayFeature::Type::hinge, QvDisplayFeature::State::flat});
+    QvMediaQuery::attach(&window)->setDisplayFeatures(features);
+  }
+  QRect inWindow(QWidget* widget) { return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()); }
   QString lastStep() {
     const auto& stack = editor->history().undoStack();
     return stack.empty() ? QString() : QString::fromStdString(stack.back()->label());
@@ -313,6 +320,44 @@ TEST_F(AnimateScreenTest, TheRouteReadsPlayAndTheCopyNamesItsFormat) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), screen->engineData());
   EXPECT_TRUE(screen->engineData().startsWith(QStringLiteral("{")));
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("animate_column.png")));
+}
+
+TEST_F(AnimateScreenTest, AVerticalHingeSplitsThePreviewAndGridFromTheTools) {
+  struct Case {
+    QSize room;
+    bool hinge;
+    AnimateArrangement expected;
+  };
+  for (const Case& c : {Case{{599, 900}, true, AnimateArrangement::column},
+                        Case{{600, 400}, true, AnimateArrangement::hinged},
+                        Case{{1400, 900}, true, AnimateArrangement::hinged},
+                        Case{{1400, 900}, false, AnimateArrangement::wide}}) {
+    EXPECT_EQ(AnimateView::arrangementFor(c.room, c.hinge), c.expected) << c.room.width() << "x" << c.room.height();
+  }
+
+  const QRectF hinge(630, 0, 20, 900);
+  setHinge(hinge);
+  open(partsDocument(4), false, {1280, 900});
+  ASSERT_EQ(screen->view()->arrangement(), AnimateArrangement::hinged);
+  // Preview above the grid left of the hinge, the compact tools right of it, each 8 px or more off it.
+  const QRect shownPreview = inWindow(preview());
+  const QRect shownGrid = inWindow(grid());
+  const QRect shownTools = inWindow(tools());
+  EXPECT_LE(shownPreview.right(), hinge.left() - AnimateView::kHingeGap);
+  EXPECT_LE(shownGrid.right(), hinge.left() - AnimateView::kHingeGap);
+  EXPECT_GE(shownTools.left(), hinge.right() + AnimateView::kHingeGap);
+  EXPECT_GT(shownPreview.width(), 500);
+  EXPECT_GT(shownTools.width(), 500);
+  EXPECT_EQ(shownGrid.top(), shownPreview.bottom() + 1 + 12);
+  EXPECT_EQ(grid()->height(), AnimateView::kGridHeight);
+  EXPECT_TRUE(tools()->isCompact());
+  ASSERT_TRUE(qvtest::saveGrab(&window, shot("animate_hinged.png")));
+
+  // The hinge going away, with the window's size unchanged, brings back the wide arrangement.
+  setHinge(std::nullopt);
+  test::drainEvents();
+  EXPECT_EQ(screen->view()->arrangement(), AnimateArrangement::wide);
+  EXPECT_FALSE(tools()->isCompact());
 }
 
 }  // namespace animate_screen_test
