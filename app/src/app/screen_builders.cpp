@@ -15,6 +15,7 @@
 #include "app/src/screens/hitbox_editor/hitbox_screen.h"
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/indexed_color/indexed_color_screen.h"
+#include "app/src/screens/motion_editor/animate_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette/palette_screen.h"
@@ -88,6 +89,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
+    table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     return table;
   }();
   return builders;

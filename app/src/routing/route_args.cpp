@@ -26,6 +26,8 @@ bool loadingFailedOf(const RouteState& state) {
 
 std::optional<QString> thenOf(const RouteState& state) { return state.queryParameter(QStringLiteral("then")); }
 
+bool autoplayOf(const RouteState& state) { return state.queryParameter(QStringLiteral("play")) != QStringLiteral("0"); }
+
 QMap<QString, QString> queryParametersOf(const RouteState& state) { return state.queryParameters(); }
 
 }  // namespace quorvel

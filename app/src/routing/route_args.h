@@ -21,6 +21,8 @@ std::optional<QString> catalogIdOf(const RouteState& state);
 bool loadingFailedOf(const RouteState& state);
 // The route of query "then", as given; none when absent. The screen decides what it accepts.
 std::optional<QString> thenOf(const RouteState& state);
+// Whether the motion editor starts playing: false only when query "play" is "0".
+bool autoplayOf(const RouteState& state);
 // Every query parameter, names to values: the new-canvas page reads its form from them.
 QMap<QString, QString> queryParametersOf(const RouteState& state);
 

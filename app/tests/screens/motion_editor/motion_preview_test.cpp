@@ -1,0 +1,104 @@
+// The motion preview's painting: the real-valued fit scale with its checker blocks and grid rule, the
+// centring of a wide document, the onion tints under the frame, and the path of a layer (none when a
+// frame's cel is empty, one point for a one-frame document, linked cels scanned once).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "app/src/screens/motion_editor/motion_marks.h"
+#include "app/src/screens/motion_editor/motion_preview.h"
+#include "core/src/model/document.h"
+
+namespace quorvel {
+namespace motion_preview_test {
+
+constexpr Color kInk = 0xFF3B5DC9;
+
+PixelBufferPtr filled(int w, int h, Color color) {
+  auto buffer = std::make_shared<PixelBuffer>(w, h);
+  buffer->fill(color);
+  return buffer;
+}
+
+QImage painted(const MotionScene& scene, QSize area) {
+  QImage image(area, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QImage scratch;
+  QPainter painter(&image);
+  MotionPreviewPainter::paint(painter, QSizeF(area), scene, scratch);
+  return image;
+}
+
+TEST(MotionPreview, ScaleCheckerAndGridFollowTheRoom) {
+  struct Case {
+    QSize area;
+    double scale;
+    int block;
+  };
+  const Case cases[] = {{{336, 336}, 21.0, 1}, {{40, 40}, 2.5, 4}, {{64, 64}, 4.0, 1}, {{48, 48}, 3.0, 3}};
+  for (const Case& c : cases) {
+    const double s = MotionPreviewPainter::scaleIn(QSizeF(c.area), 16, 16);
+    EXPECT_DOUBLE_EQ(s, c.scale) << c.area.width();
+    EXPECT_EQ(MotionPreviewPainter::checkerBlock(s), c.block) << c.area.width();
+  }
+  // An opaque frame hides the checker: only grid lines differ from the ink.
+  MotionScene scene;
+  scene.width = 16;
+  scene.height = 16;
+  scene.current = filled(16, 16, kInk);
+  scene.grid = true;
+  const QImage big = painted(scene, {336, 336});
+  EXPECT_EQ(big.pixel(10, 10), kInk);
+  EXPECT_NE(big.pixel(21, 10), kInk);  // the line between pixel 0 and 1
+  EXPECT_EQ(big.pixel(23, 10), kInk);
+  const QImage small = painted(scene, {40, 40});
+  for (int x = 0; x < 40; ++x) EXPECT_EQ(small.pixel(x, 7), kInk) << x;  // 2.5 draws no grid
+}
+
+TEST(MotionPreview, AWideDocumentIsCentredAndOnionsTintUnderTheFrame) {
+  MotionScene scene;
+  scene.width = 64;
+  scene.height = 16;
+  auto current = std::make_shared<PixelBuffer>(64, 16);
+  current->set(0, 0, kInk);
+  scene.current = current;
+  auto previous = std::make_shared<PixelBuffer>(64, 16);
+  previous->set(1, 0, 0xFF000000);
+  scene.previous = previous;
+  const QImage image = painted(scene, {336, 336});
+  // s = 336 / 64 = 5.25 from the width; 84 px high, starting at (336 - 84) / 2 = 126.
+  EXPECT_EQ(qAlpha(image.pixel(2, 120)), 0);
+  EXPECT_EQ(image.pixel(2, 128), kInk);
+  // The onion pixel is the checker under the red tint at its alpha.
+  const QRgb onion = image.pixel(7, 128);
+  const QRgb checker = image.pixel(12, 128);
+  EXPECT_NE(onion, checker);
+  EXPECT_GT(qRed(onion), qRed(checker));
+}
+
+TEST(MotionPreview, ThePathIsTheMeanPixelPerFrameOrNothing) {
+  DocumentOptions options;
+  options.frameCount = 3;
+  options.layerNames = std::vector<std::string>{"Thân"};
+  PixelDocument document(8, 8, options);
+  document.buffer(0, 0)->set(1, 1, kInk);
+  document.buffer(0, 0)->set(3, 1, kInk);
+  document.buffer(1, 0)->set(4, 4, kInk);
+  EXPECT_FALSE(MotionPreviewPainter::pathOf(document, 0).has_value());  // frame 2 is empty
+  document.buffer(2, 0)->set(0, 7, kInk);
+  document.setCelOffset(2, 0, 2, -1);
+  const auto path = MotionPreviewPainter::pathOf(document, 0);
+  ASSERT_TRUE(path.has_value());
+  EXPECT_EQ(*path, (std::vector<QPointF>{{2.5, 1.5}, {4.5, 4.5}, {2.5, 6.5}}));
+  EXPECT_FALSE(MotionPreviewPainter::pathOf(document, 1).has_value());
+
+  DocumentOptions single;
+  single.layerNames = std::vector<std::string>{"Đầu"};
+  PixelDocument one(4, 4, single);
+  one.buffer(0, 0)->set(2, 2, kInk);
+  EXPECT_EQ(MotionPreviewPainter::pathOf(one, 0), (std::optional<std::vector<QPointF>>{{{2.5, 2.5}}}));
+}
+
+}  // namespace motion_preview_test
+}  // namespace quorvel
