@@ -40,6 +40,7 @@
 #include "core/src/color/color.h"
 #include "core/src/io/palette_io.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_icon_button.h"
 #include "design/src/widgets/qv_slider.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_text_field.h"
