@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/screen_keys.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/tile_editor/tile_kind_switcher.h"
 #include "design/src/qv_adaptive_info.h"
@@ -139,7 +139,8 @@ void TileFrame::setState(State state) {
 }
 
 TileFrameLayout TileFrame::layoutFor(const QvAdaptiveInfo& window, const QSizeF& body) {
-  if (!window.hasVerticalHinge() && window.size().width() >= kThreeColumnsMinWidth) return TileFrameLayout::threeColumns;
+  if (!window.hasVerticalHinge() && window.size().width() >= kThreeColumnsMinWidth)
+    return TileFrameLayout::threeColumns;
   if (window.hasVerticalHinge() && body.width() >= kHingeMinWidth) return TileFrameLayout::hingeSplit;
   return TileFrameLayout::stacked;
 }
@@ -257,16 +258,8 @@ bool TileFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TileFrame::keyPressEvent(QKeyEvent* event) {
-  const KeyChord chord = KeyChord::of(*event);
-  // Escape leads back unless the editor binds it; a later binding of an equal chord wins.
-  std::function<void()> action;
-  if (chord == KeyChord::plain(Qt::Key_Escape)) action = [this] { back(); };
-  for (const auto& [bound, callback] : state_.shortcuts) {
-    if (bound == chord) action = callback;
-  }
-  if (!action) return event->ignore();
-  event->accept();
-  action();
+  runScreenKey(
+      event, [this] { back(); }, state_.shortcuts);
 }
 
 void TileFrame::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }

@@ -19,7 +19,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/commands/key_chord.h"
+#include "app/src/screens/common/screen_keys.h"
 
 class QScrollArea;
 class QVBoxLayout;
@@ -56,7 +56,7 @@ class TileFrame : public QWidget {
   static constexpr double kMinWorkHeight = 280;
   static constexpr int kControlGap = 14;
 
-  using Shortcuts = std::vector<std::pair<KeyChord, std::function<void()>>>;
+  using Shortcuts = ScreenShortcuts;
 
   // The pieces the frame holds for good; it takes ownership of every widget.
   struct Parts {
