@@ -1,16 +1,16 @@
 #pragma once
-// A scroll area of the timeline that leaves the keys to the screen: arrows and page keys step frames
-// there, so a scroll area holding the focus must not take them for scrolling. The wheel and the bars
-// still scroll it.
+// A scroll area of a tool screen that leaves the keys to the screen: arrows and page keys step frames
+// or move keys there, so a scroll area holding the focus must not take them for scrolling. The wheel
+// and the bars still scroll it.
 
 #include <QKeyEvent>
 #include <QScrollArea>
 
 namespace quorvel {
 
-class QuietScroll final : public QScrollArea {
+class KeyFreeScroll final : public QScrollArea {
  public:
-  QuietScroll(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy vertical, QWidget* parent = nullptr)
+  KeyFreeScroll(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy vertical, QWidget* parent = nullptr)
       : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(horizontal);

@@ -8,10 +8,10 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/key_free_scroll.h"
 #include "app/src/screens/motion_editor/motion_grid.h"
 #include "app/src/screens/motion_editor/motion_preview_card.h"
 #include "app/src/screens/motion_editor/motion_tools_card.h"
-#include "app/src/screens/timeline/quiet_scroll.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_hinge_split.h"
@@ -25,7 +25,7 @@ constexpr int kGap = 12;
 
 // A vertically scrolling pane whose content is a column padded by 12; the cards go into the column.
 QVBoxLayout* scrollingColumn(QScrollArea*& scroll) {
-  scroll = new QuietScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  scroll = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   scroll->setWidgetResizable(true);
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -52,7 +52,7 @@ AnimateView::AnimateView(QWidget* parent) : QWidget(parent) {
 AnimateArrangement AnimateView::arrangementFor(QSize room, bool verticalHinge) {
   if (verticalHinge && room.width() >= kHingeMinWidth) return AnimateArrangement::hinged;
   return room.width() >= kWideMinWidth && room.height() >= kWideMinHeight ? AnimateArrangement::wide
-                                                                         : AnimateArrangement::column;
+                                                                          : AnimateArrangement::column;
 }
 
 void AnimateView::resizeEvent(QResizeEvent* event) {

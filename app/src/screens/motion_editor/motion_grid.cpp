@@ -5,9 +5,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/key_free_scroll.h"
 #include "app/src/screens/motion_editor/motion_marks.h"
 #include "app/src/screens/motion_editor/motion_tap.h"
-#include "app/src/screens/timeline/quiet_scroll.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
@@ -66,7 +66,8 @@ MotionTap* smallButton(const QString& glyph, const QString& label, const QString
     painter.setBrush(QColor::fromRgba(QvColors::raised));
     painter.setPen(QPen(QColor::fromRgba(QvColors::border), 1));
     painter.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    QvText::draw(painter, face, glyph, QvType::body(), QColor(state.enabled ? QvColors::textStrong : QvColors::textDisabled),
+    QvText::draw(painter, face, glyph, QvType::body(),
+                 QColor(state.enabled ? QvColors::textStrong : QvColors::textDisabled),
                  QvTextOptions::oneLine(Qt::AlignCenter));
   });
   return button;
@@ -84,7 +85,7 @@ MotionGrid::MotionGrid(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(inner);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  across_ = new QuietScroll(Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);
+  across_ = new KeyFreeScroll(Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);
   across_->setWidgetResizable(true);
   column->addWidget(across_, 1);
   column->addWidget(legend());
@@ -114,10 +115,12 @@ void MotionGrid::setState(const AnimateViewState& state) {
   state_ = state;
   const int leaves = static_cast<int>(state.rows.size());
   if (leaves != builtLeaves_ || state.frameCount != builtFrames_) build(leaves, state.frameCount);
-  fewer_->setOnTap(state.frameCount > 2 ? std::function<void()>([this] { runMotionAction(state_.actions.changeFrameCount, -1); })
-                                        : std::function<void()>());
-  more_->setOnTap(state.frameCount < 12 ? std::function<void()>([this] { runMotionAction(state_.actions.changeFrameCount, +1); })
-                                        : std::function<void()>());
+  fewer_->setOnTap(state.frameCount > 2
+                       ? std::function<void()>([this] { runMotionAction(state_.actions.changeFrameCount, -1); })
+                       : std::function<void()>());
+  more_->setOnTap(state.frameCount < 12
+                      ? std::function<void()>([this] { runMotionAction(state_.actions.changeFrameCount, +1); })
+                      : std::function<void()>());
   for (QWidget* piece : repaint_) piece->update();
   // Semantics that follow the state.
   for (const MotionRow& r : state.rows) {
@@ -134,7 +137,8 @@ void MotionGrid::setState(const AnimateViewState& state) {
     }
   }
   for (int f = 0; f < state.frameCount; ++f) {
-    if (auto* head = content_->findChild<MotionTap*>(QStringLiteral("motion-frame-%1").arg(f))) head->setToggled(f == state.frame);
+    if (auto* head = content_->findChild<MotionTap*>(QStringLiteral("motion-frame-%1").arg(f)))
+      head->setToggled(f == state.frame);
   }
 }
 
@@ -164,7 +168,7 @@ void MotionGrid::build(int leaves, int frames) {
   rowLayout->setSpacing(0);
   for (int leaf = leaves - 1; leaf >= 0; --leaf) rowLayout->addWidget(layerRow(leaf, frames));
   rowLayout->addStretch(1);
-  auto* down = new QuietScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  auto* down = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   down->setObjectName(QStringLiteral("motion-rows"));
   down->setWidgetResizable(true);
   down->setWidget(rows);
@@ -199,13 +203,14 @@ QWidget* MotionGrid::headerRow(int frames) {
   nameLine->addStretch(1);
   line->addWidget(names);
   for (int f = 0; f < frames; ++f) {
-    auto* cell = new MotionTap(QSize(kFrameWidth, kHeaderHeight), [this, f](QPainter& painter, const QRectF& face, const QvInteraction&) {
-      const bool current = f == state_.frame;
-      if (current) painter.fillRect(face, kHeaderTint);
-      leftSeparator(painter, face);
-      QvText::draw(painter, face, QString::number(f + 1), QvType::mono13().withWeight(600),
-                   QColor(current ? QvColors::accent : QvColors::text), QvTextOptions::oneLine(Qt::AlignCenter));
-    });
+    auto* cell = new MotionTap(
+        QSize(kFrameWidth, kHeaderHeight), [this, f](QPainter& painter, const QRectF& face, const QvInteraction&) {
+          const bool current = f == state_.frame;
+          if (current) painter.fillRect(face, kHeaderTint);
+          leftSeparator(painter, face);
+          QvText::draw(painter, face, QString::number(f + 1), QvType::mono13().withWeight(600),
+                       QColor(current ? QvColors::accent : QvColors::text), QvTextOptions::oneLine(Qt::AlignCenter));
+        });
     cell->setObjectName(QStringLiteral("motion-frame-%1").arg(f));
     cell->setMinSize(QSizeF(32, 32));
     cell->setBorderRadius(0);
@@ -274,27 +279,29 @@ QWidget* MotionGrid::layerRow(int leaf, int frames) {
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(0);
-  auto* name = new MotionTap(QSize(kNameWidth, kRowHeight), [this, leaf](QPainter& painter, const QRectF& face, const QvInteraction&) {
-    const MotionRow* r = this->row(leaf);
-    if (!r) return;
-    const QRectF inner = face.adjusted(12, 0, -12, 0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(r->dot.value_or(QvColors::textDisabled)));
-    painter.drawRoundedRect(QRectF(inner.left(), inner.center().y() - 5, 10, 10), 3, 3);
-    const QvTextStyle state = QvType::caption().withSize(11).withColor(QColor(QvColors::textMuted));
-    const double stateWidth = r->trackState.isEmpty() ? 0 : QvText::measure(r->trackState, state).width() + 1;
-    const QRectF nameBox(inner.left() + 18, inner.top(), std::max(0.0, inner.width() - 18 - stateWidth - 4), inner.height());
-    QvTextOptions options;
-    options.maxLines = 2;
-    options.ellipsis = true;
-    options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QvText::draw(painter, nameBox, r->name, QvType::caption().withSize(13).withWeight(500),
-                 QColor(r->active ? QvColors::textStrong : QvColors::text), options);
-    if (stateWidth > 0) {
-      QvText::draw(painter, QRectF(inner.right() - stateWidth, inner.top(), stateWidth, inner.height()), r->trackState, state,
-                   QvTextOptions::oneLine(Qt::AlignRight));
-    }
-  });
+  auto* name = new MotionTap(
+      QSize(kNameWidth, kRowHeight), [this, leaf](QPainter& painter, const QRectF& face, const QvInteraction&) {
+        const MotionRow* r = this->row(leaf);
+        if (!r) return;
+        const QRectF inner = face.adjusted(12, 0, -12, 0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(r->dot.value_or(QvColors::textDisabled)));
+        painter.drawRoundedRect(QRectF(inner.left(), inner.center().y() - 5, 10, 10), 3, 3);
+        const QvTextStyle state = QvType::caption().withSize(11).withColor(QColor(QvColors::textMuted));
+        const double stateWidth = r->trackState.isEmpty() ? 0 : QvText::measure(r->trackState, state).width() + 1;
+        const QRectF nameBox(inner.left() + 18, inner.top(), std::max(0.0, inner.width() - 18 - stateWidth - 4),
+                             inner.height());
+        QvTextOptions options;
+        options.maxLines = 2;
+        options.ellipsis = true;
+        options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QvText::draw(painter, nameBox, r->name, QvType::caption().withSize(13).withWeight(500),
+                     QColor(r->active ? QvColors::textStrong : QvColors::text), options);
+        if (stateWidth > 0) {
+          QvText::draw(painter, QRectF(inner.right() - stateWidth, inner.top(), stateWidth, inner.height()),
+                       r->trackState, state, QvTextOptions::oneLine(Qt::AlignRight));
+        }
+      });
   name->setObjectName(QStringLiteral("motion-name-%1").arg(leaf));
   name->setMinSize(QSizeF(32, 32));
   name->setBorderRadius(0);
@@ -302,31 +309,31 @@ QWidget* MotionGrid::layerRow(int leaf, int frames) {
   repaint_.push_back(name->content());
   line->addWidget(name);
   for (int f = 0; f < frames; ++f) {
-    auto* cell = new MotionTap(QSize(kFrameWidth, kRowHeight), [this, leaf, f](QPainter& painter, const QRectF& face, const QvInteraction&) {
-      const MotionRow* r = this->row(leaf);
-      if (!r || f >= static_cast<int>(r->keys.size())) return;
-      const bool inFrame = f == state_.frame;
-      const bool currentCell = inFrame && r->active;
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      if (inFrame) painter.fillRect(face, kColumnTint);
-      painter.fillRect(QRectF(face.left(), face.top() + 19, face.width(), 2),
-                       QColor::fromRgba(r->interpolated ? MotionMarks::kInterpolatedLine : MotionMarks::kHeldLine));
-      leftSeparator(painter, face);
-      if (currentCell) {
-        const QColor accent = QColor::fromRgba(QvColors::accent);
-        painter.fillRect(QRectF(face.left() + 1, face.top(), face.width() - 1, 2), accent);
-        painter.fillRect(QRectF(face.right() - 2, face.top(), 2, face.height()), accent);
-        painter.fillRect(QRectF(face.left() + 1, face.bottom() - 2, face.width() - 1, 2), accent);
-      }
-      if (r->keys[static_cast<std::size_t>(f)]) diamond(painter, face.center(), 12, 2);
-      const MotionOffset offset = r->offsets[static_cast<std::size_t>(f)];
-      if (const QString text = offsetText(offset); !text.isEmpty()) {
-        const QvTextStyle style = QvType::mono().withSize(10).withColor(QColor(QvColors::textMuted));
-        const QRectF box(face.left(), face.top(), face.width() - 6, face.height() - 3);
-        QvText::draw(painter, box, text, style,
-                     QvTextOptions::oneLine(Qt::AlignRight | Qt::AlignBottom));
-      }
-    });
+    auto* cell = new MotionTap(
+        QSize(kFrameWidth, kRowHeight), [this, leaf, f](QPainter& painter, const QRectF& face, const QvInteraction&) {
+          const MotionRow* r = this->row(leaf);
+          if (!r || f >= static_cast<int>(r->keys.size())) return;
+          const bool inFrame = f == state_.frame;
+          const bool currentCell = inFrame && r->active;
+          painter.setRenderHint(QPainter::Antialiasing, false);
+          if (inFrame) painter.fillRect(face, kColumnTint);
+          painter.fillRect(QRectF(face.left(), face.top() + 19, face.width(), 2),
+                           QColor::fromRgba(r->interpolated ? MotionMarks::kInterpolatedLine : MotionMarks::kHeldLine));
+          leftSeparator(painter, face);
+          if (currentCell) {
+            const QColor accent = QColor::fromRgba(QvColors::accent);
+            painter.fillRect(QRectF(face.left() + 1, face.top(), face.width() - 1, 2), accent);
+            painter.fillRect(QRectF(face.right() - 2, face.top(), 2, face.height()), accent);
+            painter.fillRect(QRectF(face.left() + 1, face.bottom() - 2, face.width() - 1, 2), accent);
+          }
+          if (r->keys[static_cast<std::size_t>(f)]) diamond(painter, face.center(), 12, 2);
+          const MotionOffset offset = r->offsets[static_cast<std::size_t>(f)];
+          if (const QString text = offsetText(offset); !text.isEmpty()) {
+            const QvTextStyle style = QvType::mono().withSize(10).withColor(QColor(QvColors::textMuted));
+            const QRectF box(face.left(), face.top(), face.width() - 6, face.height() - 3);
+            QvText::draw(painter, box, text, style, QvTextOptions::oneLine(Qt::AlignRight | Qt::AlignBottom));
+          }
+        });
     cell->setObjectName(QStringLiteral("motion-cell-%1-%2").arg(leaf).arg(f));
     cell->setMinSize(QSizeF(32, 32));
     cell->setBorderRadius(0);
@@ -343,7 +350,8 @@ QWidget* MotionGrid::legend() {
     painter.fillRect(QRectF(face.left(), face.top(), face.width(), 1), QColor::fromRgba(QvColors::border));
     const QvTextStyle caption = QvType::caption().withColor(QColor(QvColors::textMuted));
     const QString hint = QStringLiteral("Chạm ô để chọn lớp và khung · số nhỏ = độ dịch x,y");
-    const QString words[] = {QStringLiteral("khung khoá"), QStringLiteral("nội suy"), QStringLiteral("giữ nguyên (liên kết)")};
+    const QString words[] = {QStringLiteral("khung khoá"), QStringLiteral("nội suy"),
+                             QStringLiteral("giữ nguyên (liên kết)")};
     double natural = 0;
     for (const QString& word : words) natural += QvText::measure(word, caption).width();
     natural += 9 + 6 + 16 + 18 + 6 + 16 + 18 + 6;
@@ -371,7 +379,8 @@ QWidget* MotionGrid::legend() {
     x += 18 + 6;
     word(words[2]);
     if (wide && x + 16 < room) {
-      QvText::draw(painter, QRectF(x + 16, -10, room - x - 16, 20), hint, caption, QvTextOptions::oneLine(Qt::AlignRight));
+      QvText::draw(painter, QRectF(x + 16, -10, room - x - 16, 20), hint, caption,
+                   QvTextOptions::oneLine(Qt::AlignRight));
     }
     painter.restore();
   });

@@ -3,10 +3,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/key_free_scroll.h"
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/motion_editor/motion_tabs.h"
 #include "app/src/screens/motion_editor/motion_tap.h"
-#include "app/src/screens/timeline/quiet_scroll.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_segmented.h"
@@ -45,9 +45,8 @@ MotionToolsCard::MotionToolsCard(QWidget* parent) : QWidget(parent) {
   column->addWidget(pills_);
   segments_ = new QvSegmented(tabSegments(), QVariant(0), 52);
   segments_->setObjectName(QStringLiteral("animate-tabs"));
-  segments_->setOnChanged([this](const QVariant& value) {
-    runMotionAction(actions_.setTab, static_cast<AnimateTab>(value.toInt()));
-  });
+  segments_->setOnChanged(
+      [this](const QVariant& value) { runMotionAction(actions_.setTab, static_cast<AnimateTab>(value.toInt())); });
   column->addWidget(segments_);
 
   tabs_ = new QWidget;
@@ -59,7 +58,7 @@ MotionToolsCard::MotionToolsCard(QWidget* parent) : QWidget(parent) {
   data_ = new DataTab;
   for (QWidget* tab : std::initializer_list<QWidget*>{preset_, tween_, events_, data_}) stack->addWidget(tab);
   stack->addStretch(1);
-  scroll_ = new QuietScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  scroll_ = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   scroll_->setWidgetResizable(true);
   column->addWidget(scroll_, 1);
 

@@ -8,11 +8,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "app/src/editor/controller/frame_timing.h"
+#include "app/src/screens/common/key_free_scroll.h"
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/timeline/duration_entry.h"
-#include "app/src/screens/timeline/quiet_scroll.h"
 #include "core/src/model/document.h"
-#include "app/src/editor/controller/frame_timing.h"
 #include "core/src/util/decimal.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
@@ -119,7 +119,8 @@ FrameCard::FrameCard(QWidget* parent) : QWidget(parent) {
   duration_->setOnSubmitted([this](const QString&) { submitDuration(); });
   durationRow->addWidget(less_);
   durationRow->addWidget(duration_, 1);
-  durationRow->addWidget(new QvStyledText(QStringLiteral("ms"), QvType::mono13().withColor(QColor(QvColors::textMuted))));
+  durationRow->addWidget(
+      new QvStyledText(QStringLiteral("ms"), QvType::mono13().withColor(QColor(QvColors::textMuted))));
   durationRow->addWidget(more_);
   column->addLayout(durationRow);
 
@@ -137,8 +138,8 @@ FrameCard::FrameCard(QWidget* parent) : QWidget(parent) {
   onionRow_->addWidget(captioned(QStringLiteral("Khung trước"), before_), 1);
   onionRow_->addWidget(captioned(QStringLiteral("Khung sau"), after_), 1);
   column->addLayout(onionRow_);
-  opacity_ = new QvSlider(QStringLiteral("Độ mờ bóng"), 1.0, FrameTiming::kMinOnionOpacity, FrameTiming::kMaxOnionOpacity, kOpacityDivisions,
-                          &FrameCard::opacityText);
+  opacity_ = new QvSlider(QStringLiteral("Độ mờ bóng"), 1.0, FrameTiming::kMinOnionOpacity,
+                          FrameTiming::kMaxOnionOpacity, kOpacityDivisions, &FrameCard::opacityText);
   opacity_->setObjectName(QStringLiteral("onion-opacity"));
   column->addWidget(opacity_);
   column->addStretch(1);
@@ -159,7 +160,7 @@ FrameCard::FrameCard(QWidget* parent) : QWidget(parent) {
   buttons->addWidget(remove_, 1);
   column->addLayout(buttons);
 
-  auto* scroll = new QuietScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  auto* scroll = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   scroll->setWidgetResizable(true);
   scroll->setWidget(content);
   content->setAutoFillBackground(false);
@@ -168,12 +169,8 @@ FrameCard::FrameCard(QWidget* parent) : QWidget(parent) {
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(new PanelCard(scroll, QMargins(), QColor(QvColors::raised)));
 
-  less_->setOnPressed([this] {
-    runAction(state_.actions.setDuration, state_.durations[state_.current] - kStep);
-  });
-  more_->setOnPressed([this] {
-    runAction(state_.actions.setDuration, state_.durations[state_.current] + kStep);
-  });
+  less_->setOnPressed([this] { runAction(state_.actions.setDuration, state_.durations[state_.current] - kStep); });
+  more_->setOnPressed([this] { runAction(state_.actions.setDuration, state_.durations[state_.current] + kStep); });
   before_->setOnChanged([this](const QVariant& v) { runAction(state_.actions.setOnionBefore, v.toInt()); });
   after_->setOnChanged([this](const QVariant& v) { runAction(state_.actions.setOnionAfter, v.toInt()); });
   opacity_->setOnChanged([this](double v) { runAction(state_.actions.setOnionOpacity, v); });
@@ -183,7 +180,9 @@ QString FrameCard::fpsLine(double fps) {
   return QStringLiteral("≈ ") + QString::fromStdString(fixedDecimal(fps, 1)) + QStringLiteral(" fps trong toàn bộ");
 }
 
-QString FrameCard::opacityText(double opacity) { return QString::number(std::lround(opacity * 100)) + QLatin1Char('%'); }
+QString FrameCard::opacityText(double opacity) {
+  return QString::number(std::lround(opacity * 100)) + QLatin1Char('%');
+}
 
 bool FrameCard::onionSideBySide() const { return onionRow_->direction() == QBoxLayout::LeftToRight; }
 

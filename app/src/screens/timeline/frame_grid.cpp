@@ -5,10 +5,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/key_free_scroll.h"
 #include "app/src/screens/timeline/dashed_button.h"
 #include "app/src/screens/timeline/grid_geometry.h"
 #include "app/src/screens/timeline/grid_thumb.h"
-#include "app/src/screens/timeline/quiet_scroll.h"
 #include "app/src/screens/timeline/tag_span.h"
 #include "app/src/screens/timeline/tree_row.h"
 #include "core/src/model/document.h"
@@ -66,14 +66,15 @@ class FrameGrid::Ghost final : public QWidget {
 
 FrameGrid::FrameGrid(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("timeline-frame-grid"));
-  scroll_ = new QuietScroll(Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);
+  scroll_ = new KeyFreeScroll(Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);
   content_ = new Content(this);
   tagLabel_ = new QvSectionLabel(QStringLiteral("Tag"), content_);
   frameLabel_ = new QvSectionLabel(QStringLiteral("Khung"), content_);
-  addTag_ = new DashedButton(QStringLiteral("+ Tag"), QString(), QSize(G::kCell + 14, G::kTagRow),
-                             [this] { runAction(state_.actions.addTag); }, content_);
+  addTag_ = new DashedButton(
+      QStringLiteral("+ Tag"), QString(), QSize(G::kCell + 14, G::kTagRow),
+      [this] { runAction(state_.actions.addTag); }, content_);
   addTag_->setObjectName(QStringLiteral("timeline-add-tag"));
-  rowsScroll_ = new QuietScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  rowsScroll_ = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   rowsScroll_->setObjectName(QStringLiteral("timeline-rows"));
   rowsScroll_->setParent(content_);
   rowsBox_ = new QWidget;
@@ -114,8 +115,10 @@ void FrameGrid::setState(const TimelineState& state) {
   const int bar = scroll_->horizontalScrollBar()->sizeHint().height();
   setFixedHeight(size.height() + bar);
   const int labelHeight = tagLabel_->sizeHint().height();
-  tagLabel_->setGeometry(G::kLabelInset, G::tagTop() + (G::kTagRow - labelHeight) / 2, G::kLabelColumn - G::kLabelInset, labelHeight);
-  frameLabel_->setGeometry(G::kLabelInset, G::frameTop() + (G::kFrameRow - labelHeight) / 2, G::kLabelColumn - G::kLabelInset, labelHeight);
+  tagLabel_->setGeometry(G::kLabelInset, G::tagTop() + (G::kTagRow - labelHeight) / 2, G::kLabelColumn - G::kLabelInset,
+                         labelHeight);
+  frameLabel_->setGeometry(G::kLabelInset, G::frameTop() + (G::kFrameRow - labelHeight) / 2,
+                           G::kLabelColumn - G::kLabelInset, labelHeight);
   syncTags(state);
   syncFrames(state);
   syncRows(state);
@@ -172,8 +175,9 @@ void FrameGrid::syncFrames(const TimelineState& state) {
   }
   const bool canAdd = frames < PixelDocument::kMaxFrames;
   if (canAdd && addFrame_ == nullptr) {
-    addFrame_ = new DashedButton(QStringLiteral("+"), QStringLiteral("Thêm khung"), QSize(G::kAddFrameWidth, G::kAddFrameHeight),
-                                 [this] { runAction(state_.actions.addFrame); }, content_);
+    addFrame_ = new DashedButton(
+        QStringLiteral("+"), QStringLiteral("Thêm khung"), QSize(G::kAddFrameWidth, G::kAddFrameHeight),
+        [this] { runAction(state_.actions.addFrame); }, content_);
     addFrame_->setObjectName(QStringLiteral("timeline-add-frame"));
     addFrame_->show();
   } else if (!canAdd && addFrame_ != nullptr) {
@@ -183,8 +187,9 @@ void FrameGrid::syncFrames(const TimelineState& state) {
     addFrame_ = nullptr;
   }
   if (addFrame_ != nullptr) {
-    addFrame_->setGeometry(G::kLabelColumn + frames * G::kPitch, G::frameTop() + (G::kFrameRow - G::kAddFrameHeight) / 2,
-                           G::kAddFrameWidth, G::kAddFrameHeight);
+    addFrame_->setGeometry(G::kLabelColumn + frames * G::kPitch,
+                           G::frameTop() + (G::kFrameRow - G::kAddFrameHeight) / 2, G::kAddFrameWidth,
+                           G::kAddFrameHeight);
   }
 }
 

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/key_free_scroll.h"
 #include "app/src/screens/timeline/frame_card.h"
 #include "app/src/screens/timeline/frame_grid.h"
 #include "app/src/screens/timeline/preview_card.h"
-#include "app/src/screens/timeline/quiet_scroll.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/widgets/qv_hinge_split.h"
 
@@ -95,7 +95,7 @@ void TimelineView::relayout() {
   QWidget* holder = nullptr;
   switch (wanted) {
     case TimelineArrangement::scrolled: {
-      auto* scroll = new QuietScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+      auto* scroll = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
       scroll->setObjectName(QStringLiteral("timeline-scroll"));
       scroll->setWidgetResizable(true);
       auto* inner = new QWidget;
