@@ -14,7 +14,6 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
-#include "app/src/editor/session/demo_doc.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/screens/common/doc_canvas.h"
 #include "app/src/screens/common/switch_row.h"
@@ -150,6 +149,14 @@ TEST_F(SelectScreenTest, EveryKeyOfTheTable) {
   };
   const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
   const std::function<void()> twoRows = [&] { editor->selectRect(2, 2, 4, 3); };
+  const std::function<void()> copyThenDelete = [&] {
+    editor->copySelection();
+    editor->deleteSelection();
+  };
+  // Before anything is copied, paste changes nothing and says the clipboard is empty.
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->notice(), QStringLiteral("Bộ nhớ tạm trống"));
+  EXPECT_FALSE(editor->canUndo());
   const Case cases[] = {
       {"M", Qt::Key_M, Qt::NoModifier, [&] { EXPECT_EQ(screen->tool(), SelectTool::rect); }, [&] { screen->setTool(SelectTool::wand); }},
       {"W", Qt::Key_W, Qt::NoModifier, [&] { EXPECT_EQ(screen->tool(), SelectTool::wand); }},
@@ -175,6 +182,12 @@ TEST_F(SelectScreenTest, EveryKeyOfTheTable) {
       {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, [&] { EXPECT_TRUE(editor->clipboard()); EXPECT_EQ(pixel(2, 2), kInk); }},
       {"Meta+C", Qt::Key_C, Qt::MetaModifier, [&] { EXPECT_TRUE(editor->clipboard()); }},
       {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, [&] { EXPECT_TRUE(editor->clipboard()); EXPECT_EQ(pixel(2, 2), 0u); }},
+      // Pasting a copy over itself changes no pixel and so records no step: the copied bar is deleted
+      // first, and the paste puts it back where it was copied from.
+      {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, [&] { EXPECT_EQ(test::lastLabel(*editor), "Dán"); EXPECT_EQ(pixel(2, 2), kInk); },
+       copyThenDelete},
+      {"Meta+V", Qt::Key_V, Qt::MetaModifier, [&] { EXPECT_EQ(test::lastLabel(*editor), "Dán"); EXPECT_EQ(pixel(4, 2), kInk); },
+       copyThenDelete},
       {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, [&] { EXPECT_EQ(selected(), 256); }},
       {"Ctrl+Shift+I", Qt::Key_I, Qt::ControlModifier | shift, [&] { EXPECT_EQ(selected(), 256 - 3); }},
       {"Backspace", Qt::Key_Backspace, Qt::NoModifier, [&] { EXPECT_EQ(pixel(3, 2), 0u); EXPECT_EQ(selected(), 3); }},
@@ -234,6 +247,14 @@ TEST_F(SelectScreenTest, EscapeCancelsThenDeselectsThenLeaves) {
   EXPECT_TRUE(router->gone.isEmpty());
   key(Qt::Key_Escape);
   EXPECT_EQ(router->gone.size(), 1);
+}
+
+TEST_F(SelectScreenTest, WithoutAProjectItEditsTheKnightDemo) {
+  auto* layout = new QVBoxLayout(&window);
+  screen = new SelectScreen(container);
+  layout->addWidget(screen);
+  // The subtitle names the controller's document, which the knight demo calls "knight_idle".
+  EXPECT_TRUE(subtitle().startsWith(QStringLiteral("knight_idle.qvl · khung 1 · "))) << subtitle().toStdString();
 }
 
 TEST_F(SelectScreenTest, ThePanelFollowsTheSelectionAfterDeleteAndUndo) {
