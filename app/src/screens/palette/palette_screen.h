@@ -1,17 +1,14 @@
 #pragma once
-// The palette page ("/palette") in the library frame: every palette of the palette library (the built-in
-// ones while it loads), one of them shown for editing. Colour codes are pasted or palette files imported
-// as new palettes; one colour is edited through the hex field or the sliders; a five-colour ramp around
-// it is added; the palette is exported as ".hex" or the open canvas locked to it. Every outcome is a
-// tool-screen toast.
-//
-// Built-in palettes never change: the first stored edit of one stores a copy named after it with
-// " (của bạn)" and selects that copy. Edits go to a draft first and are stored when a slider is let go
-// or a code entered. One store runs at a time: a draft asked to be stored while one runs is stored once
-// it has finished, under the name that one got, so the edits are kept and no second copy appears. A
-// finished store drops the draft only when it is still the palette it stored. Imports are decoded and
-// exports encoded on a worker; a failed store, import or export shows its failure toast, never the
-// success toast.
+// The palette page (ScreenIds::kPalette) in the library frame: every palette of the palette library (the built-
+// in ones while it loads), one of them shown for editing. Colour codes are pasted or palette files imported as
+// new palettes; one colour is edited through the hex field or the sliders; a five-colour ramp around it is
+// added; the palette is exported as ".hex" or the open canvas locked to it. Every outcome is a tool-screen
+// toast.  Built-in palettes never change: the first stored edit of one stores a copy named after it with " (của
+// bạn)" and selects that copy. Edits go to a draft first and are stored when a slider is let go or a code
+// entered. One store runs at a time: a draft asked to be stored while one runs is stored once it has finished,
+// under the name that one got, so the edits are kept and no second copy appears. A finished store drops the
+// draft only when it is still the palette it stored. Imports are decoded and exports encoded on a worker; a
+// failed store, import or export shows its failure toast, never the success toast.
 
 #include <functional>
 #include <optional>

@@ -1,15 +1,13 @@
 #pragma once
-// The palette detail page ("/palette-detail", query "id"): one palette of the bundled catalogue (the
-// first when the id names none) with its colours and their brightness figures, the palette in brightness
-// order with its largest contrast, the catalogue's palettes by likeness, and four sample sprites
-// recoloured into it. From here the palette is saved to the palette library, downloaded as a palette
-// file, used for a new canvas, or applied to a copy of the open drawing (the knight sample without one)
-// as a new project that opens in the editor. Back and Escape go to the library.
-//
-// Palette files are encoded and the copy recoloured on a worker. A copy is under way from the press
-// until its project is created or has failed: further presses of both project buttons are ignored, so a
-// double press creates one project. Failed saves, downloads and creations show a failure toast, never a
-// success toast; nothing of a screen that has gone is touched.
+// The palette detail page (ScreenIds::kPaletteDetail, its catalogue id from the location): one palette of the
+// bundled catalogue (the first when the id names none) with its colours and their brightness figures, the
+// palette in brightness order with its largest contrast, the catalogue's palettes by likeness, and four sample
+// sprites recoloured into it. From here the palette is saved to the palette library, downloaded as a palette
+// file, used for a new canvas, or applied to a copy of the open drawing (the knight sample without one) as a new
+// project that opens in the editor. Back and Escape go to the library.  Palette files are encoded and the copy
+// recoloured on a worker. A copy is under way from the press until its project is created or has failed: further
+// presses of both project buttons are ignored, so a double press creates one project. Failed saves, downloads
+// and creations show a failure toast, never a success toast; nothing of a screen that has gone is touched.
 
 #include <memory>
 #include <optional>
