@@ -43,13 +43,7 @@ class PresetTab final : public QWidget {
   QvSegmented* amplitude() const { return amplitude_; }
   QString noteText() const;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void placeCards();
-
-  QWidget* cardBox_ = nullptr;
   std::vector<MotionTap*> cards_;
   std::optional<MotionPreset> selected_;
   QvSegmented* amplitude_ = nullptr;

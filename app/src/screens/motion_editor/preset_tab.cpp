@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -29,6 +32,43 @@ QString presetName(MotionPreset preset) {
   return QLatin1String(names[static_cast<int>(preset)]);
 }
 
+// The preset cards in rows of two, or three from kWideFrom. Its height follows from its width, so the
+// layouts holding it ask for that height (heightForWidth) before they place anything: a height fixed from
+// inside a resize arrives after the layouts above have shared out the room, and what sits below the
+// cards is left where the old height put it.
+class PresetCardGrid final : public QWidget {
+ public:
+  void addCard(MotionTap* card) { cards_.push_back(card); }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    const int rows = rowCount(columnsFor(width));
+    return rows * kCardHeight + (rows - 1) * kCardGap;
+  }
+  // No width of its own: the tab's width decides the columns.
+  QSize sizeHint() const override { return {0, heightForWidth(kWideFrom)}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const int columns = columnsFor(width());
+    const int cardWidth = std::max(1, (width() - (columns - 1) * kCardGap) / columns);
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+      const int row = static_cast<int>(i) / columns;
+      const int col = static_cast<int>(i) % columns;
+      cards_[i]->setFaceSize(QSize(cardWidth, kCardHeight));
+      cards_[i]->setGeometry(col * (cardWidth + kCardGap), row * (kCardHeight + kCardGap), cardWidth, kCardHeight);
+    }
+  }
+
+ private:
+  static int columnsFor(int width) { return width >= kWideFrom ? 3 : 2; }
+  int rowCount(int columns) const { return (static_cast<int>(cards_.size()) + columns - 1) / columns; }
+
+  std::vector<MotionTap*> cards_;
+};
+
 }  // namespace
 
 QvStyledText* MotionText::hint(const QString& text) {
@@ -58,9 +98,9 @@ PresetTab::PresetTab(QWidget* parent) : QWidget(parent) {
   column->addWidget(MotionText::body(
       QStringLiteral("Chọn một mẫu để tự tạo khung khoá cho từng bộ phận. Sau đó chỉnh lại từng khoá ở lưới bên dưới.")));
 
-  cardBox_ = new QWidget;
+  auto* cardGrid = new PresetCardGrid;
   for (const MotionPreset preset : kMotionPresets) {
-    auto* card = new MotionTap(QSize(160, kCardHeight), {}, cardBox_);
+    auto* card = new MotionTap(QSize(160, kCardHeight), {}, cardGrid);
     card->setObjectName(QStringLiteral("preset-") + presetName(preset));
     card->setBorderRadius(10);
     card->setSemanticLabel(presetLabel(preset));
@@ -83,8 +123,9 @@ PresetTab::PresetTab(QWidget* parent) : QWidget(parent) {
                    QvTextOptions::oneLine());
     });
     cards_.push_back(card);
+    cardGrid->addCard(card);
   }
-  column->addWidget(cardBox_);
+  column->addWidget(cardGrid);
 
   auto* amplitudeRow = new QWidget;
   auto* wrap = new QvWrapLayout(8, 8, amplitudeRow);
@@ -101,31 +142,11 @@ PresetTab::PresetTab(QWidget* parent) : QWidget(parent) {
   note_->setObjectName(QStringLiteral("animate-preset-note"));
   wrap->addWidget(note_);
   column->addWidget(amplitudeRow);
-  placeCards();
 }
 
 MotionTap* PresetTab::card(MotionPreset preset) const { return cards_[static_cast<std::size_t>(preset)]; }
 
 QString PresetTab::noteText() const { return note_->text(); }
-
-void PresetTab::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  placeCards();
-}
-
-void PresetTab::placeCards() {
-  const int width = std::max(1, this->width());
-  const int columns = width >= kWideFrom ? 3 : 2;
-  const int cardWidth = std::max(1, (width - (columns - 1) * kCardGap) / columns);
-  const int rows = (static_cast<int>(cards_.size()) + columns - 1) / columns;
-  cardBox_->setFixedHeight(rows * kCardHeight + (rows - 1) * kCardGap);
-  for (std::size_t i = 0; i < cards_.size(); ++i) {
-    const int row = static_cast<int>(i) / columns;
-    const int col = static_cast<int>(i) % columns;
-    cards_[i]->setFaceSize(QSize(cardWidth, kCardHeight));
-    cards_[i]->setGeometry(col * (cardWidth + kCardGap), row * (kCardHeight + kCardGap), cardWidth, kCardHeight);
-  }
-}
 
 void PresetTab::setState(const AnimateViewState& state) {
   actions_ = state.actions;

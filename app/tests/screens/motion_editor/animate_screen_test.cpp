@@ -4,6 +4,7 @@
 // the route's "play" argument and the copy of the engine data. Grabs go to the build's test output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/route_state.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/motion_editor/animate_screen.h"
@@ -358,6 +360,46 @@ TEST_F(AnimateScreenTest, AVerticalHingeSplitsThePreviewAndGridFromTheTools) {
   test::drainEvents();
   EXPECT_EQ(screen->view()->arrangement(), AnimateArrangement::wide);
   EXPECT_FALSE(tools()->isCompact());
+}
+
+// The preset tab's rows of cards change count with its width (two columns below 520 px, three from
+// there); the amplitude row must stay under the last card and the card must hug the tools, at the first
+// show and after the window is narrowed or widened across that break.
+TEST_F(AnimateScreenTest, TheAmplitudeRowStaysBelowThePresetCardsAtEveryWidth) {
+  const auto checkLayout = [&](const QString& where) {
+    int cardsBottom = 0;
+    for (const char* name : {"idle", "walk", "run", "jump", "attack", "hurt"}) {
+      cardsBottom = std::max(cardsBottom, inWindow(find(QStringLiteral("preset-") + QLatin1String(name))).bottom());
+    }
+    const QRect amplitude = inWindow(find(QStringLiteral("animate-amplitude")));
+    const QRect shownTools = inWindow(tools());
+    const QRect panel = inWindow(tools()->findChild<PanelCard*>());
+    EXPECT_GT(amplitude.top(), cardsBottom) << where.toStdString();
+    EXPECT_LE(amplitude.bottom(), panel.bottom()) << where.toStdString();
+    // The tools get exactly the height their card asks for: no band above the card.
+    EXPECT_EQ(panel.top(), shownTools.top()) << where.toStdString();
+  };
+
+  open(partsDocument(4), false, {700, 1000});
+  ASSERT_EQ(screen->view()->arrangement(), AnimateArrangement::column);
+  checkLayout(QStringLiteral("shown at 700"));
+  ASSERT_TRUE(qvtest::saveGrab(&window, shot("animate_preset_700.png")));
+  // 560 leaves the tab under 520 px (two columns); 420 and back up to 900 cross the break both ways.
+  for (const int width : {560, 420, 900, 700}) {
+    window.resize(width, 1000);
+    test::drainEvents();
+    ASSERT_EQ(screen->view()->arrangement(), AnimateArrangement::column) << width;
+    checkLayout(QStringLiteral("resized to %1").arg(width));
+  }
+
+  setHinge(QRectF(630, 0, 20, 900));
+  window.resize(1280, 900);
+  test::drainEvents();
+  ASSERT_EQ(screen->view()->arrangement(), AnimateArrangement::hinged);
+  checkLayout(QStringLiteral("hinged"));
+  // Both halves start at the same 12 px padding.
+  EXPECT_EQ(inWindow(tools()).top(), inWindow(preview()).top());
+  ASSERT_TRUE(qvtest::saveGrab(&window, shot("animate_preset_hinged.png")));
 }
 
 }  // namespace animate_screen_test
