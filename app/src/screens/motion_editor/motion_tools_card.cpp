@@ -83,11 +83,14 @@ void MotionToolsCard::setCompact(bool compact) {
   segments_->setVisible(!compact);
   auto* column = static_cast<QVBoxLayout*>(scroll_->parentWidget()->layout());
   if (compact) {
-    // Hugging its content: the tabs sit in the column itself.
+    // Hugging its content: the tabs sit in the column itself. The columns holding the card end in a
+    // stretch, so Preferred keeps it at its height; Maximum would cap it at the height hint, which leaves
+    // out what the preset cards need at the width they get (heightForWidth), and the rows below them
+    // would be placed over the cards.
     if (scroll_->widget() == tabs_) scroll_->takeWidget();
     column->insertWidget(column->indexOf(scroll_), tabs_);
     scroll_->hide();
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   } else {
     column->removeWidget(tabs_);
     scroll_->setWidget(tabs_);
