@@ -133,7 +133,6 @@ AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->viewport()->setAutoFillBackground(false);
   auto* holder = new QWidget;
-  holder->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(holder);
   column->setContentsMargins(24, 24, 24, 24);
   column->setSpacing(0);
@@ -150,6 +149,8 @@ AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {
   column->addWidget(caption);
   column->addStretch(1);
   scroll->setWidget(holder);
+  // QScrollArea gives the widget it holds a background of its own; the workspace shows through.
+  holder->setAutoFillBackground(false);
   outer->addWidget(scroll);
 }
 
