@@ -26,6 +26,8 @@
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
+#include "app/src/screens/tile_autotile/tile_autotile_screen.h"
+#include "app/src/screens/tile_hex/tile_hex_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 
@@ -86,6 +88,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kSelect, screenBuilder<SelectScreen>());
     table.insert(ScreenIds::kTileset, screenBuilder<TilesetScreen>());
     table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
+    table.insert(ScreenIds::kTileAutotile, screenBuilder<TileAutotileScreen>(autotileBlobOf));
+    table.insert(ScreenIds::kTileHex, screenBuilder<TileHexScreen>());
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());

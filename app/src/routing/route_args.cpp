@@ -28,6 +28,10 @@ std::optional<QString> thenOf(const RouteState& state) { return state.queryParam
 
 bool autoplayOf(const RouteState& state) { return state.queryParameter(QStringLiteral("play")) != QStringLiteral("0"); }
 
+bool autotileBlobOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("rules")) != QStringLiteral("16");
+}
+
 QMap<QString, QString> queryParametersOf(const RouteState& state) { return state.queryParameters(); }
 
 }  // namespace quorvel

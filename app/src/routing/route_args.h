@@ -23,6 +23,8 @@ bool loadingFailedOf(const RouteState& state);
 std::optional<QString> thenOf(const RouteState& state);
 // Whether the motion editor starts playing: false only when query "play" is "0".
 bool autoplayOf(const RouteState& state);
+// Whether the autotile editor starts with the 47-variant blob set: false only when query "rules" is "16".
+bool autotileBlobOf(const RouteState& state);
 // Every query parameter, names to values: the new-canvas page reads its form from them.
 QMap<QString, QString> queryParametersOf(const RouteState& state);
 

@@ -113,10 +113,6 @@ void TileSwatch::paintEvent(QPaintEvent*) {
 }
 
 TileOptionCard::TileOptionCard(QWidget* leading, State state, QWidget* parent) : TileTapBox(parent) {
-  setLook(optionLook(state.selected, 10, QvColors::textDisabled));
-  setSelected(state.selected);
-  setSemanticLabel(state.label);
-  setOnTap(std::move(state.onTap));
   setMinSize({44, 44});
   auto* face = new QWidget;
   face->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -126,13 +122,24 @@ TileOptionCard::TileOptionCard(QWidget* leading, State state, QWidget* parent) :
   row->addWidget(leading, 0, Qt::AlignTop);
   auto* column = new QVBoxLayout;
   column->setSpacing(2);
-  column->addWidget(new QvStyledText(
-      state.title, QvType::bodySmall().withWeight(600).withColor(TileOption::optionText(state.selected))));
-  auto* description = new QvStyledText(state.description, QvType::caption().withColor(token(QvColors::textMuted)));
-  description->setMaxLines(2);
-  column->addWidget(description);
+  title_ = new QvStyledText(state.title, QvType::bodySmall().withWeight(600));
+  column->addWidget(title_);
+  description_ = new QvStyledText(state.description, QvType::caption().withColor(token(QvColors::textMuted)));
+  description_->setMaxLines(2);
+  column->addWidget(description_);
   row->addLayout(column, 1);
   setContent(face);
+  setState(std::move(state));
+}
+
+void TileOptionCard::setState(State state) {
+  setLook(optionLook(state.selected, 10, QvColors::textDisabled));
+  setSelected(state.selected);
+  setSemanticLabel(state.label);
+  setOnTap(std::move(state.onTap));
+  title_->setText(state.title);
+  title_->setStyle(QvType::bodySmall().withWeight(600).withColor(TileOption::optionText(state.selected)));
+  description_->setText(state.description);
 }
 
 TileGrid::TileGrid(std::vector<QWidget*> children, int columns, int gap, QWidget* parent)
@@ -174,17 +181,35 @@ void TilePill::paintEvent(QPaintEvent*) {
 
 TileExportNote::TileExportNote(const QStringList& lines, std::function<void()> onSpriteSheet, QWidget* parent)
     : QWidget(parent) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(14, 12, 14, 12);
-  column->setSpacing(2);
-  column->addWidget(new QvStyledText(QStringLiteral("Xuất"), QvType::mono12().withColor(token(QvColors::textStrong))));
-  for (const QString& line : lines) {
-    column->addWidget(new QvStyledText(line, QvType::mono12().withHeight(1.5).withColor(token(QvColors::textMuted))));
-  }
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(14, 12, 14, 12);
+  column_->setSpacing(2);
+  column_->addWidget(new QvStyledText(QStringLiteral("Xuất"), QvType::mono12().withColor(token(QvColors::textStrong))));
   auto* button = new QvButton(QStringLiteral("Sprite sheet…"), QvButtonVariant::ghost, QvButtonSize::small);
   button->setObjectName(ScreenIds::navKey(ScreenIds::kExport));
   button->setOnPressed(std::move(onSpriteSheet));
-  column->addWidget(button, 0, Qt::AlignRight);
+  column_->addWidget(button, 0, Qt::AlignRight);
+  setLines(lines);
+}
+
+void TileExportNote::setLines(const QStringList& lines) {
+  // The lines stand between the heading and the button.
+  while (lines_.size() > static_cast<std::size_t>(lines.size())) {
+    delete lines_.back();
+    lines_.pop_back();
+  }
+  while (lines_.size() < static_cast<std::size_t>(lines.size())) {
+    auto* line = new QvStyledText(QString(), QvType::mono12().withHeight(1.5).withColor(token(QvColors::textMuted)));
+    column_->insertWidget(static_cast<int>(lines_.size()) + 1, line);
+    lines_.push_back(line);
+  }
+  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(lines[static_cast<qsizetype>(i)]);
+}
+
+QStringList TileExportNote::lines() const {
+  QStringList out;
+  for (const QvStyledText* line : lines_) out << line->text();
+  return out;
 }
 
 void TileExportNote::paintEvent(QPaintEvent*) {

@@ -19,6 +19,8 @@ class QGridLayout;
 class QPainter;
 class QvElidedLine;
 class QvPixelImage;
+class QvStyledText;
+class QVBoxLayout;
 
 namespace quorvel {
 
@@ -92,6 +94,12 @@ class TileOptionCard : public TileTapBox {
   };
   // Takes ownership of leading.
   TileOptionCard(QWidget* leading, State state, QWidget* parent = nullptr);
+  // Shows another state in place (the leading view stays).
+  void setState(State state);
+
+ private:
+  QvStyledText* title_ = nullptr;
+  QvStyledText* description_ = nullptr;
 };
 
 // Rows of `columns` equal cells, `gap` apart both ways, children row by row; a short last row keeps its
@@ -134,9 +142,16 @@ class TileExportNote : public QWidget {
 
  public:
   TileExportNote(const QStringList& lines, std::function<void()> onSpriteSheet, QWidget* parent = nullptr);
+  // Shows other lines in place.
+  void setLines(const QStringList& lines);
+  QStringList lines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<QvStyledText*> lines_;
+  QVBoxLayout* column_ = nullptr;
 };
 
 }  // namespace quorvel

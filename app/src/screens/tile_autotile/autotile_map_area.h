@@ -1,0 +1,91 @@
+#pragma once
+// The work area of the autotile editor: the terrain map at a whole scale of 1 to 5 (key "autotile-map"),
+// with the optional cell grid and the outline of the square a click would paint, centred in a vertical
+// scroll with the info pill (key "autotile-info") and a caption under it. Pointer input arrives as
+// cells: a press, moves into cells while pressed, the release, and hovering (none when the pointer
+// leaves the map). Stateless: it shows the State it is given.
+
+#include <functional>
+#include <optional>
+
+#include <QRect>
+#include <QWidget>
+
+#include "app/src/screens/tile_autotile/autotile_model.h"
+#include "core/src/model/pixel_buffer.h"
+
+namespace quorvel {
+
+class TilePill;
+
+// The map box itself.
+class AutotileMapBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct State {
+    PixelBufferPtr picture;  // 128 × 96
+    bool grid = false;
+    std::optional<AutotileCell> hover;
+    int outlineCells = 1;  // the side of the hover outline
+    std::function<void(AutotileCell)> onPress;
+    std::function<void(AutotileCell)> onDrag;  // the pointer entered another cell while pressed
+    std::function<void()> onRelease;
+    std::function<void(std::optional<AutotileCell>)> onHover;
+  };
+
+  explicit AutotileMapBox(QWidget* parent = nullptr);
+  void setState(State state);
+  void setScale(int scale);
+  int scale() const { return scale_; }
+  const PixelBufferPtr& picture() const { return state_.picture; }
+  // The hover outline in box coordinates, before the box cuts it; empty without a hover.
+  QRect hoverOutline() const;
+  // The cell under a box position, none outside the map.
+  std::optional<AutotileCell> cellAt(const QPointF& position) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  State state_;
+  int scale_ = 1;
+  bool pressed_ = false;
+  std::optional<AutotileCell> lastDragCell_;
+};
+
+class AutotileMapArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxScale = 5;
+  static inline const QString kCaption =
+      QStringLiteral("Chỉ cần tô địa hình — viền, góc ngoài và góc trong được chọn tự động theo ô xung quanh.");
+
+  struct State {
+    AutotileMapBox::State map;
+    QString info;
+  };
+
+  explicit AutotileMapArea(QWidget* parent = nullptr);
+  void setState(State state);
+
+  AutotileMapBox* map() const { return map_; }
+  TilePill* pill() const { return pill_; }
+  // The map's whole scale for a work area of that size: the fit of 128 × 96 into (width − 48,
+  // height − 140), within 1..5, rounded down.
+  static int scaleFor(const QSizeF& area);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  AutotileMapBox* map_ = nullptr;
+  TilePill* pill_ = nullptr;
+};
+
+}  // namespace quorvel
