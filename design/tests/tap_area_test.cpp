@@ -74,6 +74,24 @@ TEST_F(TapAreaFixture, ConstraintsNarrowerThanTheMinimumWin) {
   EXPECT_EQ(area->contentRect().left(), 6);
 }
 
+// A face of fixed height whose own layout hints less keeps its whole height, in the area's hint and on
+// screen: placed at its hint it was painted shorter than what it draws.
+TEST_F(TapAreaFixture, AFaceOfFixedSizeKeepsItWhateverItsLayoutHints) {
+  auto* face = new QWidget;
+  auto* row = new QHBoxLayout(face);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(new QvIcon(QvIcons::check(), 18));
+  face->setFixedHeight(60);
+  ASSERT_LT(face->sizeHint().height(), 60);
+  auto* area = new QvTapArea(&window_);
+  area->setContent(face);
+  EXPECT_EQ(area->sizeHint().height(), 60);
+  area->show();
+  area->resize(80, 70);
+  EXPECT_EQ(area->contentRect().height(), 60);
+  EXPECT_EQ(area->contentRect().top(), 5);
+}
+
 TEST_F(TapAreaFixture, FocusRingShowsForTabButNotForClicks) {
   // Activating the window does not hand the focus to the first area.
   EXPECT_FALSE(first->hasFocus());

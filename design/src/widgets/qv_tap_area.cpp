@@ -19,6 +19,12 @@ constexpr double kFocusRingWidth = 2.0;
 
 int ceilToInt(double value) { return static_cast<int>(std::ceil(std::max(0.0, value))); }
 
+// The content's size hint within its own minimum and maximum size, as a layout would give it: a face of
+// fixed height whose layout hints less was otherwise placed, and painted, shorter than what it draws.
+QSize boundedHint(const QWidget& content) {
+  return content.sizeHint().expandedTo(content.minimumSize()).boundedTo(content.maximumSize()).expandedTo(QSize(0, 0));
+}
+
 // The least room the content can be drawn in, as a layout would reckon it: its size hint in a direction
 // its policy does not let it shrink, its minimum hint otherwise, and never less than its minimum size.
 // A face of fixed size reports no minimum hint; without its minimum size here a row would squeeze the area
@@ -152,7 +158,7 @@ bool QvTapArea::activate() {
 }
 
 QSize QvTapArea::sizeHint() const {
-  const QSize child = content_ ? content_->sizeHint().expandedTo(QSize(0, 0)) : QSize(0, 0);
+  const QSize child = content_ ? boundedHint(*content_) : QSize(0, 0);
   return {std::max(child.width(), ceilToInt(minSize_.width())), std::max(child.height(), ceilToInt(minSize_.height()))};
 }
 
@@ -165,7 +171,7 @@ void QvTapArea::resizeEvent(QResizeEvent*) { layoutContent(); }
 
 void QvTapArea::layoutContent() {
   if (content_) {
-    const QSize hint = content_->sizeHint().expandedTo(QSize(0, 0));
+    const QSize hint = boundedHint(*content_);
     const QSizePolicy policy = content_->sizePolicy();
     const bool fillWidth = policy.horizontalPolicy() & QSizePolicy::ExpandFlag;
     const bool fillHeight = policy.verticalPolicy() & QSizePolicy::ExpandFlag;
