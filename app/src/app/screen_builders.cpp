@@ -27,6 +27,7 @@
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/tile_iso/tile_iso_screen.h"
+#include "app/src/screens/tile_platform/tile_platform_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 
@@ -88,6 +89,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kTileset, screenBuilder<TilesetScreen>());
     table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
     table.insert(ScreenIds::kTileIso, screenBuilder<TileIsoScreen>());
+    table.insert(ScreenIds::kTilePlatform, screenBuilder<TilePlatformScreen>());
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
