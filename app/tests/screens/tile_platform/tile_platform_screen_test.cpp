@@ -196,10 +196,12 @@ TEST_F(TilePlatformScreenTest, PaintEraseAndMoveTheSpawnOnThePressOnly) {
   qvtest::click(view(), cell(1, 0));
   EXPECT_EQ(level().count(PlatformTileKind::stone), stones + 3);
   EXPECT_EQ(screen->hover(), 1);
-  // Beside the level nothing happens.
-  const QPoint outside = view()->pictureRect().topLeft().toPoint() - QPoint(4, 4);
-  ASSERT_TRUE(view()->rect().contains(outside));
-  qvtest::click(view(), outside);
+  // Beside the level (the picture fills the view) nothing happens.
+  for (const QPointF outside : {QPointF(-1, 5), QPointF(5, -0.5), QPointF(24 * 16, 5), QPointF(5, 13 * 16)}) {
+    EXPECT_EQ(screen->cellAt(outside), -1);
+  }
+  screen->apply(-1);
+  EXPECT_EQ(screen->hover(), 1);
   EXPECT_EQ(level().count(PlatformTileKind::stone), stones + 3);
 
   // Erasing: no kind is shown chosen; choosing one takes the brush again.
@@ -334,6 +336,9 @@ TEST_F(TilePlatformScreenTest, TheLevelOutlivesTheVisitAndThePreviewPlaysIt) {
   EXPECT_EQ(screen->phase(), 0);
   EXPECT_EQ(screen->hover(), -1);
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("tile_platform_screen.png")));
+  // The right column runs below a 1024 px window: make room to reach the button.
+  window.resize(1366, 1500);
+  QCoreApplication::processEvents();
   qvtest::click(byKey(ScreenIds::navKey(ScreenIds::kGamePreview)));
   ASSERT_FALSE(router->gone.isEmpty());
   EXPECT_EQ(router->gone.back(), Locations::of(ScreenIds::kGamePreview));
