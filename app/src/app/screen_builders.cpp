@@ -28,6 +28,8 @@
 #include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_hex/tile_hex_screen.h"
+#include "app/src/screens/tile_iso/tile_iso_screen.h"
+#include "app/src/screens/tile_platform/tile_platform_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 
@@ -90,6 +92,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
     table.insert(ScreenIds::kTileAutotile, screenBuilder<TileAutotileScreen>(autotileBlobOf));
     table.insert(ScreenIds::kTileHex, screenBuilder<TileHexScreen>());
+    table.insert(ScreenIds::kTileIso, screenBuilder<TileIsoScreen>());
+    table.insert(ScreenIds::kTilePlatform, screenBuilder<TilePlatformScreen>());
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());

@@ -129,12 +129,15 @@ TileFrame::TileFrame(Parts parts, State state, QWidget* parent) : QWidget(parent
 }
 
 void TileFrame::setState(State state) {
+  // Editors pass their state on every change, mid-drag included: only new column widths re-arrange the
+  // body (moving the work area between parents would end the pointer's press).
+  const bool widthsChanged = state.leftWidth != state_.leftWidth || state.rightWidth != state_.rightWidth;
   state_ = std::move(state);
   export_->setLabel(state_.exportLabel);
   export_->setOnPressed(state_.onExport);
   barSwitcher_->setState({state_.screenId, false, state_.onGo});
   listSwitcher_->setState({state_.screenId, true, state_.onGo});
-  arranged_ = false;
+  if (widthsChanged) arranged_ = false;
   relayout();
 }
 
