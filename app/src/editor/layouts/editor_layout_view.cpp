@@ -1,6 +1,7 @@
 #include "app/src/editor/layouts/editor_layout_view.h"
 
 #include "app/src/editor/layouts/desktop_layout.h"
+#include "app/src/editor/layouts/fold_open_layout.h"
 #include "app/src/editor/layouts/main_layout.h"
 #include "app/src/editor/layouts/mini_layout.h"
 #include "app/src/editor/layouts/phone_landscape_layout.h"
@@ -26,8 +27,9 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
       return new PhoneLayout(stack, actions, parent);
     case EditorLayout::phoneLandscape:
       return new PhoneLandscapeLayout(stack, actions, parent);
-    case EditorLayout::main:
     case EditorLayout::fold:
+      return new FoldOpenLayout(stack, actions, parent);
+    case EditorLayout::main:
     case EditorLayout::foldTabletop:
     case EditorLayout::foldCover:
     case EditorLayout::androidTab:
