@@ -2,6 +2,7 @@
 
 #include "app/src/editor/layouts/desktop_layout.h"
 #include "app/src/editor/layouts/fold_open_layout.h"
+#include "app/src/editor/layouts/fold_tabletop_layout.h"
 #include "app/src/editor/layouts/main_layout.h"
 #include "app/src/editor/layouts/mini_layout.h"
 #include "app/src/editor/layouts/phone_landscape_layout.h"
@@ -29,8 +30,9 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
       return new PhoneLandscapeLayout(stack, actions, parent);
     case EditorLayout::fold:
       return new FoldOpenLayout(stack, actions, parent);
-    case EditorLayout::main:
     case EditorLayout::foldTabletop:
+      return new FoldTabletopLayout(stack, actions, parent);
+    case EditorLayout::main:
     case EditorLayout::foldCover:
     case EditorLayout::androidTab:
       return new MainLayout(stack, actions, parent);
