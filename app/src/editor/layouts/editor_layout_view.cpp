@@ -1,5 +1,6 @@
 #include "app/src/editor/layouts/editor_layout_view.h"
 
+#include "app/src/editor/layouts/android_tab_layout.h"
 #include "app/src/editor/layouts/desktop_layout.h"
 #include "app/src/editor/layouts/fold_open_layout.h"
 #include "app/src/editor/layouts/fold_tabletop_layout.h"
@@ -32,9 +33,10 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
       return new FoldOpenLayout(stack, actions, parent);
     case EditorLayout::foldTabletop:
       return new FoldTabletopLayout(stack, actions, parent);
+    case EditorLayout::androidTab:
+      return new AndroidTabLayout(stack, actions, parent);
     case EditorLayout::main:
     case EditorLayout::foldCover:
-    case EditorLayout::androidTab:
       return new MainLayout(stack, actions, parent);
     case EditorLayout::desktop:
       return new DesktopLayout(stack, actions, parent);
