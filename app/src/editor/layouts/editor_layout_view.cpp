@@ -2,6 +2,7 @@
 
 #include "app/src/editor/layouts/android_tab_layout.h"
 #include "app/src/editor/layouts/desktop_layout.h"
+#include "app/src/editor/layouts/fold_cover_layout.h"
 #include "app/src/editor/layouts/fold_open_layout.h"
 #include "app/src/editor/layouts/fold_tabletop_layout.h"
 #include "app/src/editor/layouts/main_layout.h"
@@ -33,10 +34,12 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
       return new FoldOpenLayout(stack, actions, parent);
     case EditorLayout::foldTabletop:
       return new FoldTabletopLayout(stack, actions, parent);
+    case EditorLayout::foldCover:
+      // The cover shows no canvas: the stack stays, hidden, with the layout view.
+      return new FoldCoverLayout(actions, parent);
     case EditorLayout::androidTab:
       return new AndroidTabLayout(stack, actions, parent);
     case EditorLayout::main:
-    case EditorLayout::foldCover:
       return new MainLayout(stack, actions, parent);
     case EditorLayout::desktop:
       return new DesktopLayout(stack, actions, parent);
