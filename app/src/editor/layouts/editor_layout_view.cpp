@@ -36,6 +36,7 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
       return new FoldTabletopLayout(stack, actions, parent);
     case EditorLayout::foldCover:
       // The cover shows no canvas: the stack stays, hidden, with the layout view.
+      if (stack) stack->hide();
       return new FoldCoverLayout(actions, parent);
     case EditorLayout::androidTab:
       return new AndroidTabLayout(stack, actions, parent);
