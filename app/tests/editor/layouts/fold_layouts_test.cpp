@@ -4,6 +4,8 @@
 // texts and air actions, the unfold routes that keep the project, and a screenshot of each layout.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/editor/canvas/s_pen_options.h"
@@ -315,7 +317,14 @@ TEST_F(FoldLayoutsTest, AndroidTabletPenStatusSwitchesAndAirAction) {
   test::sendKey(page->shortcuts(), Qt::Key_PageDown);
   EXPECT_EQ(c.frame(), 1);
   EXPECT_EQ(layout->airHint()->text(), AndroidTabLayout::kAirOn);
-  qvtest::click(qvtest::findByKey<QvTapArea>(layout, u"spen-air"_s));
+  // The card lies below the fold of the side panel: scrolled into view first.
+  auto* air = qvtest::findByKey<QvTapArea>(layout, u"spen-air"_s);
+  ASSERT_TRUE(air);
+  for (QWidget* up = air->parentWidget(); up; up = up->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(air);
+  }
+  settle();
+  qvtest::click(air);
   settle();
   layout = layoutOf<AndroidTabLayout>(page);
   EXPECT_FALSE(run->container.read(sPenOptionsProvider)->airAction());
