@@ -73,6 +73,14 @@ void BigButton::setButtonSelected(bool selected) {
   face_->update();
 }
 
+void BigButton::setLabel(const QString& label) {
+  if (label == label_) return;
+  label_ = label;
+  setSemanticLabel(label_);
+  face_->updateGeometry();
+  face_->update();
+}
+
 void BigButton::setPrimary(bool primary) {
   primary_ = primary;
   face_->update();

@@ -33,6 +33,8 @@ class BigButton final : public QvTapArea {
 
   void setButtonSelected(bool selected);
   void setPrimary(bool primary);
+  // Also the accessibility label.
+  void setLabel(const QString& label);
   const QString& label() const { return label_; }
 
  private:

@@ -4,6 +4,7 @@
 // options. A plain record; the callbacks belong to the screen and run on the UI thread.
 
 #include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -33,6 +34,9 @@ class PenSampleNotifier final : public QObject {
 };
 
 struct EditorActions {
+  // The stored project the editor shows; none for a demo document. Routes to another editor layout carry
+  // it, so that the same document stays open.
+  std::optional<QString> projectId;
   // "PhoneHome" or "Gallery"; the home button's key is ScreenIds::navKey of it.
   QString homeScreenId;
   // Leaves for the home route.

@@ -1,6 +1,10 @@
 #include "app/src/editor/layouts/editor_layout_view.h"
 
+#include "app/src/editor/layouts/android_tab_layout.h"
 #include "app/src/editor/layouts/desktop_layout.h"
+#include "app/src/editor/layouts/fold_cover_layout.h"
+#include "app/src/editor/layouts/fold_open_layout.h"
+#include "app/src/editor/layouts/fold_tabletop_layout.h"
 #include "app/src/editor/layouts/main_layout.h"
 #include "app/src/editor/layouts/mini_layout.h"
 #include "app/src/editor/layouts/phone_landscape_layout.h"
@@ -26,11 +30,17 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
       return new PhoneLayout(stack, actions, parent);
     case EditorLayout::phoneLandscape:
       return new PhoneLandscapeLayout(stack, actions, parent);
-    case EditorLayout::main:
     case EditorLayout::fold:
+      return new FoldOpenLayout(stack, actions, parent);
     case EditorLayout::foldTabletop:
+      return new FoldTabletopLayout(stack, actions, parent);
     case EditorLayout::foldCover:
+      // The cover shows no canvas: the stack stays, hidden, with the layout view.
+      if (stack) stack->hide();
+      return new FoldCoverLayout(actions, parent);
     case EditorLayout::androidTab:
+      return new AndroidTabLayout(stack, actions, parent);
+    case EditorLayout::main:
       return new MainLayout(stack, actions, parent);
     case EditorLayout::desktop:
       return new DesktopLayout(stack, actions, parent);

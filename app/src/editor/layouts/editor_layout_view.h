@@ -36,8 +36,7 @@ class EditorLayoutView final : public QWidget {
   // Takes the stack out before the view goes (a hidden interface shows it alone).
   QWidget* releaseStack();
 
-  // The layout view that shows a layout. Every layout that has no view of its own yet shows the main
-  // layout, so no window is ever left blank.
+  // The layout view that shows a layout; every layout but the fold cover places the stack.
   static QWidget* build(EditorLayout layout, QWidget* stack, const EditorActions& actions, QWidget* parent);
 
  signals:

@@ -224,6 +224,7 @@ void EditorScreen::forgetWidgets() {
 
 EditorActions EditorScreen::actions() {
   EditorActions actions;
+  actions.projectId = route_.projectId;
   actions.homeScreenId = editorRoute_.homeScreenId;
   QPointer<EditorScreen> self(this);
   actions.onHome = [self, route = Locations::of(editorRoute_.homeScreenId)] {

@@ -9,12 +9,12 @@
 class QvElidedLine;
 class QvSectionLabel;
 class QvStyledText;
+class QvSwitchMark;
 class QvTapArea;
 
 namespace quorvel {
 
 class DocCanvas;
-class QvSwitchMark;
 
 class SelectWork : public QWidget {
   Q_OBJECT

@@ -64,21 +64,9 @@ class CompactLayoutsTest : public test::EditorWindowTest {
     run->container.read(openedProjectProvider)->set(test::await(projects->open(summary.id(), {})));
     return open(Locations::editor(summary.id(), screenId));
   }
-  // Gives the pages (and so the editor) that size: the window adds what its frame around them takes.
-  void resizeTo(QSize size) {
-    QWidget* window = run->app.window();
-    const QSize frame = window->size() - run->app.pages()->size();
-    window->resize(size + frame);
-    drainEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   template <class T>
   T* layoutOf(EditorScreen* page) {
     return qobject_cast<T*>(page->layoutView()->layoutWidget());
-  }
-  void shoot(const QString& name) {
-    drainEvents();
-    EXPECT_TRUE(qvtest::saveGrab(run->app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name + u".png"_s));
   }
 };
 

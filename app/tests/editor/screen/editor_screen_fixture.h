@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <QVariantAnimation>
 
 #include "app/src/app/quorvel_app.h"
@@ -113,6 +114,20 @@ class EditorWindowTest : public StorageTest {
     // without this a search by key could find the stale layout first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return screen();
+  }
+
+  // Gives the pages (and so the editor) that size: the window adds what its frame around them takes.
+  void resizeTo(QSize size) {
+    QWidget* window = run->app.window();
+    window->resize(size + (window->size() - run->app.pages()->size()));
+    drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Saves a grab of the whole window as name.png in the tests' output folder.
+  void shoot(const QString& name) {
+    drainEvents();
+    const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".png");
+    EXPECT_TRUE(qvtest::saveGrab(run->app.window(), path)) << path.toStdString();
   }
 
   // A stored project the loading screen has just opened.
