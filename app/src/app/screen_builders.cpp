@@ -6,6 +6,7 @@
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/app_icon/app_icon_screen.h"
 #include "app/src/screens/atlas/atlas_screen.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
 #include "app/src/screens/export/export_screen.h"
@@ -92,6 +93,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     table.insert(ScreenIds::kAtlas, screenBuilder<AtlasScreen>());
+    table.insert(ScreenIds::kAppIcon, screenBuilder<AppIconScreen>());
     return table;
   }();
   return builders;
