@@ -6,6 +6,8 @@
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/app_icon/app_icon_screen.h"
+#include "app/src/screens/atlas/atlas_screen.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
 #include "app/src/screens/export/export_screen.h"
 #include "app/src/screens/feature_sheet/feature_sheet_screen.h"
@@ -98,6 +100,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
+    table.insert(ScreenIds::kAtlas, screenBuilder<AtlasScreen>());
+    table.insert(ScreenIds::kAppIcon, screenBuilder<AppIconScreen>());
     return table;
   }();
   return builders;

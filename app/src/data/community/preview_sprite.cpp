@@ -6,26 +6,6 @@ namespace quorvel {
 
 namespace {
 
-const Rows& coinRows() {
-  static const Rows rows{
-      "................", "................", ".....kkkkkk.....", "....kyyyyyyk....",
-      "...kyywyyyyok...", "..kyywoooooyok..", "..kywoyyyyoyok..", "..kywoyyyyoyok..",
-      "..kywoyyyyoyok..", "..kyyoyyyyoyok..", "..kyyooooooyok..", "...kyyyyyyyok...",
-      "....kooooook....", ".....kkkkkk.....", "................", "................",
-  };
-  return rows;
-}
-
-const Rows& heartRows() {
-  static const Rows rows{
-      "................", "................", "..kkkk..kkkk....", ".kwwrrkkrrrrk...",
-      ".kwrrrrrrrrrk...", ".krrrrrrrrrRk...", ".krrrrrrrrrRk...", "..krrrrrrrRk....",
-      "...krrrrrRk.....", "....krrrRk......", ".....krRk.......", "......kk........",
-      "................", "................", "................", "................",
-  };
-  return rows;
-}
-
 // Grass over earth: rows 0 to 5 grass, the rest earth, by v = (13 i + 7 j) mod 11.
 Rows grassRows() {
   Rows rows;
@@ -51,23 +31,14 @@ const std::vector<std::string>& PreviewSprites::rows(PreviewSprite sprite) {
     case PreviewSprite::knight: return SampleSprites::knightRows();
     case PreviewSprite::slime: return SampleSprites::slimeRows();
     case PreviewSprite::potion: return SampleSprites::potionRows();
-    case PreviewSprite::coin: return coinRows();
-    case PreviewSprite::heart: return heartRows();
+    case PreviewSprite::coin: return SampleSprites::coinRows();
+    case PreviewSprite::heart: return SampleSprites::heartRows();
     case PreviewSprite::grass: break;
   }
   static const Rows grass = grassRows();
   return grass;
 }
 
-PixelBufferPtr PreviewSprites::buffer(PreviewSprite sprite) {
-  // The sample key's colours, built as an array and handed over whole, so the buffer keeps revision 0.
-  const Rows& letters = rows(sprite);
-  PixelVector pixels;
-  for (const std::string& row : letters) {
-    for (char c : row) pixels.push_back(SampleSprites::keyColor(c));
-  }
-  return std::make_shared<PixelBuffer>(static_cast<int>(letters.front().size()), static_cast<int>(letters.size()),
-                                       std::move(pixels));
-}
+PixelBufferPtr PreviewSprites::buffer(PreviewSprite sprite) { return SampleSprites::buffer(rows(sprite)); }
 
 }  // namespace quorvel

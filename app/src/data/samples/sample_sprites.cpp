@@ -132,6 +132,26 @@ const Rows& SampleSprites::potionRows() {
   return rows;
 }
 
+const Rows& SampleSprites::coinRows() {
+  static const Rows rows{
+      "................", "................", ".....kkkkkk.....", "....kyyyyyyk....",
+      "...kyywyyyyok...", "..kyywoooooyok..", "..kywoyyyyoyok..", "..kywoyyyyoyok..",
+      "..kywoyyyyoyok..", "..kyyoyyyyoyok..", "..kyyooooooyok..", "...kyyyyyyyok...",
+      "....kooooook....", ".....kkkkkk.....", "................", "................",
+  };
+  return rows;
+}
+
+const Rows& SampleSprites::heartRows() {
+  static const Rows rows{
+      "................", "................", "..kkkk..kkkk....", ".kwwrrkkrrrrk...",
+      ".kwrrrrrrrrrk...", ".krrrrrrrrrRk...", ".krrrrrrrrrRk...", "..krrrrrrrRk....",
+      "...krrrrrRk.....", "....krrrRk......", ".....krRk.......", "......kk........",
+      "................", "................", "................", "................",
+  };
+  return rows;
+}
+
 Rows SampleSprites::grass() {
   Rows rows;
   for (int i = 0; i < 16; ++i) {
@@ -154,12 +174,12 @@ Rows SampleSprites::grass() {
 PixelBufferPtr SampleSprites::buffer(const Rows& rows) {
   const int width = widthOf(rows);
   const int height = static_cast<int>(rows.size());
-  auto image = std::make_shared<PixelBuffer>(width, height);
+  // Built as an array and handed over whole, so the buffer starts at revision 0.
+  PixelVector pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image->pixels()[static_cast<std::size_t>(y * width + x)] = keyColor(charAt(rows, x, y));
+    for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y * width + x)] = keyColor(charAt(rows, x, y));
   }
-  image->touch();
-  return image;
+  return std::make_shared<PixelBuffer>(width, height, std::move(pixels));
 }
 
 std::shared_ptr<PixelDocument> SampleSprites::document(const Rows& rows, int frames) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/src/data/projects/new_project_spec.h"
@@ -19,17 +20,24 @@ class SampleSprites {
  public:
   SampleSprites() = delete;
 
+  // The sixteen key characters, in the order of the "Sweetie 16" colours they stand for.
+  static constexpr std::string_view kKeyLetters = "kRroylgtBbcawmMd";
+
   // The colour of a key character (the "Sweetie 16" colours); 0 (transparent) for any other character.
   static Color keyColor(char c);
 
+  // The one set of 16 x 16 sprite rows that the samples, the community previews, the atlas samples and
+  // the app-icon characters all draw from.
   static const Rows& knightRows();
   static const Rows& slimeRows();
   static const Rows& potionRows();
+  static const Rows& coinRows();
+  static const Rows& heartRows();
   // The 16 rows of the generated grass tile.
   static Rows grass();
 
-  // As wide as the first row and as tall as the number of rows, each character through the key.
-  // No rows, or an empty first row: ArgumentError.
+  // As wide as the first row and as tall as the number of rows, each character through the key; a new
+  // buffer at revision 0. No rows, or an empty first row: ArgumentError.
   static PixelBufferPtr buffer(const Rows& rows);
   // The rows' size, the default three layers, the sprite in the top layer "Nét viền" of every frame.
   static std::shared_ptr<PixelDocument> document(const Rows& rows, int frames = 1);

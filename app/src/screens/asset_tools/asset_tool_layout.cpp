@@ -111,9 +111,12 @@ AssetToolLayout::AssetToolLayout(Parts parts, State state, QWidget* parent)
 }
 
 void AssetToolLayout::setState(State state) {
+  // Only the panel widths shape an arrangement: any other change keeps the one shown, with its scroll
+  // positions and focus, and refreshes the top bar.
+  const bool widthsChanged = state.leftWidth != state_.leftWidth || state.rightWidth != state_.rightWidth;
   state_ = std::move(state);
   workPad_->setPadding(state_.workPadding);
-  arranged_ = false;
+  if (widthsChanged) arranged_ = false;
   relayout();
 }
 

@@ -17,6 +17,11 @@ MonoNote::MonoNote(const QStringList& lines, QWidget* parent)
   setLines(lines);
 }
 
+MonoNote::MonoNote(const QString& title, const QStringList& lines, QWidget* parent) : MonoNote(QStringList(), parent) {
+  title_ = title;
+  setLines(lines);
+}
+
 void MonoNote::setLines(const QStringList& lines) {
   lines_ = lines;
   QLayout* column = child()->layout();
@@ -24,12 +29,13 @@ void MonoNote::setLines(const QStringList& lines) {
     delete item->widget();
     delete item;
   }
-  const QvTextStyle style = QvType::mono12().withColor(QColor::fromRgba(QvColors::textMuted));
-  for (const QString& line : lines_) {
-    auto* text = new QvStyledText(line, style);
+  const auto add = [column](const QString& line, QRgb color) {
+    auto* text = new QvStyledText(line, QvType::mono12().withColor(QColor::fromRgba(color)));
     text->setContentsMargins(0, 2, 0, 2);
     column->addWidget(text);
-  }
+  };
+  if (title_) add(*title_, QvColors::textStrong);
+  for (const QString& line : lines_) add(line, QvColors::textMuted);
 }
 
 }  // namespace quorvel
