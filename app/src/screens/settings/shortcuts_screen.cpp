@@ -145,6 +145,7 @@ ShortcutsScreen::ShortcutsScreen(ProviderContainer& container, TargetPlatform pl
   column->setSpacing(0);
   auto* header = new QHBoxLayout;
   header->setSpacing(12);
+  header_ = header;
   auto* titles = new QVBoxLayout;
   titles->setSpacing(4);
   titles->addWidget(new QvStyledText(QStringLiteral("Phím tắt"), QvType::title()));
@@ -160,7 +161,7 @@ ShortcutsScreen::ShortcutsScreen(ProviderContainer& container, TargetPlatform pl
   back->setOnPressed(guarded(this, &ShortcutsScreen::showFailure, [this] { close(); }));
   header->addWidget(back, 0, Qt::AlignTop);
   column->addLayout(header);
-  column->addSpacing(22);
+  column->addSpacing(kHeaderGap);
   gridHost_ = new QWidget;
   column->addWidget(gridHost_);
   column->addStretch(1);
@@ -211,10 +212,11 @@ void ShortcutsScreen::placeCard() {
   const int margin = marginFor(columns);
   const int cardWidth = std::max(0, std::min(width() - 2 * margin, kCardMaxWidth));
   const int room = std::max(0, height() - 2 * margin);
-  QLayout* layout = content_->layout();
-  layout->activate();
-  const int wanted = (layout->hasHeightForWidth() ? layout->totalHeightForWidth(cardWidth - 2)
-                                                  : layout->totalSizeHint().height()) + 2;
+  // The rows are of fixed height: the header, the gap and the grid's size hint make the card's height
+  // (a wrapped caption scrolls).
+  const QMargins padding = content_->layout()->contentsMargins();
+  const int wanted = padding.top() + header_->sizeHint().height() + kHeaderGap + grid_->totalSizeHint().height() +
+                     padding.bottom() + 2;
   const int cardHeight = std::min(wanted, room);
   const double align = columns == 4 ? kRaisedAlign : 0.0;
   const int x = (width() - cardWidth) / 2;

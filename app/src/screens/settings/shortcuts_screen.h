@@ -11,6 +11,7 @@
 #include "app/src/platform/target_platform.h"
 
 class QScrollArea;
+class QBoxLayout;
 class QGridLayout;
 
 namespace quorvel {
@@ -43,6 +44,7 @@ class ShortcutsScreen final : public QWidget {
   static constexpr int kCardMaxWidth = 1200;
   static constexpr int kCellGap = 14;
   static constexpr int kRowHeight = 41;
+  static constexpr int kHeaderGap = 22;
 
   explicit ShortcutsScreen(ProviderContainer& container, TargetPlatform platform = currentTargetPlatform(),
                            QWidget* parent = nullptr);
@@ -83,6 +85,7 @@ class ShortcutsScreen final : public QWidget {
   QWidget* content_ = nullptr;
   QWidget* gridHost_ = nullptr;
   QGridLayout* grid_ = nullptr;
+  QBoxLayout* header_ = nullptr;
   int columns_ = 0;
 };
 

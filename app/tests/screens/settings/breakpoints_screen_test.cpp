@@ -67,7 +67,9 @@ TEST_F(BreakpointsScreenTest, CardWidthsAndTheMarkedClassFollowTheWindow) {
       EXPECT_EQ(card("compact")->y(), card("large")->y());  // one row
       EXPECT_TRUE(qvtest::saveGrab(&window, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/breakpoints_1400.png")));
     }
-    if (c.width == 900) EXPECT_TRUE(qvtest::saveGrab(&window, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/breakpoints_900.png")));
+    if (c.width == 900) {
+      EXPECT_TRUE(qvtest::saveGrab(&window, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/breakpoints_900.png")));
+    }
   }
   // A vertical hinge caps a wide window at medium.
   resize({1400, 900});

@@ -47,7 +47,7 @@ class ShortcutsScreenTest : public ::testing::Test {
 };
 
 TEST_F(ShortcutsScreenTest, ColumnsFollowTheWidthAndAShortLastRowKeepsEmptyCells) {
-  constexpr int kHeight = 1500;
+  constexpr int kHeight = 2600;
   show({1100, kHeight});
   struct Case {
     int width;
