@@ -23,7 +23,9 @@
 #include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "core/src/model/document.h"
+#include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {

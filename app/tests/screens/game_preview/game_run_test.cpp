@@ -51,8 +51,8 @@ TEST(GameRunTest, AFrameRunsWholeStepsAndNeverMoreThanSixOrThreeSlow) {
   for (const Case& c : cases) {
     GameRun run(nullptr);
     run.slow = c.slow;
-    EXPECT_EQ(run.tick(1'000'000), 0);  // the first frame: nothing has elapsed since the last
-    std::int64_t now = 1'000'000;
+    EXPECT_EQ(run.tick(0), 0);  // the ticker's first frame: nothing has elapsed yet
+    std::int64_t now = 0;
     std::vector<int> steps;
     for (std::int64_t dt : c.frameMicros) steps.push_back(run.tick(now += dt));
     EXPECT_EQ(steps, c.steps) << "slow " << c.slow;
@@ -140,17 +140,20 @@ TEST(GameRunTest, StandingStillRestsOnFrameZeroWhileTheAirKeepsPlaying) {
   while (!run.game().player.onGround) run.tick(now += 16'667);
   run.tick(now += 16'667);
   EXPECT_EQ(run.animFrame(), 0);
-  // Slow motion halves the animation's time as it halves the game's.
-  run.slow = true;
-  run.press(GamePad::jump, true);
-  run.tick(now += 16'667);
-  run.tick(now += 16'667);
-  run.tick(now += 16'667);
-  ASSERT_FALSE(run.game().player.onGround);
-  run.tick(now += 60'000);  // 30 ms of animation: not yet past frame 0's 50 ms
-  EXPECT_EQ(run.animFrame(), 0);
-  run.tick(now += 60'000);
-  EXPECT_EQ(run.animFrame(), 1);
+
+  // Slow motion halves the animation's time as it halves the game's: a 16.7 ms frame plays 8.3 ms
+  // (still in the air from the start).
+  auto slowController = animation(16, 2, {}, 50);
+  GameRun slow = runOn(slowController.get());
+  slow.slow = true;
+  std::int64_t t = 0;
+  slow.tick(t);
+  for (int i = 0; i < 5; ++i) slow.tick(t += 16'667);
+  EXPECT_EQ(slow.animFrame(), 0);  // 41.7 ms of animation
+  slow.tick(t += 16'667);
+  slow.tick(t += 16'667);
+  EXPECT_EQ(slow.animFrame(), 1);  // 58.3 ms
+  EXPECT_FALSE(slow.game().player.onGround);
 }
 
 TEST(GameRunTest, ThePanelTextsAndTheTuning) {
