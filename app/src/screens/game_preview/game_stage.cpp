@@ -210,6 +210,8 @@ GameStage::GameStage(QWidget* parent) : QWidget(parent) {
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setWidget(column_);
+  // The scroll area fills its widget with the light default; the stage shows the page behind it.
+  column_->setAutoFillBackground(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
