@@ -12,6 +12,7 @@
 #include "app/src/screens/export/export_screen.h"
 #include "app/src/screens/feature_sheet/feature_sheet_screen.h"
 #include "app/src/screens/gallery/empty_screen.h"
+#include "app/src/screens/game_preview/game_preview_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/hitbox_editor/hitbox_screen.h"
@@ -25,6 +26,8 @@
 #include "app/src/screens/palette_swap/swap_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
+#include "app/src/screens/settings/breakpoints_screen.h"
+#include "app/src/screens/settings/shortcuts_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
@@ -102,6 +105,9 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     table.insert(ScreenIds::kAtlas, screenBuilder<AtlasScreen>());
     table.insert(ScreenIds::kAppIcon, screenBuilder<AppIconScreen>());
+    table.insert(ScreenIds::kGamePreview, screenBuilder<GamePreviewScreen>());
+    table.insert(ScreenIds::kShortcuts, screenBuilder<ShortcutsScreen>());
+    table.insert(ScreenIds::kBreakpoints, screenBuilder<BreakpointsScreen>());
     return table;
   }();
   return builders;
