@@ -21,6 +21,7 @@
 #include "app/src/screens/palette/palette_screen.h"
 #include "app/src/screens/palette_detail/palette_detail_screen.h"
 #include "app/src/screens/palette_swap/swap_screen.h"
+#include "app/src/screens/pixel_font/pixel_font_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
@@ -90,6 +91,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
+    table.insert(ScreenIds::kPixelFont, screenBuilder<PixelFontScreen>());
     return table;
   }();
   return builders;
