@@ -17,6 +17,7 @@
 #include "app/src/screens/indexed_color/indexed_color_screen.h"
 #include "app/src/screens/motion_editor/animate_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
+#include "app/src/screens/nine_slice/nine_slice_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette/palette_screen.h"
 #include "app/src/screens/palette_detail/palette_detail_screen.h"
@@ -92,6 +93,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     table.insert(ScreenIds::kPixelFont, screenBuilder<PixelFontScreen>());
+    table.insert(ScreenIds::kNineSlice, screenBuilder<NineSliceScreen>());
     return table;
   }();
   return builders;
