@@ -27,6 +27,7 @@ class FontKeyGrid::Face final : public QWidget {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
   void set(const QString& label, const std::optional<QString>& subLabel) {
+    if (label == label_ && subLabel == subLabel_) return;
     label_ = label;
     subLabel_ = subLabel;
     update();
