@@ -20,10 +20,12 @@
 #include "app/src/screens/indexed_color/indexed_color_screen.h"
 #include "app/src/screens/motion_editor/animate_screen.h"
 #include "app/src/screens/new_canvas/new_canvas_screen.h"
+#include "app/src/screens/nine_slice/nine_slice_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette/palette_screen.h"
 #include "app/src/screens/palette_detail/palette_detail_screen.h"
 #include "app/src/screens/palette_swap/swap_screen.h"
+#include "app/src/screens/pixel_font/pixel_font_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/settings/breakpoints_screen.h"
@@ -108,6 +110,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kGamePreview, screenBuilder<GamePreviewScreen>());
     table.insert(ScreenIds::kShortcuts, screenBuilder<ShortcutsScreen>());
     table.insert(ScreenIds::kBreakpoints, screenBuilder<BreakpointsScreen>());
+    table.insert(ScreenIds::kPixelFont, screenBuilder<PixelFontScreen>());
+    table.insert(ScreenIds::kNineSlice, screenBuilder<NineSliceScreen>());
     return table;
   }();
   return builders;

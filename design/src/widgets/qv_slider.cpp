@@ -233,6 +233,8 @@ void QvSlider::setValue(double value) {
 
 QWidget* QvSlider::track() const { return track_; }
 
+void QvSlider::setHeaderVisible(bool visible) { header_->setVisible(visible); }
+
 QString QvSlider::accessibleValue() const { return label_ + QLatin1Char(' ') + format_(value_); }
 
 double QvSlider::valueAtFraction(double fraction) const {

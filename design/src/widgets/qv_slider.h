@@ -22,6 +22,8 @@ class QvSlider : public QWidget {
   QString accessibleValue() const;
   // The strip that holds the track (keyed "slider-track").
   QWidget* track() const;
+  // Hides the label and value line above the track, for rows that show them beside it.
+  void setHeaderVisible(bool visible);
 
   // The value the step nearest to a track fraction (0..1) stands for.
   double valueAtFraction(double fraction) const;
