@@ -28,6 +28,14 @@ std::optional<QString> thenOf(const RouteState& state) { return state.queryParam
 
 bool autoplayOf(const RouteState& state) { return state.queryParameter(QStringLiteral("play")) != QStringLiteral("0"); }
 
+QString communityIdOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("id")).value_or(QStringLiteral("hiep-si"));
+}
+
+QString licenseIdOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("license")).value_or(QStringLiteral("com"));
+}
+
 QMap<QString, QString> queryParametersOf(const RouteState& state) { return state.queryParameters(); }
 
 }  // namespace quorvel

@@ -23,6 +23,10 @@ bool loadingFailedOf(const RouteState& state);
 std::optional<QString> thenOf(const RouteState& state);
 // Whether the motion editor starts playing: false only when query "play" is "0".
 bool autoplayOf(const RouteState& state);
+// The community project of query "id", "hiep-si" when absent.
+QString communityIdOf(const RouteState& state);
+// The licence of query "license", "com" when absent.
+QString licenseIdOf(const RouteState& state);
 // Every query parameter, names to values: the new-canvas page reads its form from them.
 QMap<QString, QString> queryParametersOf(const RouteState& state);
 
