@@ -35,15 +35,11 @@ using namespace Qt::StringLiterals;
 using test::drainEvents;
 using test::waitUntil;
 
-class CheckoutTest : public test::StorageTest {
+class CheckoutTest : public test::StorageTest, protected test::CommunityProviders {
  protected:
-  void SetUp() override { start(); }
-  void start() {
-    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        communityRepositoryProvider.overrideWithValue(std::static_pointer_cast<CommunityRepository>(backend)),
-        routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router)),
-        exportSinkProvider.overrideWithValue(std::static_pointer_cast<ExportSink>(std::make_shared<LocalExportSink>(root))),
-        paymentWaitProvider.overrideWithValue(std::static_pointer_cast<PaymentWait>(wait))});
+  void SetUp() override {
+    buildContainer({exportSinkProvider.overrideWithValue(std::static_pointer_cast<ExportSink>(std::make_shared<LocalExportSink>(root))),
+                    paymentWaitProvider.overrideWithValue(std::static_pointer_cast<PaymentWait>(wait))});
   }
   void TearDown() override {
     delete screen;
@@ -96,10 +92,7 @@ class CheckoutTest : public test::StorageTest {
     return QString::fromUtf8(python.readAllStandardOutput());
   }
 
-  std::shared_ptr<test::ScriptedCommunity> backend = std::make_shared<test::ScriptedCommunity>();
-  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   std::shared_ptr<test::ManualPaymentWait> wait = std::make_shared<test::ManualPaymentWait>();
-  std::unique_ptr<ProviderContainer> container;
   CheckoutScreen* screen = nullptr;
   ProjectPageScreen* page = nullptr;
 };

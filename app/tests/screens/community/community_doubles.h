@@ -3,13 +3,18 @@
 // back in any order, whose purchases it counts or makes fail; and a payment wait finished by hand.
 
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <QDateTime>
 
+#include "app/src/async/provider_container.h"
+#include "app/src/data/backend_providers.h"
 #include "app/src/data/community/fake_community_repository.h"
+#include "app/src/routing/router.h"
 #include "app/src/screens/checkout/payment_wait.h"
+#include "app/tests/support/startup_doubles.h"
 
 namespace quorvel::test {
 
@@ -61,6 +66,19 @@ class ManualPaymentWait : public PaymentWait {
 
   std::vector<int> asked;
   std::vector<Promise<void>> waiting;
+};
+
+// The pages' container: the back-end double and a recording router, with any further overrides.
+struct CommunityProviders {
+  void buildContainer(std::vector<ProviderOverride> more = {}) {
+    more.push_back(communityRepositoryProvider.overrideWithValue(std::static_pointer_cast<CommunityRepository>(backend)));
+    more.push_back(routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router)));
+    container = std::make_unique<ProviderContainer>(std::move(more));
+  }
+
+  std::shared_ptr<ScriptedCommunity> backend = std::make_shared<ScriptedCommunity>();
+  std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
+  std::unique_ptr<ProviderContainer> container;
 };
 
 }  // namespace quorvel::test

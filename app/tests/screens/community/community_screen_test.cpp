@@ -40,13 +40,9 @@ QStringList ids(const std::optional<std::vector<CommunityProject>>& projects) {
   return out;
 }
 
-class CommunityScreenTest : public ::testing::Test {
+class CommunityScreenTest : public ::testing::Test, protected test::CommunityProviders {
  protected:
-  void SetUp() override {
-    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        communityRepositoryProvider.overrideWithValue(std::static_pointer_cast<CommunityRepository>(backend)),
-        routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
-  }
+  void SetUp() override { buildContainer(); }
   void TearDown() override {
     delete screen;
     drainEvents();
@@ -72,9 +68,6 @@ class CommunityScreenTest : public ::testing::Test {
   }
   QString counter() const { return qvtest::findByKey<QvStyledText>(screen, u"community-count"_s)->text(); }
 
-  std::shared_ptr<test::ScriptedCommunity> backend = std::make_shared<test::ScriptedCommunity>();
-  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
-  std::unique_ptr<ProviderContainer> container;
   CommunityScreen* screen = nullptr;
 };
 

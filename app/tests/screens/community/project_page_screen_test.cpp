@@ -31,13 +31,9 @@ namespace project_page_screen_test {
 using namespace Qt::StringLiterals;
 using test::drainEvents;
 
-class ProjectPageTest : public ::testing::Test {
+class ProjectPageTest : public ::testing::Test, protected test::CommunityProviders {
  protected:
-  void SetUp() override {
-    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        communityRepositoryProvider.overrideWithValue(std::static_pointer_cast<CommunityRepository>(backend)),
-        routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
-  }
+  void SetUp() override { buildContainer(); }
   void TearDown() override {
     delete screen;
     drainEvents();
@@ -62,9 +58,6 @@ class ProjectPageTest : public ::testing::Test {
     drainEvents();
   }
 
-  std::shared_ptr<test::ScriptedCommunity> backend = std::make_shared<test::ScriptedCommunity>();
-  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
-  std::unique_ptr<ProviderContainer> container;
   ProjectPageScreen* screen = nullptr;
 };
 
