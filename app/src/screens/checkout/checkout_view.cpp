@@ -103,7 +103,11 @@ void CheckoutView::rebuild() {
   columns_ = columnsFor(hingeLeft);
   code_->setParent(nullptr);
   email_->setParent(nullptr);
-  if (body_) body_->deleteLater();
+  if (body_) {
+    layout_->removeWidget(body_);
+    body_->hide();
+    body_->deleteLater();
+  }
   const bool narrow = columns_ == Columns::stacked;
   const int side = narrow || columns_ == Columns::hinge ? 12 : 40;
   auto* content = new QWidget;

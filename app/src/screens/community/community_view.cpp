@@ -218,7 +218,11 @@ void CommunityView::arrange() {
   arranged_ = true;
   top_->setParent(nullptr);
   grid_->setParent(nullptr);
-  if (frame_) frame_->deleteLater();
+  if (frame_) {
+    layout_->removeWidget(frame_);
+    frame_->hide();
+    frame_->deleteLater();
+  }
   const int side = compact_ ? 16 : 32;
   if (split_) {
     auto* first = new QWidget;

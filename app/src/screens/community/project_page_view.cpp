@@ -152,7 +152,10 @@ void ProjectPageView::rebuild() {
   arrangement_ = arrangementFor();
   compact_ = QvAdaptiveInfo::of(this).layout() == QvLayout::compact;
   for (QWidget* old : {bar_, body_}) {
-    if (old) old->deleteLater();
+    if (!old) continue;
+    layout_->removeWidget(old);
+    old->hide();
+    old->deleteLater();
   }
   layout_->removeWidget(notice_);
   preview_ = nullptr;
