@@ -31,6 +31,7 @@
 #include "core/src/model/selection.h"
 #include "design/src/qv_motion.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_color_swatch.h"
 #include "design/src/widgets/qv_slider.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
