@@ -105,8 +105,7 @@ void CheckoutView::rebuild() {
   email_->setParent(nullptr);
   if (body_) {
     layout_->removeWidget(body_);
-    body_->hide();
-    body_->deleteLater();
+    retire(body_);
   }
   const bool narrow = columns_ == Columns::stacked;
   const int side = narrow || columns_ == Columns::hinge ? 12 : 40;

@@ -54,6 +54,10 @@ class NoticeBanner : public QWidget {
   QvStyledText* text_ = nullptr;
 };
 
+// Takes a replaced widget out of the tree now (hidden, no parent) and deletes it later: a callback of
+// one of its controls may still be running, and until then nothing finds it among the page's children.
+void retire(QWidget* widget);
+
 // A vertical scroll area around the content, resized to its width, never scrolling sideways.
 QScrollArea* scrollingColumn(QWidget* content);
 

@@ -164,7 +164,7 @@ void CommunityView::setState(State state) {
 
 void CommunityView::rebuildFilters() {
   while (QLayoutItem* item = filterColumn_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) retire(w);
     delete item;
   }
   if (!state_.ownedOnly) {
@@ -220,8 +220,7 @@ void CommunityView::arrange() {
   grid_->setParent(nullptr);
   if (frame_) {
     layout_->removeWidget(frame_);
-    frame_->hide();
-    frame_->deleteLater();
+    retire(frame_);
   }
   const int side = compact_ ? 16 : 32;
   if (split_) {
@@ -262,7 +261,7 @@ CommunityGrid::CommunityGrid(QWidget* parent) : QWidget(parent) {
 }
 
 void CommunityGrid::setCards(std::optional<std::vector<QWidget*>> cards) {
-  for (QWidget* card : cards_) card->deleteLater();
+  for (QWidget* card : cards_) retire(card);
   cards_.clear();
   loading_ = !cards.has_value();
   if (cards) cards_ = std::move(*cards);

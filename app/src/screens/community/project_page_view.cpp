@@ -154,8 +154,7 @@ void ProjectPageView::rebuild() {
   for (QWidget* old : {bar_, body_}) {
     if (!old) continue;
     layout_->removeWidget(old);
-    old->hide();
-    old->deleteLater();
+    retire(old);
   }
   layout_->removeWidget(notice_);
   preview_ = nullptr;

@@ -112,14 +112,17 @@ TEST_F(CommunityScreenTest, OutOfOrderAnswersKeepTheNewestAndLateOnesAreDropped)
   ASSERT_EQ(backend->held.size(), 3u);
   EXPECT_EQ(backend->held[2].query, u"sli"_s);
   // The newest answer first, then the older ones: none of those overwrites it.
+  QStringList newest;
+  for (const CommunityProject& p : backend->held[2].answer) newest << p.id;
+  ASSERT_LT(newest.size(), backend->held[0].answer.size());
   backend->answer(2);
   drainEvents();
-  EXPECT_EQ(ids(screen->projects()), QStringList{u"slime-4-mau"_s});
+  EXPECT_EQ(ids(screen->projects()), newest);
   backend->answer(0);
   backend->answer(1);
   drainEvents();
-  EXPECT_EQ(ids(screen->projects()), QStringList{u"slime-4-mau"_s});
-  EXPECT_EQ(counter(), u"1 dự án"_s);
+  EXPECT_EQ(ids(screen->projects()), newest);
+  EXPECT_EQ(counter(), QString::number(newest.size()) + u" dự án"_s);
   // A load started and answered after the page is gone changes nothing and reaches nothing.
   type(u"x"_s);
   ASSERT_EQ(backend->held.size(), 4u);
