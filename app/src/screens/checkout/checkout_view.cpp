@@ -74,6 +74,13 @@ CheckoutView::CheckoutView(QWidget* parent) : QWidget(parent) {
   email_->editor()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
 }
 
+// The fields are out of the tree while the confirmation shows; then nothing else deletes them.
+CheckoutView::~CheckoutView() {
+  for (QvTextField* field : {code_, email_}) {
+    if (!field->parentWidget()) delete field;
+  }
+}
+
 void CheckoutView::setState(State state) {
   state_ = std::move(state);
   notice_->setVisible(state_.notice.has_value());

@@ -49,6 +49,7 @@ class CheckoutView : public QWidget {
   static constexpr int kCardMaxWidth = 940;
 
   explicit CheckoutView(QWidget* parent = nullptr);
+  ~CheckoutView() override;
 
   void setState(State state);
 
