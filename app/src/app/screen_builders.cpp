@@ -8,6 +8,9 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/app_icon/app_icon_screen.h"
 #include "app/src/screens/atlas/atlas_screen.h"
+#include "app/src/screens/checkout/checkout_screen.h"
+#include "app/src/screens/community/community_screen.h"
+#include "app/src/screens/community/project_page_screen.h"
 #include "app/src/screens/editor_loading/editor_loading_screen.h"
 #include "app/src/screens/export/export_screen.h"
 #include "app/src/screens/feature_sheet/feature_sheet_screen.h"
@@ -112,6 +115,23 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kBreakpoints, screenBuilder<BreakpointsScreen>());
     table.insert(ScreenIds::kPixelFont, screenBuilder<PixelFontScreen>());
     table.insert(ScreenIds::kNineSlice, screenBuilder<NineSliceScreen>());
+    // The shown community pages take a new location in place: the community page leaves its owned view,
+    // the project page and the checkout load the project of a new id.
+    ScreenBuilder community = screenBuilder<CommunityScreen>();
+    community.update = [](QWidget* screen, const RouteState&) {
+      if (auto* page = qobject_cast<CommunityScreen*>(screen)) page->leaveOwned();
+    };
+    table.insert(ScreenIds::kCommunity, community);
+    ScreenBuilder projectPage = screenBuilder<ProjectPageScreen>(communityIdOf);
+    projectPage.update = [](QWidget* screen, const RouteState& state) {
+      if (auto* page = qobject_cast<ProjectPageScreen*>(screen)) page->setProjectId(communityIdOf(state));
+    };
+    table.insert(ScreenIds::kProjectPage, projectPage);
+    ScreenBuilder checkout = screenBuilder<CheckoutScreen>(communityIdOf, licenseIdOf);
+    checkout.update = [](QWidget* screen, const RouteState& state) {
+      if (auto* page = qobject_cast<CheckoutScreen*>(screen)) page->setArguments(communityIdOf(state), licenseIdOf(state));
+    };
+    table.insert(ScreenIds::kCheckout, checkout);
     return table;
   }();
   return builders;

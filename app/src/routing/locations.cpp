@@ -104,6 +104,12 @@ QString Locations::phonePage(const QString& screenId, const QueryItems& query) {
   return withQuery(Screens::pathOf(screenId).value_or(RouteTable::kPhoneProjectPath), query);
 }
 
+QString Locations::projectPage(const QString& communityId) { return withId(of(ScreenIds::kProjectPage), communityId); }
+
+QString Locations::checkout(const QString& communityId, const QString& licenseId) {
+  return withQuery(of(ScreenIds::kCheckout), {{QStringLiteral("id"), communityId}, {QStringLiteral("license"), licenseId}});
+}
+
 QString Locations::trash() { return RouteTable::kTrashPath; }
 
 }  // namespace quorvel

@@ -61,6 +61,10 @@ class Locations {
   // Where a phone page goes by screen id: the registry path, or the phone project page's path for an id the
   // registry lacks, with the query items.
   static QString phonePage(const QString& screenId, const QueryItems& query = {});
+  // A community project's page ("id").
+  static QString projectPage(const QString& communityId);
+  // The checkout of a community project ("id") under a licence id ("license"; "tip" for a tip).
+  static QString checkout(const QString& communityId, const QString& licenseId);
   // The trash page, outside the registry.
   static QString trash();
 };

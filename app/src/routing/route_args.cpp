@@ -30,6 +30,12 @@ bool autoplayOf(const RouteState& state) { return state.queryParameter(QStringLi
 
 bool autotileBlobOf(const RouteState& state) {
   return state.queryParameter(QStringLiteral("rules")) != QStringLiteral("16");
+QString communityIdOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("id")).value_or(QStringLiteral("hiep-si"));
+}
+
+QString licenseIdOf(const RouteState& state) {
+  return state.queryParameter(QStringLiteral("license")).value_or(QStringLiteral("com"));
 }
 
 QMap<QString, QString> queryParametersOf(const RouteState& state) { return state.queryParameters(); }

@@ -25,6 +25,10 @@ std::optional<QString> thenOf(const RouteState& state);
 bool autoplayOf(const RouteState& state);
 // Whether the autotile editor starts with the 47-variant blob set: false only when query "rules" is "16".
 bool autotileBlobOf(const RouteState& state);
+// The community project of query "id", "hiep-si" when absent.
+QString communityIdOf(const RouteState& state);
+// The licence of query "license", "com" when absent.
+QString licenseIdOf(const RouteState& state);
 // Every query parameter, names to values: the new-canvas page reads its form from them.
 QMap<QString, QString> queryParametersOf(const RouteState& state);
 

@@ -109,6 +109,9 @@ TEST(LocationsTest, EveryHelperNamesAKnownRouteAndItsQueryReadsBack) {
        ScreenIds::kPaletteDetail, {{u"id"_s, u"nguc-toi-16"_s}}},
       {"phoneProject", Locations::phoneProject(awkward), ScreenIds::kPhoneProject, u"NotFound"_s,
        {{u"id"_s, awkward}}},
+      {"projectPage", Locations::projectPage(awkward), ScreenIds::kProjectPage, ScreenIds::kProjectPage, {{u"id"_s, awkward}}},
+      {"checkout", Locations::checkout(awkward, u"tip"_s), ScreenIds::kCheckout, ScreenIds::kCheckout,
+       {{u"id"_s, awkward}, {u"license"_s, u"tip"_s}}},
       {"trash", Locations::trash(), QString(), u"Trash"_s, {}},
   };
   for (const Case& c : cases) {

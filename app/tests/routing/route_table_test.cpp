@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <tuple>
 
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/route_table.h"
@@ -70,6 +71,17 @@ TEST(RouteStateTest, QueryIntegersAndTheOnboardingStep) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.location.toStdString());
     EXPECT_EQ(onboardStepOf(RouteState::parse(s.location)), s.step);
+  }
+  // The community pages fall back to the knight set under the commercial licence.
+  const std::tuple<QString, QString, QString> community[] = {
+      {u"/checkout"_s, u"hiep-si"_s, u"com"_s},
+      {u"/checkout?id=binh-mau&license=tip"_s, u"binh-mau"_s, u"tip"_s},
+      {u"/checkout?id=&license="_s, QString(), QString()},
+  };
+  for (const auto& [location, id, license] : community) {
+    SCOPED_TRACE(location.toStdString());
+    EXPECT_EQ(communityIdOf(RouteState::parse(location)), id);
+    EXPECT_EQ(licenseIdOf(RouteState::parse(location)), license);
   }
 }
 

@@ -1,0 +1,197 @@
+#include "app/src/screens/community/project_page_screen.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "app/src/async/exception_boundary.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/backend_providers.h"
+#include "app/src/data/community/community_repository.h"
+#include "app/src/routing/locations.h"
+#include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
+#include "app/src/screens/community/frame_ticker.h"
+#include "app/src/screens/community/open_in_editor.h"
+#include "app/src/screens/community/project_page_view.h"
+
+namespace quorvel {
+
+using namespace Qt::StringLiterals;
+
+ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString projectId, QWidget* parent)
+    : QWidget(parent), container_(container) {
+  setFocusPolicy(Qt::StrongFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  view_ = new ProjectPageView;
+  layout->addWidget(view_);
+  ticker_ = new FrameTicker(guarded(this, &ProjectPageScreen::note,
+                                    [this](std::chrono::microseconds elapsed) { tick(elapsed); }),
+                            this);
+  runGuarded(this, &ProjectPageScreen::note, [this] {
+    router_ = container_.read(routerProvider);
+    repository_ = container_.read(communityRepositoryProvider);
+  });
+  sync();
+  setProjectId(projectId);
+}
+
+ProjectPageScreen::~ProjectPageScreen() { ticker_->stop(); }
+
+void ProjectPageScreen::setProjectId(const QString& projectId) {
+  if (projectId_ == projectId) return;
+  projectId_ = projectId;
+  runGuarded(this, &ProjectPageScreen::note, [&] { load(projectId); });
+}
+
+void ProjectPageScreen::load(const QString& id) {
+  if (!repository_) return;
+  const std::shared_ptr<CommunityRepository> repository = repository_;
+  const auto failed = [](ProjectPageScreen& screen, const QString& text) { screen.note(u"Không tải được dự án: "_s + text); };
+  futureFrom([&] { return repository->byId(id); })
+      .whenDone(guarded(this, failed, [this, repository, failed](const Future<std::optional<CommunityProject>>& found) {
+        const std::optional<CommunityProject> project = found.result();
+        futureFrom([&] { return repository->following(); })
+            .whenDone(guarded(this, failed, [this, project](const Future<QStringList>& following) {
+              const QStringList& authors = following.result();
+              project_ = project;
+              notFound_ = !project.has_value();
+              if (project) {
+                followsAuthor_ = authors.contains(project->author);
+                if (!project->tags.empty()) tag_ = project->tags.front().name;
+                if (!project->licenses.empty() && !project->license(licenseId_)) licenseId_ = project->licenses.back().id;
+              }
+              sync();
+              if (project && ticker_->state() != QAbstractAnimation::Running) ticker_->start();
+            }));
+      }));
+}
+
+void ProjectPageScreen::tick(std::chrono::microseconds elapsed) {
+  // Only a frame step changes what is shown; the ticks between change nothing visible.
+  if (playback_.tick(elapsed)) view_->setPreview(playback_.frame(), playback_.playing());
+}
+
+void ProjectPageScreen::togglePlay() {
+  playback_.togglePlay();
+  view_->setPreview(playback_.frame(), playback_.playing());
+}
+
+void ProjectPageScreen::pickTag(const QString& tag) {
+  tag_ = tag;
+  playback_.restart();
+  sync();
+}
+
+void ProjectPageScreen::pickLicense(const QString& licenseId) {
+  licenseId_ = licenseId;
+  sync();
+}
+
+void ProjectPageScreen::toggleFollow() {
+  if (!project_ || !repository_) return;
+  const std::shared_ptr<CommunityRepository> repository = repository_;
+  const QString author = project_->author;
+  const auto failed = [](ProjectPageScreen& screen, const QString& text) { screen.note(u"Không theo dõi được tác giả: "_s + text); };
+  futureFrom([&] { return repository->toggleFollow(author); }).whenDone(guarded(this, failed, [this](const Future<bool>& done) {
+    followsAuthor_ = done.result();
+    sync();
+  }));
+}
+
+void ProjectPageScreen::download() {
+  if (!project_ || !repository_) return;
+  const std::shared_ptr<CommunityRepository> repository = repository_;
+  const QString id = project_->id;
+  const auto failed = [](ProjectPageScreen& screen, const QString& text) { screen.note(u"Không tải được gói: "_s + text); };
+  futureFrom([&] { return repository->download(id); })
+      .whenDone(guarded(this, failed, [this](const Future<CommunityProject>& done) {
+        project_ = done.result();
+        notice_ = u"Đã tải — gói nằm trong “Đã mua & tải”"_s;
+        sync();
+      }));
+}
+
+void ProjectPageScreen::checkout(const std::optional<QString>& license) {
+  if (!project_) return;
+  go(Locations::checkout(project_->id, license.value_or(licenseId_)));
+}
+
+void ProjectPageScreen::openEditor() {
+  if (!project_) return;
+  const bool preview = !project_->isFree() && !project_->owned && !project_->mine;
+  const auto failed = [](ProjectPageScreen& screen, const QString& text) { screen.note(u"Không mở được dự án: "_s + text); };
+  runGuarded(this, failed, [&] {
+    openCommunityInEditor(this, container_, *project_, preview ? u"xem_thu"_s : u"remix"_s)
+        .whenDone(guarded(this, failed, [](const Future<ProjectSummary>& done) { done.result(); }));
+  });
+}
+
+QString ProjectPageScreen::shareAddress(const std::optional<QString>& projectId) {
+  return kShareBase + u"/c/"_s + projectId.value_or(QString());
+}
+
+void ProjectPageScreen::shareLink() {
+  QGuiApplication::clipboard()->setText(shareAddress(project_ ? std::optional<QString>(project_->id) : std::nullopt));
+  notice_ = u"Đã chép link dự án"_s;
+  sync();
+}
+
+void ProjectPageScreen::report() {
+  notice_ = u"Đã gửi báo cáo cho kiểm duyệt (mô phỏng)"_s;
+  sync();
+}
+
+void ProjectPageScreen::note(const QString& text) {
+  notice_ = text;
+  sync();
+}
+
+void ProjectPageScreen::go(const QString& location) {
+  if (router_) router_->go(location);
+}
+
+void ProjectPageScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    runGuarded(this, &ProjectPageScreen::note, [this] { go(Locations::of(ScreenIds::kCommunity)); });
+    return;
+  }
+  if (event->key() == Qt::Key_Space) {
+    runGuarded(this, &ProjectPageScreen::note, [this] { togglePlay(); });
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ProjectPageScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  setFocus(Qt::OtherFocusReason);
+}
+
+void ProjectPageScreen::sync() {
+  ProjectPageView::State state;
+  state.project = project_;
+  state.notFound = notFound_;
+  state.tag = tag_;
+  state.frame = playback_.frame();
+  state.playing = playback_.playing();
+  state.licenseId = licenseId_;
+  state.followsAuthor = followsAuthor_;
+  state.notice = notice_;
+  const auto notice = &ProjectPageScreen::note;
+  state.onBack = guarded(this, notice, [this] { go(Locations::of(ScreenIds::kCommunity)); });
+  state.onShare = guarded(this, notice, [this] { shareLink(); });
+  state.onReport = guarded(this, notice, [this] { report(); });
+  state.onTogglePlay = guarded(this, notice, [this] { togglePlay(); });
+  state.onFollow = guarded(this, notice, [this] { toggleFollow(); });
+  state.onDownload = guarded(this, notice, [this] { download(); });
+  state.onOpenEditor = guarded(this, notice, [this] { openEditor(); });
+  state.onPickTag = guarded(this, notice, [this](const QString& tag) { pickTag(tag); });
+  state.onPickLicense = guarded(this, notice, [this](const QString& id) { pickLicense(id); });
+  state.onCheckout = guarded(this, notice, [this](const std::optional<QString>& license) { checkout(license); });
+  view_->setState(std::move(state));
+}
+
+}  // namespace quorvel

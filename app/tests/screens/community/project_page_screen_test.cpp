@@ -1,0 +1,218 @@
+// The community project page over the seeded back-end: the default project and its licence, the
+// not-found caption, the preview stepping only per 180 ms of play on a manual animation clock at 60 and
+// 144 Hz, Space pausing it, tags restarting it, the share link on the clipboard (before and after a
+// load), the own listing's "Mở trong trình vẽ", owned and free projects' blocks, the tip's checkout,
+// Escape, and the compact bar. Screenshots go to the build folder.
+#include "app/src/screens/community/project_page_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "app/src/async/provider_container.h"
+#include "app/src/data/backend_providers.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/community/community_blocks.h"
+#include "app/src/screens/community/frame_ticker.h"
+#include "app/src/screens/community/project_page_view.h"
+#include "app/tests/screens/community/community_doubles.h"
+#include "app/tests/support/event_loop.h"
+#include "app/tests/support/manual_animation_clock.h"
+#include "app/tests/support/startup_doubles.h"
+#include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_styled_text.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace quorvel {
+namespace project_page_screen_test {
+
+using namespace Qt::StringLiterals;
+using test::drainEvents;
+
+class ProjectPageTest : public ::testing::Test, protected test::CommunityProviders {
+ protected:
+  void SetUp() override { buildContainer(); }
+  void TearDown() override {
+    delete screen;
+    drainEvents();
+  }
+  ProjectPageScreen* open(const QString& id, QSize size = {1366, 900}) {
+    delete screen;
+    screen = new ProjectPageScreen(*container, id);
+    screen->resize(size);
+    EXPECT_TRUE(qvtest::showWindow(screen));
+    drainEvents();
+    return screen;
+  }
+  QString chip() const { return screen->view()->preview() ? screen->view()->preview()->chip() : QString(); }
+  QString label(const QString& key) const {
+    auto* button = qvtest::findByKey<QvButton>(screen, key);
+    return button ? button->label() : QString();
+  }
+  void clickKey(const QString& key) {
+    QWidget* target = qvtest::findByKey(screen, key);
+    ASSERT_NE(target, nullptr) << key.toStdString();
+    qvtest::click(target);
+    drainEvents();
+  }
+
+  ProjectPageScreen* screen = nullptr;
+};
+
+TEST_F(ProjectPageTest, TheKnightSetWithItsFirstTagAndCommercialLicence) {
+  open(u"hiep-si"_s);
+  ASSERT_TRUE(screen->project());
+  EXPECT_EQ(chip(), u"idle · 1/4"_s);
+  EXPECT_EQ(screen->licenseId(), u"com"_s);
+  EXPECT_EQ(label(u"nav-Checkout"_s), u"Mua · 149.000 ₫"_s);
+  EXPECT_EQ(label(u"nav-Main"_s), u"Xem thử trong trình vẽ"_s);  // paid, not owned
+  EXPECT_EQ(label(u"project-follow"_s), u"Đang theo dõi"_s);
+  EXPECT_EQ(screen->view()->arrangement(), ProjectPageView::Arrangement::wide);
+  clickKey(u"license-per"_s);
+  EXPECT_EQ(label(u"nav-Checkout"_s), u"Mua · 49.000 ₫"_s);
+  clickKey(u"nav-Checkout"_s);
+  EXPECT_EQ(router->gone.last(), u"/checkout?id=hiep-si&license=per"_s);
+  EXPECT_TRUE(qvtest::saveGrab(screen, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/project_page_wide.png")));
+}
+
+TEST_F(ProjectPageTest, AnUnknownIdShowsNotFoundAndNoPreview) {
+  open(u"khong-co"_s);
+  EXPECT_FALSE(screen->project());
+  EXPECT_EQ(screen->view()->preview(), nullptr);
+  auto* caption = qvtest::findByKey<QvStyledText>(screen, u"project-empty"_s);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), u"Không tìm thấy dự án"_s);
+  EXPECT_NE(screen->ticker()->state(), QAbstractAnimation::Running);
+}
+
+// Advances display frames of the pattern's lengths until the preview steps; the milliseconds played.
+int playUntilStep(test::ManualAnimationClock& clock, const ProjectPageScreen& screen, const std::vector<int>& pattern) {
+  const int start = screen.playback().frame();
+  int played = 0;
+  for (size_t i = 0; screen.playback().frame() == start && played < 1000; ++i) {
+    const int ms = pattern[i % pattern.size()];
+    clock.advanceBy(ms);
+    played += ms;
+  }
+  return played;
+}
+
+TEST_F(ProjectPageTest, PreviewStepsPer180MsOfPlayAt60And144HzAndSpacePauses) {
+  // Display frames of a 60 Hz and a 144 Hz screen on a whole-millisecond clock.
+  struct Case {
+    const char* name;
+    std::vector<int> pattern;
+    int longest;
+  };
+  const Case cases[] = {{"60 Hz", {17, 17, 16}, 17}, {"144 Hz", {7, 7, 7, 7, 6, 7, 7, 7, 6}, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ManualAnimationClock clock;
+    open(u"hiep-si"_s);
+    ASSERT_EQ(screen->ticker()->state(), QAbstractAnimation::Running);
+    clock.advanceBy(0);
+    // The step comes with the first display frame by which 180 ms of play have gathered.
+    int played = playUntilStep(clock, *screen, c.pattern);
+    EXPECT_GE(played, 180);
+    EXPECT_LT(played, 180 + c.longest);
+    EXPECT_EQ(chip(), u"idle · 2/4"_s);
+    // Space pauses: a second goes by and the chip keeps its frame.
+    QTest::keyClick(screen, Qt::Key_Space);
+    EXPECT_FALSE(screen->playback().playing());
+    EXPECT_EQ(label(u"project-play"_s), u"Phát"_s);
+    for (int k = 0; k < 60; ++k) clock.advanceBy(17);
+    EXPECT_EQ(chip(), u"idle · 2/4"_s);
+    // Resuming continues from there: the paused second does not count.
+    QTest::keyClick(screen, Qt::Key_Space);
+    EXPECT_EQ(label(u"project-play"_s), u"Dừng"_s);
+    played = playUntilStep(clock, *screen, c.pattern);
+    EXPECT_GE(played, 180);
+    EXPECT_LT(played, 180 + c.longest);
+    EXPECT_EQ(chip(), u"idle · 3/4"_s);
+    delete screen;
+    screen = nullptr;
+  }
+}
+
+TEST_F(ProjectPageTest, PickingATagRestartsAtItsFirstFrame) {
+  test::ManualAnimationClock clock;
+  open(u"hiep-si"_s);
+  clock.advanceBy(0);
+  clock.advanceBy(200);
+  EXPECT_EQ(chip(), u"idle · 2/4"_s);
+  clickKey(u"tag-walk"_s);
+  EXPECT_EQ(screen->tag(), u"walk"_s);
+  EXPECT_EQ(chip(), u"walk · 1/4"_s);
+  clock.advanceBy(100);
+  EXPECT_EQ(chip(), u"walk · 1/4"_s);
+  clock.advanceBy(80);
+  EXPECT_EQ(chip(), u"walk · 2/4"_s);
+}
+
+TEST_F(ProjectPageTest, ShareLinkGoesToTheClipboardBeforeAndAfterTheLoad) {
+  screen = new ProjectPageScreen(*container, u"hiep-si"_s);
+  screen->shareLink();  // before the load's answer has been taken
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(u"/c/"_s));
+  drainEvents();
+  screen->resize(1366, 900);
+  ASSERT_TRUE(qvtest::showWindow(screen));
+  drainEvents();
+  clickKey(u"project-share"_s);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), ProjectPageScreen::kShareBase + u"/c/hiep-si"_s);
+  auto* notice = qvtest::findByKey<NoticeBanner>(screen, u"project-notice"_s);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), u"Đã chép link dự án"_s);
+  clickKey(u"project-report"_s);
+  EXPECT_EQ(notice->text(), u"Đã gửi báo cáo cho kiểm duyệt (mô phỏng)"_s);
+}
+
+TEST_F(ProjectPageTest, TheOwnListingOpensInTheEditorInsteadOfBuying) {
+  open(u"knight-idle"_s);
+  ASSERT_TRUE(screen->project() && screen->project()->mine);
+  EXPECT_EQ(qvtest::findByKey(screen, u"nav-Checkout"_s), nullptr);
+  EXPECT_EQ(qvtest::findByKey(screen, u"project-follow"_s), nullptr);
+  const QList<QvButton*> opens = qvtest::findAllByKey<QvButton>(screen, u"nav-Main"_s);
+  ASSERT_EQ(opens.size(), 1);  // no "Xem thử" in the top bar
+  EXPECT_EQ(opens[0]->label(), u"Mở trong trình vẽ"_s);
+  EXPECT_TRUE(qvtest::saveGrab(screen, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/project_page_own.png")));
+}
+
+TEST_F(ProjectPageTest, OwnedPaidAndFreeProjectsShowTheirBlocks) {
+  open(u"vat-pham-rpg"_s);
+  EXPECT_EQ(label(u"nav-Checkout"_s), u"Mua thêm giấy phép · 237.000 ₫"_s);
+  const QList<QvButton*> opens = qvtest::findAllByKey<QvButton>(screen, u"nav-Main"_s);
+  ASSERT_EQ(opens.size(), 1);
+  EXPECT_EQ(opens[0]->label(), u"Đã mua · mở trong trình vẽ"_s);
+
+  open(u"binh-mau"_s);
+  EXPECT_EQ(label(u"project-download"_s), u"Đã tải · tải lại"_s);
+  open(u"hiep-si"_s);
+  open(u"slime-4-mau"_s);
+  EXPECT_EQ(label(u"nav-Checkout"_s), u"Ủng hộ tác giả (tuỳ ý)"_s);
+  clickKey(u"project-download"_s);
+  EXPECT_EQ(label(u"project-download"_s), u"Đã tải · tải lại"_s);
+  EXPECT_EQ(screen->notice(), std::optional<QString>(u"Đã tải — gói nằm trong “Đã mua & tải”"_s));
+  clickKey(u"nav-Checkout"_s);
+  EXPECT_EQ(router->gone.last(), u"/checkout?id=slime-4-mau&license=tip"_s);
+  QTest::keyClick(screen, Qt::Key_Escape);
+  EXPECT_EQ(router->gone.last(), u"/community"_s);
+  EXPECT_TRUE(qvtest::saveGrab(screen, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/project_page_free.png")));
+}
+
+TEST_F(ProjectPageTest, ACompactWindowStacksAndHasNoShareButton) {
+  open(u"hiep-si"_s, {420, 900});
+  EXPECT_EQ(screen->view()->arrangement(), ProjectPageView::Arrangement::column);
+  EXPECT_EQ(qvtest::findByKey(screen, u"project-share"_s), nullptr);
+  EXPECT_NE(qvtest::findByKey(screen, u"project-report"_s), nullptr);
+  EXPECT_TRUE(qvtest::saveGrab(screen, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/project_page_compact.png")));
+}
+
+TEST(ProjectPreviewTest, PixelSizeFollowsTheWidth) {
+  const std::pair<int, int> cases[] = {{10, 2}, {422, 20}, {600, 28}, {2000, 40}};
+  for (const auto& [width, size] : cases) EXPECT_EQ(ProjectPreview::pixelSizeFor(width), size) << width;
+}
+
+}  // namespace project_page_screen_test
+}  // namespace quorvel
