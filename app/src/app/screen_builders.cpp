@@ -15,9 +15,9 @@
 #include "app/src/screens/export/export_screen.h"
 #include "app/src/screens/feature_sheet/feature_sheet_screen.h"
 #include "app/src/screens/gallery/empty_screen.h"
-#include "app/src/screens/game_preview/game_preview_screen.h"
 #include "app/src/screens/gallery/gallery_loading_screen.h"
 #include "app/src/screens/gallery/gallery_screen.h"
+#include "app/src/screens/game_preview/game_preview_screen.h"
 #include "app/src/screens/hitbox_editor/hitbox_screen.h"
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/indexed_color/indexed_color_screen.h"
@@ -34,9 +34,9 @@
 #include "app/src/screens/settings/breakpoints_screen.h"
 #include "app/src/screens/settings/shortcuts_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
-#include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_hex/tile_hex_screen.h"
 #include "app/src/screens/tile_iso/tile_iso_screen.h"
 #include "app/src/screens/tile_platform/tile_platform_screen.h"
@@ -129,7 +129,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kProjectPage, projectPage);
     ScreenBuilder checkout = screenBuilder<CheckoutScreen>(communityIdOf, licenseIdOf);
     checkout.update = [](QWidget* screen, const RouteState& state) {
-      if (auto* page = qobject_cast<CheckoutScreen*>(screen)) page->setArguments(communityIdOf(state), licenseIdOf(state));
+      if (auto* page = qobject_cast<CheckoutScreen*>(screen))
+        page->setArguments(communityIdOf(state), licenseIdOf(state));
     };
     table.insert(ScreenIds::kCheckout, checkout);
     return table;

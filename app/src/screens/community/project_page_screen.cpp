@@ -12,8 +12,8 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/community/frame_ticker.h"
 #include "app/src/screens/community/open_in_editor.h"
+#include "app/src/screens/community/play_ticker.h"
 #include "app/src/screens/community/project_page_view.h"
 
 namespace quorvel {
@@ -27,7 +27,7 @@ ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString proje
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new ProjectPageView;
   layout->addWidget(view_);
-  ticker_ = new FrameTicker(guarded(this, &ProjectPageScreen::note,
+  ticker_ = new PlayTicker(guarded(this, &ProjectPageScreen::note,
                                     [this](std::chrono::microseconds elapsed) { tick(elapsed); }),
                             this);
   runGuarded(this, &ProjectPageScreen::note, [this] {

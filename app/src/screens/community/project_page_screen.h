@@ -18,7 +18,7 @@
 namespace quorvel {
 
 class CommunityRepository;
-class FrameTicker;
+class PlayTicker;
 class ProjectPageView;
 class ProviderContainer;
 class Router;
@@ -37,7 +37,7 @@ class ProjectPageScreen : public QWidget {
   void setProjectId(const QString& projectId);
 
   ProjectPageView* view() const { return view_; }
-  FrameTicker* ticker() const { return ticker_; }
+  PlayTicker* ticker() const { return ticker_; }
   const std::optional<CommunityProject>& project() const { return project_; }
   const QString& tag() const { return tag_; }
   const PreviewPlayback& playback() const { return playback_; }
@@ -71,7 +71,7 @@ class ProjectPageScreen : public QWidget {
   std::shared_ptr<CommunityRepository> repository_;
   std::shared_ptr<Router> router_;
   ProjectPageView* view_ = nullptr;
-  FrameTicker* ticker_ = nullptr;
+  PlayTicker* ticker_ = nullptr;
   PreviewPlayback playback_;
   std::optional<CommunityProject> project_;
   bool notFound_ = false;

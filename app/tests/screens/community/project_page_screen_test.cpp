@@ -15,7 +15,7 @@
 #include "app/src/data/backend_providers.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/community/community_blocks.h"
-#include "app/src/screens/community/frame_ticker.h"
+#include "app/src/screens/community/play_ticker.h"
 #include "app/src/screens/community/project_page_view.h"
 #include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/event_loop.h"

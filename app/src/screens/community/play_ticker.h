@@ -9,12 +9,12 @@
 
 namespace quorvel {
 
-class FrameTicker : public QAbstractAnimation {
+class PlayTicker : public QAbstractAnimation {
   Q_OBJECT
 
  public:
   // onTick must not throw: owners hand over a guarded callback.
-  explicit FrameTicker(std::function<void(std::chrono::microseconds elapsed)> onTick, QObject* parent = nullptr);
+  explicit PlayTicker(std::function<void(std::chrono::microseconds elapsed)> onTick, QObject* parent = nullptr);
 
   int duration() const override { return -1; }
 
