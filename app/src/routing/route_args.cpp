@@ -30,6 +30,8 @@ bool autoplayOf(const RouteState& state) { return state.queryParameter(QStringLi
 
 bool autotileBlobOf(const RouteState& state) {
   return state.queryParameter(QStringLiteral("rules")) != QStringLiteral("16");
+}
+
 QString communityIdOf(const RouteState& state) {
   return state.queryParameter(QStringLiteral("id")).value_or(QStringLiteral("hiep-si"));
 }
