@@ -168,11 +168,4 @@ void EdgeSurface::paintEvent(QPaintEvent*) {
   if (lines_ & Qt::RightEdge) painter.fillRect(QRect(width() - w, 0, w, height()), line);
 }
 
-void retire(QWidget* old) {
-  if (!old) return;
-  old->hide();
-  old->setParent(nullptr);
-  old->deleteLater();
-}
-
 }  // namespace quorvel

@@ -15,6 +15,7 @@ class QHBoxLayout;
 #include "design/src/qv_text_style.h"
 
 #include "design/src/widgets/qv_hinge_split.h"
+#include "design/src/widgets/qv_retire.h"
 
 namespace quorvel {
 
@@ -120,9 +121,5 @@ class EdgeSurface : public QWidget {
   Qt::Edges lines_;
   int lineWidth_;
 };
-
-// Takes old out of the widget tree at once (searches by key no longer find it) and deletes it later: it
-// may be the view whose tap asked for the change.
-void retire(QWidget* old);
 
 }  // namespace quorvel

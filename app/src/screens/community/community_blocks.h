@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_retire.h"
 
 class QScrollArea;
 class QVBoxLayout;
@@ -53,10 +54,6 @@ class NoticeBanner : public QWidget {
  private:
   QvStyledText* text_ = nullptr;
 };
-
-// Takes a replaced widget out of the tree now (hidden, no parent) and deletes it later: a callback of
-// one of its controls may still be running, and until then nothing finds it among the page's children.
-void retire(QWidget* widget);
 
 // A vertical scroll area around the content, resized to its width, never scrolling sideways.
 QScrollArea* scrollingColumn(QWidget* content);
