@@ -74,9 +74,9 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
     EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_3_gallery_empty.png")));
 
     // From the gallery's frame on to another screen's placeholder and back.
-    qvtest::click(qvtest::findByKey(gallery, u"nav-Atlas"_s));
+    qvtest::click(qvtest::findByKey(gallery, u"nav-Pencil"_s));
     ASSERT_TRUE(run.top<PlaceholderScreen>());
-    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, u"Atlas"_s);
+    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, u"Pencil"_s);
     qvtest::click(qvtest::findByKey(run.top<PlaceholderScreen>(), u"nav-back"_s));
     EXPECT_EQ(run.location(), u"/gallery"_s);
     run.app.window()->close();
