@@ -24,6 +24,7 @@
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/template_library/template_library_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
@@ -88,6 +89,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kTileKinds, screenBuilder<TileKindsScreen>());
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
+    table.insert(ScreenIds::kLibrary, screenBuilder<TemplateLibraryScreen>(queryParametersOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     return table;
