@@ -183,7 +183,7 @@ void AnimPoseView::paintEvent(QPaintEvent*) {
 
 // ---- Cards
 
-PaletteCard::PaletteCard(const LibraryPalette& palette, std::function<void()> onOpen, std::function<void()> onToggleSave,
+LibraryPaletteCard::LibraryPaletteCard(const LibraryPalette& palette, std::function<void()> onOpen, std::function<void()> onToggleSave,
                          const QString& openKey, QWidget* parent)
     : LibraryCard(new QWidget, {}, {}, parent) {
   auto* body = new QVBoxLayout(child());

@@ -81,11 +81,11 @@ class AnimPoseView : public QWidget {
 };
 
 // The palette card: the open area (swatches, name) and below it the meta text and the save toggle.
-class PaletteCard : public LibraryCard {
+class LibraryPaletteCard : public LibraryCard {
   Q_OBJECT
 
  public:
-  PaletteCard(const LibraryPalette& palette, std::function<void()> onOpen, std::function<void()> onToggleSave,
+  LibraryPaletteCard(const LibraryPalette& palette, std::function<void()> onOpen, std::function<void()> onToggleSave,
               const QString& openKey, QWidget* parent = nullptr);
 
   SwatchGrid* swatches() const { return swatches_; }

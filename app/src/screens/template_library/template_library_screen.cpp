@@ -218,15 +218,17 @@ void TemplateLibraryScreen::createPartsTemplate() {
     spec.indexed = false;
     return container_.read(projectRepositoryProvider)->create(spec, document);
   });
-  created.whenDone([providers](const Future<ProjectSummary>& done) {
-    // The gallery lists the new project whether or not this page is still there.
-    if (!done.hasError()) providers->invalidate(projectsProvider);
-  });
-  created.whenDone(guarded(this, &TemplateLibraryScreen::toast, [this](const Future<ProjectSummary>& done) {
-    busy_ = false;
-    if (done.hasError()) return toast(kCreateFailurePrefix + failureText(done.error()));
-    if (isVisible()) router_->go(Locations::editorLoading(done.result().id()));
-  }));
+  created
+      .then([providers](const ProjectSummary& summary) {
+        // The gallery lists the new project whether or not this page is still there.
+        providers->invalidate(projectsProvider);
+        return summary;
+      })
+      .whenDone(guarded(this, &TemplateLibraryScreen::toast, [this](const Future<ProjectSummary>& done) {
+        busy_ = false;
+        if (done.hasError()) return toast(kCreateFailurePrefix + failureText(done.error()));
+        if (isVisible()) router_->go(Locations::editorLoading(done.result().id()));
+      }));
 }
 
 void TemplateLibraryScreen::sync() {

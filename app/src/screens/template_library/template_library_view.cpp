@@ -1,6 +1,7 @@
 #include "app/src/screens/template_library/template_library_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QVariantAnimation>  // qv_skeleton.h holds a QPointer to one
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
@@ -47,6 +49,32 @@ QScrollArea* scrollOf(QWidget* column) {
   column->setAutoFillBackground(false);
   scroll->setWidget(column);
   return scroll;
+}
+
+// Calls place(wide) now and whenever the widget's width crosses the threshold (wide: at least it).
+void placeByWidth(QWidget* watched, int threshold, std::function<void(bool wide)> place) {
+  struct Watcher : QObject {
+    int threshold;
+    std::function<void(bool)> place;
+    std::optional<bool> wide;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      if (event->type() == QEvent::Resize) {
+        const bool now = static_cast<QWidget*>(object)->width() >= threshold;
+        if (now != wide) {
+          wide = now;
+          place(now);
+        }
+      }
+      return false;
+    }
+  };
+  auto* watcher = new Watcher;
+  watcher->setParent(watched);
+  watcher->threshold = threshold;
+  watcher->place = std::move(place);
+  watched->installEventFilter(watcher);
+  watcher->wide = watched->width() >= threshold;
+  watcher->place(*watcher->wide);
 }
 
 // Removes every item of a layout; its widgets go once control is back in the event loop, since the tap
@@ -149,16 +177,24 @@ QWidget* featuredCard(const std::vector<LibraryPalette>& palettes, bool stack, s
     stripRow->addWidget(one, 1);
   }
   auto* inner = new QWidget;
-  // Side by side on a wide card outside a hinge pane; stacked otherwise. The width is known only once the
-  // card is laid out, so the grid places both ways and the card switches on its own resize.
   auto* grid = new QGridLayout(inner);
   grid->setContentsMargins(22, 18, 22, 18);
   grid->setHorizontalSpacing(24);
   grid->setVerticalSpacing(14);
   grid->addWidget(text, 0, 0);
-  grid->addWidget(strips, stack ? 1 : 0, stack ? 0 : 1);
-  if (!stack) text->setFixedWidth(316);
   auto* card = new LibraryCard(inner);
+  // Side by side on a card 700 wide or more outside a hinge pane; stacked otherwise.
+  placeByWidth(card, 700, [grid, text, strips, stack](bool wide) {
+    const bool row = wide && !stack;
+    grid->removeWidget(strips);
+    grid->addWidget(strips, row ? 0 : 1, row ? 1 : 0);
+    if (row) {
+      text->setFixedWidth(316);
+    } else {
+      text->setMinimumWidth(0);
+      text->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+  });
   auto* tap = new QvTapArea;
   tap->setObjectName(ScreenIds::navKey(ScreenIds::kPaletteDetail));
   tap->setSemanticLabel(u"Bộ sưu tập Máy chơi game cổ điển"_s);
@@ -221,47 +257,25 @@ QWidget* TemplateLibraryView::buildHeader() {
   auto* grid = new QGridLayout(header);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(titles, 0, 0);
-  grid->addWidget(search_, 0, 1);
-  grid->addWidget(publish, 0, 2);
   grid->setColumnStretch(0, 1);
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(14);
   // Wide headers keep one row with a 300 px search field; narrow ones move the field under the title.
-  struct Placer : QObject {
-    QGridLayout* grid;
-    QWidget *titles, *search, *publish;
-    bool wide = true;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Resize) {
-        const bool nowWide = static_cast<QWidget*>(watched)->width() >= kWideHeader;
-        if (nowWide != wide) {
-          wide = nowWide;
-          grid->removeWidget(search);
-          grid->removeWidget(publish);
-          if (wide) {
-            grid->addWidget(search, 0, 1);
-            grid->addWidget(publish, 0, 2);
-            search->setFixedWidth(300);
-          } else {
-            grid->addWidget(publish, 0, 1);
-            grid->addWidget(search, 1, 0, 1, 2);
-            search->setMinimumWidth(0);
-            search->setMaximumWidth(QWIDGETSIZE_MAX);
-          }
-          grid->setHorizontalSpacing(wide ? 14 : 12);
-        }
-      }
-      return false;
+  placeByWidth(header, kWideHeader, [grid, search = search_, publish](bool wide) {
+    grid->removeWidget(search);
+    grid->removeWidget(publish);
+    if (wide) {
+      grid->addWidget(search, 0, 1);
+      grid->addWidget(publish, 0, 2);
+      search->setFixedWidth(300);
+    } else {
+      grid->addWidget(publish, 0, 1);
+      grid->addWidget(search, 1, 0, 1, 2);
+      search->setMinimumWidth(0);
+      search->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-  };
-  search_->setFixedWidth(300);
-  auto* placer = new Placer;
-  placer->setParent(header);
-  placer->grid = grid;
-  placer->titles = titles;
-  placer->search = search_;
-  placer->publish = publish;
-  header->installEventFilter(placer);
+    grid->setHorizontalSpacing(wide ? 14 : 12);
+  });
   return header;
 }
 
@@ -442,7 +456,7 @@ void TemplateLibraryView::rebuildContent() {
       } else {
         for (const LibraryPalette& palette : *s.palettes) {
           const QString name = palette.name;
-          auto* card = new PaletteCard(
+          auto* card = new LibraryPaletteCard(
               palette, [this, name] { if (state_.onOpenPalette) state_.onOpenPalette(name); },
               [this, name] { if (state_.onToggleSaved) state_.onToggleSaved(name); }, u"open-"_s + name);
           card->setObjectName(u"palette-"_s + name);
