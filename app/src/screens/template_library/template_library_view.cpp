@@ -326,6 +326,12 @@ void TemplateLibraryView::syncTabs() {
   }
 }
 
+void TemplateLibraryView::paintEvent(QPaintEvent*) {
+  // The page tone under every pane: the scroll columns themselves are transparent.
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgba(QvColors::surface));
+}
+
 CardGrid* TemplateLibraryView::grid() const { return grid_.data(); }
 
 void TemplateLibraryView::setState(State state) {

@@ -90,6 +90,9 @@ class TemplateLibraryView : public LibraryBody {
   const std::vector<QvTapArea*>& tabs() const { return tabs_; }
   bool isSplit() const { return split_; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QWidget* buildHeader();
   QWidget* buildTabs();

@@ -31,7 +31,9 @@
 #include "core/src/model/selection.h"
 #include "design/src/qv_motion.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_color_swatch.h"
 #include "design/src/widgets/qv_slider.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
