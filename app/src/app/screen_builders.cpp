@@ -34,6 +34,7 @@
 #include "app/src/screens/settings/breakpoints_screen.h"
 #include "app/src/screens/settings/shortcuts_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/template_library/template_library_screen.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
 #include "app/src/screens/tile_editor/tileset_screen.h"
@@ -106,6 +107,7 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kTilePlatform, screenBuilder<TilePlatformScreen>());
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
+    table.insert(ScreenIds::kLibrary, screenBuilder<TemplateLibraryScreen>(queryParametersOf));
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     table.insert(ScreenIds::kAtlas, screenBuilder<AtlasScreen>());
