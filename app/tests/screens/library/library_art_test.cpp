@@ -24,19 +24,20 @@ TEST(LibraryArtTest, PatternSamplesFollowTheirRules) {
   EXPECT_EQ(half->get(1, 0), kDark);
   EXPECT_EQ(half->get(1, 1), kAccent);
 
-  // The ramp: row 0 all dark, row 15 accent except where the Bayer value is 15 (x = 1 mod 4 on row 15).
+  // The ramp: row 0 all dark, row 15 accent except where the Bayer value is 15 (x = 0 mod 4 on row 15).
   const PixelBufferPtr ramp = LibraryArt::pattern(BrushPattern::ditherRamp);
   for (int x = 0; x < 16; ++x) {
     EXPECT_EQ(ramp->get(x, 0), kDark) << x;
-    EXPECT_EQ(ramp->get(x, 15), x % 4 == 1 ? kDark : kAccent) << x;
+    EXPECT_EQ(ramp->get(x, 15), x % 4 == 0 ? kDark : kAccent) << x;
   }
-  // Accent counts per pattern over the 16 × 16 sample.
+  // Accent counts per pattern over the 16 × 16 sample. The cross-hatch's two diagonals meet twice in each
+  // 4 × 4 block (at (0, 0) and (2, 2)): 4 + 4 − 2 = 6 of 16.
   struct Case {
     BrushPattern pattern;
     int accent;
   };
   const Case cases[] = {{BrushPattern::dither50, 128}, {BrushPattern::dither25, 64}, {BrushPattern::diagonal, 64},
-                        {BrushPattern::crossHatch, 128}, {BrushPattern::dots, 16}};
+                        {BrushPattern::crossHatch, 96}, {BrushPattern::dots, 16}};
   for (const Case& c : cases) {
     const PixelBufferPtr sample = LibraryArt::pattern(c.pattern);
     int accent = 0;
