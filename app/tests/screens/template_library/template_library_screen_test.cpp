@@ -210,6 +210,23 @@ TEST_F(TemplateLibraryTest, TheSearchOnTheCanvasTabAndTheColumnCounts) {
   // The grids on screen follow their own width: four-column tabs and three-column tabs.
   CardGrid* grid = screen->view()->grid();
   EXPECT_EQ(grid->columns(), TemplateLibraryView::columnsFor(grid->width(), 4)) << grid->width();
+  // The search holds across tabs: no tileset is a character. Cleared, the tiles tab shows its cards.
+  tap(screen, u"library-tab-tiles"_s);
+  EXPECT_TRUE(cardKeys(screen).isEmpty());
+  type(screen, QString());
+  grid = screen->view()->grid();
+  EXPECT_EQ(grid->columns(), TemplateLibraryView::columnsFor(grid->width(), 3)) << grid->width();
+  ASSERT_FALSE(cardKeys(screen).isEmpty());
+  EXPECT_EQ(cardKeys(screen).front(), ScreenIds::navKey(ScreenIds::kTileset));
+  test::saveShot(screen, u"template_library_tiles.png"_s);
+  tap(screen, u"library-tab-anims"_s);
+  test::saveShot(screen, u"template_library_anims.png"_s);
+  tap(screen, u"library-tab-brushes"_s);
+  test::saveShot(screen, u"template_library_brushes.png"_s);
+  // A narrow window stacks the header and gives one column.
+  TemplateLibraryScreen* narrow = open({{u"tab"_s, u"canvas"_s}}, {420, 900});
+  EXPECT_EQ(narrow->view()->grid()->columns(), 1);
+  test::saveShot(narrow, u"template_library_narrow.png"_s);
 }
 
 TEST_F(TemplateLibraryTest, TheDoubleTappedPartsCardCreatesOneProjectThatReopensFromItsFile) {
