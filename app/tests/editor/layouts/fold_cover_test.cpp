@@ -10,10 +10,12 @@
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/big_button.h"
+#include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/swatch_tile.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/fold_cover_layout.h"
 #include "app/src/editor/layouts/fold_parts.h"
+#include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
 #include "app/src/editor/screen/editor_overlay_stack.h"
 #include "app/src/routing/locations.h"
@@ -24,6 +26,7 @@
 #include "core/src/model/document.h"
 #include "core/src/model/layers.h"
 #include "design/src/widgets/qv_tap_area.h"
+#include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
 namespace fold_cover_test {
@@ -188,6 +191,14 @@ TEST_F(FoldCoverWindowTest, UnfoldingFromTheCoverKeepsTheOpenProject) {
   ASSERT_TRUE(layout);
   EXPECT_FALSE(cover->stack()->isVisible()) << "the cover shows no canvas";
   EXPECT_TRUE(qvtest::findByKey<QvTapArea>(layout, ScreenIds::navKey(ScreenIds::kPhoneHome)));
+  // The preview draws the frame's picture once the image cache has it (made off the UI thread).
+  EditorScope* scope = EditorScope::find(layout);
+  ASSERT_TRUE(scope);
+  ASSERT_TRUE(waitUntil([&] { return !scope->images().frameImage(scope->controller().frame()).isNull(); }));
+  test::drainEvents();
+  const QPoint centre = layout->preview()->rect().center();
+  EXPECT_NE(qvtest::pixelAt(layout->preview(), centre), qvtest::pixelAt(layout->preview(), QPoint(centre.x(), 4)))
+      << "the knight is drawn in the preview";
   shoot(u"layout_fold_cover"_s);
 
   EditorController* controller = cover->controller();
