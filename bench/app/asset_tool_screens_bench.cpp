@@ -4,7 +4,7 @@
 //   shelves over every candidate width) and the shown page rendered at scale 1.
 // - AtlasScreenToggle: the same change through the screen, views included; one iteration is two changes
 //   (a source off, then on again).
-// - AppIconRebuild: a change of the icon's look: the spec, the large preview at 384 px (integer fit,
+// - AppIconRebuild: a change of the icon's look: its settings, the large preview at 384 px (integer fit,
 //   masked) and the 60 px home-screen icon (fill, masked).
 // - AppIconScreenMask: the same change through the screen (the mask switched), views included.
 // Exports (PNG encoding and ZIP) run on workers and are not part of these figures.

@@ -5,7 +5,7 @@
 //
 // A change renders the large preview (at most 384 x 384) and the 60 px home icon on the UI thread, only
 // when the icon's look changed (within the 10 ms budget: see bench/app/asset_tool_screens_bench.cpp). The export
-// renders, encodes and zips on a worker over the spec taken when it starts; a second press while it runs
+// renders, encodes and zips on a worker over the icon settings taken when it starts; a second press while it runs
 // is ignored. A failed save shows "Xuất thất bại: …" and leaves the button as it was.
 
 #include <memory>

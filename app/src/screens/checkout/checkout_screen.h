@@ -1,5 +1,5 @@
 #pragma once
-// The simulated checkout ("/checkout?id=…&license=…"): the project's licence or a tip, a discount code,
+// The simulated checkout (ScreenIds::kCheckout, with the project and licence ids): the project's licence or a tip, a discount code,
 // the price, the payment method and the e-mail, then a non-blocking wait and the purchase, and the
 // confirmation from which the marketplace package is saved (exports/<slug>.zip) and a copy opened in the
 // editor. One payment at a time: pay does nothing outside the form step. A purchase that fails returns

@@ -1,5 +1,5 @@
 #pragma once
-// The community page ("/community"): the projects of the community back-end by tab, kind and search
+// The community page (ScreenIds::kCommunity): the projects of the community back-end by tab, kind and search
 // text, or the user's bought and downloaded ones, as a grid of cards in the community frame. Every
 // change of filter starts a load; only the newest load started changes the page (typing starts one per
 // keystroke and answers may come back in any order), and none changes a page that is gone.

@@ -1,5 +1,5 @@
 #pragma once
-// The page of one community project ("/project-page?id=…"): loads the project of the query id (the
+// The page of one community project (ScreenIds::kProjectPage, with the project's id): loads the project of the query id (the
 // knight set "hiep-si" without one), plays its preview by elapsed time, and offers its actions: buy
 // (to the checkout), download a free project, tip its author, open a copy in the editor, follow the
 // author, copy the share link, report. A frame of its own: top bar, notice, body. Every action and

@@ -41,7 +41,7 @@ class LibraryArt {
   static AnimPose pose(AnimTemplate anim, int frame);
   // The catalogue id of the palette with exactly this name, or none.
   static std::optional<QString> catalogId(const PaletteCatalog& catalog, const QString& name);
-  // "/palette-detail" with the palette's catalogue id when it has one, else without.
+  // The palette detail route (Locations) with the palette's catalogue id when it has one, else without.
   static QString paletteDetailPath(const PaletteCatalog& catalog, const QString& name);
 };
 

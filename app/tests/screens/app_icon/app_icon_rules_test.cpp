@@ -1,5 +1,5 @@
 // The app-icon generator's values: size captions and their status colours under both fits, the chosen
-// targets in table order, the spec of the default choices, the export texts.
+// targets in table order, the icon settings of the default choices, the export texts.
 #include "app/src/screens/app_icon/app_icon_rules.h"
 
 #include <gtest/gtest.h>
