@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/src/screens/game_preview/frame_ticker.h"
+#include "app/src/screens/common/frame_clock.h"
 
 namespace quorvel::test {
 
@@ -31,6 +31,8 @@ class ManualFrameClock final : public FrameClock {
   }
   // One frame dtMicros after the last.
   void advance(std::int64_t dtMicros) { frameAt(now_ + dtMicros); }
+  // One frame ms milliseconds after the last.
+  void advanceMs(std::int64_t ms) { advance(ms * 1000); }
 
   int liveTickers() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->live; }));

@@ -12,24 +12,22 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/community/open_in_editor.h"
-#include "app/src/screens/community/play_ticker.h"
 #include "app/src/screens/community/project_page_view.h"
 
 namespace quorvel {
 
 using namespace Qt::StringLiterals;
 
-ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString projectId, QWidget* parent)
-    : QWidget(parent), container_(container) {
+ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString projectId, std::shared_ptr<FrameClock> frames,
+                                     QWidget* parent)
+    : QWidget(parent), container_(container), frames_(frames ? std::move(frames) : qtFrameClock()) {
   setFocusPolicy(Qt::StrongFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new ProjectPageView;
   layout->addWidget(view_);
-  ticker_ = new PlayTicker(guarded(this, &ProjectPageScreen::note,
-                                    [this](std::chrono::microseconds elapsed) { tick(elapsed); }),
-                            this);
   runGuarded(this, &ProjectPageScreen::note, [this] {
     router_ = container_.read(routerProvider);
     repository_ = container_.read(communityRepositoryProvider);
@@ -38,7 +36,7 @@ ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString proje
   setProjectId(projectId);
 }
 
-ProjectPageScreen::~ProjectPageScreen() { ticker_->stop(); }
+ProjectPageScreen::~ProjectPageScreen() = default;
 
 void ProjectPageScreen::setProjectId(const QString& projectId) {
   if (projectId_ == projectId) return;
@@ -64,7 +62,11 @@ void ProjectPageScreen::load(const QString& id) {
                 if (!project->licenses.empty() && !project->license(licenseId_)) licenseId_ = project->licenses.back().id;
               }
               sync();
-              if (project && ticker_->state() != QAbstractAnimation::Running) ticker_->start();
+              if (project && !ticker_) {
+                ticker_ = frames_->start(guarded(this, &ProjectPageScreen::note, [this](std::int64_t elapsedMicros) {
+                  tick(std::chrono::microseconds(elapsedMicros));
+                }));
+              }
             }));
       }));
 }

@@ -18,7 +18,8 @@
 namespace quorvel {
 
 class CommunityRepository;
-class PlayTicker;
+class FrameClock;
+class FrameTicker;
 class ProjectPageView;
 class ProviderContainer;
 class Router;
@@ -30,14 +31,17 @@ class ProjectPageScreen : public QWidget {
   // The community web site the share links point at.
   static inline const QString kShareBase = QStringLiteral("https://cong-dong.quorvel.app");
 
-  ProjectPageScreen(ProviderContainer& container, QString projectId, QWidget* parent = nullptr);
+  // The preview plays on frames (the application's frame clock when null).
+  ProjectPageScreen(ProviderContainer& container, QString projectId, std::shared_ptr<FrameClock> frames = nullptr,
+                    QWidget* parent = nullptr);
   ~ProjectPageScreen() override;
 
   // A new query id: loads that project while the shown one stays until it arrives.
   void setProjectId(const QString& projectId);
 
   ProjectPageView* view() const { return view_; }
-  PlayTicker* ticker() const { return ticker_; }
+  // The preview's ticker runs from the first project found until the page goes.
+  bool ticking() const { return ticker_ != nullptr; }
   const std::optional<CommunityProject>& project() const { return project_; }
   const QString& tag() const { return tag_; }
   const PreviewPlayback& playback() const { return playback_; }
@@ -71,7 +75,8 @@ class ProjectPageScreen : public QWidget {
   std::shared_ptr<CommunityRepository> repository_;
   std::shared_ptr<Router> router_;
   ProjectPageView* view_ = nullptr;
-  PlayTicker* ticker_ = nullptr;
+  std::shared_ptr<FrameClock> frames_;
+  std::unique_ptr<FrameTicker> ticker_;
   PreviewPlayback playback_;
   std::optional<CommunityProject> project_;
   bool notFound_ = false;

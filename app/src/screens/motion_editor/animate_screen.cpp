@@ -15,9 +15,9 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/motion_editor/animate_view.h"
-#include "app/src/screens/motion_editor/motion_player.h"
 #include "app/src/screens/motion_editor/motion_preview.h"
 #include "app/src/screens/motion_editor/preset_detection.h"
 #include "core/src/game/sheets/motion_export.h"
@@ -50,10 +50,10 @@ QString trackStateOf(const MotionTrack& track) {
 
 }  // namespace
 
-AnimateScreen::AnimateScreen(ProviderContainer& container, bool play, std::shared_ptr<EditorClock> clock, QWidget* parent)
+AnimateScreen::AnimateScreen(ProviderContainer& container, bool play, std::shared_ptr<FrameClock> clock, QWidget* parent)
     : QWidget(parent), access_(container, DemoDoc::walk), container_(container) {
   setObjectName(QStringLiteral("animate-screen"));
-  player_ = std::make_unique<MotionPlayer>(std::move(clock), [this] {
+  player_ = std::make_unique<PeriodicTicks>(std::move(clock), [this] {
     runGuarded(this, &AnimateScreen::showFailure, [this] { editor().stepFrame(+1); });
   });
 

@@ -28,8 +28,8 @@ class QvIconButton;
 namespace quorvel {
 
 class AnimateView;
-class EditorClock;
-class MotionPlayer;
+class FrameClock;
+class PeriodicTicks;
 class ProviderContainer;
 
 class AnimateScreen final : public QWidget {
@@ -40,8 +40,8 @@ class AnimateScreen final : public QWidget {
   static constexpr int kWideBarFrom = 760;
 
   // play: start playing at once (with two frames or more). Ticks run on clock (the application's
-  // timers when null).
-  explicit AnimateScreen(ProviderContainer& container, bool play = true, std::shared_ptr<EditorClock> clock = nullptr,
+  // frame clock when null).
+  explicit AnimateScreen(ProviderContainer& container, bool play = true, std::shared_ptr<FrameClock> clock = nullptr,
                          QWidget* parent = nullptr);
   ~AnimateScreen() override;
 
@@ -94,7 +94,7 @@ class AnimateScreen final : public QWidget {
 
   EditorAccess access_;
   ProviderContainer& container_;
-  std::unique_ptr<MotionPlayer> player_;
+  std::unique_ptr<PeriodicTicks> player_;
   AnimateTab tab_ = AnimateTab::preset;
   EngineFormat engine_ = EngineFormat::godot;
   bool showOnion_ = true;

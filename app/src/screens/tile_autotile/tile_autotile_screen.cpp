@@ -7,25 +7,24 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_sink.h"
 #include "app/src/data/store_providers.h"
-#include "app/src/editor/controller/editor_clock.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/common/toast.h"
-#include "app/src/screens/motion_editor/motion_player.h"
 #include "app/src/screens/tile_autotile/autotile_view.h"
 #include "design/src/qv_motion.h"
 
 namespace quorvel {
 
-TileAutotileScreen::TileAutotileScreen(ProviderContainer& container, bool blob, std::shared_ptr<EditorClock> clock,
+TileAutotileScreen::TileAutotileScreen(ProviderContainer& container, bool blob, std::shared_ptr<FrameClock> clock,
                                        QWidget* parent)
     : QWidget(parent), container_(container), router_(container.read(routerProvider)), model_(blob) {
   view_ = new AutotileView(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(view_);
-  water_ = std::make_unique<MotionPlayer>(std::move(clock), guarded(this, &TileAutotileScreen::toast, [this] { tick(); }));
+  water_ = std::make_unique<PeriodicTicks>(std::move(clock), guarded(this, &TileAutotileScreen::toast, [this] { tick(); }));
   connect(QvMotion::notifier(), &QvMotion::changed, this,
           guarded(this, &TileAutotileScreen::toast, [this] { followMotion(); }));
   runGuarded(this, &TileAutotileScreen::toast, [this] {

@@ -5,7 +5,7 @@
 // and exports the whole autotile set as "island_terrain_autotile.zip". Every visit starts again from the
 // island; the rule set comes from the route ("rules" 16 or 47) once, at the start.
 //
-// The water ticks on the editor clock and stands still (its timer stopped) while motion is reduced. The
+// The water ticks on the frame clock and stands still (its ticks stopped) while motion is reduced. The
 // export builds and zips its files on a worker over a copy of the map; a failed save shows as a toast.
 
 #include <memory>
@@ -18,8 +18,8 @@
 namespace quorvel {
 
 class AutotileView;
-class EditorClock;
-class MotionPlayer;
+class FrameClock;
+class PeriodicTicks;
 class ProviderContainer;
 class Router;
 
@@ -29,9 +29,9 @@ class TileAutotileScreen : public QWidget {
  public:
   static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
-  // Ticks run on clock (the application's timers when null).
+  // Ticks run on clock (the application's frame clock when null).
   explicit TileAutotileScreen(ProviderContainer& container, bool blob = true,
-                              std::shared_ptr<EditorClock> clock = nullptr, QWidget* parent = nullptr);
+                              std::shared_ptr<FrameClock> clock = nullptr, QWidget* parent = nullptr);
   ~TileAutotileScreen() override;
 
   AutotileView* view() const { return view_; }
@@ -54,7 +54,7 @@ class TileAutotileScreen : public QWidget {
   std::shared_ptr<Router> router_;
   AutotileModel model_;
   AutotileView* view_ = nullptr;
-  std::unique_ptr<MotionPlayer> water_;
+  std::unique_ptr<PeriodicTicks> water_;
   // The map picture and the preview, made again only when what they show changed.
   PixelBufferPtr picture_;
   PixelBufferPtr preview_;

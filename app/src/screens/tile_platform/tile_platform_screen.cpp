@@ -12,10 +12,10 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/common/toast.h"
-#include "app/src/screens/motion_editor/motion_player.h"
 #include "app/src/screens/tile_editor/tile_colors.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
 #include "app/src/screens/tile_editor/tile_frame.h"
@@ -75,14 +75,14 @@ QColor kindText(bool selected) { return token(selected ? QvColors::accent : QvCo
 
 }  // namespace
 
-TilePlatformScreen::TilePlatformScreen(ProviderContainer& container, std::shared_ptr<EditorClock> clock,
+TilePlatformScreen::TilePlatformScreen(ProviderContainer& container, std::shared_ptr<FrameClock> clock,
                                        QWidget* parent)
     : QWidget(parent), container_(container), router_(container.read(routerProvider)) {
   level_ = container.read(platformLevelProvider);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   // The ticker dies with the screen, so no tick runs after it is gone.
-  ticker_ = std::make_unique<MotionPlayer>(std::move(clock), guarded(this, &TilePlatformScreen::toast, [this] { tick(); }));
+  ticker_ = std::make_unique<PeriodicTicks>(std::move(clock), guarded(this, &TilePlatformScreen::toast, [this] { tick(); }));
   runGuarded(this, &TilePlatformScreen::toast, [this] {
     build();
     sync();

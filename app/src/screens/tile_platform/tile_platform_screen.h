@@ -26,8 +26,8 @@ class QvStyledText;
 
 namespace quorvel {
 
-class EditorClock;
-class MotionPlayer;
+class FrameClock;
+class PeriodicTicks;
 class PixelMapView;
 class PlatformLegend;
 class PlatformLevel;
@@ -57,8 +57,8 @@ class TilePlatformScreen : public QWidget {
   static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   static constexpr int kPhaseMs = 200;
 
-  // The animation runs on clock (the application's timers when null).
-  explicit TilePlatformScreen(ProviderContainer& container, std::shared_ptr<EditorClock> clock = nullptr,
+  // The animation runs on clock (the application's frame clock when null).
+  explicit TilePlatformScreen(ProviderContainer& container, std::shared_ptr<FrameClock> clock = nullptr,
                               QWidget* parent = nullptr);
   ~TilePlatformScreen() override;
 
@@ -105,7 +105,7 @@ class TilePlatformScreen : public QWidget {
   int hover_ = -1;
   int phase_ = 0;
   bool painting_ = false;
-  std::unique_ptr<MotionPlayer> ticker_;
+  std::unique_ptr<PeriodicTicks> ticker_;
 
   TileFrame* frame_ = nullptr;
   PixelMapView* mapView_ = nullptr;

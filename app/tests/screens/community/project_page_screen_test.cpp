@@ -1,5 +1,5 @@
 // The community project page over the seeded back-end: the default project and its licence, the
-// not-found caption, the preview stepping only per 180 ms of play on a manual animation clock at 60 and
+// not-found caption, the preview stepping only per 180 ms of play on a manual frame clock at 60 and
 // 144 Hz, Space pausing it, tags restarting it, the share link on the clipboard (before and after a
 // load), the own listing's "Mở trong trình vẽ", owned and free projects' blocks, the tip's checkout,
 // Escape, and the compact bar. Screenshots go to the build folder.
@@ -15,11 +15,10 @@
 #include "app/src/data/backend_providers.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/community/community_blocks.h"
-#include "app/src/screens/community/play_ticker.h"
 #include "app/src/screens/community/project_page_view.h"
 #include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/manual_animation_clock.h"
+#include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -40,7 +39,7 @@ class ProjectPageTest : public ::testing::Test, protected test::CommunityProvide
   }
   ProjectPageScreen* open(const QString& id, QSize size = {1366, 900}) {
     delete screen;
-    screen = new ProjectPageScreen(*container, id);
+    screen = new ProjectPageScreen(*container, id, frames);
     screen->resize(size);
     EXPECT_TRUE(qvtest::showWindow(screen));
     drainEvents();
@@ -58,6 +57,10 @@ class ProjectPageTest : public ::testing::Test, protected test::CommunityProvide
     drainEvents();
   }
 
+  // One display frame ms milliseconds after the last.
+  void advanceMs(int ms) { frames->advance(std::int64_t{ms} * 1000); }
+
+  std::shared_ptr<test::ManualFrameClock> frames = std::make_shared<test::ManualFrameClock>();
   ProjectPageScreen* screen = nullptr;
 };
 
@@ -84,16 +87,17 @@ TEST_F(ProjectPageTest, AnUnknownIdShowsNotFoundAndNoPreview) {
   auto* caption = qvtest::findByKey<QvStyledText>(screen, u"project-empty"_s);
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->text(), u"Không tìm thấy dự án"_s);
-  EXPECT_NE(screen->ticker()->state(), QAbstractAnimation::Running);
+  EXPECT_FALSE(screen->ticking());
+  EXPECT_EQ(frames->liveTickers(), 0);
 }
 
 // Advances display frames of the pattern's lengths until the preview steps; the milliseconds played.
-int playUntilStep(test::ManualAnimationClock& clock, const ProjectPageScreen& screen, const std::vector<int>& pattern) {
+int playUntilStep(test::ManualFrameClock& clock, const ProjectPageScreen& screen, const std::vector<int>& pattern) {
   const int start = screen.playback().frame();
   int played = 0;
   for (size_t i = 0; screen.playback().frame() == start && played < 1000; ++i) {
     const int ms = pattern[i % pattern.size()];
-    clock.advanceBy(ms);
+    clock.advance(std::int64_t{ms} * 1000);
     played += ms;
   }
   return played;
@@ -109,12 +113,12 @@ TEST_F(ProjectPageTest, PreviewStepsPer180MsOfPlayAt60And144HzAndSpacePauses) {
   const Case cases[] = {{"60 Hz", {17, 17, 16}, 17}, {"144 Hz", {7, 7, 7, 7, 6, 7, 7, 7, 6}, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::ManualAnimationClock clock;
     open(u"hiep-si"_s);
-    ASSERT_EQ(screen->ticker()->state(), QAbstractAnimation::Running);
-    clock.advanceBy(0);
+    ASSERT_TRUE(screen->ticking());
+    ASSERT_EQ(frames->liveTickers(), 1);
+    advanceMs(0);
     // The step comes with the first display frame by which 180 ms of play have gathered.
-    int played = playUntilStep(clock, *screen, c.pattern);
+    int played = playUntilStep(*frames, *screen, c.pattern);
     EXPECT_GE(played, 180);
     EXPECT_LT(played, 180 + c.longest);
     EXPECT_EQ(chip(), u"idle · 2/4"_s);
@@ -122,32 +126,32 @@ TEST_F(ProjectPageTest, PreviewStepsPer180MsOfPlayAt60And144HzAndSpacePauses) {
     QTest::keyClick(screen, Qt::Key_Space);
     EXPECT_FALSE(screen->playback().playing());
     EXPECT_EQ(label(u"project-play"_s), u"Phát"_s);
-    for (int k = 0; k < 60; ++k) clock.advanceBy(17);
+    for (int k = 0; k < 60; ++k) advanceMs(17);
     EXPECT_EQ(chip(), u"idle · 2/4"_s);
     // Resuming continues from there: the paused second does not count.
     QTest::keyClick(screen, Qt::Key_Space);
     EXPECT_EQ(label(u"project-play"_s), u"Dừng"_s);
-    played = playUntilStep(clock, *screen, c.pattern);
+    played = playUntilStep(*frames, *screen, c.pattern);
     EXPECT_GE(played, 180);
     EXPECT_LT(played, 180 + c.longest);
     EXPECT_EQ(chip(), u"idle · 3/4"_s);
     delete screen;
     screen = nullptr;
+    EXPECT_EQ(frames->liveTickers(), 0);  // the ticker goes with the page
   }
 }
 
 TEST_F(ProjectPageTest, PickingATagRestartsAtItsFirstFrame) {
-  test::ManualAnimationClock clock;
   open(u"hiep-si"_s);
-  clock.advanceBy(0);
-  clock.advanceBy(200);
+  advanceMs(0);
+  advanceMs(200);
   EXPECT_EQ(chip(), u"idle · 2/4"_s);
   clickKey(u"tag-walk"_s);
   EXPECT_EQ(screen->tag(), u"walk"_s);
   EXPECT_EQ(chip(), u"walk · 1/4"_s);
-  clock.advanceBy(100);
+  advanceMs(100);
   EXPECT_EQ(chip(), u"walk · 1/4"_s);
-  clock.advanceBy(80);
+  advanceMs(80);
   EXPECT_EQ(chip(), u"walk · 2/4"_s);
 }
 

@@ -35,7 +35,7 @@
 #include "app/src/screens/motion_editor/motion_tap.h"
 #include "app/src/screens/motion_editor/motion_tools_card.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/fake_editor_clock.h"
+#include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "core/src/model/document.h"
@@ -112,7 +112,7 @@ class AnimateScreenTest : public ::testing::Test {
 
   std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   ProviderContainer container{{routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))}};
-  std::shared_ptr<test::FakeEditorClock> clock = std::make_shared<test::FakeEditorClock>();
+  std::shared_ptr<test::ManualFrameClock> clock = std::make_shared<test::ManualFrameClock>();
   QWidget window;
   AnimateScreen* screen = nullptr;
   EditorController* editor = nullptr;
@@ -121,7 +121,7 @@ class AnimateScreenTest : public ::testing::Test {
 TEST_F(AnimateScreenTest, AOneFrameDocumentNeverPlaysAndKeepsItsFrame) {
   open(partsDocument(1));  // asked to play at once
   EXPECT_FALSE(screen->isPlaying());
-  EXPECT_EQ(clock->pendingTimers(), 0);
+  EXPECT_EQ(clock->liveTickers(), 0);
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Slash}) {
     test::sendKey(&window, key);
     EXPECT_FALSE(screen->isPlaying());
@@ -141,7 +141,7 @@ TEST_F(AnimateScreenTest, PlaysAtTheRoundedPeriodAndStopsOnlyForEditingKeys) {
   EXPECT_EQ(screen->playPeriodMs(), 125);  // 8 fps
   EXPECT_EQ(preview()->playButton()->label(), QStringLiteral("Dừng"));
   EXPECT_EQ(preview()->shownFrame(), QStringLiteral("khung 1/4 · đang phát"));
-  clock->advanceBy(125 * 5);
+  clock->advanceMs(125 * 5);
   EXPECT_EQ(editor->frame(), 1);  // wrapped once round the four frames
 
   // Ctrl+Z undoes while playing and playback goes on.
@@ -157,7 +157,7 @@ TEST_F(AnimateScreenTest, PlaysAtTheRoundedPeriodAndStopsOnlyForEditingKeys) {
   // An arrow stops playback and moves the key of the current frame by one pixel.
   test::sendKey(&window, Qt::Key_Right);
   EXPECT_FALSE(screen->isPlaying());
-  EXPECT_EQ(clock->pendingTimers(), 0);
+  EXPECT_EQ(clock->liveTickers(), 0);
   EXPECT_EQ(editor->motionOffset(1, editor->frame()), (MotionOffset{1, 0}));
   EXPECT_TRUE(editor->isMotionKey(1, editor->frame()));
   EXPECT_EQ(tools()->keyBar()->shownOffset(), QStringLiteral("dịch 1, 0 · khoá"));
@@ -169,7 +169,7 @@ TEST_F(AnimateScreenTest, PlaysAtTheRoundedPeriodAndStopsOnlyForEditingKeys) {
   test::sendKey(&window, Qt::Key_Space);
   ASSERT_TRUE(screen->isPlaying());
   delete screen;
-  EXPECT_EQ(clock->pendingTimers(), 0);
+  EXPECT_EQ(clock->liveTickers(), 0);
 }
 
 TEST_F(AnimateScreenTest, ReleasingTheSliderAtTwelveSetsEveryFrameAndRestartsTheTimer) {
@@ -177,7 +177,7 @@ TEST_F(AnimateScreenTest, ReleasingTheSliderAtTwelveSetsEveryFrameAndRestartsThe
   ASSERT_TRUE(screen->isPlaying());
   FpsSlider* slider = preview()->slider();
   const QPoint at(static_cast<int>(std::lround(slider->positionOf(12))), slider->height() / 2);
-  clock->advanceBy(100);
+  clock->advanceMs(100);
   qvtest::press(slider, at);
   // Dragging shows the rate but writes nothing.
   EXPECT_EQ(subtitle(), AnimateScreen::subtitleFor(QStringLiteral("hero"), 2, 4, 12));
@@ -192,9 +192,9 @@ TEST_F(AnimateScreenTest, ReleasingTheSliderAtTwelveSetsEveryFrameAndRestartsThe
   EXPECT_EQ(preview()->fpsText(), QStringLiteral("12 fps"));
   // The new period counts from the release, not from the last tick.
   const int before = editor->frame();
-  clock->advanceBy(82);
+  clock->advanceMs(82);
   EXPECT_EQ(editor->frame(), before);
-  clock->advanceBy(1);
+  clock->advanceMs(1);
   EXPECT_EQ(editor->frame(), (before + 1) % 4);
 }
 
@@ -205,7 +205,7 @@ TEST_F(AnimateScreenTest, AFirstFrameOfThreeSecondsPlaysOnceASecond) {
   EXPECT_EQ(screen->fps(), 1);
   EXPECT_EQ(screen->playPeriodMs(), 1000);
   EXPECT_EQ(subtitle(), QStringLiteral("hero · 2 lớp bộ phận · 3 khung · 1 fps"));
-  clock->advanceBy(1000);
+  clock->advanceMs(1000);
   EXPECT_EQ(editor->frame(), 1);
   for (const EngineFormat format : kEngineFormats) {
     screen->setEngine(format);

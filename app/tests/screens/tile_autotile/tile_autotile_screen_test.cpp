@@ -24,7 +24,7 @@
 #include "app/src/screens/tile_autotile/autotile_view.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/fake_editor_clock.h"
+#include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/game/terrain/autotile.h"
@@ -61,7 +61,7 @@ class TileAutotileScreenTest : public test::StorageTest {
  protected:
   std::shared_ptr<ExportSink> sink = std::make_shared<LocalExportSink>(root);
   std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
-  std::shared_ptr<test::FakeEditorClock> clock = std::make_shared<test::FakeEditorClock>();
+  std::shared_ptr<test::ManualFrameClock> clock = std::make_shared<test::ManualFrameClock>();
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
   TileAutotileScreen* screen = nullptr;
@@ -279,16 +279,16 @@ TEST_F(TileAutotileScreenTest, WaterMovesEvery320MsAndStandsStillUnderReducedMot
   ReducedMotion reduced(true);
   open();
   EXPECT_FALSE(screen->waterRunning());
-  clock->advanceBy(2000);
+  clock->advanceMs(2000);
   EXPECT_EQ(model().phase(), 0);
 
   QvMotion::setReduceMotion(false);
   EXPECT_TRUE(screen->waterRunning());
-  clock->advanceBy(320);
+  clock->advanceMs(320);
   EXPECT_EQ(model().phase(), 1);
-  clock->advanceBy(7 * 320);
+  clock->advanceMs(7 * 320);
   EXPECT_EQ(model().phase(), 0);  // eight phases to a cycle
-  clock->advanceBy(320);
+  clock->advanceMs(320);
   EXPECT_EQ(model().phase(), 1);
   // The map shows the phase: the engine's picture of the island at phase 1.
   const PixelBufferPtr expected = model().map().render(model().styles(), true, 1);
@@ -300,8 +300,8 @@ TEST_F(TileAutotileScreenTest, WaterMovesEvery320MsAndStandsStillUnderReducedMot
   // Reduced motion again: the water keeps its phase and the timer stops.
   QvMotion::setReduceMotion(true);
   EXPECT_FALSE(screen->waterRunning());
-  EXPECT_EQ(clock->pendingTimers(), 0);
-  clock->advanceBy(1000);
+  EXPECT_EQ(clock->liveTickers(), 0);
+  clock->advanceMs(1000);
   EXPECT_EQ(model().phase(), 1);
   EXPECT_EQ(map()->picture(), atOne);
 
@@ -309,7 +309,7 @@ TEST_F(TileAutotileScreenTest, WaterMovesEvery320MsAndStandsStillUnderReducedMot
   QvMotion::setReduceMotion(false);
   qvtest::click(view()->leftPanel()->animateSwitch());
   EXPECT_FALSE(model().animate());
-  clock->advanceBy(1000);
+  clock->advanceMs(1000);
   EXPECT_EQ(model().phase(), 1);
 }
 

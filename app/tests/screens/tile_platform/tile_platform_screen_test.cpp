@@ -26,7 +26,7 @@
 #include "app/src/screens/tile_editor/tile_frame.h"
 #include "app/src/screens/tile_platform/platform_panels.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/fake_editor_clock.h"
+#include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/tiled_raster.h"
@@ -81,7 +81,7 @@ class TilePlatformScreenTest : public test::StorageTest {
  protected:
   std::shared_ptr<ExportSink> sink = std::make_shared<LocalExportSink>(root);
   std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
-  std::shared_ptr<test::FakeEditorClock> clock = std::make_shared<test::FakeEditorClock>();
+  std::shared_ptr<test::ManualFrameClock> clock = std::make_shared<test::ManualFrameClock>();
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
   TilePlatformScreen* screen = nullptr;
@@ -150,28 +150,28 @@ TEST_F(TilePlatformScreenTest, CoinsCycleEvery200MsWhileAnimationIsOnAndAllowed)
   const int widths[] = {6, 2, 6, 8, 6};
   for (const int width : widths) {
     const int phase = screen->phase();
-    clock->advanceBy(199);
+    clock->advanceMs(199);
     EXPECT_EQ(screen->phase(), phase);
-    clock->advanceBy(1);
+    clock->advanceMs(1);
     EXPECT_EQ(coinWidths(), (std::vector<int>{width, width, width})) << "phase " << screen->phase();
   }
   ASSERT_EQ(screen->phase(), 1);
 
   // Animation off: the phase stays.
   qvtest::click(byKey(QStringLiteral("platform-animate")));
-  clock->advanceBy(600);
+  clock->advanceMs(600);
   EXPECT_EQ(screen->phase(), 1);
   qvtest::click(byKey(QStringLiteral("platform-animate")));
-  clock->advanceBy(200);
+  clock->advanceMs(200);
   EXPECT_EQ(screen->phase(), 2);
   // The system asks for less motion: the phase stays too.
   QvMotion::setReduceMotion(true);
-  clock->advanceBy(600);
+  clock->advanceMs(600);
   EXPECT_EQ(screen->phase(), 2);
   EXPECT_EQ(coinWidths(), (std::vector<int>{2, 2, 2}));
   // Gone, the screen's ticks stop with it.
   leave();
-  EXPECT_EQ(clock->pendingTimers(), 0);
+  EXPECT_EQ(clock->liveTickers(), 0);
 }
 
 TEST_F(TilePlatformScreenTest, PaintEraseAndMoveTheSpawnOnThePressOnly) {
@@ -327,7 +327,7 @@ TEST_F(TilePlatformScreenTest, TheLevelOutlivesTheVisitAndThePreviewPlaysIt) {
   qvtest::click(kindOption("lava"));
   qvtest::click(view(), cell(0, 0));
   qvtest::click(byKey(QStringLiteral("platform-grid")));
-  clock->advanceBy(400);
+  clock->advanceMs(400);
   leave();
   open();
   EXPECT_EQ(level().cell(0), PlatformTileKind::lava);

@@ -1,5 +1,6 @@
-#include "app/src/screens/game_preview/frame_ticker.h"
+#include "app/src/screens/common/frame_clock.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QElapsedTimer>
@@ -41,6 +42,35 @@ class QtFrameClock final : public FrameClock {
 std::shared_ptr<FrameClock> qtFrameClock() {
   static const auto clock = std::make_shared<QtFrameClock>();
   return clock;
+}
+
+PeriodicTicks::PeriodicTicks(std::shared_ptr<FrameClock> clock, std::function<void()> tick)
+    : clock_(clock ? std::move(clock) : qtFrameClock()), tick_(std::move(tick)) {}
+
+PeriodicTicks::~PeriodicTicks() = default;
+
+void PeriodicTicks::start(int periodMs) {
+  periodMs_ = std::max(1, periodMs);
+  ticked_ = 0;
+  const std::uint64_t run = ++run_;
+  ticker_ = clock_->start([this, run](std::int64_t elapsedMicros) {
+    if (run == run_) onFrame(elapsedMicros);
+  });
+}
+
+void PeriodicTicks::stop() {
+  ++run_;
+  ticker_.reset();
+}
+
+void PeriodicTicks::onFrame(std::int64_t elapsedMicros) {
+  const std::int64_t due = elapsedMicros / (std::int64_t{periodMs_} * 1000);
+  const std::uint64_t run = run_;
+  // A tick that stops or restarts these ticks ends this run: the periods still due belong to it.
+  while (ticked_ < due && run == run_) {
+    ++ticked_;
+    tick_();
+  }
 }
 
 }  // namespace quorvel
