@@ -1,17 +1,7 @@
 #include "app/src/screens/community/open_in_editor.h"
 
-#include <QPointer>
-#include <QWidget>
-
-#include "app/src/async/future_from.h"
-#include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/samples/sample_sprites.h"
-#include "app/src/data/store_providers.h"
-#include "app/src/routing/locations.h"
-#include "app/src/routing/router.h"
 #include "core/src/model/document.h"
 #include "core/src/model/palette.h"
 
@@ -36,17 +26,7 @@ CommunityProjectDraft OpenCommunityInEditor::draft(const CommunityProject& proje
 
 Future<ProjectSummary> openCommunityInEditor(QWidget* page, ProviderContainer& container, const CommunityProject& project,
                                              const QString& suffix) {
-  const QPointer<QWidget> shown(page);
-  ProviderContainer* providers = &container;  // the container outlives every page
-  Future<ProjectSummary> created = futureFrom([&] {
-    const CommunityProjectDraft draft = OpenCommunityInEditor::draft(project, suffix);
-    return container.read(projectRepositoryProvider)->create(draft.spec, draft.document);
-  });
-  return created.then([shown, providers](const ProjectSummary& summary) {
-    providers->invalidate(projectsProvider);
-    if (shown && shown->isVisible()) providers->read(routerProvider)->go(Locations::editorLoading(summary.id()));
-    return summary;
-  });
+  return createAndOpen(page, container, [&] { return OpenCommunityInEditor::draft(project, suffix); });
 }
 
 }  // namespace quorvel

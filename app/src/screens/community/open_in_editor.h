@@ -9,21 +9,17 @@
 
 #include "app/src/async/future.h"
 #include "app/src/data/community/community_records.h"
-#include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/projects/project_summary.h"
+#include "app/src/screens/common/create_and_open.h"
 
 class QWidget;
 
 namespace quorvel {
 
-class PixelDocument;
 class ProviderContainer;
 
 // The request and the document a community project becomes.
-struct CommunityProjectDraft {
-  NewProjectSpec spec;
-  std::shared_ptr<PixelDocument> document;
-};
+using CommunityProjectDraft = ProjectDraft;
 
 class OpenCommunityInEditor {
  public:
@@ -35,10 +31,9 @@ class OpenCommunityInEditor {
   static CommunityProjectDraft draft(const CommunityProject& project, const QString& suffix);
 };
 
-// Creates the project through the project store (which writes it off the UI thread), has the project
-// list load again, and then, while page is still shown, goes to the loading screen of the new project.
-// A failure of the creation or of the navigation fails the returned future and opens nothing: the caller
-// shows it at its own boundary.
+// Makes the draft a stored project and opens it (createAndOpen): the loading screen of the new project
+// while page is still shown. A failure fails the returned future and opens nothing: the caller shows it
+// at its own boundary.
 Future<ProjectSummary> openCommunityInEditor(QWidget* page, ProviderContainer& container, const CommunityProject& project,
                                              const QString& suffix);
 

@@ -8,13 +8,12 @@
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/data/palettes/palette_catalog.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/samples/parts_template.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/library/library_art.h"
 #include "app/src/screens/library/library_destinations.h"
@@ -205,30 +204,22 @@ void TemplateLibraryScreen::toggleBrush(BrushPattern pattern) {
 void TemplateLibraryScreen::createPartsTemplate() {
   if (busy_) return;
   busy_ = true;
-  ProviderContainer* providers = &container_;  // the container outlives every page
   // The document is small and built here; the store writes it off the UI thread.
-  Future<ProjectSummary> created = futureFrom([&] {
-    const std::shared_ptr<PixelDocument> document = PartsTemplate::document();
-    NewProjectSpec spec;
+  createAndOpen(this, container_, [] {
+    ProjectDraft draft;
+    draft.document = PartsTemplate::document();
+    NewProjectSpec& spec = draft.spec;
     spec.name = kPartsProjectName;
     spec.kind = ProjectKind::animation;
     spec.width = PartsTemplate::kSide;
     spec.height = PartsTemplate::kSide;
-    spec.palette = document->palette;
+    spec.palette = draft.document->palette;
     spec.indexed = false;
-    return container_.read(projectRepositoryProvider)->create(spec, document);
-  });
-  created
-      .then([providers](const ProjectSummary& summary) {
-        // The gallery lists the new project whether or not this page is still there.
-        providers->invalidate(projectsProvider);
-        return summary;
-      })
-      .whenDone(guarded(this, &TemplateLibraryScreen::toast, [this](const Future<ProjectSummary>& done) {
-        busy_ = false;
-        if (done.hasError()) return toast(kCreateFailurePrefix + failureText(done.error()));
-        if (isVisible()) router_->go(Locations::editorLoading(done.result().id()));
-      }));
+    return draft;
+  }).whenDone(guarded(this, &TemplateLibraryScreen::toast, [this](const Future<ProjectSummary>& done) {
+    busy_ = false;
+    if (done.hasError()) toast(kCreateFailurePrefix + failureText(done.error()));
+  }));
 }
 
 void TemplateLibraryScreen::sync() {
