@@ -1,4 +1,4 @@
-#include "app/src/screens/new_canvas/canvas_option.h"
+#include "app/src/screens/common/canvas_option.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "app/src/screens/new_canvas/canvas_option.h"
+#include "app/src/screens/common/canvas_option.h"
 #include "core/src/model/palette.h"
 
 namespace quorvel {

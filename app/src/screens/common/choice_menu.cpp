@@ -1,4 +1,4 @@
-#include "app/src/screens/timeline/choice_menu.h"
+#include "app/src/screens/common/choice_menu.h"
 
 #include <memory>
 

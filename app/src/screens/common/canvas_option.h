@@ -1,7 +1,7 @@
 #pragma once
-// One choosable box of the new-canvas page (a kind, a preset size, a palette): a tap area whose box is
-// tinted with the accent while selected, and otherwise a card surface lightened while hovered. What the
-// box shows is painted by its face, which learns whether the option is selected.
+// One choosable box of a form page (a kind, a preset size, a palette, an export option): a tap area whose
+// box is tinted with the accent while selected, and otherwise a card surface lightened while hovered.
+// What the box shows is painted by its face, which learns whether the option is selected.
 
 #include <functional>
 

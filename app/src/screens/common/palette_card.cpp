@@ -1,4 +1,4 @@
-#include "app/src/screens/image_import/palette_card.h"
+#include "app/src/screens/common/palette_card.h"
 
 #include <cmath>
 
