@@ -14,6 +14,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/app_icon/app_icon_view.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "design/src/qv_adaptive_info.h"

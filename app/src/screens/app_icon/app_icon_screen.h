@@ -30,7 +30,6 @@ class AppIconScreen final : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   // From this window width, without a vertical hinge, the source column sits beside the preview.
   static constexpr double kWideMinWidth = 1000;
   static constexpr int kWidePreview = 384;

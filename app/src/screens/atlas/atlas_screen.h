@@ -36,7 +36,6 @@ class AtlasScreen final : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   explicit AtlasScreen(ProviderContainer& container, QWidget* parent = nullptr);
 

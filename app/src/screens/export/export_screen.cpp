@@ -12,6 +12,7 @@
 #include "app/src/data/exports/export_names.h"
 #include "app/src/data/exports/export_sink.h"
 #include "app/src/data/store_providers.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/export/export_formats.h"
 #include "app/src/screens/export/export_view.h"
@@ -150,7 +151,7 @@ void ExportScreen::exportFile() {
 
 void ExportScreen::exportFailed(const QString& text) {
   busy_ = false;
-  showFailure(kFailurePrefix + text);
+  showFailure(kExportFailurePrefix + text);
   runGuarded(this, &ExportScreen::showFailure, [this] { sync(); });
 }
 

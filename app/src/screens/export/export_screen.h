@@ -27,7 +27,6 @@ class ExportScreen : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   explicit ExportScreen(ProviderContainer& container, QWidget* parent = nullptr);
   ~ExportScreen() override;

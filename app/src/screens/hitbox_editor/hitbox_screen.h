@@ -30,7 +30,6 @@ class HitboxScreen final : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   // The playback runs on clock (the application's timers when null).
   explicit HitboxScreen(ProviderContainer& container, std::shared_ptr<EditorClock> clock = nullptr,

@@ -36,7 +36,6 @@ class IndexedColorScreen final : public QWidget {
   static constexpr int kStartIndex = 9;
   static constexpr double kLutPanelWidth = 340;
   static constexpr double kModeWidth = 210;
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   explicit IndexedColorScreen(ProviderContainer& container, QWidget* parent = nullptr);
   ~IndexedColorScreen() override;

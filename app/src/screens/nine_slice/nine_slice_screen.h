@@ -25,7 +25,6 @@ class NineSliceScreen final : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   static constexpr int kInitialPreset = 1;  // the wooden panel
   static constexpr int kInitialWidth = 56;
   static constexpr int kInitialHeight = 28;

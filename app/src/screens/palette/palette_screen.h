@@ -37,7 +37,6 @@ class PaletteScreen : public LibraryPage {
   static inline const QString kNoCodes = QStringLiteral("Không thấy mã màu nào");
   static inline const QString kOwnCopySuffix = QStringLiteral(" (của bạn)");
   static inline const QString kStoreFailurePrefix = QStringLiteral("Không lưu được bảng màu: ");
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   static inline const QString kRampPresent = QStringLiteral("Các màu của dải đã có trong bảng");
   static inline const QString kRampTooMany = QStringLiteral("Tối đa 256 màu");
   static constexpr int kMaxColors = 256;

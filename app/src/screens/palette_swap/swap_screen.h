@@ -35,7 +35,6 @@ class SwapScreen final : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   explicit SwapScreen(ProviderContainer& container, QWidget* parent = nullptr);
   ~SwapScreen() override;

@@ -26,7 +26,6 @@ class PixelFontScreen final : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   static inline const QString kSheetName = QStringLiteral("ui_font.png");
   static inline const QString kFontName = QStringLiteral("ui_font.fnt");
   static inline const QString kInitialText = QStringLiteral("Xin chào! Điểm: 2026 - Hiệp sĩ ước mơ");

@@ -27,7 +27,6 @@ class TileAutotileScreen : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   // Ticks run on clock (the application's frame clock when null).
   explicit TileAutotileScreen(ProviderContainer& container, bool blob = true,

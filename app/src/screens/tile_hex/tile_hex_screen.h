@@ -27,7 +27,6 @@ class TileHexScreen : public QWidget {
  public:
   static inline const QString kImageName = QStringLiteral("strategy_map_tileset.png");
   static inline const QString kMapName = QStringLiteral("strategy_map.tmj");
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   explicit TileHexScreen(ProviderContainer& container, QWidget* parent = nullptr);
   ~TileHexScreen() override;

@@ -41,7 +41,6 @@ class TileIsoScreen : public QWidget {
  public:
   static inline const QString kImageName = QStringLiteral("iso_village_tileset.png");
   static inline const QString kMapName = QStringLiteral("iso_village.tmj");
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   // The part of the 360 × 290 picture that holds the map.
   static constexpr int kWindowX = 30;
   static constexpr int kWindowY = 18;

@@ -12,6 +12,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/switch_row.h"

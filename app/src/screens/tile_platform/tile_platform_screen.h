@@ -54,7 +54,6 @@ class TilePlatformScreen : public QWidget {
  public:
   static inline const QString kImageName = QStringLiteral("level_1-1_tileset.png");
   static inline const QString kMapName = QStringLiteral("level_1-1.tmj");
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   static constexpr int kPhaseMs = 200;
 
   // The animation runs on clock (the application's frame clock when null).

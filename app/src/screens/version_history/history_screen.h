@@ -42,7 +42,6 @@ class HistoryScreen : public QWidget {
  public:
   static inline const QString kNoneKey = QStringLiteral("none");
   static inline const QString kCopyFailurePrefix = QStringLiteral("Không tạo được dự án: ");
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
   static inline const QString kMilestoneFailurePrefix = QStringLiteral("Không đặt được mốc: ");
   static inline const QString kLoadFailurePrefix = QStringLiteral("Không mở được phiên bản: ");
   static inline const QString kMilestoneHint = QStringLiteral("Tên mốc");

@@ -19,6 +19,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/asset_tools/choice_box.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/nine_slice/nine_slice_rules.h"
@@ -272,7 +273,7 @@ TEST_F(NineSliceScreenTest, AFailedSaveShowsAToastAndStays) {
   open();
   qvtest::click(view()->exportButton());
   ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
-  EXPECT_EQ(toast(), NineSliceScreen::kExportFailurePrefix + QStringLiteral("No space left on device"));
+  EXPECT_EQ(toast(), kExportFailurePrefix + QStringLiteral("No space left on device"));
   EXPECT_TRUE(router->gone.isEmpty());
 }
 

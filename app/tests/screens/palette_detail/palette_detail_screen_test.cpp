@@ -23,6 +23,7 @@
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/fit_pixels.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/common/toast.h"
@@ -243,7 +244,7 @@ TEST_F(PaletteDetailScreenTest, EveryDownloadReadsBackAndSavesTakeUniqueNames) {
   start();
   open(QStringLiteral("hoang-hon-8"));
   screen->download(PaletteFormat::pal);
-  ASSERT_TRUE(waitUntil([&] { return toast() == PaletteDetailScreen::kExportFailurePrefix + QStringLiteral("No space left on device"); }));
+  ASSERT_TRUE(waitUntil([&] { return toast() == kExportFailurePrefix + QStringLiteral("No space left on device"); }));
   qvtest::click(screen->view()->saveButton());
   ASSERT_TRUE(waitUntil([&] { return toast() == PaletteDetailScreen::kStoreFailurePrefix + QStringLiteral("disk full"); }));
 }

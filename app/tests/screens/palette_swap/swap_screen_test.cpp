@@ -20,6 +20,7 @@
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/palette_swap/swap_card.h"
@@ -234,7 +235,7 @@ TEST_F(SwapScreenTest, AStackedSheetOverTheLimitFailsWithAToast) {
   // 512 px high: the base and 32 variants stack to 16896 px.
   open(std::vector<ColorVariant>(32, ColorVariant("v", ColorMap{})), 4, 512, 1);
   const QString text = exportAndWait();
-  EXPECT_TRUE(text.startsWith(SwapScreen::kExportFailurePrefix)) << text.toStdString();
+  EXPECT_TRUE(text.startsWith(kExportFailurePrefix)) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("16384"))) << text.toStdString();
   EXPECT_FALSE(QFile::exists(root + QStringLiteral("/exports/slime_variants.zip")));
 }

@@ -22,6 +22,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/asset_tools/choice_box.h"
+#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/pixel_font/pixel_font_view.h"
@@ -320,7 +321,7 @@ TEST_F(PixelFontScreenTest, AFontTextThatFailsAfterItsSheetShowsAToastAndStays) 
   open();
   press(view()->exportButton());
   ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
-  EXPECT_EQ(toast(), PixelFontScreen::kExportFailurePrefix + QStringLiteral("No space left on device"));
+  EXPECT_EQ(toast(), kExportFailurePrefix + QStringLiteral("No space left on device"));
   test::drainEvents();
   EXPECT_TRUE(router->gone.isEmpty());
   EXPECT_EQ(filesIn(QStringLiteral("exports")), QStringList{QStringLiteral("ui_font.png")});
