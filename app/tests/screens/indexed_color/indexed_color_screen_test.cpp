@@ -38,6 +38,7 @@
 #include "app/src/screens/indexed_color/lut_row_card.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "core/src/io/png.h"
@@ -87,14 +88,6 @@ PixelDocumentPtr heroDocument(PalettePtr palette) {
 }
 
 // A sink that refuses every export.
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
-
 class IndexedColorScreenTest : public ::testing::Test {
  protected:
   void open(PixelDocumentPtr document, QSize size = {1366, 1024}) {
@@ -389,7 +382,7 @@ TEST_F(IndexedColorScreenTest, ExportsReachTheSinkAndReportTheirPaths) {
 }
 
 TEST_F(IndexedColorScreenTest, AFailedSaveShowsTheFailureAndNeverASuccess) {
-  sink = std::make_shared<FailingSink>();
+  sink = std::make_shared<test::FailingSink>();
   open(heroDocument(Palettes::sweetie16()));
   for (int i : {0, 5}) {
     ToastHost::of(&window)->dismiss();

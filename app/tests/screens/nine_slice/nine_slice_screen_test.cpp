@@ -25,6 +25,7 @@
 #include "app/src/screens/nine_slice/nine_slice_rules.h"
 #include "app/src/screens/nine_slice/nine_slice_view.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/png.h"
@@ -41,14 +42,6 @@ namespace nine_slice_screen_test {
 using test::waitUntil;
 
 QString shot(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
-
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
 
 std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -269,7 +262,7 @@ TEST_F(NineSliceScreenTest, ExportsTheButtonInStretchModeWithItsExactJson) {
 }
 
 TEST_F(NineSliceScreenTest, AFailedSaveShowsAToastAndStays) {
-  sink = std::make_shared<FailingSink>();
+  sink = std::make_shared<test::FailingSink>();
   open();
   qvtest::click(view()->exportButton());
   ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));

@@ -33,6 +33,7 @@
 #include "app/src/screens/palette_detail/palette_recolor.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/recording_projects.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -58,14 +59,6 @@ W* reveal(W* widget) {
   QCoreApplication::processEvents();
   return widget;
 }
-
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
 
 class FailingPaletteStore : public MemoryPaletteStore {
  public:
@@ -239,7 +232,7 @@ TEST_F(PaletteDetailScreenTest, EveryDownloadReadsBackAndSavesTakeUniqueNames) {
   }
 
   // Failures show their toast, never the success one.
-  sink = std::make_shared<FailingSink>();
+  sink = std::make_shared<test::FailingSink>();
   palettes = std::make_shared<FailingPaletteStore>();
   start();
   open(QStringLiteral("hoang-hon-8"));

@@ -28,6 +28,7 @@
 #include "app/src/screens/palette_swap/swap_panel.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -53,14 +54,6 @@ constexpr Color kGold = 0xFFF0E040;
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
 // A sink that refuses every export.
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
-
 class SwapScreenTest : public test::StorageTest {
  protected:
   // A slime of width × height over frames frames: an outline and three masses in frame 0, the palette of
@@ -224,7 +217,7 @@ TEST_F(SwapScreenTest, WithoutAProjectItEditsTheSlimeDemoAndItsVariants) {
 }
 
 TEST_F(SwapScreenTest, FailedExportsShowAToast) {
-  sink = std::make_shared<FailingSink>();
+  sink = std::make_shared<test::FailingSink>();
   open({});
   EXPECT_EQ(screen->exportButton()->label(), QStringLiteral("Xuất 1 biến thể"));
   EXPECT_EQ(exportAndWait(), QStringLiteral("Xuất thất bại: No space left on device"));

@@ -32,6 +32,7 @@
 #include "app/src/screens/version_history/version_list.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/manual_animation_clock.h"
 #include "app/tests/support/recording_projects.h"
 #include "app/tests/support/scoped_time_zone.h"
@@ -87,14 +88,6 @@ class SlowLoads : public VersionStore {
 };
 
 // A sink that refuses every export.
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
-
 class HistoryScreenTest : public test::StorageTest {
  protected:
   // Berlin moved its clocks forward at 02:00 on 29 March 2026.
@@ -298,7 +291,7 @@ TEST_F(HistoryScreenTest, ACopyIsNamedAfterTheVersionsTimeAndOpensOnce) {
 
 TEST_F(HistoryScreenTest, FailuresOfCopyExportAndMilestoneShowTheirToasts) {
   projects->failure = "disk full";
-  sink = std::make_shared<FailingSink>();
+  sink = std::make_shared<test::FailingSink>();
   start();
   add(QDateTime(QDate(2026, 3, 30), QTime(9, 7)), QStringLiteral("Tự lưu"));
   openLoaded();
