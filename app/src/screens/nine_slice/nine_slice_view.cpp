@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include "app/src/screens/asset_tools/asset_tool_blocks.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/asset_tools/asset_tool_pieces.h"
+#include "app/src/screens/asset_tools/beside_or_below.h"
 #include "app/src/screens/asset_tools/choice_box.h"
 #include "app/src/screens/common/panel_card.h"
 #include "design/src/qv_colors.h"
@@ -334,7 +334,7 @@ QWidget* NineSliceView::buildLeft() {
 }
 
 QWidget* NineSliceView::buildWork() {
-  auto* work = new WidthWatcher([this](int width) { arrangeWork(width); });
+  auto* work = new WidthWatcher([this](int width) { top_->arrange(width); });
   auto* column = bareColumn(work);
   source_ = new SourceGrid;
   legend_ = new QWidget;
@@ -348,10 +348,9 @@ QWidget* NineSliceView::buildWork() {
   legend->addSpacing(10);
   legend->addWidget(new Legend);
   legend->addStretch(1);
-  top_ = new QWidget;
-  auto* grid = new QGridLayout(top_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  // The guides reach past the grid's edges into the gap: the gap counts from the grid itself.
+  top_ = new BesideOrBelow(source_, legend_,
+                           {.besideFrom = kSideBySideMinWidth, .gapAcross = 24 - kGuideOverrun, .firstSpansBelow = false});
   column->addWidget(top_);
   column->addSpacing(18);
   column->addWidget(new QvSectionLabel(QStringLiteral("Trên màn hình điện thoại ngang · ×3")));
@@ -359,7 +358,6 @@ QWidget* NineSliceView::buildWork() {
   phone_ = new Phone;
   column->addWidget(phone_);
   column->addStretch(1);
-  arrangeWork(0);
   return work;
 }
 
@@ -397,27 +395,7 @@ QWidget* NineSliceView::buildRight() {
   return panel;
 }
 
-void NineSliceView::arrangeWork(int width) {
-  const bool beside = width >= kSideBySideMinWidth;
-  if (arranged_ && beside == legendBeside_) return;
-  arranged_ = true;
-  legendBeside_ = beside;
-  auto* grid = static_cast<QGridLayout*>(top_->layout());
-  grid->removeWidget(source_);
-  grid->removeWidget(legend_);
-  grid->setColumnMinimumWidth(1, 0);
-  grid->setRowMinimumHeight(1, 0);
-  grid->setColumnStretch(2, 0);
-  grid->addWidget(source_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-  if (beside) {
-    grid->setColumnMinimumWidth(1, 24 - kGuideOverrun);
-    grid->addWidget(legend_, 0, 2, Qt::AlignTop);
-    grid->setColumnStretch(2, 1);
-  } else {
-    grid->setRowMinimumHeight(1, 16);
-    grid->addWidget(legend_, 2, 0, 1, 3);
-  }
-}
+bool NineSliceView::legendBesideGrid() const { return top_->beside(); }
 
 QWidget* NineSliceView::sourceGrid() const { return source_; }
 

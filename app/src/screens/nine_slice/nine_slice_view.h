@@ -23,6 +23,7 @@ class QvStyledText;
 namespace quorvel {
 
 class AssetToolLayout;
+class BesideOrBelow;
 class ChoiceBox;
 
 class NineSliceView final : public QWidget {
@@ -83,7 +84,7 @@ class NineSliceView final : public QWidget {
   QWidget* phone() const;
   QWidget* comparisonArea() const;
   QvStyledText* exportText(int row) const { return texts_.at(std::size_t(row)); }
-  bool legendBesideGrid() const { return legendBeside_; }
+  bool legendBesideGrid() const;
 
  private:
   class SliderRow;
@@ -95,7 +96,6 @@ class NineSliceView final : public QWidget {
   QWidget* buildLeft();
   QWidget* buildWork();
   QWidget* buildRight();
-  void arrangeWork(int width);
 
   State state_;
   AssetToolLayout* frame_ = nullptr;
@@ -106,12 +106,10 @@ class NineSliceView final : public QWidget {
   QvSegmented* mode_ = nullptr;
   SourceGrid* source_ = nullptr;
   QWidget* legend_ = nullptr;
-  QWidget* top_ = nullptr;
+  BesideOrBelow* top_ = nullptr;  // the source grid and the legend
   Phone* phone_ = nullptr;
   Comparison* comparison_ = nullptr;
   std::array<QvStyledText*, 3> texts_{};
-  bool legendBeside_ = false;
-  bool arranged_ = false;
 };
 
 }  // namespace quorvel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include "app/src/screens/asset_tools/asset_tool_blocks.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/asset_tools/asset_tool_pieces.h"
+#include "app/src/screens/asset_tools/beside_or_below.h"
 #include "app/src/screens/asset_tools/choice_box.h"
 #include "app/src/screens/common/panel_card.h"
 #include "design/src/qv_colors.h"
@@ -155,7 +155,7 @@ QWidget* PixelFontView::buildLeft() {
 }
 
 QWidget* PixelFontView::buildWork() {
-  auto* work = new WidthWatcher([this](int width) { arrangeWork(width); });
+  auto* work = new WidthWatcher([this](int width) { top_->arrange(width); });
   auto* column = bareColumn(work);
 
   editorColumn_ = new QWidget;
@@ -227,14 +227,10 @@ QWidget* PixelFontView::buildWork() {
   compose_ = new PanelCard(composeBody, QMargins(16, 16, 16, 16), QColor::fromRgba(QvColors::raised));
   compose_->setObjectName(QStringLiteral("font-compose"));
 
-  top_ = new QWidget;
-  auto* grid = new QGridLayout(top_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  top_ = new BesideOrBelow(editorColumn_, compose_, {.besideFrom = kSideBySideMinWidth});
   column->addWidget(top_);
   column->addSpacing(18);
   column->addWidget(buildPreviewCard(), 1);
-  arrangeWork(0);
   return work;
 }
 
@@ -357,29 +353,7 @@ QWidget* PixelFontView::buildRight() {
   return panel;
 }
 
-void PixelFontView::arrangeWork(int width) {
-  const bool beside = width >= kSideBySideMinWidth;
-  if (arranged_ && beside == composeBeside_) return;
-  arranged_ = true;
-  composeBeside_ = beside;
-  auto* grid = static_cast<QGridLayout*>(top_->layout());
-  grid->removeWidget(editorColumn_);
-  grid->removeWidget(compose_);
-  grid->setColumnStretch(0, 0);
-  grid->setColumnStretch(2, 0);
-  grid->setColumnMinimumWidth(1, 0);
-  grid->setRowMinimumHeight(1, 0);
-  if (beside) {
-    grid->addWidget(editorColumn_, 0, 0, Qt::AlignTop);
-    grid->setColumnMinimumWidth(1, 24);
-    grid->addWidget(compose_, 0, 2, Qt::AlignTop);
-    grid->setColumnStretch(2, 1);
-  } else {
-    grid->addWidget(editorColumn_, 0, 0, 1, 3);
-    grid->setRowMinimumHeight(1, 16);
-    grid->addWidget(compose_, 2, 0, 1, 3);
-  }
-}
+bool PixelFontView::composeBesideEditor() const { return top_->beside(); }
 
 QWidget* PixelFontView::previewCanvas() const { return canvas_; }
 

@@ -27,6 +27,7 @@ class QvTextField;
 namespace quorvel {
 
 class AssetToolLayout;
+class BesideOrBelow;
 class ChoiceBox;
 
 class PixelFontView final : public QWidget {
@@ -108,7 +109,7 @@ class PixelFontView final : public QWidget {
   QvTextField* textField() const { return text_; }
   // The room the canvas has now, in screen pixels.
   QSize previewRoom() const;
-  bool composeBesideEditor() const { return composeBeside_; }
+  bool composeBesideEditor() const;
 
  private:
   class Canvas;
@@ -117,7 +118,6 @@ class PixelFontView final : public QWidget {
   QWidget* buildWork();
   QWidget* buildRight();
   QWidget* buildPreviewCard();
-  void arrangeWork(int width);
 
   State state_;
   AssetToolLayout* frame_ = nullptr;
@@ -134,7 +134,7 @@ class PixelFontView final : public QWidget {
   QvButton* reset_ = nullptr;
   QWidget* editorColumn_ = nullptr;
   QWidget* compose_ = nullptr;
-  QWidget* top_ = nullptr;  // the editor column and the compose card
+  BesideOrBelow* top_ = nullptr;  // the editor column and the compose card
   std::vector<QvPixelImage*> sampleImages_;
   QvStyledText* composeCount_ = nullptr;
   QvTextField* text_ = nullptr;
@@ -144,8 +144,6 @@ class PixelFontView final : public QWidget {
   ChoiceBox* shadow_ = nullptr;
   Canvas* canvas_ = nullptr;
   QvElidedLine* widest_ = nullptr;
-  bool composeBeside_ = false;
-  bool arranged_ = false;
 };
 
 }  // namespace quorvel
