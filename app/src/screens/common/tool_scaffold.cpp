@@ -130,12 +130,14 @@ ToolScaffold::ToolScaffold(Parts parts, State state, QWidget* parent) : QWidget(
 QWidget* ToolScaffold::noticeStrip() const { return noticeStrip_; }
 
 void ToolScaffold::setState(State state) {
+  // Only the panel's width and side shape an arrangement: any other change keeps the one shown, with its
+  // scroll positions and focus (the stacked workspace height follows in relayout's measures).
+  const bool shapeChanged = state.panelWidth != state_.panelWidth || state.panelLeft != state_.panelLeft;
   state_ = std::move(state);
   noticeStrip_->setText(state_.notice.value_or(QString()));
   noticeStrip_->setVisible(state_.notice.has_value());
   if (paddedPanel_) paddedPanel_->layout()->setContentsMargins(state_.panelPadding);
-  syncTopBar();
-  arranged_ = false;
+  if (shapeChanged) arranged_ = false;
   relayout();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame of a tool screen: the top bar, an optional notice strip, and a body of the workspace (with
 // an optional narrow rail on its left) and an optional settings panel. The body's arrangement follows
-// its room and the window's hinge, chosen again on every resize:
+// its room and the window's hinge, chosen again on every resize (a setState rebuilds it only when the
+// panel's width or side changes):
 // - a vertical hinge and at least 600 px: the workspace and the panel on either side of the hinge;
 // - otherwise from 1000 px: side by side, the panel panelWidth wide (first when panelLeft);
 // - otherwise stacked in a vertical scroll: the workspace, a divider line, the padded panel.

@@ -167,6 +167,74 @@ TEST(ToolScaffold, PanelLeftPutsThePanelFirstBesideButSecondAcrossAHinge) {
   EXPECT_GT(hinged.placeOf(hinged.scaffold->panel()).left(), 600);
 }
 
+// Counts the events of one kind that reach a widget.
+class EventCount : public QObject {
+ public:
+  EventCount(QObject* target, QEvent::Type type) : type_(type) { target->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+};
+
+TEST(ToolScaffold, ARebuildWithTheSameShapeKeepsTheArrangementInPlace) {
+  struct Case {
+    const char* name;
+    int width;
+    std::optional<QRectF> hinge;
+    ToolLayout layout;
+  };
+  const Case cases[] = {
+      {"side by side", 1200, std::nullopt, ToolLayout::sideBySide},
+      {"stacked", 700, std::nullopt, ToolLayout::stacked},
+      {"across a hinge", 1200, QRectF(590, 0, 20, 700), ToolLayout::hingeSplit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(true);
+    f.setHinge(c.hinge);
+    ASSERT_TRUE(f.show(c.width, 600));
+    ASSERT_EQ(f.scaffold->layoutShown(), c.layout);
+    QWidget* withRail = f.scaffold->workspace()->parentWidget();
+    const QRect workspaceAt = f.placeOf(f.scaffold->workspace());
+    const QRect panelAt = f.placeOf(f.scaffold->panel());
+    // Taking the workspace out of its arrangement re-parents its holder and asks for a new layout.
+    EventCount reparented(withRail, QEvent::ParentChange);
+    EventCount relaidOut(f.scaffold->body(), QEvent::LayoutRequest);
+
+    // A new subtitle: nothing the arrangement's shape depends on.
+    ToolScaffold::State state = f.scaffold->state();
+    state.subtitle = QStringLiteral("knight · khung 2/4");
+    f.scaffold->setState(state);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reparented.count, 0);
+    EXPECT_EQ(relaidOut.count, 0);
+    EXPECT_EQ(f.placeOf(f.scaffold->workspace()), workspaceAt);
+    EXPECT_EQ(f.placeOf(f.scaffold->panel()), panelAt);
+    EXPECT_EQ(f.scaffold->layoutShown(), c.layout);
+  }
+}
+
+TEST(ToolScaffold, ANewPanelWidthOrSideRearrangesTheBody) {
+  Fixture f(true);
+  ASSERT_TRUE(f.show(1200, 600));
+  ToolScaffold::State state = f.scaffold->state();
+  state.panelWidth = 300;
+  f.scaffold->setState(state);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.placeOf(f.scaffold->workspace()).width(), 1200 - 300);
+  state.panelLeft = true;
+  f.scaffold->setState(state);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.placeOf(f.scaffold->workspace()).left(), 300);
+}
+
 TEST(ToolScaffold, EscapeGoesBackUnlessTheScreenBindsItAndTheBackButtonToo) {
   int saves = 0, escapes = 0;
   ToolScaffold::State state;
