@@ -1,6 +1,7 @@
 #include "app/src/desktop/desktop_shell.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include <QDragEnterEvent>
@@ -244,8 +245,13 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
           run->image = PickedFile{bytes, name};
           return next();
         case DesktopFileKind::palette:
-          // A file that does not parse and a palette the library refuses are both skipped.
-          futureFrom([&] { return self->container_.read(paletteLibraryProvider).add(parsePaletteFile(name, bytes)); })
+          // A palette file can be a whole PNG or a megabyte of text: it is decoded on a worker, over its own
+          // copy of the bytes. A file that does not parse and a palette the library refuses are both skipped.
+          runInBackground<PalettePtr>([name, bytes] { return parsePaletteFile(name, bytes); })
+              .then([self](const PalettePtr& palette) {
+                if (!self) throw std::runtime_error("the window has closed");
+                return self->container_.read(paletteLibraryProvider).add(palette);
+              })
               .whenDone([run, name, next](const Future<PalettePtr>& stored) {
                 if (stored.hasError()) {
                   run->skipped << name;

@@ -3,6 +3,9 @@
 // a copy as a project file; navigation that lets the focused editor save first.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -11,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QUrl>
 
 #include "app/src/async/provider_container.h"
@@ -217,6 +222,52 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
       EXPECT_EQ(image->bytes.size(), static_cast<std::size_t>(png.size()));
     }
   }
+}
+
+// Holds every worker of the shared pool until released (at the latest when it goes out of scope). The
+// workers share the semaphores, which outlive whichever finishes last.
+class HeldWorkers {
+ public:
+  HeldWorkers() {
+    for (int i = 0; i < count_; ++i) {
+      QThreadPool::globalInstance()->start([started = started_, release = release_] {
+        started->release();
+        release->acquire();
+      });
+    }
+    started_->acquire(count_);
+  }
+  ~HeldWorkers() { release(); }
+  HeldWorkers(const HeldWorkers&) = delete;
+  HeldWorkers& operator=(const HeldWorkers&) = delete;
+
+  void release() {
+    release_->release(count_ - released_);
+    released_ = count_;
+  }
+
+ private:
+  int count_ = QThreadPool::globalInstance()->maxThreadCount();
+  int released_ = 0;
+  std::shared_ptr<QSemaphore> started_ = std::make_shared<QSemaphore>();
+  std::shared_ptr<QSemaphore> release_ = std::make_shared<QSemaphore>();
+};
+
+TEST_F(DesktopShellTest, PaletteFilesAreDecodedOnAWorkerInTheOrderDropped) {
+  auto shell = makeShell();
+  const auto held = [](const char* bytes) {
+    return [bytes] { return readyFuture(Bytes(bytes, bytes + std::strlen(bytes))); };
+  };
+  HeldWorkers workers;
+  // The bytes are at hand: only the decoding needs a worker, so nothing is decided while they are held.
+  const Future<void> done = shell->openDropped(
+      {{QStringLiteral("bad.pal"), held("JASC-PAL\n0100\n1\n")}, {QStringLiteral("argb.txt"), held("#FF112233")}});
+  test::drainEvents();
+  EXPECT_FALSE(done.isFinished());
+  EXPECT_TRUE(shell->notice().isEmpty());
+  workers.release();
+  ASSERT_TRUE(test::waitFor(done));
+  EXPECT_EQ(shell->notice(), QStringLiteral("Bỏ qua bad.pal, argb.txt"));
 }
 
 TEST_F(DesktopShellTest, AFailedProjectNoticeStaysForFourSecondsAndANewNoticeRestartsTheTimer) {
