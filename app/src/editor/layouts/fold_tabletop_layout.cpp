@@ -35,6 +35,12 @@ namespace {
 
 constexpr int kActionGap = 8;
 constexpr int kLayersWidth = 112;
+// The preview column starts 76 below the top. The row of 44 px pills and the status beside it sit above
+// it with a gap of 8, so that the full 360 px preview, its note and the hinge angle still fit an upper
+// half of 500 px.
+constexpr int kPreviewTop = 76;
+constexpr int kPillsTop = kPreviewTop - kActionGap - PillButton::kHeight;
+constexpr int kStatusTop = kPillsTop + 12;  // beside the pills' labels
 
 QString statusText(const EditorController& controller) {
   const QString frame = QString::number(controller.frame() + 1);
@@ -152,12 +158,12 @@ class FoldTabletopLayout::Upper final : public EdgeSurface {
 
   void place() {
     const int w = width();
-    pills_->setGeometry(QRect(QPoint(20, 40), pills_->sizeHint()));
+    pills_->setGeometry(QRect(QPoint(20, kPillsTop), pills_->sizeHint()));
     const int statusWidth = std::min(status_->sizeHint().width(), std::max(0, w - 40));
-    status_->setGeometry(w - 20 - statusWidth, 52, statusWidth, status_->heightForWidth(statusWidth));
+    status_->setGeometry(w - 20 - statusWidth, kStatusTop, statusWidth, status_->heightForWidth(statusWidth));
     PreviewSquare* preview = layout_.preview_;
     preview->setSide(previewSideFor(height()));
-    int y = 76;
+    int y = kPreviewTop;
     preview->move((w - preview->side()) / 2, y);
     y += preview->side() + 14;
     const int noteHeight = note_->heightForWidth(w);

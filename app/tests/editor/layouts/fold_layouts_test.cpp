@@ -186,6 +186,20 @@ TEST_F(FoldLayoutsTest, TabletopSplitsAtAHorizontalHingeAndShowsItsAngle) {
   EXPECT_EQ(layout->upperHalf()->height(), 500);
   EXPECT_EQ(layout->lowerHalf()->mapTo(page, QPoint(0, 0)).y(), 524);
   EXPECT_EQ(layout->preview()->side(), FoldTabletopLayout::previewSideFor(500));
+  // The pills and the status keep clear of the full-size preview, and the hinge angle under it stays
+  // inside the 500 px upper half.
+  QWidget* upper = layout->upperHalf();
+  const auto placeOf = [upper](const QWidget* w) { return QRect(w->mapTo(upper, QPoint(0, 0)), w->size()); };
+  const QRect preview = placeOf(layout->preview());
+  const auto* unfold = qvtest::findByKey<PillButton>(upper, ScreenIds::navKey(ScreenIds::kFoldOpen));
+  ASSERT_TRUE(unfold);
+  const QWidget* statusLine = qvtest::findByKey(upper, u"tabletop-status"_s);
+  const QWidget* pills = unfold->parentWidget();  // home, unfold and all tools
+  for (const QWidget* w : {statusLine, pills}) {
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(placeOf(w).intersects(preview)) << w->objectName().toStdString() << " reaches into the preview";
+  }
+  EXPECT_LE(placeOf(layout->hingeAngle()).bottom(), 499);
   const QRect canvas(page->stack()->mapTo(page, QPoint(0, 0)), page->stack()->size());
   EXPECT_EQ(canvas.width(), canvas.height());
   shoot(u"layout_fold_tabletop"_s);
