@@ -16,7 +16,6 @@
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_pixel_image.h"
-#include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -220,13 +219,8 @@ AutotileRightPanel::AutotileRightPanel(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* headingRow = new QHBoxLayout;
-  headingRow->setContentsMargins(0, 0, 0, 10);
-  heading_ = new QvSectionLabel(QString());
-  headingRow->addWidget(heading_, 1);
-  count_ = new QvStyledText(QString(), QvType::mono12().withColor(token(QvColors::textMuted)));
-  headingRow->addWidget(count_);
-  column->addLayout(headingRow);
+  heading_ = tileHeading(QString(), QString());
+  column->addWidget(heading_);
 
   preview_ = new QvPixelImage(nullptr, 4);
   highlight_ = new Frame;
@@ -283,8 +277,8 @@ AutotileRightPanel::AutotileRightPanel(QWidget* parent) : QWidget(parent) {
 
 void AutotileRightPanel::setState(State state) {
   state_ = std::move(state);
-  heading_->setText(QStringLiteral("Bộ ô ") + state_.terrainName.toLower());
-  count_->setText(QStringLiteral("%1 biến thể").arg(state_.variantCount));
+  heading_->setTitle(QStringLiteral("Bộ ô ") + state_.terrainName.toLower());
+  heading_->setTrailing(QStringLiteral("%1 biến thể").arg(state_.variantCount));
   const int scale = previewScale(state_.blob);
   preview_->setPixels(state_.preview);
   preview_->setScale(scale);
@@ -301,7 +295,7 @@ void AutotileRightPanel::setState(State state) {
 
 QString AutotileRightPanel::maskText() const { return maskText_->text(); }
 
-QString AutotileRightPanel::headingText() const { return heading_->text(); }
+QString AutotileRightPanel::headingText() const { return heading_->title(); }
 
 QStringList AutotileRightPanel::exportLines() const { return exportNote_->lines(); }
 

@@ -15,7 +15,6 @@
 #include "core/src/model/pixel_buffer.h"
 
 class QvPixelImage;
-class QvSectionLabel;
 class QvSegmented;
 class QvStyledText;
 
@@ -23,6 +22,7 @@ namespace quorvel {
 
 class MonoNote;
 class SwitchRow;
+class TileHeadingRow;
 class TileOptionCard;
 
 class AutotileLeftPanel : public QWidget {
@@ -118,8 +118,7 @@ class AutotileRightPanel : public QWidget {
   class PreviewBox;
 
   State state_;
-  QvSectionLabel* heading_ = nullptr;
-  QvStyledText* count_ = nullptr;
+  TileHeadingRow* heading_ = nullptr;
   PreviewBox* previewBox_ = nullptr;
   QvPixelImage* preview_ = nullptr;
   QWidget* highlight_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/tile_autotile/autotile_map_area.h"
 #include "app/src/screens/tile_autotile/autotile_panels.h"
+#include "app/src/screens/tile_editor/tile_rail_scaffold.h"
 
 class QvButton;
 
@@ -41,32 +42,24 @@ class AutotileView : public QWidget {
   explicit AutotileView(QWidget* parent = nullptr);
   void setState(State state);
 
-  ToolScaffold* scaffold() const { return scaffold_; }
+  ToolScaffold* scaffold() const { return frame_->scaffold(); }
   AutotileMapArea* mapArea() const { return mapArea_; }
   // The left panel shown now: the rail's or the side panel's.
   AutotileLeftPanel* leftPanel() const;
   AutotileRightPanel* rightPanel() const { return right_; }
-  bool threeColumns() const { return threeColumns_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  bool threeColumns() const { return frame_->threeColumns(); }
+  // The editor tabs shown in the top bar with three columns.
+  TileKindSwitcher* barTabs() const { return barTabs_; }
 
  private:
-  void arrange();
-
-  ToolScaffold* scaffold_ = nullptr;
+  TileRailScaffold* frame_ = nullptr;
   AutotileMapArea* mapArea_ = nullptr;
-  QWidget* rail_ = nullptr;
   AutotileLeftPanel* railLeft_ = nullptr;
   AutotileLeftPanel* panelLeft_ = nullptr;
-  QWidget* panelTop_ = nullptr;  // the expanded tabs and the side panel's left panel
   AutotileRightPanel* right_ = nullptr;
   TileKindSwitcher* barTabs_ = nullptr;
   TileKindSwitcher* panelTabs_ = nullptr;
   QvButton* export_ = nullptr;
-  bool framed_ = false;
-  bool threeColumns_ = false;
-  QString subtitle_;
 };
 
 }  // namespace quorvel

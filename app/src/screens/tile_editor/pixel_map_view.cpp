@@ -1,14 +1,24 @@
 #include "app/src/screens/tile_editor/pixel_map_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "design/src/widgets/qv_pixel_image.h"
+#include "core/src/model/rgba.h"
 
 namespace quorvel {
+
+namespace {
+
+// The screen edge of image pixel edge i at a scale: floor(i × scale), computed from the edge's own
+// position and not by adding pixel widths, so that rounding never opens or closes a gap between pixels.
+// The tolerance keeps a product such as 5 × 1.8 that lands a hair below a whole number on it.
+int wholeEdge(int i, double scale) { return static_cast<int>(std::floor(i * scale + 1e-9)); }
+
+}  // namespace
 
 PixelMapView::PixelMapView(State state, QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -59,8 +69,9 @@ double PixelMapView::scale() const {
 QRectF PixelMapView::pictureRect() const {
   if (!picture_) return {};
   const double s = scale();
-  const QSizeF box(picture_->width() * s, picture_->height() * s);
-  return QRectF(QPointF((width() - box.width()) / 2, (height() - box.height()) / 2), box);
+  const QSize box(wholeEdge(picture_->width(), s), wholeEdge(picture_->height(), s));
+  // Centred on a whole pixel, so that every image edge falls on a screen pixel edge.
+  return QRectF(QPointF((width() - box.width()) / 2, (height() - box.height()) / 2), QSizeF(box));
 }
 
 QPointF PixelMapView::imagePoint(const QPointF& position) const {
@@ -77,9 +88,28 @@ QSize PixelMapView::sizeHint() const {
 void PixelMapView::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
-  const QRectF box = pictureRect();
-  painter.translate(box.topLeft());
-  QvPixelPainter(picture_, std::nullopt).paint(painter, box.size());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QPoint origin = pictureRect().topLeft().toPoint();
+  const double s = scale();
+  const int w = picture_->width();
+  const int h = picture_->height();
+  // Runs of one colour in a row, each filled between whole edges: neighbours share their edge exactly.
+  const Color* row = picture_->pixels().data();
+  for (int i = 0; i < h; ++i, row += w) {
+    const int top = origin.y() + wholeEdge(i, s);
+    const int bottom = origin.y() + wholeEdge(i + 1, s);
+    if (bottom <= top) continue;
+    for (int k = 0; k < w;) {
+      const Color value = row[k];
+      int j = k + 1;
+      while (j < w && row[j] == value) ++j;
+      if (!Rgba::isTransparent(value)) {
+        const int left = origin.x() + wholeEdge(k, s);
+        painter.fillRect(QRect(left, top, origin.x() + wholeEdge(j, s) - left, bottom - top), QColor::fromRgba(value));
+      }
+      k = j;
+    }
+  }
 }
 
 void PixelMapView::mousePressEvent(QMouseEvent* event) {

@@ -46,24 +46,39 @@ void paintTileBox(QPainter& painter, const QRect& rect, double radius, const QCo
   painter.strokePath(shape, QPen(border, 1));
 }
 
-QWidget* tileSection(const QString& title) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QvSectionLabel(title), 1);
-  return row;
+TileBox::TileBox(QRgb fill, double radius, QWidget* parent) : QWidget(parent), fill_(fill), radius_(radius) {}
+
+void TileBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintTileBox(painter, rect(), radius_, token(fill_), token(QvColors::border));
 }
 
-QWidget* tileHeading(const QString& title, const std::optional<QString>& trailing) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 10);
-  layout->addWidget(new QvSectionLabel(title), 1);
+TileHeadingRow::TileHeadingRow(const QString& title, const std::optional<QString>& trailing, int below, QWidget* parent)
+    : QWidget(parent) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, below);
+  label_ = new QvSectionLabel(title);
+  layout->addWidget(label_, 1);
   if (trailing) {
-    auto* note = new QvStyledText(*trailing, QvType::mono12().withColor(token(QvColors::textMuted)));
-    layout->addWidget(note);
+    note_ = new QvStyledText(*trailing, QvType::mono12().withColor(token(QvColors::textMuted)));
+    layout->addWidget(note_);
   }
-  return row;
+}
+
+void TileHeadingRow::setTitle(const QString& title) { label_->setText(title); }
+
+QString TileHeadingRow::title() const { return label_->text(); }
+
+void TileHeadingRow::setTrailing(const QString& trailing) {
+  if (note_) note_->setText(trailing);
+}
+
+QString TileHeadingRow::trailing() const { return note_ ? note_->text() : QString(); }
+
+TileHeadingRow* tileSection(const QString& title) { return new TileHeadingRow(title, std::nullopt, 0); }
+
+TileHeadingRow* tileHeading(const QString& title, const std::optional<QString>& trailing) {
+  return new TileHeadingRow(title, trailing, 10);
 }
 
 QvPixelImage* pixelView(PixelBufferPtr image, double scale, const std::optional<QString>& label) {

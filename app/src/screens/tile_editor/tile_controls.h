@@ -19,6 +19,7 @@ class QGridLayout;
 class QPainter;
 class QvElidedLine;
 class QvPixelImage;
+class QvSectionLabel;
 class QvStyledText;
 class QVBoxLayout;
 
@@ -31,11 +32,44 @@ inline constexpr int kTileSelectedBorderAlpha = 140;
 // Paints a rounded box over the whole of rect: the fill, then a 1 px border line just inside it.
 void paintTileBox(QPainter& painter, const QRect& rect, double radius, const QColor& fill, const QColor& border);
 
+// A rounded box of a fill and a 1 px border line, painted under whatever its layout holds.
+class TileBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  TileBox(QRgb fill, double radius, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRgb fill_;
+  double radius_;
+};
+
+// A section label (the title upper-cased) taking the width, then an optional muted monospaced note, with
+// `below` px of room under them. Both texts may change in place.
+class TileHeadingRow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TileHeadingRow(const QString& title, const std::optional<QString>& trailing, int below, QWidget* parent = nullptr);
+  void setTitle(const QString& title);
+  QString title() const;
+  // Only for a row made with a note.
+  void setTrailing(const QString& trailing);
+  QString trailing() const;
+
+ private:
+  QvSectionLabel* label_ = nullptr;
+  QvStyledText* note_ = nullptr;
+};
+
 // The title upper-cased in the section-label style, alone on its row.
-QWidget* tileSection(const QString& title);
+TileHeadingRow* tileSection(const QString& title);
 
 // A section label taking the width, then an optional muted monospaced note; 10 px under it.
-QWidget* tileHeading(const QString& title, const std::optional<QString>& trailing = std::nullopt);
+TileHeadingRow* tileHeading(const QString& title, const std::optional<QString>& trailing = std::nullopt);
 
 // The tile editors' picture of a buffer: crisp at the scale, no checkerboard; with a label it is
 // announced, without one it is hidden from accessibility.

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -32,22 +31,6 @@ namespace quorvel {
 namespace {
 
 QColor token(QRgb rgb) { return QColor::fromRgba(rgb); }
-
-// A rounded box on a colour with a 1 px border, around a child.
-class Boxed : public QWidget {
- public:
-  Boxed(QRgb fill, double radius) : fill_(fill), radius_(radius) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    paintTileBox(painter, rect(), radius_, token(fill_), token(QvColors::border));
-  }
-
- private:
-  QRgb fill_;
-  double radius_;
-};
 
 void clear(QLayout* layout) {
   while (QLayoutItem* item = layout->takeAt(0)) {
@@ -132,7 +115,7 @@ TileKindsView::TileKindsView(QWidget* parent) : QWidget(parent) {
   QScrollArea* listScroll = quietScroll(list_, Qt::Vertical);
   listScroll->viewport()->installEventFilter(this);
 
-  auto* panel = new Boxed(QvColors::raised, 12);
+  auto* panel = new TileBox(QvColors::raised, 12);
   panelColumn_ = new QVBoxLayout(panel);
   panelColumn_->setContentsMargins(20, 20, 20, 20);
   panelColumn_->setSpacing(8);
@@ -148,7 +131,7 @@ TileKindsView::TileKindsView(QWidget* parent) : QWidget(parent) {
   optionsHolder_ = new QVBoxLayout;
   panelColumn_->addLayout(optionsHolder_);
   panelColumn_->addSpacing(8);
-  facts_ = new Boxed(QvColors::inset, 10);
+  facts_ = new TileBox(QvColors::inset, 10);
   new QVBoxLayout(facts_);
   panelColumn_->addWidget(facts_);
   panelColumn_->addSpacing(8);

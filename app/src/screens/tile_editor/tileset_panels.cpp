@@ -1,5 +1,8 @@
 #include "app/src/screens/tile_editor/tileset_panels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -75,32 +78,44 @@ void TilesetModeTabs::paintEvent(QPaintEvent*) {
   paintTileBox(painter, rect(), 8, token(QvColors::inset), token(QvColors::border));
 }
 
-// A palette cell's face: the tile at scale 8 over its name.
+// A palette cell's face: the tile at scale 8 over its name, 6 px apart inside a 6 px margin, the tile
+// shrunk to whole pixels when the pair does not fit. The name always takes one caption line, so the
+// tile's scale never depends on the name's text.
 class TilePalette::Face : public QWidget {
  public:
   Face() {
-    setFixedSize(56, 51);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(2);
-    picture_ = new QvPixelImage(nullptr, 3);
-    column->addWidget(picture_, 0, Qt::AlignHCenter);
-    name_ = new QvElidedLine(QString(), QvType::caption());
+    setFixedSize(kCellWidth, kCellHeight);
+    picture_ = new QvPixelImage(nullptr, kTileScale, this);
+    name_ = new QvStyledText(QString(), QvType::caption(), this);
     name_->setAlignment(Qt::AlignHCenter);
-    column->addWidget(name_);
+    name_->setMaxLines(1);
   }
   void show(const Tile& tile, bool selected) {
-    // Scale 8 shrunk to the cell: the picture and its name share 39 px of height.
     picture_->setPixels(tile.image);
     name_->setText(tile.name);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, token(selected ? QvColors::accent : QvColors::text));
-    setPalette(palette);
+    name_->setStyle(QvType::caption().withColor(token(selected ? QvColors::accent : QvColors::text)));
+    place(tile.image ? tile.image->width() : 0, tile.image ? tile.image->height() : 0);
   }
 
  private:
+  static constexpr int kMargin = 6;
+  static constexpr int kGap = 6;
+
+  // Lays the tile of w × h pixels and the name out in the face.
+  void place(int w, int h) {
+    const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const int nameHeight = static_cast<int>(std::ceil(QvType::caption().lineHeightPx()));
+    const QSize room(inner.width(), std::max(inner.height() - kGap - nameHeight, 0));
+    const double fit = QvPixelImage::fitScale(w, h, QSizeF(room));
+    picture_->setScale(std::min(double(kTileScale), fit > 0 ? fit : double(kTileScale)));
+    const QSize shown = picture_->sizeHint();
+    const int top = inner.top() + std::max(inner.height() - shown.height() - kGap - nameHeight, 0) / 2;
+    picture_->setGeometry(QRect(QPoint(inner.left() + (inner.width() - shown.width()) / 2, top), shown));
+    name_->setGeometry(inner.left(), top + shown.height() + kGap, inner.width(), nameHeight);
+  }
+
   QvPixelImage* picture_;
-  QvElidedLine* name_;
+  QvStyledText* name_;
 };
 
 TilePalette::TilePalette(int columns, QWidget* parent) : QWidget(parent), columns_(columns) {

@@ -56,6 +56,10 @@ class TilePalette : public QWidget {
     std::function<void()> onAdd;
   };
 
+  static constexpr int kCellWidth = 56;
+  static constexpr int kCellHeight = 51;
+  static constexpr int kTileScale = 8;  // before shrinking to fit the cell
+
   // Two columns in the rail, four in the side panel.
   explicit TilePalette(int columns, QWidget* parent = nullptr);
   void setState(State state);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/tile_editor/tile_rail_scaffold.h"
 #include "app/src/screens/tile_editor/tileset_map.h"
 #include "app/src/screens/tile_editor/tileset_panels.h"
 
@@ -41,34 +42,26 @@ class TilesetView : public QWidget {
   explicit TilesetView(QWidget* parent = nullptr);
   void setState(State state);
 
-  ToolScaffold* scaffold() const { return scaffold_; }
+  ToolScaffold* scaffold() const { return frame_->scaffold(); }
   TilesetMapArea* mapArea() const { return mapArea_; }
   TileInfo* info() const { return info_; }
   // The palette shown now: the rail's or the side panel's.
   TilePalette* palette() const;
-  bool threeColumns() const { return threeColumns_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  bool threeColumns() const { return frame_->threeColumns(); }
+  // The mode tabs shown in the top bar with three columns.
+  TilesetModeTabs* barTabs() const { return barTabs_; }
 
  private:
-  void arrange();
-
-  ToolScaffold* scaffold_ = nullptr;
+  TileRailScaffold* frame_ = nullptr;
   TilesetMapArea* mapArea_ = nullptr;
-  QWidget* rail_ = nullptr;
   TilePalette* railPalette_ = nullptr;
   TilePalette* panelPalette_ = nullptr;
-  QWidget* panelTop_ = nullptr;  // the tabs with "Kiểu khác", the panel's palette
   TileInfo* info_ = nullptr;
   TilesetModeTabs* barTabs_ = nullptr;
   TilesetModeTabs* panelTabs_ = nullptr;
   QvButton* barKinds_ = nullptr;
   QvButton* panelKinds_ = nullptr;
   QvButton* export_ = nullptr;
-  bool framed_ = false;
-  bool threeColumns_ = false;
-  QString subtitle_;
 };
 
 }  // namespace quorvel

@@ -1,16 +1,15 @@
 #include "app/src/screens/tile_hex/hex_panels.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/tile_editor/tile_sample_box.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_pixel_image.h"
-#include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -32,25 +31,9 @@ QString costOrImpassable(HexTerrain terrain, const QString& unit) {
   return cost ? QString::number(*cost) + unit : QStringLiteral("không đi được");
 }
 
-// A bordered, rounded box painted under its children.
-class Box : public QWidget {
- public:
-  Box(QRgb fill, double radius) : fill_(fill), radius_(radius) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    paintTileBox(painter, rect(), radius_, token(fill_), token(QvColors::border));
-  }
-
- private:
-  QRgb fill_;
-  double radius_;
-};
-
 // A label over a value, in a raised box.
 QWidget* stat(const QString& label, QvStyledText*& valueText) {
-  auto* box = new Box(QvColors::raised, 8);
+  auto* box = new TileBox(QvColors::raised, 8);
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(12, 10, 12, 10);
   column->setSpacing(2);
@@ -163,18 +146,13 @@ HexRightColumn::HexRightColumn(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(kGap);
-  section_ = new QvSectionLabel(QString());
+  section_ = tileSection(QString());
   column->addWidget(section_);
 
-  auto* sampleBox = new Box(QvColors::inset, 10);
-  sampleBox->setFixedHeight(kSampleHeight);
-  auto* centre = new QVBoxLayout(sampleBox);
-  centre->setContentsMargins(1, 1, 1, 1);
   sample_ = new QvPixelImage(nullptr, kSampleScale);
   sample_->setCheckerboard(true, token(QvColors::raised), token(QvColors::popup));
   sample_->setSemanticLabel(QStringLiteral("Ô lục giác mẫu phóng to"));
-  centre->addWidget(sample_, 0, Qt::AlignCenter);
-  column->addWidget(sampleBox);
+  column->addWidget(new TileSampleBox(sample_, token(QvColors::inset), 1, kSampleHeight));
 
   auto* stats = new QHBoxLayout;
   stats->setSpacing(8);
@@ -206,7 +184,7 @@ HexRightColumn::HexRightColumn(QWidget* parent) : QWidget(parent) {
 
 void HexRightColumn::setState(State state) {
   const QString label = HexEditorModel::terrainLabel(state.terrain);
-  section_->setText(QStringLiteral("Mẫu ô · ") + label);
+  section_->setTitle(QStringLiteral("Mẫu ô · ") + label);
   // A new picture only for another terrain or orientation: the same buffer repaints nothing.
   const std::pair<HexTerrain, bool> sampleOf{state.terrain, state.flat};
   if (sampleOf_ != sampleOf) {
@@ -222,7 +200,7 @@ void HexRightColumn::setState(State state) {
   onSpriteSheet_ = std::move(state.onSpriteSheet);
 }
 
-QString HexRightColumn::sectionText() const { return section_->text(); }
+QString HexRightColumn::sectionText() const { return section_->title(); }
 QString HexRightColumn::costValue() const { return cost_->text(); }
 QString HexRightColumn::defenceValue() const { return defence_->text(); }
 QString HexRightColumn::offsetText() const { return offset_->text(); }

@@ -17,7 +17,6 @@
 #include "app/src/screens/tile_hex/hex_editor_model.h"
 
 class QvPixelImage;
-class QvSectionLabel;
 class QvSegmented;
 class QvStyledText;
 
@@ -25,6 +24,7 @@ namespace quorvel {
 
 class SwitchRow;
 class TileExportNote;
+class TileHeadingRow;
 class TileOption;
 
 class HexLeftColumn : public QWidget {
@@ -97,7 +97,7 @@ class HexRightColumn : public QWidget {
   QStringList exportLines() const;
 
  private:
-  QvSectionLabel* section_ = nullptr;
+  TileHeadingRow* section_ = nullptr;
   QvPixelImage* sample_ = nullptr;
   QvStyledText* cost_ = nullptr;
   QvStyledText* defence_ = nullptr;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QVBoxLayout>
 
 #include "app/src/app/screen_builders.h"
@@ -23,6 +24,8 @@
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/tile_autotile/autotile_view.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/tile_editor/tile_kind_switcher.h"
+#include "app/tests/screens/tile_editor/tile_screen_fixture.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
@@ -354,6 +357,23 @@ TEST_F(TileAutotileScreenTest, FailedExportShowsAToast) {
   open();
   exportAndWait();
   EXPECT_EQ(toast(), QStringLiteral("Xuất thất bại: No space left on device"));
+}
+
+// At 1280 the editor tabs stand in the top bar, each label in the middle of its tab.
+TEST_F(TileAutotileScreenTest, TopBarTabLabelsSitInTheMiddleOfTheirTabs) {
+  open(true, 1280, 900);
+  ASSERT_TRUE(view()->threeColumns());
+  TileKindSwitcher* tabs = view()->barTabs();
+  ASSERT_TRUE(tabs->isVisible());
+  ASSERT_TRUE(qvtest::saveGrab(tabs, shot("tile_autotile_tabs_1280.png")));
+  const QImage image = qvtest::grabImage(tabs);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const QRect box = tabs->entry(i)->geometry();
+    const std::optional<double> ink = tile_screen_fixture::inkMiddle(image, box);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_NEAR(*ink, box.top() + (box.height() - 1) / 2.0, 3);
+  }
 }
 
 TEST_F(TileAutotileScreenTest, BackAndTabsNavigate) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include <QFile>
@@ -24,13 +25,17 @@
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/tile_editor/tileset_view.h"
+#include "app/tests/screens/tile_editor/tile_screen_fixture.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/png.h"
 #include "core/src/model/document.h"
 #include "core/src/util/json.h"
+#include "design/src/qv_type.h"
+#include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -142,6 +147,74 @@ TEST_F(TilesetScreenTest, EntryShowsTheSampleAndItsFacts) {
   qvtest::click(qvtest::findByKey<QWidget>(screen, QStringLiteral("toggle-collision")));
   EXPECT_TRUE(screen->model().showCollision());
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("tileset_screen_collision.png")));
+}
+
+// The tile of every palette cell and its name stay inside the cell's 6 px margin, in the rail's two
+// columns and in the side panel's four, and the tile's scale is the same for every name.
+TEST_F(TilesetScreenTest, PaletteCellsKeepTheirTileAndNameInside) {
+  // Scale 8 shrunk to whole pixels into what the 51 px cell leaves beside one caption line and the gap.
+  const int nameHeight = static_cast<int>(std::ceil(QvType::caption().lineHeightPx()));
+  const double scale = std::min(8.0, QvPixelImage::fitScale(8, 8, QSizeF(56 - 12, 51 - 12 - 6 - nameHeight)));
+  const QSize tile = QSize(8, 8) * scale;
+  open(1366, 900);
+  struct Case {
+    int width;
+    bool rail;
+  };
+  const Case cases[] = {{1366, true}, {1280, true}, {1000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    window.resize(c.width, 900);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view()->threeColumns(), c.rail);
+    TilePalette* palette = view()->palette();
+    ASSERT_EQ(palette->cellCount(), 8);
+    for (int i = 0; i < palette->cellCount(); ++i) {
+      TileTapBox* cell = palette->cell(i);
+      const QRect face = cell->contentRect();
+      EXPECT_EQ(face.size(), QSize(56, 51)) << "cell " << i;
+      EXPECT_TRUE(cell->rect().contains(face)) << "cell " << i;
+      const QRect inner = QRect(QPoint(0, 0), face.size()).adjusted(6, 6, -6, -6);
+      auto* picture = cell->content()->findChild<QvPixelImage*>();
+      auto* name = cell->content()->findChild<QvStyledText*>();
+      ASSERT_NE(picture, nullptr);
+      ASSERT_NE(name, nullptr);
+      EXPECT_TRUE(inner.contains(picture->geometry())) << "cell " << i << " tile at " << picture->geometry().y();
+      EXPECT_TRUE(inner.contains(name->geometry())) << "cell " << i << " name at " << name->geometry().y();
+      EXPECT_GE(name->geometry().top() - picture->geometry().bottom() - 1, 6) << "cell " << i;
+      EXPECT_EQ(picture->size(), tile) << "cell " << i;
+    }
+  }
+}
+
+// At 1280 the mode tabs stand in the top bar, each label in the middle of its tab.
+TEST_F(TilesetScreenTest, ModeTabLabelsSitInTheMiddleOfTheirTabs) {
+  open(1280, 900);
+  ASSERT_TRUE(view()->threeColumns());
+  TilesetModeTabs* tabs = view()->barTabs();
+  ASSERT_TRUE(tabs->isVisible());
+  ASSERT_TRUE(qvtest::saveGrab(&window, shot("tileset_screen_1280.png")));
+  const QImage image = qvtest::grabImage(tabs);
+  const QList<TileTapBox*> entries = tabs->findChildren<TileTapBox*>();
+  ASSERT_EQ(entries.size(), 2);
+  for (TileTapBox* entry : entries) {
+    const QRect box = entry->geometry();
+    const std::optional<double> ink = tile_screen_fixture::inkMiddle(image, box);
+    ASSERT_TRUE(ink.has_value()) << entry->semanticLabel().toStdString();
+    EXPECT_NEAR(*ink, box.top() + (box.height() - 1) / 2.0, 3) << entry->semanticLabel().toStdString();
+  }
+}
+
+// A cell's tile keeps its scale whether its name is empty, short or long.
+TEST_F(TilesetScreenTest, PaletteTileScaleDoesNotHangOnTheName) {
+  TilePalette palette(2);
+  auto tile = std::make_shared<PixelBuffer>(8, 8);
+  std::vector<QSize> sizes;
+  for (const QString& name : {QString(), QStringLiteral("Cỏ"), QStringLiteral("Một cái tên rất dài cho ô này")}) {
+    palette.setState({{{tile, name}}, 0, {}, {}});
+    sizes.push_back(palette.cell(0)->content()->findChild<QvPixelImage*>()->size());
+  }
+  EXPECT_EQ(sizes, (std::vector<QSize>(3, QSize(16, 16))));
 }
 
 TEST_F(TilesetScreenTest, ZoomFollowsTheWidthAndTheGrid) {

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/common/toast.h"
+#include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
 #include "app/src/screens/tile_editor/tile_frame.h"
 #include "app/src/screens/tile_hex/hex_map_provider.h"
@@ -32,6 +34,7 @@
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/png.h"
 #include "core/src/util/json.h"
+#include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/tests/support/widget_harness.h"
@@ -136,6 +139,32 @@ TEST_F(TileHexScreenTest, EntryShowsTheStrategyMapAndItsFacts) {
   hoverCell(water);
   EXPECT_TRUE(pill().contains(QStringLiteral(" · Nước · chi phí không đi được")));
   ASSERT_TRUE(qvtest::saveGrab(window.get(), shot("tile_hex_wide.png")));
+}
+
+TEST_F(TileHexScreenTest, AFractionalScaleLeavesNoSeamInsideTheMap) {
+  open();
+  // The screen's map at scale 1.75 (623 × 406 for the 356 × 232 picture) over the well's colour, in a
+  // box one pixel taller, as a centring layout gives it: half a pixel of room above and below.
+  QWidget well;
+  QPalette palette = well.palette();
+  palette.setColor(QPalette::Window, QColor::fromRgba(QvColors::inset));
+  well.setPalette(palette);
+  well.setAutoFillBackground(true);
+  auto* probe = new PixelMapView(map()->state(), &well);
+  well.resize(623, 407);
+  probe->resize(well.size());
+  ASSERT_DOUBLE_EQ(probe->scale(), 1.75);
+  ASSERT_TRUE(qvtest::saveGrab(&well, shot("tile_hex_scale_175.png")));
+  const QImage shown = qvtest::grabImage(&well);
+  // Inside the outer ring of hexes every picture row is covered: no screen row there is all background.
+  const QRect inside = probe->pictureRect().adjusted(40, 40, -40, -40).toRect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    int background = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      background += shown.pixel(x, y) == QvColors::inset ? 1 : 0;
+    }
+    EXPECT_LT(background, inside.width()) << "row " << y << " is the background";
+  }
 }
 
 TEST_F(TileHexScreenTest, RangePillCountsEveryBudgetAndWaterIsRefused) {

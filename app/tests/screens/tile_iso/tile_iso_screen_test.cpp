@@ -7,83 +7,25 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include <QCoreApplication>
-#include <QVBoxLayout>
-
-#include "app/src/async/provider_container.h"
-#include "app/src/data/exports/local_export_sink.h"
-#include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
-#include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/tile_editor/tile_frame.h"
-#include "app/tests/support/event_loop.h"
-#include "app/tests/support/startup_doubles.h"
-#include "app/tests/support/storage_fixture.h"
+#include "app/tests/screens/tile_editor/tile_screen_fixture.h"
 #include "app/tests/support/tiled_raster.h"
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/io/png.h"
 #include "core/src/util/json.h"
-#include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_segmented.h"
-#include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
 namespace tile_iso_screen_test {
 
-using test::waitUntil;
+using tile_screen_fixture::FailingSink;
+using tile_screen_fixture::shot;
 
-QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
-
-// Records what it was asked to save and fails every save.
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString& name, QByteArray) override {
-    names << name;
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-  QStringList names;
-};
-
-class TileIsoScreenTest : public test::StorageTest {
+class TileIsoScreenTest : public tile_screen_fixture::TileScreenTest<TileIsoScreen> {
  protected:
-  std::shared_ptr<ExportSink> sink = std::make_shared<LocalExportSink>(root);
-  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
-  std::unique_ptr<ProviderContainer> container;
-  QWidget window;
-  TileIsoScreen* screen = nullptr;
-
-  void open() {
-    if (!container) {
-      container = std::make_unique<ProviderContainer>(
-          std::vector<ProviderOverride>{exportSinkProvider.overrideWithValue(sink),
-                                        routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
-    }
-    if (!window.layout()) {
-      auto* layout = new QVBoxLayout(&window);
-      layout->setContentsMargins(0, 0, 0, 0);
-      ToastHost::install(&window);
-    }
-    screen = new TileIsoScreen(*container);
-    window.layout()->addWidget(screen);
-    window.resize(1366, 1024);
-    ASSERT_TRUE(qvtest::showWindow(&window));
-    QCoreApplication::processEvents();
-  }
-  void leave() {
-    delete screen;
-    screen = nullptr;
-  }
-  PixelMapView* view() { return screen->mapView(); }
-  QString toast() {
-    ToastHost* host = ToastHost::of(screen);
-    return host && host->isShowing() ? host->message() : QString();
-  }
+  TileIsoScreen* makeScreen(ProviderContainer& providers) override { return new TileIsoScreen(providers); }
   // The widget point of an image point of the 360 × 290 picture.
   QPoint at(QPointF image) {
     const QRectF box = view()->pictureRect();
@@ -102,12 +44,6 @@ class TileIsoScreenTest : public test::StorageTest {
     return at(image);
   }
   int height(int cell) { return screen->map().height(cell); }
-  void exportAndWait() {
-    if (ToastHost* host = ToastHost::of(screen)) host->dismiss();
-    qvtest::click(screen->frame()->exportButton());
-    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); })) << "no toast after the export";
-  }
-  QWidget* byKey(const QString& key) { return qvtest::findByKey<QWidget>(screen, key); }
 };
 
 TEST_F(TileIsoScreenTest, EntryShowsTheVillageAndTheBracketsRotateWithoutAClick) {

@@ -9,53 +9,30 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QVBoxLayout>
 
-#include "app/src/async/provider_container.h"
-#include "app/src/data/exports/local_export_sink.h"
-#include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
-#include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/tile_editor/tile_frame.h"
 #include "app/src/screens/tile_platform/platform_panels.h"
-#include "app/tests/support/event_loop.h"
+#include "app/tests/screens/tile_editor/tile_screen_fixture.h"
 #include "app/tests/support/manual_frame_clock.h"
-#include "app/tests/support/startup_doubles.h"
-#include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/tiled_raster.h"
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/io/png.h"
 #include "core/src/util/json.h"
 #include "design/src/qv_motion.h"
-#include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
-#include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
 namespace tile_platform_screen_test {
 
-using test::waitUntil;
-
-QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
-
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString& name, QByteArray) override {
-    names << name;
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-  QStringList names;
-};
+using tile_screen_fixture::FailingSink;
+using tile_screen_fixture::shot;
 
 // The coin's colours: body, inner highlight and shine. Row 8 of a coin tile is all of them across its width.
 bool coinColor(QRgb rgb) {
@@ -77,51 +54,19 @@ int coinWidth(const PixelBuffer& picture, int column, int row) {
   return count;
 }
 
-class TilePlatformScreenTest : public test::StorageTest {
+class TilePlatformScreenTest : public tile_screen_fixture::TileScreenTest<TilePlatformScreen> {
  protected:
-  std::shared_ptr<ExportSink> sink = std::make_shared<LocalExportSink>(root);
-  std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   std::shared_ptr<test::ManualFrameClock> clock = std::make_shared<test::ManualFrameClock>();
-  std::unique_ptr<ProviderContainer> container;
-  QWidget window;
-  TilePlatformScreen* screen = nullptr;
 
   void TearDown() override { QvMotion::setReduceMotion(false); }
-
-  void open() {
-    if (!container) {
-      container = std::make_unique<ProviderContainer>(
-          std::vector<ProviderOverride>{exportSinkProvider.overrideWithValue(sink),
-                                        routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
-    }
-    if (!window.layout()) {
-      auto* layout = new QVBoxLayout(&window);
-      layout->setContentsMargins(0, 0, 0, 0);
-      ToastHost::install(&window);
-    }
-    screen = new TilePlatformScreen(*container, clock);
-    window.layout()->addWidget(screen);
-    window.resize(1366, 1024);
-    ASSERT_TRUE(qvtest::showWindow(&window));
-    QCoreApplication::processEvents();
-  }
-  void leave() {
-    delete screen;
-    screen = nullptr;
-  }
-  PixelMapView* view() { return screen->mapView(); }
+  TilePlatformScreen* makeScreen(ProviderContainer& providers) override { return new TilePlatformScreen(providers, clock); }
   const PlatformLevel& level() { return screen->level(); }
-  QString toast() {
-    ToastHost* host = ToastHost::of(screen);
-    return host && host->isShowing() ? host->message() : QString();
-  }
   // The widget point of the middle of a cell.
   QPoint cell(int column, int row) {
     const QRectF box = view()->pictureRect();
     const double s = view()->scale();
     return QPointF(box.x() + (column * 16 + 8) * s, box.y() + (row * 16 + 8) * s).toPoint();
   }
-  QWidget* byKey(const QString& key) { return qvtest::findByKey<QWidget>(screen, key); }
   TileTapBox* kindOption(const char* name) {
     return qvtest::findByKey<TileTapBox>(screen, QStringLiteral("platform-kind-") + QLatin1String(name));
   }
@@ -134,11 +79,6 @@ class TilePlatformScreenTest : public test::StorageTest {
     QCoreApplication::processEvents();
     return {coinWidth(qvtest::grabImage(screen->kindIcon(PlatformTileKind::coin)), {0, 0}, 2),
             coinWidth(qvtest::grabImage(screen->sample()), {0, 0}, 10), coinWidth(*view()->picture(), 18, 2)};
-  }
-  void exportAndWait() {
-    if (ToastHost* host = ToastHost::of(screen)) host->dismiss();
-    qvtest::click(screen->frame()->exportButton());
-    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); })) << "no toast after the export";
   }
 };
 
