@@ -1,14 +1,11 @@
 #include "core/src/io/bytes.h"
 
-#include "core/src/io/adler32_simd.h"
+#include "core/src/io/adler32.h"
 #include "core/src/io/crc32.h"
 
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quorvel {
 
@@ -112,78 +109,9 @@ std::uint32_t crc32(ByteView bytes, std::uint32_t crc, std::int64_t start, std::
 
 // ---- Adler-32 -----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr std::uint32_t kAdlerBase = 65521;
-// The longest run whose sums cannot overflow 32 bits before the modulo (the classic bound is 5552);
-// any run length gives the same checksum, only the reduction points move.
-constexpr std::size_t kAdlerRun = 5552;
-
-void adlerScalar(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    s1 += p[i];
-    s2 += s1;
-  }
-}
-
-#if defined(__SSE2__)
-// One run of n bytes (n a multiple of 16, at most kAdlerRun): s1 gains the byte sum, s2 gains n × s1
-// plus each byte weighted by its distance from the run's end.
-void adlerSse2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i weightsLow = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-  const __m128i weightsHigh = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-  __m128i byteSums = zero;     // running byte sums (two 64-bit lanes used as 32-bit)
-  __m128i prefixSums = zero;   // sum over blocks of the byte sums before that block
-  __m128i weighted = zero;     // in-block weighted sums
-  for (std::size_t i = 0; i < n; i += 16) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    prefixSums = _mm_add_epi32(prefixSums, byteSums);
-    byteSums = _mm_add_epi32(byteSums, _mm_sad_epu8(d, zero));
-    weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(d, zero), weightsLow));
-    weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(d, zero), weightsHigh));
-  }
-  alignas(16) std::uint32_t a[4], b[4], c[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(a), byteSums);
-  _mm_store_si128(reinterpret_cast<__m128i*>(b), prefixSums);
-  _mm_store_si128(reinterpret_cast<__m128i*>(c), weighted);
-  const std::uint64_t sum = std::uint64_t{a[0]} + a[2];
-  const std::uint64_t prefix = std::uint64_t{b[0]} + b[2];
-  const std::uint64_t inBlock = std::uint64_t{c[0]} + c[1] + c[2] + c[3];
-  const std::uint64_t s2Wide = s2 + std::uint64_t{n} * s1 + 16 * prefix + inBlock;
-  s1 = static_cast<std::uint32_t>((s1 + sum) % kAdlerBase);
-  s2 = static_cast<std::uint32_t>(s2Wide % kAdlerBase);
-}
-#endif
-
-}  // namespace
-
 std::uint32_t adler32(ByteView bytes) {
   std::uint32_t s1 = 1, s2 = 0;
-  const std::uint8_t* p = bytes.data();
-  std::size_t n = bytes.size();
-  if (n >= 64 && detail::haveAdlerAvx2()) {
-    if (detail::haveAdlerAvx512()) {
-      detail::adler32Avx512(s1, s2, p, n);
-    } else {
-      detail::adler32Avx2(s1, s2, p, n);
-    }
-    return (s2 << 16) | s1;
-  }
-  while (n > 0) {
-    std::size_t run = n < kAdlerRun ? n : kAdlerRun;
-#if defined(__SSE2__)
-    const std::size_t vector = run & ~std::size_t{15};
-    if (vector > 0) adlerSse2(s1, s2, p, vector);
-    adlerScalar(s1, s2, p + vector, run - vector);
-#else
-    adlerScalar(s1, s2, p, run);
-#endif
-    s1 %= kAdlerBase;
-    s2 %= kAdlerBase;
-    p += run;
-    n -= run;
-  }
+  detail::adlerUpdate(s1, s2, bytes.data(), bytes.size());
   return (s2 << 16) | s1;
 }
 

@@ -1,4 +1,4 @@
-#include "core/src/io/adler32_simd.h"
+#include "core/src/io/adler32.h"
 #include "core/src/io/crc32.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,10 @@ struct AdlerCase {
   const char* name;
 };
 
+bool always() { return true; }
+
 const AdlerCase kAdlerPaths[] = {
+    {always, detail::adler32Narrow, "narrow"},
     {detail::haveAdlerAvx2, detail::adler32Avx2, "avx2"},
     {detail::haveAdlerAvx512, detail::adler32Avx512, "avx512"},
 };

@@ -1,4 +1,4 @@
-#include "core/src/io/adler32_simd.h"
+#include "core/src/io/adler32.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 // GCC 12's own AVX-512 intrinsics start from "undefined" registers and warn about them once inlined.
@@ -9,14 +9,21 @@
 #include <immintrin.h>
 #define QUORVEL_HAVE_ADLER_AVX2 1
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel::detail {
 namespace {
 
 constexpr std::uint32_t kBase = 65521;
-// Bytes summed between reductions: small enough that no 32-bit lane can overflow (the prefix sums grow
-// with the square of the block count), large enough that the reductions cost nothing.
+// Bytes summed between reductions by the wide kernels: small enough that no 32-bit lane can overflow
+// (the prefix sums grow with the square of the block count), large enough that the reductions cost
+// nothing.
 constexpr std::size_t kRun = 8192;
+// The longest run whose plain sums cannot overflow 32 bits before the modulo (the classic bound);
+// any run length gives the same checksum, only the reduction points move.
+constexpr std::size_t kScalarRun = 5552;
 
 void scalar(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -25,7 +32,55 @@ void scalar(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::si
   }
 }
 
+#if defined(__SSE2__)
+// One run of n bytes (n a multiple of 16, at most kScalarRun): s1 gains the byte sum, s2 gains n × s1
+// plus each byte weighted by its distance from the run's end.
+void runSse2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weightsLow = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+  const __m128i weightsHigh = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+  __m128i byteSums = zero;     // running byte sums (two 64-bit lanes used as 32-bit)
+  __m128i prefixSums = zero;   // sum over blocks of the byte sums before that block
+  __m128i weighted = zero;     // in-block weighted sums
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    prefixSums = _mm_add_epi32(prefixSums, byteSums);
+    byteSums = _mm_add_epi32(byteSums, _mm_sad_epu8(d, zero));
+    weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(d, zero), weightsLow));
+    weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(d, zero), weightsHigh));
+  }
+  alignas(16) std::uint32_t a[4], b[4], c[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(a), byteSums);
+  _mm_store_si128(reinterpret_cast<__m128i*>(b), prefixSums);
+  _mm_store_si128(reinterpret_cast<__m128i*>(c), weighted);
+  const std::uint64_t sum = std::uint64_t{a[0]} + a[2];
+  const std::uint64_t prefix = std::uint64_t{b[0]} + b[2];
+  const std::uint64_t inBlock = std::uint64_t{c[0]} + c[1] + c[2] + c[3];
+  const std::uint64_t s2Wide = s2 + std::uint64_t{n} * s1 + 16 * prefix + inBlock;
+  s1 = static_cast<std::uint32_t>((s1 + sum) % kBase);
+  s2 = static_cast<std::uint32_t>(s2Wide % kBase);
+}
+#endif
+
 }  // namespace
+
+void adler32Narrow(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const std::size_t run = n < kScalarRun ? n : kScalarRun;
+#if defined(__SSE2__)
+    const std::size_t vector = run & ~std::size_t{15};
+    if (vector > 0) runSse2(s1, s2, p, vector);
+    scalar(s1, s2, p + vector, run - vector);
+#else
+    scalar(s1, s2, p, run);
+#endif
+    s1 %= kBase;
+    s2 %= kBase;
+    p += run;
+    n -= run;
+  }
+}
+
 
 #ifdef QUORVEL_HAVE_ADLER_AVX2
 
@@ -134,16 +189,23 @@ void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, st
 bool haveAdlerAvx2() { return false; }
 bool haveAdlerAvx512() { return false; }
 void adler32Avx512(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  scalar(s1, s2, p, n);
-  s1 %= kBase;
-  s2 %= kBase;
+  adler32Narrow(s1, s2, p, n);
 }
 void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  scalar(s1, s2, p, n);
-  s1 %= kBase;
-  s2 %= kBase;
+  adler32Narrow(s1, s2, p, n);
 }
 
 #endif
+
+void adlerUpdate(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
+  // Below 64 bytes the wide kernels would only run their tails.
+  if (n >= 64 && haveAdlerAvx512() && haveAdlerAvx2()) {
+    adler32Avx512(s1, s2, p, n);
+  } else if (n >= 64 && haveAdlerAvx2()) {
+    adler32Avx2(s1, s2, p, n);
+  } else {
+    adler32Narrow(s1, s2, p, n);
+  }
+}
 
 }  // namespace quorvel::detail
