@@ -2,7 +2,7 @@
 //
 // The stream is read as if the input were followed by zero bytes; using one of those bits is the error
 // "Truncated stream", while merely looking at them (a table lookup near the end) is not. Most of the
-// work is done by a fast loop whose bounds are proven once per iteration: at least 16 real input bytes
+// work is done by a fast loop whose bounds are proven once per iteration: at least 32 real input bytes
 // and room for a few literals and a whole match remain, so it refills 56 bits at once without a branch,
 // copies matches a word at a time (overrunning into room kept for it) and needs none of the per-read
 // checks. Everything near the ends takes the careful one-symbol path, which reads as the byte-at-a-time
@@ -237,9 +237,9 @@ class Inflater {
 
     // The block's bytes start at the first byte not yet used (never past the end of the input: the
     // length fields were read from real bits). A reader that loads bytes only as it needs bits holds
-    // no whole byte of them at this point (it loads at most 22 bits ahead of a code, and the block
-    // header and the two length fields use 35 or more after the last code), so all of them come
-    // straight from the input.
+    // no whole byte of them at this point: for a code it loads at most 22 bits from the code's first
+    // bit, and the rest of that code, the block header and the two length fields take 36 or more. So
+    // all of them come straight from the input, and the errors are that reader's.
     const std::size_t p = position_ + overrun_ - bitCount_ / 8;
     if (length > inLength_ - p) fail("Truncated stored block");
     if (length > limit_ - outLength_) exceeded();
