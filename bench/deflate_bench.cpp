@@ -1,14 +1,17 @@
 // Our deflate and inflate beside zlib and libdeflate on the same inputs and streams. Throughput counts uncompressed
-// bytes; the deflate runs also report their compressed size against zlib level 6.
+// bytes; the deflate runs also report their compressed size against zlib level 6. The *_Vs* benchmarks run
+// ours and the other library in turns within each iteration, on one thread, so that both meet the same
+// machine load: their ratio is the figure to quote, with --benchmark_repetitions for its spread.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
-#include <ctime>
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <string>
 
+#include "bench/alternating.h"
 #include "core/src/io/deflate.h"
 
 namespace {
@@ -106,13 +109,6 @@ void BM_Deflate_Zlib(benchmark::State& state) {
   label(state, kind);
 }
 
-// This thread's CPU time in seconds: the machine may be shared, and waiting is not our cost.
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Our deflate and zlib level 6 on the same input, taking turns within each iteration so that both
 // see the same machine load; "vs_zlib6_speed" is zlib's CPU time over ours (above 1: we are faster).
 void BM_Deflate_SpeedVsZlib6(benchmark::State& state) {
@@ -121,12 +117,12 @@ void BM_Deflate_SpeedVsZlib6(benchmark::State& state) {
   double ours = 0;
   double zlib = 0;
   for (auto _ : state) {
-    const double start = threadSeconds();
+    const double start = quorvel::bench::threadSeconds();
     benchmark::DoNotOptimize(quorvel::Deflate::zlibCompress(data).size());
-    const double middle = threadSeconds();
+    const double middle = quorvel::bench::threadSeconds();
     benchmark::DoNotOptimize(zlibCompress(data, 6).size());
     ours += middle - start;
-    zlib += threadSeconds() - middle;
+    zlib += quorvel::bench::threadSeconds() - middle;
   }
   state.counters["vs_zlib6_speed"] = zlib / ours;
   state.SetLabel(kindName(kind));
@@ -189,6 +185,39 @@ void BM_Inflate_Libdeflate(benchmark::State& state) {
   label(state, kind);
 }
 
+// Ours and libdeflate on the same zlib stream, taking turns (the order swapping every iteration, so that
+// neither always meets the other's cache). Each writes into an output buffer it keeps from call to call,
+// as a caller decoding many streams does, and checks the Adler-32. "libdeflate_over_ours" is libdeflate's
+// thread CPU time over ours: above 1, ours is faster.
+void BM_Inflate_VsLibdeflate(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const Bytes& z = stream(kind, state.range(1) == 1);
+  const Bytes& expected = input(kind);
+  const auto n = static_cast<std::int64_t>(expected.size());
+  Bytes ours;
+  Bytes theirs(expected.size());
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  bool theirsFailed = false;
+  const quorvel::bench::AlternatingTimes times = quorvel::bench::alternate(
+      state,
+      [&] {
+        ours = quorvel::Deflate::zlibDecompress(z, n, std::move(ours));
+        benchmark::DoNotOptimize(ours.data());
+      },
+      [&] {
+        theirsFailed |= libdeflate_zlib_decompress(decompressor, z.data(), z.size(), theirs.data(), theirs.size(),
+                                                   nullptr) != LIBDEFLATE_SUCCESS;
+        benchmark::DoNotOptimize(theirs.data());
+      });
+  libdeflate_free_decompressor(decompressor);
+  if (theirsFailed || ours != expected || theirs != expected) state.SkipWithError("outputs differ from the input");
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["libdeflate_over_ours"] = times.theirs / times.ours;
+  state.counters["ours_us"] = times.ours / iterations * 1e6;
+  state.counters["libdeflate_us"] = times.theirs / iterations * 1e6;
+  state.SetLabel(std::string(kindName(kind)) + (state.range(1) == 1 ? ", our writer" : ", zlib -6"));
+}
+
 // Args: input kind (0 random, 1 sprite, 2 equal, 3 json) and, for zlib deflate, its level; for
 // inflate, the stream's writer (0 zlib -6, 1 ours).
 BENCHMARK(BM_Deflate_Ours)->DenseRange(0, 3);
@@ -198,5 +227,6 @@ BENCHMARK(BM_Inflate_Ours)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Inflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Deflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {6}});
 BENCHMARK(BM_Inflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+BENCHMARK(BM_Inflate_VsLibdeflate)->ArgsProduct({{0, 1, 3}, {0, 1}});
 
 }  // namespace

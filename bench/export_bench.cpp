@@ -65,7 +65,9 @@ void BM_SpriteSheetGrid(benchmark::State& state) {
 }
 
 // Assembly and PNG encoding of the same sheet timed apart in each iteration, so their ratio comes from
-// one run on one machine state: assembly_share = assembly time / PNG encode time.
+// one run on one machine state: assembly_share = assembly time / PNG encode time. Cold memory: the
+// 192 MiB sheet and the PNG's buffers are too big for the allocator to keep, so every iteration maps
+// fresh pages for both, and their first touch is part of both times.
 void BM_SpriteSheetAssemblyVsPng(benchmark::State& state) {
   const auto doc = sheetDocument();
   const ExportOptions options{.scale = 4, .layout = SheetLayout::grid};
@@ -81,10 +83,10 @@ void BM_SpriteSheetAssemblyVsPng(benchmark::State& state) {
     benchmark::DoNotOptimize(png.data());
   }
   const auto n = static_cast<double>(state.iterations());
-  state.SetLabel("512x512, 12 frames, 4 layers, scale 4, grid");
   state.counters["assembly_ms"] = assemblyMs / n;
   state.counters["png_ms"] = pngMs / n;
   state.counters["assembly_share"] = assemblyMs / pngMs;
+  state.SetLabel("512x512, 12 frames, 4 layers, scale 4, grid; cold memory (fresh pages every iteration)");
 }
 
 // 32 layers of a 256 x 256 character over 12 frames: every other layer paints a new image in each frame
@@ -124,10 +126,12 @@ void BM_PartsBuild(benchmark::State& state) {
 }
 
 // Scale 1 and scale 2 in the same iterations (the order alternating, so neither always meets the
-// other's freed memory): scale2_over_scale1 is the cost ratio for 4x the output pixels.
+// other's freed memory): scale2_over_scale1 is the cost ratio for 4x the output pixels. Warm memory:
+// one untimed build of each scale first, so the timed ones reuse the allocator's pages.
 void BM_PartsScaleRatio(benchmark::State& state) {
   const auto doc = rigDocument();
   std::vector<quorvel::LayerNodePtr> nodes(doc->layers().begin(), doc->layers().end());
+  for (const int scale : {1, 2}) benchmark::DoNotOptimize(PartsExporter::build(*doc, ExportOptions{.scale = scale, .padding = 1}, nodes).data());
   double milliseconds[3] = {0, 0, 0};
   bool scaleOneFirst = true;
   for (auto _ : state) {
@@ -141,7 +145,7 @@ void BM_PartsScaleRatio(benchmark::State& state) {
     scaleOneFirst = !scaleOneFirst;
   }
   const auto n = static_cast<double>(state.iterations());
-  state.SetLabel("256x256, 32 layers x 12 frames, scale 1 and 2");
+  state.SetLabel("256x256, 32 layers x 12 frames, scale 1 and 2; warm memory");
   state.counters["scale1_ms"] = milliseconds[1] / n;
   state.counters["scale2_ms"] = milliseconds[2] / n;
   state.counters["scale2_over_scale1"] = milliseconds[2] / milliseconds[1];

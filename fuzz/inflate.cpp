@@ -1,11 +1,13 @@
 // Inflate on hostile bytes: every input ends in output or a FormatDecodeException, within the limit,
-// and a stream that decodes needs exactly its output size as the limit. (The writer's round trip is
-// checked against a reference matcher and zlib by the tests.)
+// and a stream that decodes needs exactly its output size as the limit; and the answer (output and end
+// position, or the error) is the slow reference reader's. (The writer's round trip is checked against a
+// reference matcher and zlib by the tests.)
 #include <cstdint>
 #include <cstdlib>
 
 #include "core/src/io/deflate.h"
 #include "core/src/io/inflate.h"
+#include "core/tests/support/reference_inflate.h"
 
 namespace {
 
@@ -28,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const FormatDecodeException&) {
   }
 
+  const test::ReferenceInflateResult reference = test::referenceInflate(input, 0, kLimit);
   try {
     const detail::InflateResult raw = detail::inflateRaw(input, 0, kLimit);
+    require(reference.error.empty() && raw.output == reference.output && raw.end == reference.end);
     require(static_cast<std::int64_t>(raw.output.size()) <= kLimit);
     require(raw.end >= 1 && raw.end <= static_cast<std::int64_t>(size));
     // A limit of exactly the output size is enough; one less is not.
@@ -43,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(e.message().starts_with("Output exceeds"));
       }
     }
-  } catch (const FormatDecodeException&) {
+  } catch (const FormatDecodeException& e) {
+    require(e.message() == reference.error);
   }
 
   return 0;

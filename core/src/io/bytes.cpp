@@ -1,13 +1,11 @@
 #include "core/src/io/bytes.h"
 
-#include "core/src/io/crc32_clmul.h"
+#include "core/src/io/adler32.h"
+#include "core/src/io/crc32.h"
 
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quorvel {
 
@@ -98,137 +96,22 @@ void ByteReader::skip(std::int64_t n) {
 
 // ---- CRC-32 -------------------------------------------------------------------------------------
 
-namespace {
-
-// Sixteen tables for slicing by sixteen: table 0 is the classic byte table of the reflected polynomial
-// EDB88320; table k advances a byte that sits k positions further from the end of a 16-byte step.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 16>;
-
-constexpr CrcTables makeCrcTables() {
-  CrcTables t{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[0][n] = c;
-  }
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    for (int k = 1; k < 16; ++k) t[k][n] = t[0][t[k - 1][n] & 0xFF] ^ (t[k - 1][n] >> 8);
-  }
-  return t;
-}
-
-constexpr CrcTables kCrcTables = makeCrcTables();
-
-inline std::uint32_t load32le(const std::uint8_t* p) {
-  return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
-
-// Below this length the carry-less path's set-up costs more than the table loop saves.
-constexpr std::size_t kClmulMinBytes = 128;
-
-std::uint32_t crcUpdate(std::uint32_t c, const std::uint8_t* p, std::size_t n) {
-  if (n >= kClmulMinBytes && detail::haveClmulCrc()) {
-    const std::size_t folded = n & ~std::size_t{15};
-    c = detail::crc32Clmul(c, p, folded);
-    p += folded;
-    n -= folded;
-  }
-  const auto& t = kCrcTables;
-  while (n >= 16) {
-    const std::uint32_t a = c ^ load32le(p);
-    const std::uint32_t b = load32le(p + 4);
-    const std::uint32_t d = load32le(p + 8);
-    const std::uint32_t e = load32le(p + 12);
-    c = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
-        t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
-        t[7][d & 0xFF] ^ t[6][(d >> 8) & 0xFF] ^ t[5][(d >> 16) & 0xFF] ^ t[4][d >> 24] ^
-        t[3][e & 0xFF] ^ t[2][(e >> 8) & 0xFF] ^ t[1][(e >> 16) & 0xFF] ^ t[0][e >> 24];
-    p += 16;
-    n -= 16;
-  }
-  while (n-- > 0) c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
-  return c;
-}
-
-}  // namespace
-
-const std::uint32_t* crcTable() { return kCrcTables[0].data(); }
+const std::uint32_t* crcTable() { return detail::crcByteTable(); }
 
 std::uint32_t crc32(ByteView bytes, std::uint32_t crc, std::int64_t start, std::int64_t end) {
   const auto length = static_cast<std::int64_t>(bytes.size());
   if (end < 0) end = length;
   if (end > length) throw RangeError::range(end, 0, length, "end");
   if (start < 0 || start > end) throw RangeError::range(start, 0, end, "start");
-  const std::uint32_t c = crcUpdate(~crc, bytes.data() + start, static_cast<std::size_t>(end - start));
+  const std::uint32_t c = detail::crcUpdate(~crc, bytes.data() + start, static_cast<std::size_t>(end - start));
   return ~c;
 }
 
 // ---- Adler-32 -----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr std::uint32_t kAdlerBase = 65521;
-// The longest run whose sums cannot overflow 32 bits before the modulo (the classic bound is 5552);
-// any run length gives the same checksum, only the reduction points move.
-constexpr std::size_t kAdlerRun = 5552;
-
-void adlerScalar(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    s1 += p[i];
-    s2 += s1;
-  }
-}
-
-#if defined(__SSE2__)
-// One run of n bytes (n a multiple of 16, at most kAdlerRun): s1 gains the byte sum, s2 gains n × s1
-// plus each byte weighted by its distance from the run's end.
-void adlerSse2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i weightsLow = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-  const __m128i weightsHigh = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-  __m128i byteSums = zero;     // running byte sums (two 64-bit lanes used as 32-bit)
-  __m128i prefixSums = zero;   // sum over blocks of the byte sums before that block
-  __m128i weighted = zero;     // in-block weighted sums
-  for (std::size_t i = 0; i < n; i += 16) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    prefixSums = _mm_add_epi32(prefixSums, byteSums);
-    byteSums = _mm_add_epi32(byteSums, _mm_sad_epu8(d, zero));
-    weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(d, zero), weightsLow));
-    weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(d, zero), weightsHigh));
-  }
-  alignas(16) std::uint32_t a[4], b[4], c[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(a), byteSums);
-  _mm_store_si128(reinterpret_cast<__m128i*>(b), prefixSums);
-  _mm_store_si128(reinterpret_cast<__m128i*>(c), weighted);
-  const std::uint64_t sum = std::uint64_t{a[0]} + a[2];
-  const std::uint64_t prefix = std::uint64_t{b[0]} + b[2];
-  const std::uint64_t inBlock = std::uint64_t{c[0]} + c[1] + c[2] + c[3];
-  const std::uint64_t s2Wide = s2 + std::uint64_t{n} * s1 + 16 * prefix + inBlock;
-  s1 = static_cast<std::uint32_t>((s1 + sum) % kAdlerBase);
-  s2 = static_cast<std::uint32_t>(s2Wide % kAdlerBase);
-}
-#endif
-
-}  // namespace
-
 std::uint32_t adler32(ByteView bytes) {
   std::uint32_t s1 = 1, s2 = 0;
-  const std::uint8_t* p = bytes.data();
-  std::size_t n = bytes.size();
-  while (n > 0) {
-    std::size_t run = n < kAdlerRun ? n : kAdlerRun;
-#if defined(__SSE2__)
-    const std::size_t vector = run & ~std::size_t{15};
-    if (vector > 0) adlerSse2(s1, s2, p, vector);
-    adlerScalar(s1, s2, p + vector, run - vector);
-#else
-    adlerScalar(s1, s2, p, run);
-#endif
-    s1 %= kAdlerBase;
-    s2 %= kAdlerBase;
-    p += run;
-    n -= run;
-  }
+  detail::adlerUpdate(s1, s2, bytes.data(), bytes.size());
   return (s2 << 16) | s1;
 }
 

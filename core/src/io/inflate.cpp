@@ -1,9 +1,12 @@
 // The inflater: stored, fixed and dynamic blocks of RFC 1951 under a caller's output limit.
 //
 // The stream is read as if the input were followed by zero bytes; using one of those bits is the error
-// "Truncated stream", while merely looking at them (a table lookup near the end) is not. A fast loop
-// decodes while at least 8 real input bytes and a whole match of output room remain: it refills 56 bits
-// at once, so it never needs the per-read checks. Everything else takes the careful one-symbol path.
+// "Truncated stream", while merely looking at them (a table lookup near the end) is not. Most of the
+// work is done by a fast loop whose bounds are proven once per iteration: at least 32 real input bytes
+// and room for a few literals and a whole match remain, so it refills 56 bits at once without a branch,
+// copies matches a word at a time (overrunning into room kept for it) and needs none of the per-read
+// checks. Everything near the ends takes the careful one-symbol path, which reads as the byte-at-a-time
+// reader of the format's description does; both raise the same errors at the same symbol.
 #include "core/src/io/inflate.h"
 
 #include <algorithm>
@@ -15,15 +18,26 @@
 #include <vector>
 
 #include "core/src/io/deflate.h"
-#include "core/src/io/deflate_tables.h"
+#include "core/src/io/inflate_table.h"
 
 namespace quorvel {
 namespace detail {
 namespace {
 
-constexpr int kMaxMatch = 258;
-// Output room kept past a fast match: 16-byte steps may write up to 15 bytes beyond it.
-constexpr std::int64_t kSlack = kMaxMatch + 16;
+constexpr int kMaxLiteralLengthCodes = 286;
+constexpr int kMaxDistanceCodes = 30;
+constexpr std::uint32_t kMaxMatch = 258;
+// What one fast iteration may write: a few literals, then a match.
+constexpr std::uint64_t kFastLiterals = 8;
+constexpr std::uint64_t kFastOutput = kFastLiterals + kMaxMatch;
+// A match copy writes whole 32-byte steps: up to 31 bytes past its end.
+constexpr std::uint64_t kCopyOverrun = 32;
+// Output room kept ahead of the fast loop (room for one iteration and its overrun, rounded up).
+constexpr std::int64_t kSlack = 320;
+static_assert(kFastOutput + kCopyOverrun <= kSlack);
+// The fast loop reads 8 bytes at a time, at most twice in an iteration (each read moves on by at
+// most 7 bytes).
+constexpr std::size_t kFastInput = 32;
 constexpr std::int64_t kInitialOutput = 65536;
 // Address space reserved up front for the output when the limit allows it: growing inside it is a
 // zero-fill of the new part, never a copy. Reserving touches no memory.
@@ -31,147 +45,8 @@ constexpr std::uint64_t kOutputReservation = 64ull << 20;
 // The most output one input byte can produce: a 258-byte match coded in one bit of length and one bit
 // of distance. A declared size far beyond this times the input is a lie, not a reason to reserve.
 constexpr std::uint64_t kMaxExpansion = 1032;
-constexpr int kMaxLiteralLengthCodes = 286;
-constexpr int kMaxDistanceCodes = 30;
-constexpr unsigned kLiteralRootBits = 10;
-constexpr unsigned kDistanceRootBits = 8;
-constexpr unsigned kCodeLengthRootBits = 7;
-
-// A table entry: 0 when no code starts with these bits; otherwise the code length (bits 0-3), the
-// extra-bit count (bits 4-7), flags (bits 8-11 and 31) and a value (bits 16-30): the literal byte, the
-// length or distance base, the code-length symbol, or the start of a subtable.
-constexpr std::uint32_t kLiteral = 0x8000'0000u;
-constexpr std::uint32_t kEndOfBlock = 0x100;
-constexpr std::uint32_t kSubtable = 0x200;  // extra-bit field: the subtable's index bits
-constexpr std::uint32_t kBadLength = 0x400;
-constexpr std::uint32_t kBadDistance = 0x800;
-
-enum class Alphabet { literalLength, distance, codeLength };
 
 [[noreturn]] void fail(const char* message) { throw FormatDecodeException("deflate", message); }
-
-std::uint32_t entryFor(Alphabet alphabet, int symbol, unsigned length) {
-  switch (alphabet) {
-    case Alphabet::literalLength:
-      if (symbol < 256) return kLiteral | (static_cast<std::uint32_t>(symbol) << 16) | length;
-      if (symbol == 256) return kEndOfBlock | length;
-      if (symbol >= kMaxLiteralLengthCodes) return kBadLength | length;
-      return (std::uint32_t{kLengthBase[symbol - 257]} << 16) | (std::uint32_t{kLengthExtra[symbol - 257]} << 4) |
-             length;
-    case Alphabet::distance:
-      if (symbol >= kMaxDistanceCodes) return kBadDistance | length;
-      return (std::uint32_t{kDistBase[symbol]} << 16) | (std::uint32_t{kDistExtra[symbol]} << 4) | length;
-    case Alphabet::codeLength:
-      break;
-  }
-  return (static_cast<std::uint32_t>(symbol) << 16) | length;
-}
-
-// A canonical Huffman decoding table: a root table indexed by the next bits of the stream (low bit
-// first) and, for codes longer than the root, subtables indexed by the bits after it.
-class Huffman {
- public:
-  // One length per symbol (0 = no code). Incomplete codes are accepted: their missing entries stay 0.
-  void build(const std::uint8_t* lengths, int count, Alphabet alphabet, unsigned rootLimit) {
-    std::array<int, 16> counts{};
-    for (int s = 0; s < count; ++s) ++counts[lengths[s]];
-    counts[0] = 0;
-    int left = 1;
-    for (int len = 1; len <= 15; ++len) {
-      left = left * 2 - counts[len];
-      if (left < 0) fail("Over-subscribed code");
-    }
-    maxLength_ = 1;
-    for (unsigned len = 1; len <= 15; ++len) {
-      if (counts[len] > 0) maxLength_ = len;
-    }
-    rootBits_ = std::min(rootLimit, maxLength_);
-    rootMask_ = (1u << rootBits_) - 1;
-    const unsigned subBits = maxLength_ - rootBits_;
-
-    // Canonical order: by length, then by symbol.
-    std::array<std::uint32_t, 16> next{};
-    std::array<int, 16> offset{};
-    std::uint32_t code = 0;
-    for (int len = 1; len <= 15; ++len) {
-      code = (code + static_cast<std::uint32_t>(counts[len - 1])) << 1;
-      next[len] = code;
-      offset[len] = offset[len - 1] + counts[len - 1];
-    }
-    std::array<std::uint16_t, 320> sorted{};
-    for (int s = 0; s < count; ++s) {
-      if (lengths[s] != 0) sorted[static_cast<std::size_t>(offset[lengths[s]]++)] = static_cast<std::uint16_t>(s);
-    }
-    const int coded = offset[15];
-
-    table_.assign(std::size_t{1} << rootBits_, 0);
-    for (int k = 0; k < coded; ++k) {
-      const int symbol = sorted[static_cast<std::size_t>(k)];
-      const unsigned len = lengths[symbol];
-      const std::uint32_t c = next[len]++;
-      const std::uint32_t entry = entryFor(alphabet, symbol, len);
-      if (len <= rootBits_) {
-        for (std::uint32_t i = reverseBits(c, len); i <= rootMask_; i += 1u << len) table_[i] = entry;
-        continue;
-      }
-      const unsigned tail = len - rootBits_;
-      const std::uint32_t root = reverseBits(c >> tail, rootBits_);
-      if (table_[root] == 0) {
-        const auto start = static_cast<std::uint32_t>(table_.size());
-        table_.resize(table_.size() + (std::size_t{1} << subBits), 0);
-        table_[root] = (start << 16) | kSubtable | (subBits << 4) | rootBits_;
-      }
-      const std::uint32_t base = table_[root] >> 16;
-      for (std::uint32_t i = reverseBits(c & ((1u << tail) - 1), tail); i < (1u << subBits); i += 1u << tail) {
-        table_[base + i] = entry;
-      }
-    }
-  }
-
-  // The entry for the next bits of the stream (at least maxLength() of them must be present).
-  std::uint32_t lookup(std::uint64_t bits) const {
-    std::uint32_t e = table_[bits & rootMask_];
-    if (e & kSubtable) e = table_[(e >> 16) + ((bits >> rootBits_) & ((1u << ((e >> 4) & 15)) - 1))];
-    return e;
-  }
-  // The longest code length, at least 1.
-  unsigned maxLength() const { return maxLength_; }
-  const std::uint32_t* entries() const { return table_.data(); }
-  std::uint32_t rootMask() const { return rootMask_; }
-  // The entry a subtable pointer leads to for these bits.
-  std::uint32_t subEntry(std::uint32_t pointer, std::uint64_t bits) const {
-    return table_[(pointer >> 16) + ((bits >> rootBits_) & ((1u << ((pointer >> 4) & 15)) - 1))];
-  }
-
- private:
-  std::vector<std::uint32_t> table_;
-  unsigned rootBits_ = 1;
-  std::uint32_t rootMask_ = 1;
-  unsigned maxLength_ = 1;
-};
-
-const Huffman& fixedLiteralTable() {
-  static const Huffman table = [] {
-    std::array<std::uint8_t, 288> lengths{};
-    for (int s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
-    Huffman h;
-    h.build(lengths.data(), 288, Alphabet::literalLength, kLiteralRootBits);
-    return h;
-  }();
-  return table;
-}
-
-const Huffman& fixedDistanceTable() {
-  static const Huffman table = [] {
-    // Symbols 30 and 31 get no entry: using them is an invalid code.
-    std::array<std::uint8_t, 30> lengths{};
-    lengths.fill(5);
-    Huffman h;
-    h.build(lengths.data(), 30, Alphabet::distance, kDistanceRootBits);
-    return h;
-  }();
-  return table;
-}
 
 inline std::uint64_t load64le(const std::uint8_t* p) {
   std::uint64_t v;
@@ -180,7 +55,64 @@ inline std::uint64_t load64le(const std::uint8_t* p) {
   return v;
 }
 
+inline void store64le(std::uint8_t* p, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
+
 inline std::uint64_t lowBits(std::uint64_t v, unsigned n) { return v & ((std::uint64_t{1} << n) - 1); }
+
+// Copies a match of `length` bytes from `distance` bytes back, as if byte by byte (a distance shorter
+// than the length repeats the last bytes). Writes up to kCopyOverrun - 1 bytes past the end, and may
+// read bytes of dst that the copy has not written yet, never using them.
+inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
+  const std::uint8_t* src = dst - distance;
+  std::uint8_t* const end = dst + length;
+  if (distance >= 16) {
+    // Each 16-byte step reads only bytes written before it.
+    do {
+      std::memcpy(dst, src, 16);
+      std::memcpy(dst + 16, src + 16, 16);
+      dst += 32;
+      src += 32;
+    } while (dst < end);
+    return;
+  }
+  if (distance >= 8) {
+    do {
+      std::memcpy(dst, src, 8);
+      std::memcpy(dst + 8, src + 8, 8);
+      dst += 16;
+      src += 16;
+    } while (dst < end);
+    return;
+  }
+  if (distance == 1 || distance == 2 || distance == 4) {
+    // The repeating unit divides 8: every word of the match is the same.
+    static constexpr std::uint64_t kSpread[] = {0, 0x0101'0101'0101'0101u, 0x0001'0001'0001'0001u, 0,
+                                                0x0000'0001'0000'0001u};
+    const std::uint64_t unit = lowBits(load64le(src), static_cast<unsigned>(8 * distance));
+    const std::uint64_t word = unit * kSpread[distance];
+    do {
+      store64le(dst, word);
+      store64le(dst + 8, word);
+      dst += 16;
+    } while (dst < end);
+    return;
+  }
+  // 3, 5, 6 or 7: the first word byte by byte, then words copied from the nearest multiple of the
+  // distance at least 8 back (whose bytes are all written, the last of them within one distance
+  // before the match).
+  static constexpr std::uint8_t kStep[] = {0, 0, 0, 9, 0, 10, 12, 14};
+  for (int k = 0; k < 8; ++k) dst[k] = src[k];
+  dst += 8;
+  src = dst - kStep[distance];
+  while (dst < end) {
+    std::memcpy(dst, src, 8);
+    dst += 8;
+    src += 8;
+  }
+}
 
 class Inflater {
  public:
@@ -209,14 +141,6 @@ class Inflater {
  private:
   // ---- bits ----
 
-  // Bits used so far, counted from the start position.
-  std::uint64_t consumedBits() const { return 8 * (position_ - start_ + overrun_) - bitCount_; }
-
-  // A byte-at-a-time reader loads input only up to the bits it asks for; a stored block copies what
-  // such a reader holds before it reads on. Remembering how far it would have loaded keeps the errors
-  // of a stored block cut short the same as that reader's.
-  void noteLookahead(unsigned n) { lookahead_ = std::max(lookahead_, consumedBits() + n); }
-
   void refillSlow() {
     bitBuffer_ = lowBits(bitBuffer_, bitCount_);
     while (bitCount_ < 56) {
@@ -239,19 +163,18 @@ class Inflater {
 
   std::uint32_t bits(unsigned n) {
     if (n == 0) return 0;
-    noteLookahead(n);
     if (bitCount_ < n) refillSlow();
     const auto v = static_cast<std::uint32_t>(lowBits(bitBuffer_, n));
     consume(n);
     return v;
   }
 
-  std::uint32_t symbol(const Huffman& table) {
-    noteLookahead(table.maxLength());
+  // The next symbol's entry, its code consumed (its extra bits not).
+  std::uint32_t symbol(const HuffmanTable& table) {
     if (bitCount_ < 15) refillSlow();
     const std::uint32_t e = table.lookup(bitBuffer_);
-    if (e == 0) fail("Invalid Huffman code");
-    consume(e & 15);
+    if (e & entry::kNoCode) fail("Invalid Huffman code");
+    consume(entry::codeLength(e));
     return e;
   }
 
@@ -292,7 +215,7 @@ class Inflater {
     out_[outLength_++] = static_cast<std::uint8_t>(byte);
   }
 
-  void copyMatch(std::uint32_t length, std::uint32_t distance) {
+  void putMatch(std::uint32_t length, std::uint32_t distance) {
     if (distance > outLength_) fail("Distance too far");
     if (length > limit_ - outLength_) exceeded();
     reserveOutput(outLength_ + length);
@@ -312,24 +235,18 @@ class Inflater {
     const std::uint32_t complement = bits(16);
     if (length != (~complement & 0xFFFF)) fail("Stored length mismatch");
 
-    std::size_t p = position_ + overrun_ - bitCount_ / 8;
-    const std::size_t buffered = std::max<std::size_t>(p, start_ + (lookahead_ + 7) / 8);
-    std::uint32_t remaining = length;
-    // Bytes a byte-at-a-time reader would already hold: one past the input is a used zero bit.
-    while (remaining > 0 && p < buffered) {
-      if (p >= inLength_) fail("Truncated stream");
-      put(in_[p++]);
-      --remaining;
-    }
-    if (remaining > inLength_ - p) fail("Truncated stored block");
-    if (remaining > limit_ - outLength_) exceeded();
-    reserveOutput(outLength_ + remaining);
-    if (remaining > 0) std::memcpy(out_.data() + outLength_, in_ + p, remaining);
-    outLength_ += remaining;
-    p += remaining;
-
-    lookahead_ = 8 * (std::max(buffered, p) - start_);
-    position_ = p;
+    // The block's bytes start at the first byte not yet used (never past the end of the input: the
+    // length fields were read from real bits). A reader that loads bytes only as it needs bits holds
+    // no whole byte of them at this point: for a code it loads at most 22 bits from the code's first
+    // bit, and the rest of that code, the block header and the two length fields take 36 or more. So
+    // all of them come straight from the input, and the errors are that reader's.
+    const std::size_t p = position_ + overrun_ - bitCount_ / 8;
+    if (length > inLength_ - p) fail("Truncated stored block");
+    if (length > limit_ - outLength_) exceeded();
+    reserveOutput(outLength_ + length);
+    if (length > 0) std::memcpy(out_.data() + outLength_, in_ + p, length);
+    outLength_ += length;
+    position_ = p + length;
     overrun_ = 0;
     bitBuffer_ = 0;
     bitCount_ = 0;
@@ -345,13 +262,13 @@ class Inflater {
                                                             11, 4,  12, 3, 13, 2, 14, 1, 15};
     std::array<std::uint8_t, 19> codeLengthLengths{};
     for (int i = 0; i < codeLengthCount; ++i) codeLengthLengths[kOrder[i]] = static_cast<std::uint8_t>(bits(3));
-    codeLengthTable_.build(codeLengthLengths.data(), 19, Alphabet::codeLength, kCodeLengthRootBits);
+    codeLengthTable_.build(codeLengthLengths.data(), 19, Alphabet::codeLength);
 
     std::array<std::uint8_t, kMaxLiteralLengthCodes + kMaxDistanceCodes> lengths{};
     const int total = literalCount + distanceCount;
     int i = 0;
     while (i < total) {
-      const std::uint32_t sym = symbol(codeLengthTable_) >> 16;
+      const std::uint32_t sym = entry::value(symbol(codeLengthTable_));
       if (sym < 16) {
         lengths[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(sym);
         continue;
@@ -372,138 +289,135 @@ class Inflater {
       i += repeat;
     }
     if (lengths[256] == 0) fail("No end code");
-    literalTable_.build(lengths.data(), literalCount, Alphabet::literalLength, kLiteralRootBits);
-    distanceTable_.build(lengths.data() + literalCount, distanceCount, Alphabet::distance, kDistanceRootBits);
+    literalTable_.build(lengths.data(), literalCount, Alphabet::literalLength);
+    distanceTable_.build(lengths.data() + literalCount, distanceCount, Alphabet::distance);
     codes(literalTable_, distanceTable_);
   }
 
-  void codes(const Huffman& literals, const Huffman& distances) {
+  void codes(const HuffmanTable& literals, const HuffmanTable& distances) {
     for (;;) {
-      if (outLength_ + kMaxMatch <= limit_) reserveOutput(outLength_ + kSlack);
+      if (outLength_ + kFastOutput <= limit_) reserveOutput(outLength_ + kSlack);
       if (fastCodes(literals, distances)) return;
       if (slowCode(literals, distances)) return;
     }
   }
 
   // One symbol with every check. Returns true at the end of the block.
-  bool slowCode(const Huffman& literals, const Huffman& distances) {
+  bool slowCode(const HuffmanTable& literals, const HuffmanTable& distances) {
     const std::uint32_t e = symbol(literals);
-    if (e & kLiteral) {
-      put(e >> 16);
+    if (e & entry::kLiteral) {
+      put(entry::value(e));
       return false;
     }
-    if (e & kEndOfBlock) return true;
-    if (e & kBadLength) fail("Bad length code");
-    const std::uint32_t length = (e >> 16) + bits((e >> 4) & 15);
+    if (e & entry::kEndOfBlock) return true;
+    if (e & entry::kBadSymbol) fail("Bad length code");
+    const std::uint32_t length = entry::value(e) + bits(entry::extraBits(e));
     const std::uint32_t d = symbol(distances);
-    if (d & kBadDistance) fail("Bad distance code");
-    const std::uint32_t distance = (d >> 16) + bits((d >> 4) & 15);
-    copyMatch(length, distance);
+    if (d & entry::kBadSymbol) fail("Bad distance code");
+    const std::uint32_t distance = entry::value(d) + bits(entry::extraBits(d));
+    putMatch(length, distance);
     return false;
   }
 
-  // Decodes while 8 real input bytes and room for a whole match remain. Returns true at the end of
-  // the block, false when the careful path must take the next symbol. State lives in locals here: the
-  // output stores may alias anything, and members would be reloaded after each of them.
-  bool fastCodes(const Huffman& literals, const Huffman& distances) {
-    if (inLength_ < 8 || out_.size() < static_cast<std::size_t>(kSlack) || limit_ < kMaxMatch) return false;
-    const std::size_t inEnd = inLength_ - 8;
-    const std::uint64_t outEnd = std::min<std::uint64_t>(limit_ - kMaxMatch, out_.size() - kSlack);
-    const std::uint8_t* const in = in_;
-    std::uint8_t* const out = out_.data();
-    std::size_t position = position_;
+  // Decodes while kFastInput real input bytes and room for kFastOutput bytes (and a copy's overrun)
+  // remain. Returns true at the end of the block, false when the careful path must take the next
+  // symbol. State lives in locals here: the output stores may alias anything, and members would be
+  // reloaded after each of them.
+  bool fastCodes(const HuffmanTable& literals, const HuffmanTable& distances) {
+    if (inLength_ < kFastInput || limit_ < kFastOutput || out_.size() < kFastOutput + kCopyOverrun) return false;
+    const std::uint8_t* in = in_ + position_;
+    const std::uint8_t* const inEnd = in_ + (inLength_ - kFastInput);
+    std::uint8_t* const outStart = out_.data();
+    std::uint8_t* out = outStart + outLength_;
+    std::uint8_t* const outEnd =
+        outStart + std::min<std::uint64_t>(limit_ - kFastOutput, out_.size() - kFastOutput - kCopyOverrun);
+    if (in > inEnd || out > outEnd) return false;
     std::uint64_t buffer = bitBuffer_;
     unsigned count = bitCount_;
-    std::uint64_t outLength = outLength_;
-    const std::size_t inStart = start_;
-    const unsigned longestLiteral = literals.maxLength();
-    const unsigned literalsPerRefill = 56 / longestLiteral;
     const std::uint32_t* const literalRoot = literals.entries();
-    const std::uint64_t literalMask = literals.rootMask();
     const std::uint32_t* const distanceRoot = distances.entries();
-    const std::uint64_t distanceMask = distances.rootMask();
-    const unsigned longestDistance = distances.maxLength();
-    std::uint64_t lookahead = lookahead_;
+    constexpr std::uint64_t kLiteralMask = (1u << kLiteralRootBits) - 1;
+    constexpr std::uint64_t kDistanceMask = (1u << kDistanceRootBits) - 1;
+    // After a refill 56 bits are valid; a root literal uses at most the root's bits, and the lookup
+    // after it needs that many valid ones.
+    constexpr unsigned kLiteralsPerRefill = (56 - kLiteralRootBits) / kLiteralRootBits;
+    static_assert(kLiteralsPerRefill + 1 <= kFastLiterals);
 
-    auto save = [&] {
-      lookahead_ = lookahead;
-      position_ = position;
-      bitBuffer_ = buffer;
-      bitCount_ = count;
-      outLength_ = outLength;
+    auto refill = [&] {
+      buffer |= load64le(in) << count;
+      in += (63 - count) >> 3;
+      count |= 56;
     };
     auto take = [&](unsigned n) {
       buffer >>= n;
       count -= n;
     };
+    auto save = [&] {
+      position_ = static_cast<std::size_t>(in - in_);
+      bitBuffer_ = buffer;
+      bitCount_ = count;
+      outLength_ = static_cast<std::uint64_t>(out - outStart);
+    };
 
-    while (position <= inEnd && outLength <= outEnd) {
-      buffer |= load64le(in + position) << count;
-      position += (63 - count) >> 3;
-      count |= 56;
-
-      // Literals whose codes fit the root table, as many as 56 bits surely hold (a fixed count the
-      // branch predictor learns); anything longer starts again with a full buffer.
-      std::uint32_t e = literalRoot[buffer & literalMask];
-      if (e & kLiteral) {
-        unsigned left = literalsPerRefill;
+    // Each iteration starts with the entry of its first symbol already looked up, from at least 11
+    // valid bits: a refill only adds bits above them, so the refill's read and the lookup run side by
+    // side instead of one after the other.
+    refill();
+    std::uint32_t e = literalRoot[buffer & kLiteralMask];
+    while (in <= inEnd && out <= outEnd) {
+      refill();
+      if (e & entry::kLiteral) {
+        unsigned left = kLiteralsPerRefill;
         do {
-          take(e & 15);
-          out[outLength++] = static_cast<std::uint8_t>(e >> 16);
-          if (--left == 0) break;
-          e = literalRoot[buffer & literalMask];
-        } while (e & kLiteral);
+          take(entry::dropBits(e));
+          *out++ = static_cast<std::uint8_t>(e >> 16);
+          e = literalRoot[buffer & kLiteralMask];
+        } while (--left != 0 && (e & entry::kLiteral));
         continue;
       }
-      if (e & kSubtable) {
-        e = literals.subEntry(e, buffer);
-        if (e & kLiteral) {
-          take(e & 15);
-          out[outLength++] = static_cast<std::uint8_t>(e >> 16);
-          continue;
+      if (e & entry::kSpecial) {
+        if (e & entry::kSubtable) {
+          e = literals.subEntry(e, buffer);
+          if (e & entry::kLiteral) {
+            take(entry::dropBits(e));
+            *out++ = static_cast<std::uint8_t>(e >> 16);
+            e = literalRoot[buffer & kLiteralMask];
+            continue;
+          }
         }
+        if (e & entry::kNoCode) fail("Invalid Huffman code");
+        if (e & entry::kEndOfBlock) {
+          take(entry::dropBits(e));
+          save();
+          return true;
+        }
+        if (e & entry::kBadSymbol) fail("Bad length code");
       }
-      if (e == 0) fail("Invalid Huffman code");
-      if (e & kEndOfBlock) {
-        lookahead = std::max<std::uint64_t>(lookahead, 8 * (position - inStart) - count + longestLiteral);
-        take(e & 15);
-        save();
-        return true;
-      }
-      if (e & kBadLength) fail("Bad length code");
-      take(e & 15);
-      const unsigned lengthExtra = (e >> 4) & 15;
-      const auto length = static_cast<std::uint32_t>((e >> 16) + lowBits(buffer, lengthExtra));
-      take(lengthExtra);
+      // A length code and its extra bits (20 bits at most) from the 56 of the refill; then a refill
+      // beside the lookup of the distance code (which needs 15 of the 36 or more left), and the
+      // distance code and its extra bits (28 at most), which leave 28 or more for the next lookup.
+      const unsigned lengthBits = entry::dropBits(e);
+      const auto length = static_cast<std::uint32_t>(entry::nonLiteralValue(e) + (lowBits(buffer, lengthBits) >> entry::codeLength(e)));
+      take(lengthBits);
 
-      lookahead = std::max<std::uint64_t>(lookahead, 8 * (position - inStart) - count + longestDistance);
-      std::uint32_t d = distanceRoot[buffer & distanceMask];
-      if (d & kSubtable) d = distances.subEntry(d, buffer);
-      if (d == 0) fail("Invalid Huffman code");
-      take(d & 15);
-      if (d & kBadDistance) fail("Bad distance code");
-      const unsigned distanceExtra = (d >> 4) & 15;
-      const auto distance = static_cast<std::uint32_t>((d >> 16) + lowBits(buffer, distanceExtra));
-      take(distanceExtra);
-      if (distance > outLength) fail("Distance too far");
-
-      std::uint8_t* dst = out + outLength;
-      const std::uint8_t* src = dst - distance;
-      if (distance >= 8) {
-        // Each 8-byte copy reads bytes written before it; the last step may spill into the slack.
-        std::uint8_t* const end = dst + length;
-        do {
-          std::memcpy(dst, src, 8);
-          std::memcpy(dst + 8, src + 8, 8);
-          dst += 16;
-          src += 16;
-        } while (dst < end);
-      } else if (distance == 1) {
-        std::memset(dst, src[0], length);
-      } else {
-        for (std::uint32_t k = 0; k < length; ++k) dst[k] = src[k];
+      const std::uint64_t fresh = load64le(in) << count;
+      in += (63 - count) >> 3;
+      std::uint32_t d = distanceRoot[buffer & kDistanceMask];
+      buffer |= fresh;
+      count |= 56;
+      if (d & entry::kSpecial) {
+        if (d & entry::kSubtable) d = distances.subEntry(d, buffer);
+        if (d & entry::kNoCode) fail("Invalid Huffman code");
+        if (d & entry::kBadSymbol) fail("Bad distance code");
       }
-      outLength += length;
+      const unsigned distanceBits = entry::dropBits(d);
+      const auto distance = static_cast<std::uint32_t>(entry::nonLiteralValue(d) + (lowBits(buffer, distanceBits) >> entry::codeLength(d)));
+      take(distanceBits);
+      // The next symbol's lookup goes ahead of the copy.
+      e = literalRoot[buffer & kLiteralMask];
+      if (distance > static_cast<std::uint64_t>(out - outStart)) fail("Distance too far");
+      copyMatch(out, distance, length);
+      out += length;
     }
     save();
     return false;
@@ -516,14 +430,13 @@ class Inflater {
   std::uint64_t overrun_ = 0;    // zero bytes loaded past the end of the input
   std::uint64_t bitBuffer_ = 0;  // next bit in bit 0; bits above bitCount_ are either 0 or input ahead
   unsigned bitCount_ = 0;
-  std::uint64_t lookahead_ = 0;  // bits from the start that a byte-at-a-time reader would have loaded
 
   std::uint64_t limit_;
   Bytes out_;
   std::uint64_t outLength_ = 0;
-  Huffman literalTable_;
-  Huffman distanceTable_;
-  Huffman codeLengthTable_;
+  HuffmanTable literalTable_;
+  HuffmanTable distanceTable_;
+  HuffmanTable codeLengthTable_;
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "core/src/io/bytes.h"
-#include "core/src/io/crc32_clmul.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -131,25 +130,6 @@ TEST(ChecksumTest, MatchZlibOnRandomDataOfEverySizeClass) {
     const Bytes data = randomBytes(n, static_cast<unsigned>(n));
     EXPECT_EQ(crc32(data), ::crc32(0, data.data(), static_cast<uInt>(n))) << n;
     EXPECT_EQ(adler32(data), ::adler32(1, data.data(), static_cast<uInt>(n))) << n;
-  }
-}
-
-// Every length around the carry-less path's thresholds (128 bytes, 64-byte folds, 16-byte tails) at
-// every alignment, against zlib; and the carry-less routine alone against the table loop.
-TEST(ChecksumTest, CrcPathsAgreeAtEveryLengthAndAlignment) {
-  const Bytes data = randomBytes(700, 99);
-  for (std::size_t offset = 0; offset < 16; ++offset) {
-    for (std::size_t n = 0; n + offset <= 600; n += (n < 300 ? 1 : 37)) {
-      EXPECT_EQ(crc32(ByteView(data).subspan(offset, n), 0x1234u),
-                ::crc32(0x1234u, data.data() + offset, static_cast<uInt>(n)))
-          << offset << "+" << n;
-    }
-  }
-  if (!detail::haveClmulCrc()) GTEST_SKIP() << "no carry-less multiplication on this processor";
-  for (std::size_t n = 64; n <= 640; n += 16) {
-    const std::uint32_t state = 0xFFFFFFFFu ^ 0xA5A5A5A5u;
-    EXPECT_EQ(~detail::crc32Clmul(state, data.data() + 3, n), ::crc32(0xA5A5A5A5u, data.data() + 3, static_cast<uInt>(n)))
-        << n;
   }
 }
 
