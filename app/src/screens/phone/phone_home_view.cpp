@@ -40,16 +40,6 @@ constexpr double kGridBottomPadding = 88;
 
 QColor tone(QRgb rgb) { return QColor::fromRgba(rgb); }
 
-const QvIconDataPtr& deviceIcon(DeviceKind kind) {
-  switch (kind) {
-    case DeviceKind::phone: return QvIcons::devicePhone();
-    case DeviceKind::tablet: return QvIcons::deviceTablet();
-    case DeviceKind::laptop: return QvIcons::deviceLaptop();
-    case DeviceKind::desktop: break;
-  }
-  return QvIcons::deviceDesktop();
-}
-
 // The body of a synced project's card: the name over the device icon and the last edit.
 QWidget* projectBody(const SyncedProject& project) {
   auto* body = new QWidget;
@@ -59,7 +49,7 @@ QWidget* projectBody(const SyncedProject& project) {
   column->addWidget(new QvElidedLine(project.name, QvType::mono13().withWeight(700).withColor(tone(QvColors::textStrong))));
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
-  auto* icon = new QvIcon(deviceIcon(project.device), 12);
+  auto* icon = new QvIcon(phone::deviceIcon(project.device), 12);
   icon->setColor(tone(QvColors::textMuted));
   icon->setStrokeWidth(2);
   row->addWidget(icon, 0, Qt::AlignVCenter);

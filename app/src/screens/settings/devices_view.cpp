@@ -43,16 +43,6 @@ QBoxLayout* bareBox(QBoxLayout::Direction direction, QWidget* owner, int spacing
   return layout;
 }
 
-const QvIconDataPtr& kindIcon(DeviceKind kind) {
-  switch (kind) {
-    case DeviceKind::phone: return QvIcons::devicePhone();
-    case DeviceKind::tablet: return QvIcons::deviceTablet();
-    case DeviceKind::laptop: return QvIcons::deviceLaptop();
-    case DeviceKind::desktop: break;
-  }
-  return QvIcons::deviceDesktop();
-}
-
 struct PillLook {
   QColor tint;
   QColor text;
@@ -89,7 +79,7 @@ class DeviceCard : public QWidget {
     const QRectF inner = QRectF(rect()).adjusted(14, 14, -14, -14);
     painter.save();
     painter.translate(inner.topLeft());
-    QvIconPainter(kindIcon(device_.kind), tone(QvColors::text), 1.75).paint(painter, QSizeF(22, 22));
+    QvIconPainter(phone::deviceIcon(device_.kind), tone(QvColors::text), 1.75).paint(painter, QSizeF(22, 22));
     painter.restore();
     // The pill, pushed to the right of the icon row.
     const PillLook look = pillLook(device_.status);

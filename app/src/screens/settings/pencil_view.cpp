@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QVariantAnimation>
 
+#include "app/src/routing/screen_ids.h"
+
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_motion.h"
@@ -187,13 +189,7 @@ PencilView::PencilView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   content->setAutoFillBackground(false);
   auto* column = bareBox(QBoxLayout::TopToBottom, content, 0);
   column->setContentsMargins(32, 28, 32, 32);
-  auto* back = new QvButton(u"Về trình vẽ"_s, QvButtonVariant::ghost, QvButtonSize::regular);
-  back->setIcon(QvIcons::chevronLeft());
-  back->setObjectName(u"nav-Main"_s);
-  back->setOnPressed([this] {
-    if (state_.onBack) state_.onBack();
-  });
-  contentBack_ = back;
+  contentBack_ = backButton();
   column->addWidget(contentBack_, 0, Qt::AlignLeft);
   column->addSpacing(8);
   auto* title = new QvStyledText(pageTitle(platform_), QvType::title().withColor(tone(QvColors::textStrong)));
@@ -281,6 +277,16 @@ PencilView::PencilView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   setState({});
 }
 
+QWidget* PencilView::backButton() {
+  auto* back = new QvButton(u"Về trình vẽ"_s, QvButtonVariant::ghost, QvButtonSize::regular);
+  back->setIcon(QvIcons::chevronLeft());
+  back->setObjectName(ScreenIds::navKey(ScreenIds::kMain));
+  back->setOnPressed([this] {
+    if (state_.onBack) state_.onBack();
+  });
+  return back;
+}
+
 QWidget* PencilView::buildSidebar() {
   auto* bar = new QWidget;
   bar->setObjectName(u"pencil-sidebar"_s);
@@ -291,13 +297,7 @@ QWidget* PencilView::buildSidebar() {
   bar->setPalette(palette);
   auto* column = bareBox(QBoxLayout::TopToBottom, bar, 0);
   column->setContentsMargins(14, 20, 14, 20);
-  auto* back = new QvButton(u"Về trình vẽ"_s, QvButtonVariant::ghost, QvButtonSize::regular);
-  back->setIcon(QvIcons::chevronLeft());
-  back->setObjectName(u"nav-Main"_s);
-  back->setOnPressed([this] {
-    if (state_.onBack) state_.onBack();
-  });
-  column->addWidget(back, 0, Qt::AlignLeft);
+  column->addWidget(backButton(), 0, Qt::AlignLeft);
   column->addSpacing(16);
   auto* label = new QvStyledText(u"Cài đặt"_s, QvType::sectionLabel().withColor(tone(QvColors::textMuted)));
   label->setContentsMargins(12, 0, 0, 0);

@@ -66,6 +66,8 @@ class PencilView : public QWidget {
 
  private:
   class Switch;
+  // "Về trình vẽ" with the main editor's navigation key.
+  QWidget* backButton();
   QWidget* buildSidebar();
   QWidget* buildPenCard();
   QvTapArea* switchRow(const QString& title, const QString& subtitle, int index);

@@ -137,6 +137,10 @@ TEST_F(DevicesScreenTest, ResolvingTheConflictShowsTheBackEndsMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A fresh back-end and container for each case; the page goes first, as it uses the container.
+    delete screen;
+    screen = nullptr;
+    drainEvents();
     backend = std::make_shared<ScriptedSync>();
     SetUp();
     open();
