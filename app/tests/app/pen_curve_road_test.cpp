@@ -2,6 +2,8 @@
 // reaches settings.json and the editor, whose canvas then sizes a real pen stroke by the new curve.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/editor/canvas/canvas_view.h"
@@ -27,8 +29,10 @@ class PenCurveRoadTest : public test::EditorWindowTest {
   // A pen tap at the middle of cell (x, y) of the canvas; the number of pixels it changed.
   int tap(EditorScreen* page, int x, int y, double pressure) {
     const EditorController& controller = *page->controller();
-    const int layer = controller.document().layerCount() - 1;
-    const PixelVector before = controller.document().buffer(0, layer)->pixels();
+    std::vector<PixelVector> before;
+    for (int layer = 0; layer < controller.document().layerCount(); ++layer) {
+      before.push_back(controller.document().buffer(0, layer)->pixels());
+    }
     const CanvasView& view = page->view();
     qvtest::TabletSample pen;
     pen.pos = view.offset() + QPointF((x + 0.5) * view.zoom(), (y + 0.5) * view.zoom());
@@ -38,9 +42,11 @@ class PenCurveRoadTest : public test::EditorWindowTest {
     pen.buttons = Qt::NoButton;
     qvtest::sendTablet(page->canvas(), QEvent::TabletRelease, pen);
     drainEvents();
-    const PixelVector& after = controller.document().buffer(0, layer)->pixels();
     int changed = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+    for (int layer = 0; layer < controller.document().layerCount(); ++layer) {
+      const PixelVector& after = controller.document().buffer(0, layer)->pixels();
+      for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[static_cast<std::size_t>(layer)][i];
+    }
     return changed;
   }
 };

@@ -66,6 +66,11 @@ QColor PhoneHomeView::syncDotColor(const QString& status) {
 
 PhoneHomeView::PhoneHomeView(QWidget* parent) : QWidget(parent) {
   setObjectName(u"phone-home"_s);
+  // The page tone under everything, the grid's scrolling content included.
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, tone(QvColors::surface));
+  setPalette(palette);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, static_cast<int>(PhoneNavigation::phoneTop()), 0, 0);
   page->setSpacing(12);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPainter>
 
 #include "app/src/screens/phone/phone_card.h"
@@ -262,6 +263,7 @@ DevicesView::DevicesView(QWidget* parent) : QWidget(parent) {
 
   devicesHost_ = new QWidget;
   new QvWrapLayout(kGap, kGap, devicesHost_);
+  devicesHost_->installEventFilter(this);
   column->addWidget(devicesHost_);
 
   auto* lower = new QWidget;
@@ -455,11 +457,22 @@ void DevicesView::setContentWidth(double w) {
   arrange();
 }
 
+void DevicesView::sizeCards() {
+  const int n = cardsPerRow(width_);
+  // The row is what the frame leaves beside a scroll bar, which may be less than the content width.
+  const double row = devicesHost_->width() > 0 ? std::min<double>(width_, devicesHost_->width()) : width_;
+  const int cardWidth = static_cast<int>(std::floor((row - (n - 1) * kGap) / n));
+  for (QWidget* card : deviceCards_) card->setFixedWidth(std::max(44, cardWidth));
+}
+
+bool DevicesView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == devicesHost_ && event->type() == QEvent::Resize && width_ >= 0) sizeCards();
+  return QWidget::eventFilter(watched, event);
+}
+
 void DevicesView::arrange() {
   if (width_ < 0) return;
-  const int n = cardsPerRow(width_);
-  const int cardWidth = static_cast<int>(std::floor((width_ - (n - 1) * kGap) / n));
-  for (QWidget* card : deviceCards_) card->setFixedWidth(std::max(44, cardWidth));
+  sizeCards();
   const bool sideBySide = width_ >= kSideBySideFrom;
   lower_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   if (sideBySide) {

@@ -70,7 +70,11 @@ class DevicesView : public QWidget {
   QvStyledText* statusLine() const { return statusLine_; }
   SettingsSelect* storageSelect() const { return storage_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void sizeCards();
   void syncDevices();
   void syncStorage();
   void syncContinue();

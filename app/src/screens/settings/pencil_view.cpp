@@ -57,6 +57,23 @@ class Panel : public QWidget {
   double radius_;
 };
 
+// A rounded fill behind its content: the current entry of the sidebar.
+class Tint : public QWidget {
+ public:
+  Tint(QColor fill, double radius) : fill_(fill), radius_(radius) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QvPainting::roundedBox(painter, QRectF(rect()), radius_, fill_);
+  }
+
+ private:
+  QColor fill_;
+  double radius_;
+};
+
 // A row with a divider line along its bottom, unless it is the last of its card.
 class Row : public QWidget {
  public:
@@ -273,6 +290,8 @@ PencilView::PencilView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   column->addWidget(cards);
   column->addStretch(1);
   scroll->setWidget(content);
+  // The scroll area gives its widget a fill of its own; the page's background shows through instead.
+  content->setAutoFillBackground(false);
   root->addWidget(scroll, 1);
   setState({});
 }
@@ -307,7 +326,7 @@ QWidget* PencilView::buildSidebar() {
                              u"Lưu trữ & sao lưu"_s};
   for (const QString& text : entries) {
     const bool current = text == pageTitle(platform_);
-    auto* entry = new QWidget;
+    QWidget* entry = current ? new Tint(QvColors::withAlpha(QvColors::accent, 36), 8) : new QWidget;
     entry->setFixedHeight(44);
     auto* entryLayout = bareBox(QBoxLayout::LeftToRight, entry, 0);
     entryLayout->setContentsMargins(12, 0, 12, 0);
@@ -315,12 +334,6 @@ QWidget* PencilView::buildSidebar() {
                                                       .withWeight(current ? 600 : 400)
                                                       .withColor(tone(current ? QvColors::accent : QvColors::text))),
                            1, Qt::AlignVCenter);
-    if (current) {
-      entry->setAutoFillBackground(true);
-      QPalette fill = entry->palette();
-      fill.setColor(QPalette::Window, QvColors::withAlpha(QvColors::accent, 36));
-      entry->setPalette(fill);
-    }
     column->addWidget(entry);
     column->addSpacing(6);
   }

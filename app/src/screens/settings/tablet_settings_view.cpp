@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPainter>
 
@@ -136,6 +137,7 @@ TabletSettingsView::TabletSettingsView(QWidget* parent) : QWidget(parent) {
                                         u"Mỗi thiết bị giữ cài đặt riêng."_s));
   tabletsHost_ = new QWidget;
   new QvWrapLayout(kGap, kGap, tabletsHost_);
+  tabletsHost_->installEventFilter(this);
   column->addWidget(tabletsHost_);
 
   auto* body = new QWidget;
@@ -364,8 +366,15 @@ void TabletSettingsView::syncTablets() {
 void TabletSettingsView::sizeTablets() {
   if (width_ < 0) return;
   const int n = width_ >= kFourTabletsFrom ? 4 : 2;
-  const int cardWidth = static_cast<int>(std::floor((width_ - (n - 1) * kGap) / n));
+  // The row is what the frame leaves beside a scroll bar, which may be less than the content width.
+  const double row = tabletsHost_->width() > 0 ? std::min<double>(width_, tabletsHost_->width()) : width_;
+  const int cardWidth = static_cast<int>(std::floor((row - (n - 1) * kGap) / n));
   for (QvTapArea* card : tabletCards_) card->setFixedWidth(std::max(44, cardWidth));
+}
+
+bool TabletSettingsView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabletsHost_ && event->type() == QEvent::Resize) sizeTablets();
+  return QWidget::eventFilter(watched, event);
 }
 
 void TabletSettingsView::sizePad() {

@@ -85,6 +85,9 @@ class TabletSettingsView : public QWidget {
   QWidget* curveCard() const { return curveCard_; }
   const std::vector<QvTapArea*>& tabletCards() const { return tabletCards_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* buildCurveCard();
   QWidget* buildButtonsCard();

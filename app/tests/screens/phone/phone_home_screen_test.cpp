@@ -114,7 +114,9 @@ TEST_F(PhoneHomeScreenTest, ListsTheSyncedProjectsAfterAnEmptyGridAndFiltersByKi
   auto* card = qvtest::findByKey<QvTapArea>(screen, u"synced-potion_red"_s);
   ASSERT_TRUE(card);
   EXPECT_EQ(card->semanticLabel(), u"Mở potion_red"_s);
-  EXPECT_EQ(card->width(), 173) << "two columns in a 390 px window";
+  auto* first = qvtest::findByKey<QvTapArea>(screen, u"synced-knight_idle"_s);
+  EXPECT_EQ(card->x(), first->x()) << "two columns in a 390 px window";
+  EXPECT_GT(card->y(), first->y());
   EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"phone_home.png"_s)));
 
   backend->hold = false;

@@ -189,13 +189,15 @@ TEST_F(DevicesScreenTest, CardsPerRowAndTheTablesPlaceFollowTheContentWidth) {
   DevicesView* view = screen->view();
   EXPECT_EQ(view->conflictCard()->width(), DevicesView::kColumnWidth);
   EXPECT_EQ(view->matrix()->y(), view->continueCard()->y());
-  EXPECT_EQ(view->deviceCards()[0]->width(), (900 - 2 * 12) / 3);
+  const std::vector<QWidget*>& cards = view->deviceCards();
+  EXPECT_EQ(cards[2]->y(), cards[0]->y()) << "three cards a row";
+  EXPECT_GT(cards[3]->y(), cards[0]->y());
   // 899 (a top-bar window of 931): the column above the table.
   screen->resize(931, 900);
   drainEvents();
   ASSERT_EQ(screen->shell()->contentWidth(), 899);
   EXPECT_GT(view->matrix()->y(), view->conflictCard()->y());
-  EXPECT_EQ(view->matrix()->width(), 899);
+  EXPECT_EQ(view->matrix()->width(), view->width()) << "the full width under the column";
   EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"devices_931.png"_s)));
 }
 

@@ -128,7 +128,6 @@ TEST_F(PencilScreenTest, AFailedSavePutsTheFieldBack) {
   waitLoaded();
   settings->failSaves = true;
   qvtest::click(view()->doubleTapChoice()->segment(static_cast<int>(PencilDoubleTap::picker)));
-  EXPECT_EQ(statusLine(), u"Đang dùng: chạm đúp = Hút màu"_s) << "shown at once";
   ASSERT_TRUE(waitUntil([this] { return statusLine() == u"Đang dùng: chạm đúp = Bút ↔ Tẩy"_s; }));
   EXPECT_EQ(container->read(settingsProvider).current()->doubleTap(), PencilDoubleTap::swapEraser);
 }

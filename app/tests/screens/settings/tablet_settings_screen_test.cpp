@@ -234,22 +234,23 @@ TEST_F(TabletSettingsScreenTest, ThePadStandsBesideTheCardsFromAContentWidthOf10
   open({1276, 900});
   ASSERT_EQ(screen->shell()->contentWidth(), 1000);
   EXPECT_EQ(view()->padCard()->width(), 440);
-  EXPECT_EQ(view()->curveCard()->width(), 1000 - 458);
+  EXPECT_EQ(view()->curveCard()->width(), view()->width() - 458);
   EXPECT_EQ(view()->padCard()->y(), view()->curveCard()->y());
   // 999: the top bar replaces the sidebar, so the content is given as the page's own width.
   view()->setContentWidth(999);
   view()->setFixedWidth(999);
   drainEvents();
   EXPECT_GT(view()->padCard()->y(), view()->curveCard()->y());
-  EXPECT_EQ(view()->curveCard()->width(), 999);
+  EXPECT_EQ(view()->curveCard()->width(), view()->width());
   view()->setMinimumWidth(0);
   view()->setMaximumWidth(QWIDGETSIZE_MAX);
   const std::vector<QvTapArea*>& cards = view()->tabletCards();
   ASSERT_EQ(cards.size(), 4u);
-  EXPECT_EQ(cards[1]->y(), cards[0]->y());
-  EXPECT_GT(cards[2]->y(), cards[0]->y()) << "two tablets a row below 900";
+  EXPECT_EQ(cards[3]->y(), cards[0]->y()) << "four tablets a row from 900";
   screen->resize(800, 900);
   drainEvents();
+  EXPECT_EQ(cards[1]->y(), cards[0]->y()) << "two tablets a row below 900, beside the scroll bar too";
+  EXPECT_GT(cards[2]->y(), cards[0]->y());
   EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"tablet_settings_800.png"_s)));
 }
 
