@@ -207,6 +207,24 @@ QWidget* statusRow(const QString& text, QvStyledText** line) {
   return row;
 }
 
+// The conflict's mark: a bold amber "!" on a 32 px square of amber at 14 %.
+class ConflictBadge : public QWidget {
+ public:
+  ConflictBadge() {
+    setObjectName(u"conflict-badge"_s);
+    setFixedSize(32, 32);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QvPainting::roundedBox(painter, QRectF(rect()), 8, QvColors::withAlpha(QvColors::warning, 36));
+    QvText::draw(painter, QRectF(rect()), u"!"_s, QvType::body().withWeight(700), tone(QvColors::warning),
+                 QvTextOptions::oneLine(Qt::AlignHCenter));
+  }
+};
+
 // The bordered box of the deep tone that holds the file open elsewhere.
 class DeepBox : public QWidget {
  protected:
@@ -401,15 +419,7 @@ void DevicesView::syncConflict() {
       const SyncConflict& conflict = *state_.conflict;
       auto* head = new QWidget;
       auto* headRow = bareBox(QBoxLayout::LeftToRight, head, kGap);
-      auto* badge = new QvStyledText(u"!"_s, QvType::body().withWeight(700).withColor(tone(QvColors::warning)));
-      badge->setAlignment(Qt::AlignHCenter);
-      badge->setFixedSize(32, 32);
-      badge->setObjectName(u"conflict-badge"_s);
-      badge->setAutoFillBackground(true);
-      QPalette palette = badge->palette();
-      palette.setColor(QPalette::Window, QvColors::withAlpha(QvColors::warning, 36));
-      badge->setPalette(palette);
-      headRow->addWidget(badge, 0, Qt::AlignTop);
+      headRow->addWidget(new ConflictBadge, 0, Qt::AlignTop);
       auto* titles = new QWidget;
       auto* titleColumn = bareBox(QBoxLayout::TopToBottom, titles, 2);
       titleColumn->addWidget(new SettingsCardTitle(conflict.title()));
