@@ -31,8 +31,12 @@
 #include "app/src/screens/pixel_font/pixel_font_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
+#include "app/src/screens/phone/phone_home_screen.h"
 #include "app/src/screens/settings/breakpoints_screen.h"
+#include "app/src/screens/settings/devices_screen.h"
+#include "app/src/screens/settings/pencil_screen.h"
 #include "app/src/screens/settings/shortcuts_screen.h"
+#include "app/src/screens/settings/tablet_settings_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/template_library/template_library_screen.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
@@ -115,6 +119,10 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kGamePreview, screenBuilder<GamePreviewScreen>());
     table.insert(ScreenIds::kShortcuts, screenBuilder<ShortcutsScreen>());
     table.insert(ScreenIds::kBreakpoints, screenBuilder<BreakpointsScreen>());
+    table.insert(ScreenIds::kDevices, screenBuilder<DevicesScreen>());
+    table.insert(ScreenIds::kTabletSettings, screenBuilder<TabletSettingsScreen>());
+    table.insert(ScreenIds::kPencil, screenBuilder<PencilScreen>());
+    table.insert(ScreenIds::kPhoneHome, screenBuilder<PhoneHomeScreen>());
     table.insert(ScreenIds::kPixelFont, screenBuilder<PixelFontScreen>());
     table.insert(ScreenIds::kNineSlice, screenBuilder<NineSliceScreen>());
     // The shown community pages take a new location in place: the community page leaves its owned view,

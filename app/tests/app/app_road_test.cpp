@@ -11,11 +11,14 @@
 #include "app/src/app/startup.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/page_stack_view.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
+#include "app/src/screens/settings/pencil_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
@@ -73,10 +76,13 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
     ASSERT_TRUE(waitUntil([&] { return gallery->view()->emptyBody() != nullptr; }));
     EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_3_gallery_empty.png")));
 
-    // From the gallery's frame on to another screen's placeholder and back.
+    // From the gallery's frame on to a screen of its own, then to one still without a page (a
+    // placeholder) and back.
     qvtest::click(qvtest::findByKey(gallery, u"nav-Pencil"_s));
+    ASSERT_TRUE(run.top<PencilScreen>());
+    run.container.read(routerProvider)->go(Locations::of(ScreenIds::kTemplateDetail));
     ASSERT_TRUE(run.top<PlaceholderScreen>());
-    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, u"Pencil"_s);
+    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, ScreenIds::kTemplateDetail);
     qvtest::click(qvtest::findByKey(run.top<PlaceholderScreen>(), u"nav-back"_s));
     EXPECT_EQ(run.location(), u"/gallery"_s);
     run.app.window()->close();

@@ -27,6 +27,16 @@ constexpr int kFieldPadding = 12;
 constexpr int kChevron = 16;
 }  // namespace
 
+void paintSettingsChoice(QPainter& painter, const QRectF& box, bool selected, bool hovered, const QColor& fill) {
+  const QRectF inside = box.adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.setBrush(selected ? QvColors::withAlpha(QvColors::accent, 26) : fill);
+  painter.setPen(QPen(selected  ? QvColors::withAlpha(QvColors::accent, 140)
+                      : hovered ? QColor::fromRgba(QvColors::textDisabled)
+                                : QColor::fromRgba(QvColors::border),
+                      1));
+  painter.drawRoundedRect(inside, 8, 8);
+}
+
 SettingsHeading::SettingsHeading(const QString& title, const QString& subtitle, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -55,6 +65,12 @@ SettingsCard::SettingsCard(Parts parts, QWidget* parent)
     column->addSpacing(parts.gap);
   }
   if (parts.child) column->addWidget(parts.child);
+}
+
+void SettingsCard::setBorderColor(const QColor& color) {
+  if (color == border_) return;
+  border_ = color;
+  update();
 }
 
 void SettingsCard::paintEvent(QPaintEvent*) {

@@ -12,10 +12,17 @@
 #include <QVariant>
 #include <QWidget>
 
+class QPainter;
+class QRectF;
 class QvButton;
 class QvTapArea;
 
 namespace quorvel {
+
+// The box of a choice tile (a tablet, a conflict version), corner radius 8: selected, the accent at 10 %
+// behind a border of the accent at 55 %; otherwise fill behind a border of the dim tone while hovered
+// and the border tone else.
+void paintSettingsChoice(QPainter& painter, const QRectF& box, bool selected, bool hovered, const QColor& fill);
 
 // The title in 26 bold over the subtitle in 13 muted, both left-aligned.
 class SettingsHeading : public QWidget {
@@ -50,6 +57,7 @@ class SettingsCard : public QWidget {
   explicit SettingsCard(Parts parts, QWidget* parent = nullptr);
 
   QColor borderColor() const { return border_; }
+  void setBorderColor(const QColor& color);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

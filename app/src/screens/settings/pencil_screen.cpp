@@ -1,0 +1,75 @@
+#include "app/src/screens/settings/pencil_screen.h"
+
+#include <QVBoxLayout>
+
+#include "app/src/async/exception_boundary.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/data/settings/settings_notifier.h"
+#include "app/src/routing/locations.h"
+#include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/toast.h"
+#include "app/src/screens/settings/pencil_view.h"
+
+namespace quorvel {
+
+using namespace Qt::StringLiterals;
+
+PencilScreen::PencilScreen(ProviderContainer& container, TargetPlatform platform, QWidget* parent)
+    : QWidget(parent), container_(container) {
+  setObjectName(u"pencil-screen"_s);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  view_ = new PencilView(platform);
+  layout->addWidget(view_);
+  runGuarded(this, &PencilScreen::showNotice, [this] {
+    connect(&container_.read(settingsProvider), &NotifierBase::changed, this,
+            guarded(this, &PencilScreen::showNotice, [this] { sync(); }));
+  });
+  sync();
+}
+
+void PencilScreen::showNotice(const QString& text) { showToast(this, text); }
+
+AppSettings PencilScreen::shown() const {
+  const AppSettings* current = container_.read(settingsProvider).current();
+  return current ? *current : AppSettings();
+}
+
+void PencilScreen::apply(const AppSettings::Changes& change, const AppSettings::Changes& undo) {
+  SettingsNotifier& notifier = container_.read(settingsProvider);
+  const QPointer<SettingsNotifier> target(&notifier);
+  notifier.updateSettings([change](const AppSettings& s) { return s.copyWith(change); })
+      .whenDone(guarded(this, &PencilScreen::showNotice, [this, target, undo](const Future<void>& done) {
+        if (!done.hasError()) return;
+        // What the page and the editor show goes back to what the file still holds.
+        if (target) target->updateSettings([undo](const AppSettings& s) { return s.copyWith(undo); });
+        showNotice(u"Không lưu được cài đặt: "_s + failureText(done.error()));
+      }));
+}
+
+void PencilScreen::sync() {
+  const auto notice = &PencilScreen::showNotice;
+  PencilView::State state;
+  state.settings = shown();
+  const AppSettings now = state.settings;
+  state.onStylusOnly = guarded(this, notice, [this, now](bool on) {
+    apply({.stylusOnly = on}, {.stylusOnly = now.stylusOnly()});
+  });
+  state.onDoubleTap = guarded(this, notice, [this, now](PencilDoubleTap tap) {
+    apply({.doubleTap = tap}, {.doubleTap = now.doubleTap()});
+  });
+  state.onSqueeze = guarded(this, notice, [this, now](PencilSqueeze squeeze) {
+    apply({.squeeze = squeeze}, {.squeeze = now.squeeze()});
+  });
+  state.onHoverPreview = guarded(this, notice, [this, now](bool on) {
+    apply({.hoverPreview = on}, {.hoverPreview = now.hoverPreview()});
+  });
+  state.onPressureSize = guarded(this, notice, [this, now](bool on) {
+    apply({.pressureSize = on}, {.pressureSize = now.pressureSize()});
+  });
+  state.onBack = guarded(this, notice, [this] { container_.read(routerProvider)->go(Locations::of(ScreenIds::kMain)); });
+  view_->setState(std::move(state));
+}
+
+}  // namespace quorvel
