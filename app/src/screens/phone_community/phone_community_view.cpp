@@ -143,7 +143,11 @@ void PhoneCommunityView::setState(State state) {
     if (state_.projects) {
       for (const CommunityProject& project : *state_.projects) cards.push_back(card(project));
     }
-    content_ = new PhoneGrid(std::move(cards), 16);
+    auto* grid = new PhoneGrid(std::move(cards), 16);
+    // The page's tone shows through the grid.
+    grid->viewport()->setAutoFillBackground(false);
+    grid->cells()->setAutoFillBackground(false);
+    content_ = grid;
   }
   contentHolder_->addWidget(content_);
 }

@@ -142,11 +142,11 @@ WindowOverlay* PaymentSheet::open(QWidget* anchor, QString title, CommunityLicen
   return *overlay;
 }
 
-QSize PaymentSheet::sizeHint() const { return {390, heightForWidth(390)}; }
-
-int PaymentSheet::heightForWidth(int width) const {
+QSize PaymentSheet::sizeHint() const {
+  const int width = parentWidget() ? parentWidget()->width() : 390;
   QLayout* layout = content_->layout();
-  return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+  return {width, height};
 }
 
 void PaymentSheet::pickMethod(PaymentMethod method) {

@@ -52,9 +52,10 @@ class PaymentSheet : public QWidget {
   void confirm();
   void dismiss();
 
+  // As tall as the content at the present width; the overlay holds it within the window and the
+  // column scrolls.
   QSize sizeHint() const override;
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
+  QSize minimumSizeHint() const override { return {0, 0}; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -111,6 +111,7 @@ void PhoneProjectScreen::openPayment() {
   // Dismissed (no choice), the sheet leaves the page exactly as it was.
   sheet_ = PaymentSheet::open(this, project_->title, *license, std::move(check),
                               guarded(this, &PhoneProjectScreen::failed, [this](std::optional<PaymentChoice> choice) {
+                                sheet_ = nullptr;
                                 if (choice) buy(choice->code);
                               }));
 }

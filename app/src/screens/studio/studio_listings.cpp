@@ -109,7 +109,8 @@ StudioListings::StudioListings(std::vector<StudioListing> listings, std::functio
   column_->setSpacing(0);
   auto* head = new QHBoxLayout;
   head->addWidget(new QvStyledText(u"Tin đăng của bạn"_s, QvType::body().withWeight(700).withColor(CommunityTones::text())), 1);
-  head->addWidget(link(u"Xem trên cộng đồng"_s, u"Xem trên cộng đồng"_s, ScreenIds::navKey(ScreenIds::kCommunity), std::move(onCommunity)));
+  head->addWidget(link(u"Xem trên cộng đồng"_s, u"Xem trên cộng đồng"_s, ScreenIds::navKey(ScreenIds::kCommunity), std::move(onCommunity)), 0,
+                  Qt::AlignVCenter);
   column_->addLayout(head);
   column_->addSpacing(8);
   rebuild(true);

@@ -330,6 +330,8 @@ QWidget* StudioView::wallet() {
   return card;
 }
 
+void StudioView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
+
 QWidget* StudioView::listings() { return new StudioListings(state_.listings, state_.onCommunity, state_.onEdit); }
 
 }  // namespace quorvel

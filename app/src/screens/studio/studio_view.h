@@ -52,6 +52,9 @@ class StudioView : public QWidget {
   // The chart's spoken label: "Biểu đồ doanh thu <days> ngày, <peak text>".
   static QString chartLabel(const std::optional<StudioStats>& stats);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void arrange();
   void fill();
