@@ -28,16 +28,20 @@
 #include "app/src/screens/palette/palette_screen.h"
 #include "app/src/screens/palette_detail/palette_detail_screen.h"
 #include "app/src/screens/palette_swap/swap_screen.h"
+#include "app/src/screens/phone/phone_home_screen.h"
+#include "app/src/screens/phone_community/phone_community_screen.h"
+#include "app/src/screens/phone_project/phone_project_screen.h"
 #include "app/src/screens/pixel_font/pixel_font_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
-#include "app/src/screens/phone/phone_home_screen.h"
+#include "app/src/screens/sell/sell_screen.h"
 #include "app/src/screens/settings/breakpoints_screen.h"
 #include "app/src/screens/settings/devices_screen.h"
 #include "app/src/screens/settings/pencil_screen.h"
 #include "app/src/screens/settings/shortcuts_screen.h"
 #include "app/src/screens/settings/tablet_settings_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/src/screens/studio/studio_screen.h"
 #include "app/src/screens/template_library/template_library_screen.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
@@ -143,6 +147,10 @@ const ScreenBuilders& appScreenBuilders() {
         page->setArguments(communityIdOf(state), licenseIdOf(state));
     };
     table.insert(ScreenIds::kCheckout, checkout);
+    table.insert(ScreenIds::kSell, screenBuilder<SellScreen>());
+    table.insert(ScreenIds::kStudio, screenBuilder<StudioScreen>());
+    table.insert(ScreenIds::kPhoneCommunity, screenBuilder<PhoneCommunityScreen>());
+    table.insert(ScreenIds::kPhoneProject, screenBuilder<PhoneProjectScreen>(phoneProjectIdOf));
     return table;
   }();
   return builders;

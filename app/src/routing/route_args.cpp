@@ -36,6 +36,8 @@ QString communityIdOf(const RouteState& state) {
   return state.queryParameter(QStringLiteral("id")).value_or(QStringLiteral("hiep-si"));
 }
 
+std::optional<QString> phoneProjectIdOf(const RouteState& state) { return state.queryParameter(QStringLiteral("id")); }
+
 QString licenseIdOf(const RouteState& state) {
   return state.queryParameter(QStringLiteral("license")).value_or(QStringLiteral("com"));
 }

@@ -27,6 +27,9 @@ bool autoplayOf(const RouteState& state);
 bool autotileBlobOf(const RouteState& state);
 // The community project of query "id", "hiep-si" when absent.
 QString communityIdOf(const RouteState& state);
+// The phone project page's community project of query "id", as given (spaces, "&" and all); none when
+// absent.
+std::optional<QString> phoneProjectIdOf(const RouteState& state);
 // The licence of query "license", "com" when absent.
 QString licenseIdOf(const RouteState& state);
 // Every query parameter, names to values: the new-canvas page reads its form from them.

@@ -11,14 +11,19 @@
 
 namespace quorvel {
 
-WindowOverlay::WindowOverlay(QWidget* anchor, QWidget* content, int maxWidth)
+WindowOverlay::WindowOverlay(QWidget* anchor, QWidget* content, int maxWidth, Placement placement)
     : QWidget(anchor->window()), content_(content) {
   setAttribute(Qt::WA_NoSystemBackground);
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(16, 16, 16, 16);
   content->setMaximumWidth(maxWidth);
   content->setParent(this);
-  grid->addWidget(content, 0, 0, Qt::AlignCenter);
+  if (placement == Placement::bottom) {
+    grid->setContentsMargins(0, kSheetTopGap, 0, 0);
+    grid->addWidget(content, 0, 0, Qt::AlignBottom);
+  } else {
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->addWidget(content, 0, 0, Qt::AlignCenter);
+  }
   parentWidget()->installEventFilter(this);
   cover();
   show();

@@ -1,6 +1,7 @@
 #pragma once
 // A modal layer over a whole window: it dims the page below, takes every pointer event so nothing below
-// reacts, and holds one centred content widget (a prompt, a question). A press outside the content is
+// reacts, and holds one content widget: centred (a prompt, a question) or along the bottom edge at the
+// window's width (a bottom sheet, as tall as it asks within the window less a strip at the top). A press outside the content is
 // reported, so the owner decides whether that dismisses it. It follows the window's size. Prompts and
 // questions finish through callbacks; nothing here runs an event loop of its own.
 
@@ -18,9 +19,13 @@ class WindowOverlay : public QWidget {
   // Alpha of the black that dims the page below.
   static constexpr int kDimAlpha = 0x8A;
 
-  // Covers the top-level window of anchor and shows content centred in it, no wider than maxWidth.
-  // Takes ownership of content.
-  WindowOverlay(QWidget* anchor, QWidget* content, int maxWidth);
+  enum class Placement { centred, bottom };
+  // The strip of dimmed window a bottom sheet leaves above itself at the least.
+  static constexpr int kSheetTopGap = 48;
+
+  // Covers the top-level window of anchor and shows content in it, no wider than maxWidth. Takes
+  // ownership of content.
+  WindowOverlay(QWidget* anchor, QWidget* content, int maxWidth, Placement placement = Placement::centred);
 
   QWidget* content() const { return content_; }
   // Called when a press lands outside the content.

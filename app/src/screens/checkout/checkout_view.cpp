@@ -2,6 +2,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QValidator>
@@ -349,5 +350,7 @@ QWidget* CheckoutView::done() {
   column->addWidget(buttons, 0, Qt::AlignHCenter);
   return box;
 }
+
+void CheckoutView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
 
 }  // namespace quorvel

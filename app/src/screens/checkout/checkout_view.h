@@ -58,6 +58,8 @@ class CheckoutView : public QWidget {
   Columns columns() const { return columns_; }
 
  protected:
+  // The page's own background: the page tone of the community pages.
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -53,6 +53,10 @@ QScrollArea* scrollingColumn(QWidget* content) {
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(content);
+  // Transparent, so the tone the page paints shows through (a scroll area fills with the window's
+  // palette otherwise).
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
   return scroll;
 }
 

@@ -55,7 +55,7 @@ class NoticeBanner : public QWidget {
   QvStyledText* text_ = nullptr;
 };
 
-// A vertical scroll area around the content, resized to its width, never scrolling sideways.
+// A transparent vertical scroll area around the content, resized to its width, never scrolling sideways.
 QScrollArea* scrollingColumn(QWidget* content);
 
 // A button keyed for tests and navigation, running onPressed (none: disabled), full width when asked.

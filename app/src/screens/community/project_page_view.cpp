@@ -483,4 +483,6 @@ QWidget* ProjectPageView::aside(bool bounded) {
   return box;
 }
 
+void ProjectPageView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
+
 }  // namespace quorvel

@@ -61,6 +61,8 @@ class ProjectPageView : public QWidget {
   static Vnd buyPrice(const CommunityProject& project, const QString& licenseId);
 
  protected:
+  // The page's own background: the page tone of the community pages.
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

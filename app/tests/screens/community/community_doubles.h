@@ -1,6 +1,7 @@
 #pragma once
-// Doubles for the community pages: the simulated back-end whose list answers the test holds and gives
-// back in any order, whose purchases it counts or makes fail; and a payment wait finished by hand.
+// Doubles for the community pages: the simulated back-end whose list and studio-figure answers the test
+// holds and gives back in any order, whose purchases and submissions it counts or makes fail, with
+// projects of the test's own added to its list; and a payment wait finished by hand.
 
 #include <deque>
 #include <memory>
@@ -31,12 +32,39 @@ class ScriptedCommunity : public FakeCommunityRepository {
   Future<std::vector<CommunityProject>> list(CommunityTab tab, std::optional<CommunityKind> kind,
                                              const QString& query) override {
     Future<std::vector<CommunityProject>> now = FakeCommunityRepository::list(tab, kind, query);
+    if (!extra.empty()) {
+      std::vector<CommunityProject> all = now.result();
+      all.insert(all.begin(), extra.begin(), extra.end());
+      now = readyFuture(all);
+    }
     if (!holdLists) return now;
     held.push_back({query, now.result(), {}});
     return held.back().promise.future();
   }
   // Gives the held call its answer, as computed when it was made.
   void answer(size_t index) { held.at(index).promise.resolve(held.at(index).answer); }
+
+  Future<std::optional<CommunityProject>> byId(const QString& id) override {
+    for (const CommunityProject& project : extra) {
+      if (project.id == id) return readyFuture(std::optional<CommunityProject>(project));
+    }
+    return FakeCommunityRepository::byId(id);
+  }
+
+  Future<StudioStats> studioStats(StudioRange range) override {
+    Future<StudioStats> now = FakeCommunityRepository::studioStats(range);
+    if (!holdStats) return now;
+    heldStats.push_back({now.result(), {}});
+    return heldStats.back().second.future();
+  }
+  // Gives the held figures call its answer.
+  void answerStats(size_t index) { heldStats.at(index).second.resolve(heldStats.at(index).first); }
+
+  Future<StudioListing> submitListing(const ListingDraft& draft) override {
+    ++submitCalls;
+    if (failSubmissions) return failedFuture<StudioListing>(std::make_exception_ptr(std::runtime_error("Review queue unavailable")));
+    return FakeCommunityRepository::submitListing(draft);
+  }
 
   Future<CommunityOrder> purchase(const QString& projectId, const QString& licenseId, const QString& code) override {
     ++purchaseCalls;
@@ -50,6 +78,11 @@ class ScriptedCommunity : public FakeCommunityRepository {
   std::deque<HeldList> held;
   bool failPurchases = false;
   int purchaseCalls = 0;
+  bool holdStats = false;
+  std::deque<std::pair<StudioStats, Promise<StudioStats>>> heldStats;
+  bool failSubmissions = false;
+  int submitCalls = 0;
+  std::vector<CommunityProject> extra;  // listed first, found by byId
 };
 
 class ManualPaymentWait : public PaymentWait {
