@@ -9,7 +9,7 @@
 #include "app/src/editor/common/window_overlay.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/community/play_ticker.h"
+#include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/phone/phone_navigation.h"
 #include "app/src/screens/phone_project/payment_sheet.h"
 #include "app/src/screens/phone_project/phone_project_view.h"
@@ -19,17 +19,13 @@ namespace quorvel {
 
 using namespace Qt::StringLiterals;
 
-PhoneProjectScreen::PhoneProjectScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent)
-    : QWidget(parent), container_(container), id_(std::move(id)) {
+PhoneProjectScreen::PhoneProjectScreen(ProviderContainer& container, std::optional<QString> id,
+                                       std::shared_ptr<FrameClock> frames, QWidget* parent)
+    : QWidget(parent), container_(container), id_(std::move(id)), frames_(frames ? std::move(frames) : qtFrameClock()) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new PhoneProjectView;
   layout->addWidget(view_);
-  ticker_ = new PlayTicker(guarded(this, &PhoneProjectScreen::failed,
-                                   [this](std::chrono::microseconds elapsed) {
-                                     if (clock_.tick(elapsed)) view_->setPreview(clock_.frame(), clock_.running());
-                                   }),
-                           this);
   runGuarded(this, &PhoneProjectScreen::failed, [this] {
     router_ = container_.read(routerProvider);
     repository_ = container_.read(communityRepositoryProvider);
@@ -39,7 +35,7 @@ PhoneProjectScreen::PhoneProjectScreen(ProviderContainer& container, std::option
 }
 
 PhoneProjectScreen::~PhoneProjectScreen() {
-  ticker_->stop();
+  ticker_.reset();
   closeOverlay(sheet_);
 }
 
@@ -65,7 +61,11 @@ void PhoneProjectScreen::load() {
           following_ = project && authors.contains(project->author);
           licenseId_ = project && !project->licenses.empty() ? project->licenses.back().id : QString();
           sync();
-          if (project && ticker_->state() != QAbstractAnimation::Running) ticker_->start();
+          if (project && !ticker_) {
+            ticker_ = frames_->start(guarded(this, &PhoneProjectScreen::failed, [this](std::int64_t elapsedMicros) {
+              if (clock_.tick(std::chrono::microseconds(elapsedMicros))) view_->setPreview(clock_.frame(), clock_.running());
+            }));
+          }
         }));
   }));
 }

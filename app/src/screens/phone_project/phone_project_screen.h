@@ -20,7 +20,8 @@ namespace quorvel {
 
 class CommunityRepository;
 class PhoneProjectView;
-class PlayTicker;
+class FrameClock;
+class FrameTicker;
 class ProviderContainer;
 class Router;
 class WindowOverlay;
@@ -32,11 +33,13 @@ class PhoneProjectScreen : public QWidget {
   static inline const QString kPurchaseFailed = QStringLiteral("Thanh toán không thành công — bạn không bị trừ tiền. Hãy thử lại: ");
   static inline const QString kDownloadFailed = QStringLiteral("Không tải được gói, hãy thử lại: ");
 
-  PhoneProjectScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr);
+  // The preview plays on frames (the application's frame clock when null).
+  PhoneProjectScreen(ProviderContainer& container, std::optional<QString> id, std::shared_ptr<FrameClock> frames = nullptr,
+                     QWidget* parent = nullptr);
   ~PhoneProjectScreen() override;
 
   PhoneProjectView* view() const { return view_; }
-  PlayTicker* ticker() const { return ticker_; }
+  bool ticking() const { return ticker_ != nullptr; }
   const std::optional<CommunityProject>& project() const { return project_; }
   const QString& licenseId() const { return licenseId_; }
   bool busy() const { return busy_; }
@@ -64,7 +67,8 @@ class PhoneProjectScreen : public QWidget {
   std::shared_ptr<Router> router_;
   std::optional<QString> id_;
   PhoneProjectView* view_ = nullptr;
-  PlayTicker* ticker_ = nullptr;
+  std::shared_ptr<FrameClock> frames_;
+  std::unique_ptr<FrameTicker> ticker_;
   PhonePreviewClock clock_;
   QPointer<WindowOverlay> sheet_;
   std::optional<CommunityProject> project_;

@@ -21,7 +21,7 @@
 #include "app/src/util/currency_text.h"
 #include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/manual_animation_clock.h"
+#include "app/tests/support/manual_frame_clock.h"
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -43,8 +43,10 @@ class PhoneProjectTest : public ::testing::Test, protected test::CommunityProvid
     delete screen;
     drainEvents();
   }
+  std::shared_ptr<test::ManualFrameClock> frames = std::make_shared<test::ManualFrameClock>();
+
   PhoneProjectScreen* open(std::optional<QString> id) {
-    screen = new PhoneProjectScreen(*container, std::move(id));
+    screen = new PhoneProjectScreen(*container, std::move(id), frames);
     screen->resize(390, 844);
     EXPECT_TRUE(qvtest::showWindow(screen));
     drainEvents();
@@ -209,20 +211,19 @@ TEST_F(PhoneProjectTest, AFailedPurchaseReturnsToThePageWithANotice) {
 }
 
 TEST_F(PhoneProjectTest, PausingFreezesThePreview) {
-  test::ManualAnimationClock clock;
   open(u"hiep-si"_s);
-  ASSERT_EQ(screen->ticker()->state(), QAbstractAnimation::Running);
-  clock.advanceBy(300);
+  ASSERT_TRUE(screen->ticking());
+  frames->advanceMs(300);
   EXPECT_EQ(screen->clock().frame(), 1);
   qvtest::click(qvtest::findByKey(screen, u"phone-project-play"_s));
   drainEvents();
   EXPECT_FALSE(screen->clock().running());
-  clock.advanceBy(600);
+  frames->advanceMs(600);
   EXPECT_EQ(screen->clock().frame(), 1);
   EXPECT_EQ(qvtest::findByKey<QvButton>(screen, u"phone-project-play"_s)->label(), u"Phát"_s);
   qvtest::click(qvtest::findByKey(screen, u"phone-project-play"_s));
   drainEvents();
-  clock.advanceBy(250);
+  frames->advanceMs(250);
   EXPECT_EQ(screen->clock().frame(), 2);
 }
 
