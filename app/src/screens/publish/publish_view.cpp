@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVariantAnimation>  // qv_skeleton.h holds a QPointer to one
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/library/library_cards.h"
 #include "app/src/screens/publish/publish_parts.h"
 #include "design/src/qv_adaptive_info.h"
@@ -33,26 +35,6 @@ namespace quorvel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QWidget* columnOf(QMargins margins, int spacing, QVBoxLayout*& layout) {
-  auto* box = new QWidget;
-  layout = new QVBoxLayout(box);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return box;
-}
-
-QScrollArea* scrolling(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  return scroll;
-}
 
 QvStyledText* caption500(const QString& text) {
   return new QvStyledText(text, QvType::caption().withWeight(500).withColor(QvColors::textStrong));
@@ -110,6 +92,8 @@ PublishView::~PublishView() {
   if (!description_->parentWidget()) delete description_;
 }
 
+PublishSubmit* PublishView::submit() const { return submit_; }
+
 QString PublishView::hintText() const { return hint_ ? hint_->text() : QString(); }
 QString PublishView::previewTitle() const { return previewTitle_ ? previewTitle_->text() : QString(); }
 QString PublishView::previewMeta() const { return previewMeta_ ? previewMeta_->text() : QString(); }
@@ -127,6 +111,7 @@ void PublishView::resizeEvent(QResizeEvent* event) {
   if (!built_) return;
   if (arrangementFor() != arrangement_) {
     rebuild();
+    sync();
   } else if (arrangement_ != Arrangement::hinge && dialog_) {
     dialog_->setFixedWidth(dialogWidth(width()));
   }
@@ -164,24 +149,24 @@ void PublishView::rebuild() {
   if (arrangement_ == Arrangement::hinge) {
     QVBoxLayout* first = nullptr;
     QVBoxLayout* second = nullptr;
-    QWidget* formPane = columnOf(QMargins(16, 24, 0, 24), 0, first);
-    QWidget* sidePane = columnOf(QMargins(0, 24, 16, 24), 0, second);
+    QWidget* formPane = clearColumn(QMargins(16, 24, 0, 24), 0, first);
+    QWidget* sidePane = clearColumn(QMargins(0, 24, 16, 24), 0, second);
     QVBoxLayout* formInset = nullptr;
-    QWidget* formBody = published ? done() : columnOf(QMargins(20, 22, 20, 22), 0, formInset);
+    QWidget* formBody = published ? done() : clearColumn(QMargins(20, 22, 20, 22), 0, formInset);
     if (formInset) formInset->addWidget(form(true));
     dialog_ = dialogBox(true, formBody);
     first->addWidget(dialog_);
     first->addStretch(1);
     QVBoxLayout* sideColumn = nullptr;
-    QWidget* sideBody = columnOf({}, 0, sideColumn);
+    QWidget* sideBody = clearColumn({}, 0, sideColumn);
     QVBoxLayout* previewInset = nullptr;
-    sideColumn->addWidget(columnOf(QMargins(20, 22, 20, 22), 0, previewInset));
+    sideColumn->addWidget(clearColumn(QMargins(20, 22, 20, 22), 0, previewInset));
     previewInset->addWidget(previewCard());
     if (!published) sideColumn->addWidget(footer(true));
     second->addWidget(dialogBox(false, sideBody));
     second->addStretch(1);
     const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-    body_ = new QvHingeSplit(scrolling(formPane), scrolling(sidePane), info.hingeIn(mapTo(window(), QPoint(0, 0)), size()), 12);
+    body_ = new QvHingeSplit(clearScroll(formPane), clearScroll(sidePane), info.hingeIn(mapTo(window(), QPoint(0, 0)), size()), 12);
   } else {
     const bool narrow = arrangement_ == Arrangement::narrow;
     QWidget* inner = nullptr;
@@ -189,7 +174,7 @@ void PublishView::rebuild() {
       inner = done();
     } else {
       QVBoxLayout* column = nullptr;
-      inner = columnOf({}, 0, column);
+      inner = clearColumn({}, 0, column);
       auto* parts = new QWidget;
       const int side = narrow ? 20 : 28;
       if (narrow) {
@@ -213,10 +198,10 @@ void PublishView::rebuild() {
     dialog_ = dialogBox(true, inner);
     dialog_->setFixedWidth(dialogWidth(width()));
     QVBoxLayout* outer = nullptr;
-    QWidget* page = columnOf(QMargins(0, narrow ? 12 : 64, 0, narrow ? 12 : 64), 0, outer);
+    QWidget* page = clearColumn(QMargins(0, narrow ? 12 : 64, 0, narrow ? 12 : 64), 0, outer);
     outer->addWidget(dialog_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    body_ = scrolling(page);
+    body_ = clearScroll(page);
   }
   layer_->addWidget(body_);
   backdrop_->lower();
@@ -255,7 +240,7 @@ QWidget* PublishView::header() {
 
 QWidget* PublishView::form(bool compact) {
   QVBoxLayout* column = nullptr;
-  QWidget* box = columnOf({}, 0, column);
+  QWidget* box = clearColumn({}, 0, column);
 
   column->addWidget(new QvSectionLabel(u"Bảng màu của bạn"_s));
   column->addSpacing(8);
@@ -313,7 +298,7 @@ QWidget* PublishView::form(bool compact) {
   });
   const auto titled = [](const QString& title, QWidget* control) {
     QVBoxLayout* inner = nullptr;
-    QWidget* group = columnOf({}, 0, inner);
+    QWidget* group = clearColumn({}, 0, inner);
     inner->addWidget(caption500(title));
     inner->addSpacing(8);
     inner->addWidget(control);
@@ -341,16 +326,16 @@ QWidget* PublishView::form(bool compact) {
 
 QWidget* PublishView::previewCard() {
   QVBoxLayout* column = nullptr;
-  QWidget* box = columnOf({}, 10, column);
+  QWidget* box = clearColumn({}, 10, column);
   column->addWidget(new QvSectionLabel(u"Hiển thị trong thư viện"_s));
 
   QVBoxLayout* cardColumn = nullptr;
-  QWidget* inside = columnOf({}, 0, cardColumn);
+  QWidget* inside = clearColumn({}, 0, cardColumn);
   QVBoxLayout* swatchColumn = nullptr;
-  swatchHolder_ = columnOf(QMargins(12, 12, 12, 0), 0, swatchColumn);
+  swatchHolder_ = clearColumn(QMargins(12, 12, 12, 0), 0, swatchColumn);
   cardColumn->addWidget(swatchHolder_);
   QVBoxLayout* text = nullptr;
-  cardColumn->addWidget(columnOf(QMargins(12, 10, 12, 14), 4, text));
+  cardColumn->addWidget(clearColumn(QMargins(12, 10, 12, 14), 4, text));
   previewTitle_ = new QvElidedLine(QString(), QvType::bodySmall().withWeight(600).withColor(QvColors::textStrong));
   previewTitle_->setObjectName(u"publish-preview-title"_s);
   text->addWidget(previewTitle_);

@@ -88,7 +88,7 @@ class PublishView : public QWidget {
   QString hintText() const;
   QString previewTitle() const;
   QString previewMeta() const;
-  PublishSubmit* submit() const { return submit_; }
+  PublishSubmit* submit() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "design/src/qv_adaptive_info.h"
@@ -35,26 +36,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kOptionsWidth = 400;
-
-QWidget* columnOf(QMargins margins, int spacing, QVBoxLayout*& layout) {
-  auto* box = new QWidget;
-  layout = new QVBoxLayout(box);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return box;
-}
-
-QScrollArea* scrolling(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  return scroll;
-}
 
 QvStyledText* fieldTitle(const QString& text) {
   return new QvStyledText(text, QvType::caption().withWeight(500).withColor(QvColors::textStrong));
@@ -165,6 +146,9 @@ QStringList TemplateDetailView::summaryLines() const {
   return lines;
 }
 
+WalkArtboard* TemplateDetailView::artboard() const { return artboard_.data(); }
+QvButton* TemplateDetailView::playButton() const { return play_.data(); }
+
 QString TemplateDetailView::poseLabelText() const { return poseLabel_ ? poseLabel_->text() : QString(); }
 
 QString TemplateDetailView::createLabel() const { return state_.busy ? u"Đang tạo…"_s : u"Tạo từ mẫu"_s; }
@@ -194,7 +178,10 @@ void TemplateDetailView::resizeEvent(QResizeEvent* event) {
   int width = 0;
   std::optional<QRectF> hinge;
   const Arrangement now = arrangementFor(width, hinge);
-  if (built_ && (now != arrangement_ || width != previewWidth_)) rebuild();
+  if (built_ && (now != arrangement_ || width != previewWidth_)) {
+    rebuild();
+    sync();
+  }
 }
 
 void TemplateDetailView::setState(State state) {
@@ -224,14 +211,14 @@ void TemplateDetailView::rebuild() {
   switch (arrangement_) {
     case Arrangement::hinge: {
       QVBoxLayout* left = nullptr;
-      QWidget* first = columnOf(QMargins(20, 24, 20, 24), 0, left);
+      QWidget* first = clearColumn(QMargins(20, 24, 20, 24), 0, left);
       left->addWidget(preview(previewWidth_));
       left->addStretch(1);
       QVBoxLayout* right = nullptr;
-      QWidget* second = columnOf(QMargins(20, 24, 20, 24), 0, right);
+      QWidget* second = clearColumn(QMargins(20, 24, 20, 24), 0, right);
       right->addWidget(options(false));
       right->addStretch(1);
-      body_ = new QvHingeSplit(scrolling(first), scrolling(second), hinge, 12);
+      body_ = new QvHingeSplit(clearScroll(first), clearScroll(second), hinge, 12);
       break;
     }
     case Arrangement::wide: {
@@ -247,18 +234,18 @@ void TemplateDetailView::rebuild() {
       side->setMinimumHeight(std::max(0, height() - ToolTopBar::kHeight - 48));
       line->addWidget(side, 0, Qt::AlignTop);
       line->addStretch(1);
-      body_ = scrolling(row);
+      body_ = clearScroll(row);
       break;
     }
     case Arrangement::column: {
       const int margin = width() >= 600 ? 28 : 16;
       QVBoxLayout* column = nullptr;
-      QWidget* page = columnOf(QMargins(margin, 24, margin, 24), 0, column);
+      QWidget* page = clearColumn(QMargins(margin, 24, margin, 24), 0, column);
       column->addWidget(preview(previewWidth_));
       column->addSpacing(24);
       column->addWidget(options(false));
       column->addStretch(1);
-      body_ = scrolling(page);
+      body_ = clearScroll(page);
       break;
     }
   }
@@ -269,7 +256,7 @@ QWidget* TemplateDetailView::preview(int width) {
   const bool wide = width >= kWidePreview;
   const int side = artboardSide(width);
   QVBoxLayout* column = nullptr;
-  QWidget* box = columnOf({}, 0, column);
+  QWidget* box = clearColumn({}, 0, column);
   auto* heading = new QvStyledText(u"Nhân vật đi bộ"_s, QvType::sans().withSize(26).withWeight(700).withColor(QvColors::textStrong));
   heading->setHeading(true);
   column->addWidget(heading);
@@ -281,7 +268,7 @@ QWidget* TemplateDetailView::preview(int width) {
   artboard_ = new WalkArtboard;
   artboard_->setFixedSize(side, side);
   QVBoxLayout* panelColumn = nullptr;
-  guidePanel_ = columnOf({}, 6, panelColumn);
+  guidePanel_ = clearColumn({}, 6, panelColumn);
   panelColumn->addWidget(new QvSectionLabel(u"Lớp hướng dẫn"_s));
   for (WalkGuide guide : kWalkGuides) {
     auto* toggle = new QvTapArea;
@@ -357,13 +344,13 @@ QWidget* TemplateDetailView::preview(int width) {
 
 QWidget* TemplateDetailView::options(bool wide) {
   QVBoxLayout* column = nullptr;
-  QWidget* box = columnOf({}, 18, column);
+  QWidget* box = clearColumn({}, 18, column);
   auto* title = new QvStyledText(u"Tạo canvas từ mẫu"_s, QvType::titleSmall().withColor(QvColors::textStrong));
   title->setHeading(true);
   column->addWidget(title);
   const auto titled = [&](const QString& label, QWidget* control) {
     QVBoxLayout* inner = nullptr;
-    QWidget* group = columnOf({}, 8, inner);
+    QWidget* group = clearColumn({}, 8, inner);
     inner->addWidget(fieldTitle(label));
     inner->addWidget(control);
     column->addWidget(group);

@@ -70,12 +70,12 @@ class TemplateDetailView : public QWidget {
   const State& state() const { return state_; }
   Arrangement arrangement() const { return arrangement_; }
   int previewWidth() const { return previewWidth_; }
-  WalkArtboard* artboard() const { return artboard_; }
-  QWidget* guidePanel() const { return guidePanel_; }
+  WalkArtboard* artboard() const;
+  QWidget* guidePanel() const { return guidePanel_.data(); }
   QStringList summaryLines() const;
   QString poseLabelText() const;
   QString createLabel() const;
-  QvButton* playButton() const { return play_; }
+  QvButton* playButton() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
