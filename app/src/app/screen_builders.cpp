@@ -33,6 +33,7 @@
 #include "app/src/screens/phone_project/phone_project_screen.h"
 #include "app/src/screens/pixel_font/pixel_font_screen.h"
 #include "app/src/screens/placeholder/placeholder_screen.h"
+#include "app/src/screens/publish/publish_screen.h"
 #include "app/src/screens/selection_tools/select_screen.h"
 #include "app/src/screens/sell/sell_screen.h"
 #include "app/src/screens/settings/breakpoints_screen.h"
@@ -42,6 +43,7 @@
 #include "app/src/screens/settings/tablet_settings_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/src/screens/studio/studio_screen.h"
+#include "app/src/screens/template_detail/template_detail_screen.h"
 #include "app/src/screens/template_library/template_library_screen.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_editor/tile_kinds_screen.h"
@@ -116,6 +118,8 @@ const ScreenBuilders& appScreenBuilders() {
     table.insert(ScreenIds::kPalette, screenBuilder<PaletteScreen>());
     table.insert(ScreenIds::kPaletteDetail, screenBuilder<PaletteDetailScreen>(catalogIdOf));
     table.insert(ScreenIds::kLibrary, screenBuilder<TemplateLibraryScreen>(queryParametersOf));
+    table.insert(ScreenIds::kTemplateDetail, screenBuilder<TemplateDetailScreen>());
+    table.insert(ScreenIds::kPublish, screenBuilder<PublishScreen>());
     table.insert(ScreenIds::kIndexedColor, screenBuilder<IndexedColorScreen>());
     table.insert(ScreenIds::kAnimate, screenBuilder<AnimateScreen>(autoplayOf));
     table.insert(ScreenIds::kAtlas, screenBuilder<AtlasScreen>());

@@ -197,7 +197,10 @@ LibraryPaletteCard::LibraryPaletteCard(const LibraryPalette& palette, std::funct
   open_->setSemanticLabel(u"Mở "_s + palette.name);
   open_->setBorderRadius(0);
   open_->setMinSize({44, 44});
-  open_->setContent(column({swatches_, name}, QMargins(12, 12, 12, 0), 10));
+  // The tap area keeps a content at its size hint unless it expands: the swatches and the name span the card.
+  QWidget* openBody = column({swatches_, name}, QMargins(12, 12, 12, 0), 10);
+  openBody->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  open_->setContent(openBody);
   open_->setOnTap(std::move(onOpen));
   body->addWidget(open_);
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/community/community_choices.h"
 #include "app/src/screens/gallery/card_grid.h"
 #include "app/src/screens/library/library_cards.h"
@@ -38,18 +39,6 @@ namespace {
 
 constexpr int kGap = 16;
 constexpr int kWideHeader = 760;
-
-QScrollArea* scrollOf(QWidget* column) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  column->setAutoFillBackground(false);
-  scroll->setWidget(column);
-  return scroll;
-}
 
 // Calls place(wide) now and whenever the widget's width crosses the threshold (wide: at least it).
 void placeByWidth(QWidget* watched, int threshold, std::function<void(bool wide)> place) {
@@ -378,7 +367,7 @@ void TemplateLibraryView::arrange() {
     auto [second, secondLayout] = columnOf(QMargins(12, v, 20, v));
     secondLayout->addWidget(content_);
     secondLayout->addStretch(1);
-    frame_ = new QvHingeSplit(scrollOf(first), scrollOf(second), info_->hinge, 12);
+    frame_ = new QvHingeSplit(clearScroll(first), clearScroll(second), info_->hinge, 12);
   } else {
     auto [column, layout] = columnOf(QMargins(h, v, h, v));
     layout->addWidget(header_);
@@ -388,7 +377,7 @@ void TemplateLibraryView::arrange() {
     layout->addWidget(filters_);
     layout->addWidget(content_);
     layout->addStretch(1);
-    frame_ = scrollOf(column);
+    frame_ = clearScroll(column);
   }
   this->layout()->addWidget(frame_);
   // Taken out of a parent a widget is hidden; the kept parts show again in their new place.
