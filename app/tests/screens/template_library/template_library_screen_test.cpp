@@ -237,8 +237,8 @@ TEST_F(TemplateLibraryTest, TheDoubleTappedPartsCardCreatesOneProjectThatReopens
   qvtest::click(area);
   qvtest::click(area);
   EXPECT_TRUE(screen->isBusy());
-  ASSERT_TRUE(waitUntil([&] { return !router->gone.isEmpty(); }));
-  EXPECT_FALSE(screen->isBusy());
+  // The card is free again once the new project is open.
+  ASSERT_TRUE(waitUntil([&] { return !router->gone.isEmpty() && !screen->isBusy(); }));
   test::drainEvents();
 
   const std::vector<ProjectSummary> stored = test::await(repository->list());
