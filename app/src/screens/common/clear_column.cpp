@@ -19,9 +19,11 @@ QScrollArea* clearScroll(QWidget* content) {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidgetResizable(true);
   scroll->setAutoFillBackground(false);
+  scroll->setWidget(content);
+  // After setWidget, which turns the content's fill on: a filled content or viewport would paint the
+  // window's palette over the page's own tone.
   scroll->viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
-  scroll->setWidget(content);
   return scroll;
 }
 

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/community/community_look.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_painting.h"
@@ -47,18 +48,7 @@ void NoticeBanner::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(0, height() - 1, width(), 1), CommunityTones::border());
 }
 
-QScrollArea* scrollingColumn(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(content);
-  // Transparent, so the tone the page paints shows through (a scroll area fills with the window's
-  // palette otherwise).
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
-  return scroll;
-}
+QScrollArea* scrollingColumn(QWidget* content) { return clearScroll(content); }
 
 QvButton* keyedButton(const QString& label, QvButtonVariant variant, QvButtonSize size, const QString& key,
                       std::function<void()> onPressed, bool expand) {

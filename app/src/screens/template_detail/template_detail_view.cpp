@@ -173,6 +173,12 @@ TemplateDetailView::Arrangement TemplateDetailView::arrangementFor(int& previewW
   return Arrangement::column;
 }
 
+void TemplateDetailView::paintEvent(QPaintEvent*) {
+  // The page tone under every pane: the scroll columns themselves are transparent.
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgba(QvColors::surface));
+}
+
 void TemplateDetailView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   int width = 0;

@@ -79,6 +79,7 @@ class TemplateDetailView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Arrangement arrangementFor(int& previewWidth, std::optional<QRectF>& hinge) const;

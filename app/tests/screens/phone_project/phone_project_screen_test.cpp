@@ -14,7 +14,6 @@
 #include "app/src/editor/common/window_overlay.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/checkout/checkout_screen.h"
-#include "app/src/screens/community/play_ticker.h"
 #include "app/src/screens/community/project_page_screen.h"
 #include "app/src/screens/phone_project/payment_sheet.h"
 #include "app/src/screens/phone_project/phone_project_view.h"

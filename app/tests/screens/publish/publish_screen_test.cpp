@@ -237,6 +237,8 @@ TEST_F(PublishTest, TheDialogIsSideBySideFrom760AndStackedBelow) {
     PublishScreen* screen = open({c.width, 1100});
     EXPECT_EQ(screen->view()->arrangement(), c.arrangement);
     EXPECT_EQ(screen->view()->dialog()->width(), c.dialog);
+    // Above the dialog the dimmed library shows through the scroll area, not the window's light palette.
+    EXPECT_LT(qGray(qvtest::pixelAt(screen->view(), {3, 3}).rgb()), 96);
     test::saveShot(screen, u"publish_"_s + QString::number(c.width) + u".png"_s);
   }
   EXPECT_EQ(PublishBackdrop::columnsFor(1366), 4);

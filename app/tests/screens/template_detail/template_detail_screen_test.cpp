@@ -19,6 +19,7 @@
 #include "app/tests/support/manual_frame_clock.h"
 #include "core/src/io/qvl.h"
 #include "core/src/model/layers.h"
+#include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -136,6 +137,9 @@ TEST_F(TemplateDetailTest, TheArtboardKeepsItsClampsAndTheGuidePanelMovesBesideI
   EXPECT_EQ(under.x(), top.x());
   EXPECT_EQ(under.y(), top.y() + 388 + 16) << "below the artboard";
   EXPECT_EQ(column->guidePanel()->width(), 388);
+  // The page tone shows through the scrolling column's margin (a scroll area fills with the window's
+  // palette unless told not to).
+  EXPECT_EQ(qvtest::pixelAt(column, {3, column->height() / 2}), QColor::fromRgba(QvColors::surface));
   test::saveShot(narrow, u"template_detail_narrow.png"_s);
 }
 
