@@ -13,6 +13,7 @@
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/route_table.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/gallery/gallery_view.h"
@@ -76,13 +77,13 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
     ASSERT_TRUE(waitUntil([&] { return gallery->view()->emptyBody() != nullptr; }));
     EXPECT_TRUE(qvtest::saveGrab(run.app.window(), shot("road_3_gallery_empty.png")));
 
-    // From the gallery's frame on to a screen of its own, then to one still without a page (a
-    // placeholder) and back.
+    // From the gallery's frame on to a screen of its own, then to the trash, a page without a screen of
+    // its own (a placeholder), and back.
     qvtest::click(qvtest::findByKey(gallery, u"nav-Pencil"_s));
     ASSERT_TRUE(run.top<PencilScreen>());
-    run.container.read(routerProvider)->go(Locations::of(ScreenIds::kTemplateDetail));
+    run.container.read(routerProvider)->go(Locations::trash());
     ASSERT_TRUE(run.top<PlaceholderScreen>());
-    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, ScreenIds::kTemplateDetail);
+    EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, RouteTable::trashSpec().id);
     qvtest::click(qvtest::findByKey(run.top<PlaceholderScreen>(), u"nav-back"_s));
     EXPECT_EQ(run.location(), u"/gallery"_s);
     run.app.window()->close();
