@@ -394,9 +394,16 @@ QWidget* PublishView::done() {
   auto* note = new QvStyledText(u"Bảng màu đã có trong mục “Của bạn” của thư viện. Bạn sẽ nhận thông báo khi nó được duyệt "
                                 "và hiện công khai."_s,
                                 QvType::body().withColor(QvColors::text));
+  note->setObjectName(u"publish-done-note"_s);
   note->setAlignment(Qt::AlignHCenter);
   note->setMaximumWidth(480);
-  column->addWidget(note, 0, Qt::AlignHCenter);
+  // Centred between stretches rather than by an alignment flag: an aligned item gets its one-line
+  // size hint, which cut the note after its first line.
+  auto* noteRow = new QHBoxLayout;
+  noteRow->addStretch(1);
+  noteRow->addWidget(note, 100);
+  noteRow->addStretch(1);
+  column->addLayout(noteRow);
   column->addSpacing(8);
   auto* buttons = new QWidget;
   auto* wrap = new QvWrapLayout(10, 10, buttons);

@@ -20,6 +20,7 @@
 #include "app/src/screens/publish/publish_parts.h"
 #include "app/src/screens/publish/publish_view.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
+#include "design/src/qv_type.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -176,6 +177,13 @@ TEST_F(PublishTest, SendingShowsProgressThenTheBadgeAndAgainWrapsThroughThePalet
   EXPECT_EQ(static_cast<PublishBadge*>(shown(screen, u"publish-badge"_s))->text(), u"đang chờ duyệt"_s);
   EXPECT_EQ(shown<QvStyledText>(screen, u"publish-done-title"_s)->text(), u"Đã gửi “Rừng sâu 8”"_s);
   EXPECT_FALSE(screen->progress().has_value());
+  // The note wraps within 480 px and gets the height of all its lines.
+  test::drainEvents();
+  auto* note = shown<QvStyledText>(screen, u"publish-done-note"_s);
+  ASSERT_TRUE(note);
+  EXPECT_LE(note->width(), 480);
+  EXPECT_GT(note->heightForWidth(note->width()), QvType::body().lineHeightPx() * 1.5);
+  EXPECT_GE(note->height(), note->heightForWidth(note->width()));
   test::saveShot(screen, u"publish_done.png"_s);
 
   // The library lists the sent palette as the user's own.
