@@ -12,6 +12,9 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/project_store_fixture.h"
 #include "app/tests/support/startup_doubles.h"
+#include "design/src/widgets/qv_card.h"
+#include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel::test {
@@ -65,6 +68,30 @@ class LibraryPagesTest : public ProjectStoreTest {
   }
 
   QString location() const { return router->location(); }
+
+  // The shown widget with this key (replaced widgets wait hidden for deletion).
+  template <class W = QWidget>
+  static W* shown(QWidget* screen, const QString& key) {
+    for (W* widget : screen->findChildren<W*>(key)) {
+      if (widget->isVisibleTo(screen)) return widget;
+    }
+    return nullptr;
+  }
+  // Clicks the shown widget with this key (a card through its tap area).
+  static void tap(QWidget* screen, const QString& key) {
+    QWidget* widget = shown(screen, key);
+    ASSERT_TRUE(widget) << key.toStdString();
+    if (auto* card = qobject_cast<QvCard*>(widget)) widget = card->tapArea();
+    qvtest::click(widget);
+    drainEvents();
+  }
+  // Clicks the segment of the shown segmented control with this key.
+  static void choose(QWidget* screen, const QString& key, int segment) {
+    auto* control = shown<QvSegmented>(screen, key);
+    ASSERT_TRUE(control) << key.toStdString();
+    qvtest::click(control->segment(segment));
+    drainEvents();
+  }
 
   std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
   std::shared_ptr<ProjectRepository> repository;

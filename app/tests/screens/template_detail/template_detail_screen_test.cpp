@@ -46,25 +46,6 @@ class TemplateDetailTest : public test::LibraryPagesTest {
     show(screen, size);
     return screen;
   }
-  template <class W = QWidget>
-  static W* shown(QWidget* screen, const QString& key) {
-    for (W* widget : screen->findChildren<W*>(key)) {
-      if (widget->isVisibleTo(screen)) return widget;
-    }
-    return nullptr;
-  }
-  static void tap(QWidget* screen, const QString& key) {
-    QWidget* widget = shown(screen, key);
-    ASSERT_TRUE(widget) << key.toStdString();
-    qvtest::click(widget);
-    test::drainEvents();
-  }
-  static void choose(QWidget* screen, const QString& key, int segment) {
-    auto* control = shown<QvSegmented>(screen, key);
-    ASSERT_TRUE(control) << key.toStdString();
-    qvtest::click(control->segment(segment));
-    test::drainEvents();
-  }
   static QString toast(QWidget* screen) {
     ToastHost* host = ToastHost::of(screen);
     return host && host->isShowing() ? host->message() : QString();

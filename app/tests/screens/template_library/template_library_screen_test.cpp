@@ -65,14 +65,6 @@ class TemplateLibraryTest : public test::LibraryPagesTest {
     show(screen, size);
     return screen;
   }
-  // The shown widget with this key (replaced widgets wait hidden for deletion).
-  template <class W = QWidget>
-  static W* shown(QWidget* screen, const QString& key) {
-    for (W* widget : screen->findChildren<W*>(key)) {
-      if (widget->isVisibleTo(screen)) return widget;
-    }
-    return nullptr;
-  }
   static QStringList cardKeys(TemplateLibraryScreen* screen) {
     QStringList keys;
     if (CardGrid* grid = screen->view()->grid()) {
@@ -81,13 +73,6 @@ class TemplateLibraryTest : public test::LibraryPagesTest {
       }
     }
     return keys;
-  }
-  static void tap(QWidget* screen, const QString& key) {
-    QWidget* widget = shown(screen, key);
-    ASSERT_TRUE(widget) << key.toStdString();
-    if (auto* card = qobject_cast<QvCard*>(widget)) widget = card->tapArea();
-    qvtest::click(widget);
-    test::drainEvents();
   }
   static void type(TemplateLibraryScreen* screen, const QString& text) {
     QLineEdit* edit = screen->view()->searchField()->editor();
