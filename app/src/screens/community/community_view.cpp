@@ -205,25 +205,19 @@ void CommunityView::rebuildFilters() {
 }
 
 void CommunityView::setBodyInfo(const QvBodyInfo& info) {
-  const bool compact = info.layout() == QvLayout::compact;
-  const bool split = info.hinge && info.hinge->width() <= info.hinge->height();
-  const bool changed = !arranged_ || compact != compact_ || split != split_ || (split && info.hinge != hinge_);
-  compact_ = compact;
-  split_ = split;
-  hinge_ = split ? info.hinge : std::nullopt;
-  if (changed) arrange();
+  if (shape_.take(info)) arrange();
 }
 
 void CommunityView::arrange() {
-  arranged_ = true;
+  shape_.arranged = true;
   top_->setParent(nullptr);
   grid_->setParent(nullptr);
   if (frame_) {
     layout_->removeWidget(frame_);
     retire(frame_);
   }
-  const int side = compact_ ? 16 : 32;
-  if (split_) {
+  const int side = shape_.compact ? 16 : 32;
+  if (shape_.split) {
     auto* first = new QWidget;
     auto* firstColumn = new QVBoxLayout(first);
     firstColumn->setContentsMargins(side, side, side, side);
@@ -234,7 +228,7 @@ void CommunityView::arrange() {
     secondColumn->setContentsMargins(side, side, side, side);
     secondColumn->addWidget(grid_);
     secondColumn->addStretch(1);
-    frame_ = new QvHingeSplit(scrollingColumn(first), scrollingColumn(second), hinge_, 8);
+    frame_ = new QvHingeSplit(scrollingColumn(first), scrollingColumn(second), shape_.hinge, 8);
   } else {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

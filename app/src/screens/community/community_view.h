@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/src/data/community/community_records.h"
+#include "app/src/screens/community/community_body_shape.h"
 #include "design/src/widgets/qv_adaptive_scaffold.h"
 
 class QvSearchField;
@@ -51,7 +52,7 @@ class CommunityView : public QWidget {
 
   QvSearchField* search() const;
   CommunityGrid* grid() const { return grid_; }
-  bool isSplit() const { return split_; }
+  bool isSplit() const { return shape_.split; }
   // Columns of the grid at an available width: (width + 16) / 246, kept within 1 … 6.
   static int columnsFor(int width);
 
@@ -63,14 +64,11 @@ class CommunityView : public QWidget {
   CommunityHeader* header_ = nullptr;
   QWidget* filters_ = nullptr;  // tabs, chips and count
   QVBoxLayout* filterColumn_ = nullptr;
-  QWidget* top_ = nullptr;      // header and filters
+  QWidget* top_ = nullptr;  // header and filters
   CommunityGrid* grid_ = nullptr;
-  QWidget* frame_ = nullptr;    // the current arrangement
+  QWidget* frame_ = nullptr;  // the current arrangement
   QVBoxLayout* layout_ = nullptr;
-  std::optional<QRectF> hinge_;
-  bool compact_ = false;
-  bool split_ = false;
-  bool arranged_ = false;
+  CommunityBodyShape shape_;
 };
 
 // The project cards in columns of equal width, 16 apart both ways; an empty area 200 high while

@@ -171,22 +171,16 @@ void StudioView::setState(State state) {
 }
 
 void StudioView::setBodyInfo(const QvBodyInfo& info) {
-  const bool compact = info.layout() == QvLayout::compact;
-  const bool split = info.hinge && info.hinge->width() <= info.hinge->height();
-  const bool changed = !arranged_ || compact != compact_ || split != split_ || (split && info.hinge != hinge_);
-  compact_ = compact;
-  split_ = split;
-  hinge_ = split ? info.hinge : std::nullopt;
-  if (changed) arrange();
+  if (shape_.take(info)) arrange();
 }
 
 void StudioView::arrange() {
-  arranged_ = true;
+  shape_.arranged = true;
   if (frame_) {
     layout_->removeWidget(frame_);
     retire(frame_);
   }
-  const int s = compact_ ? 16 : 32;
+  const int s = shape_.compact ? 16 : 32;
   const auto pane = [](QVBoxLayout*& column, QMargins margins) {
     auto* content = new QWidget;
     column = new QVBoxLayout(content);
@@ -195,10 +189,10 @@ void StudioView::arrange() {
     return scrollingColumn(content);
   };
   second_ = nullptr;
-  if (split_) {
+  if (shape_.split) {
     QWidget* a = pane(first_, QMargins(s, s, s, s));
     QWidget* b = pane(second_, QMargins(s, s, s, s));
-    frame_ = new QvHingeSplit(a, b, hinge_, 8);
+    frame_ = new QvHingeSplit(a, b, shape_.hinge, 8);
   } else {
     frame_ = pane(first_, QMargins(s, 28, s, s));
   }
@@ -216,7 +210,7 @@ void StudioView::fill() {
   }
   first_->addWidget(header());
   first_->addWidget(figures());
-  if (split_) {
+  if (shape_.split) {
     first_->addWidget(wallet());
     first_->addStretch(1);
     second_->addWidget(chart());

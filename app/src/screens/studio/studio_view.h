@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/src/data/community/community_records.h"
+#include "app/src/screens/community/community_body_shape.h"
 #include "design/src/widgets/qv_adaptive_scaffold.h"
 
 class QVBoxLayout;
@@ -44,7 +45,7 @@ class StudioView : public QWidget {
 
   void setState(State state);
   void setBodyInfo(const QvBodyInfo& info);
-  bool isSplit() const { return split_; }
+  bool isSplit() const { return shape_.split; }
 
   // The withdraw button's label and whether it may be pressed, for a wallet (none: not loaded yet).
   static QString withdrawLabel(const std::optional<StudioWallet>& wallet);
@@ -70,10 +71,7 @@ class StudioView : public QWidget {
   QWidget* frame_ = nullptr;
   QVBoxLayout* first_ = nullptr;   // the column (or the first pane)
   QVBoxLayout* second_ = nullptr;  // the second pane when split
-  std::optional<QRectF> hinge_;
-  bool compact_ = false;
-  bool split_ = false;
-  bool arranged_ = false;
+  CommunityBodyShape shape_;
 };
 
 }  // namespace quorvel
