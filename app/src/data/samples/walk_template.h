@@ -76,11 +76,11 @@ class WalkTemplate {
   // The tags of the rows of frames, one per walking direction, chosen by the number of directions:
   // 1 gives "walk_side", 4 four tags, any other count the eight of an eight-way walk.
   static QStringList directionTags(int directions);
-  // The rows a document of the spec holds: 1 when all its frames would pass the document's frame limit.
+  // The rows a document of this choice holds: 1 when all its frames would pass the document's frame limit.
   static int directionsIn(const WalkTemplateSpec& spec);
   // A new size × size document with the layers "Màu nền", "Đổ bóng", "Nét viền" and the guide layer on
   // top (half transparent, locked), one row of frames per direction, each frame tagged with its row's
-  // direction and holding the pose of its place in the cycle on its own guide cel. A spec beyond the
+  // direction and holding the pose of its place in the cycle on its own guide cel. A choice beyond the
   // document's limits fails as the document's constructor does.
   static std::shared_ptr<PixelDocument> document(const WalkTemplateSpec& spec, PalettePtr palette);
   // Draws the ground, the far limbs, the near limbs and the head of the pose into a square buffer scaled

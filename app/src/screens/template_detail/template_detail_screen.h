@@ -37,7 +37,7 @@ class TemplateDetailScreen : public QWidget {
 
   TemplateDetailView* view() const { return view_; }
   const WalkTemplateSpec& spec() const { return spec_; }
-  // The frame shown: the picked one within the spec's frames.
+  // The frame shown: the picked one within the chosen frame count.
   int shownFrame() const;
   bool isPlaying() const;
   bool isBusy() const { return busy_; }

@@ -37,7 +37,7 @@ class TemplateDetailView : public QWidget {
   struct State {
     WalkTemplateSpec spec;
     QString paletteName;
-    int frame = 0;  // the frame shown, already within the spec's frames
+    int frame = 0;  // the frame shown, already within the chosen frame count
     WalkGuideSet guides;
     bool playing = false;
     bool busy = false;

@@ -1,5 +1,5 @@
 // The walk-cycle template: pose values at rest and at full stride, the limbs' order and sides, the
-// documents the spec choices make (rows, tags, the locked half-transparent guide layer, unlinked guide
+// documents the template choices make (rows, tags, the locked half-transparent guide layer, unlinked guide
 // cels), the pixel guide on a 16 px buffer (ground on row 15) and the palette a menu value resolves to.
 #include <gtest/gtest.h>
 
