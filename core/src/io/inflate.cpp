@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/src/io/deflate.h"
+#include "core/src/io/inflate_fast.h"
 #include "core/src/io/inflate_table.h"
 
 namespace quorvel {
@@ -26,18 +27,9 @@ namespace {
 
 constexpr int kMaxLiteralLengthCodes = 286;
 constexpr int kMaxDistanceCodes = 30;
-constexpr std::uint32_t kMaxMatch = 258;
-// What one fast iteration may write: a few literals, then a match.
-constexpr std::uint64_t kFastLiterals = 8;
-constexpr std::uint64_t kFastOutput = kFastLiterals + kMaxMatch;
-// A match copy writes whole 32-byte steps: up to 31 bytes past its end.
-constexpr std::uint64_t kCopyOverrun = 32;
 // Output room kept ahead of the fast loop (room for one iteration and its overrun, rounded up).
 constexpr std::int64_t kSlack = 320;
 static_assert(kFastOutput + kCopyOverrun <= kSlack);
-// The fast loop reads 8 bytes at a time, at most twice in an iteration (each read moves on by at
-// most 7 bytes).
-constexpr std::size_t kFastInput = 32;
 constexpr std::int64_t kInitialOutput = 65536;
 // Address space reserved up front for the output when the limit allows it: growing inside it is a
 // zero-fill of the new part, never a copy. Reserving touches no memory.
@@ -48,79 +40,19 @@ constexpr std::uint64_t kMaxExpansion = 1032;
 
 [[noreturn]] void fail(const char* message) { throw FormatDecodeException("deflate", message); }
 
-inline std::uint64_t load64le(const std::uint8_t* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, 8);
-  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-  return v;
-}
-
-inline void store64le(std::uint8_t* p, std::uint64_t v) {
-  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-  std::memcpy(p, &v, 8);
-}
-
 inline std::uint64_t lowBits(std::uint64_t v, unsigned n) { return v & ((std::uint64_t{1} << n) - 1); }
-
-// Copies a match of `length` bytes from `distance` bytes back, as if byte by byte (a distance shorter
-// than the length repeats the last bytes). Writes up to kCopyOverrun - 1 bytes past the end, and may
-// read bytes of dst that the copy has not written yet, never using them.
-inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
-  const std::uint8_t* src = dst - distance;
-  std::uint8_t* const end = dst + length;
-  if (distance >= 16) {
-    // Each 16-byte step reads only bytes written before it.
-    do {
-      std::memcpy(dst, src, 16);
-      std::memcpy(dst + 16, src + 16, 16);
-      dst += 32;
-      src += 32;
-    } while (dst < end);
-    return;
-  }
-  if (distance >= 8) {
-    do {
-      std::memcpy(dst, src, 8);
-      std::memcpy(dst + 8, src + 8, 8);
-      dst += 16;
-      src += 16;
-    } while (dst < end);
-    return;
-  }
-  if (distance == 1 || distance == 2 || distance == 4) {
-    // The repeating unit divides 8: every word of the match is the same.
-    static constexpr std::uint64_t kSpread[] = {0, 0x0101'0101'0101'0101u, 0x0001'0001'0001'0001u, 0,
-                                                0x0000'0001'0000'0001u};
-    const std::uint64_t unit = lowBits(load64le(src), static_cast<unsigned>(8 * distance));
-    const std::uint64_t word = unit * kSpread[distance];
-    do {
-      store64le(dst, word);
-      store64le(dst + 8, word);
-      dst += 16;
-    } while (dst < end);
-    return;
-  }
-  // 3, 5, 6 or 7: the first word byte by byte, then words copied from the nearest multiple of the
-  // distance at least 8 back (whose bytes are all written, the last of them within one distance
-  // before the match).
-  static constexpr std::uint8_t kStep[] = {0, 0, 0, 9, 0, 10, 12, 14};
-  for (int k = 0; k < 8; ++k) dst[k] = src[k];
-  dst += 8;
-  src = dst - kStep[distance];
-  while (dst < end) {
-    std::memcpy(dst, src, 8);
-    dst += 8;
-    src += 8;
-  }
-}
 
 class Inflater {
  public:
   // The output is written over `reuse`: its elements count as room already made, whatever they hold,
   // so a caller decoding one stream after another pays for allocating and zeroing the memory once.
   Inflater(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse)
-      : in_(input.data()), inLength_(input.size()), start_(static_cast<std::size_t>(start)),
-        position_(static_cast<std::size_t>(start)), limit_(static_cast<std::uint64_t>(limit)), out_(std::move(reuse)) {}
+      : in_(input.data()),
+        inLength_(input.size()),
+        start_(static_cast<std::size_t>(start)),
+        position_(static_cast<std::size_t>(start)),
+        limit_(static_cast<std::uint64_t>(limit)),
+        out_(std::move(reuse)) {}
 
   InflateResult run() {
     bool final = false;
@@ -173,7 +105,8 @@ class Inflater {
   std::uint32_t symbol(const HuffmanTable& table) {
     if (bitCount_ < 15) refillSlow();
     const std::uint32_t e = table.lookup(bitBuffer_);
-    if (e & entry::kNoCode) fail("Invalid Huffman code");
+    if (entry::kind(e) == entry::kNoCode) fail("Invalid Huffman code");
+    // An entry holding two symbols gives only its first, a literal, here.
     consume(entry::codeLength(e));
     return e;
   }
@@ -258,7 +191,7 @@ class Inflater {
     const int codeLengthCount = static_cast<int>(bits(4)) + 4;
     if (literalCount > kMaxLiteralLengthCodes || distanceCount > kMaxDistanceCodes) fail("Bad code counts");
 
-    static constexpr std::array<std::uint8_t, 19> kOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5,
+    static constexpr std::array<std::uint8_t, 19> kOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                             11, 4,  12, 3, 13, 2, 14, 1, 15};
     std::array<std::uint8_t, 19> codeLengthLengths{};
     for (int i = 0; i < codeLengthCount; ++i) codeLengthLengths[kOrder[i]] = static_cast<std::uint8_t>(bits(3));
@@ -268,7 +201,7 @@ class Inflater {
     const int total = literalCount + distanceCount;
     int i = 0;
     while (i < total) {
-      const std::uint32_t sym = entry::value(symbol(codeLengthTable_));
+      const std::uint32_t sym = entry::wideValue(symbol(codeLengthTable_));
       if (sym < 16) {
         lengths[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(sym);
         continue;
@@ -305,122 +238,38 @@ class Inflater {
   // One symbol with every check. Returns true at the end of the block.
   bool slowCode(const HuffmanTable& literals, const HuffmanTable& distances) {
     const std::uint32_t e = symbol(literals);
-    if (e & entry::kLiteral) {
-      put(entry::value(e));
+    if (entry::startsWithLiteral(e)) {
+      put(entry::literalByte(e));
       return false;
     }
-    if (e & entry::kEndOfBlock) return true;
-    if (e & entry::kBadSymbol) fail("Bad length code");
-    const std::uint32_t length = entry::value(e) + bits(entry::extraBits(e));
+    if (entry::kind(e) == entry::kEndOfBlock) return true;
+    if (entry::kind(e) == entry::kBadSymbol) fail("Bad length code");
+    const std::uint32_t length = entry::lengthBase(e) + bits(entry::extraBits(e));
     const std::uint32_t d = symbol(distances);
-    if (d & entry::kBadSymbol) fail("Bad distance code");
-    const std::uint32_t distance = entry::value(d) + bits(entry::extraBits(d));
+    if (entry::kind(d) == entry::kBadSymbol) fail("Bad distance code");
+    const std::uint32_t distance = entry::wideValue(d) + bits(entry::extraBits(d));
     putMatch(length, distance);
     return false;
   }
 
-  // Decodes while kFastInput real input bytes and room for kFastOutput bytes (and a copy's overrun)
-  // remain. Returns true at the end of the block, false when the careful path must take the next
-  // symbol. State lives in locals here: the output stores may alias anything, and members would be
-  // reloaded after each of them.
+  // Hands the block to the fast loop while kFastInput real input bytes and room for kFastOutput bytes
+  // (and a copy's overrun) remain. Returns true at the end of the block, false when the careful path
+  // must take the next symbol.
   bool fastCodes(const HuffmanTable& literals, const HuffmanTable& distances) {
     if (inLength_ < kFastInput || limit_ < kFastOutput || out_.size() < kFastOutput + kCopyOverrun) return false;
-    const std::uint8_t* in = in_ + position_;
-    const std::uint8_t* const inEnd = in_ + (inLength_ - kFastInput);
-    std::uint8_t* const outStart = out_.data();
-    std::uint8_t* out = outStart + outLength_;
-    std::uint8_t* const outEnd =
-        outStart + std::min<std::uint64_t>(limit_ - kFastOutput, out_.size() - kFastOutput - kCopyOverrun);
-    if (in > inEnd || out > outEnd) return false;
-    std::uint64_t buffer = bitBuffer_;
-    unsigned count = bitCount_;
-    const std::uint32_t* const literalRoot = literals.entries();
-    const std::uint32_t* const distanceRoot = distances.entries();
-    constexpr std::uint64_t kLiteralMask = (1u << kLiteralRootBits) - 1;
-    constexpr std::uint64_t kDistanceMask = (1u << kDistanceRootBits) - 1;
-    // After a refill 56 bits are valid; a root literal uses at most the root's bits, and the lookup
-    // after it needs that many valid ones.
-    constexpr unsigned kLiteralsPerRefill = (56 - kLiteralRootBits) / kLiteralRootBits;
-    static_assert(kLiteralsPerRefill + 1 <= kFastLiterals);
-
-    auto refill = [&] {
-      buffer |= load64le(in) << count;
-      in += (63 - count) >> 3;
-      count |= 56;
-    };
-    auto take = [&](unsigned n) {
-      buffer >>= n;
-      count -= n;
-    };
-    auto save = [&] {
-      position_ = static_cast<std::size_t>(in - in_);
-      bitBuffer_ = buffer;
-      bitCount_ = count;
-      outLength_ = static_cast<std::uint64_t>(out - outStart);
-    };
-
-    // Each iteration starts with the entry of its first symbol already looked up, from at least 11
-    // valid bits: a refill only adds bits above them, so the refill's read and the lookup run side by
-    // side instead of one after the other.
-    refill();
-    std::uint32_t e = literalRoot[buffer & kLiteralMask];
-    while (in <= inEnd && out <= outEnd) {
-      refill();
-      if (e & entry::kLiteral) {
-        unsigned left = kLiteralsPerRefill;
-        do {
-          take(entry::dropBits(e));
-          *out++ = static_cast<std::uint8_t>(e >> 16);
-          e = literalRoot[buffer & kLiteralMask];
-        } while (--left != 0 && (e & entry::kLiteral));
-        continue;
-      }
-      if (e & entry::kSpecial) {
-        if (e & entry::kSubtable) {
-          e = literals.subEntry(e, buffer);
-          if (e & entry::kLiteral) {
-            take(entry::dropBits(e));
-            *out++ = static_cast<std::uint8_t>(e >> 16);
-            e = literalRoot[buffer & kLiteralMask];
-            continue;
-          }
-        }
-        if (e & entry::kNoCode) fail("Invalid Huffman code");
-        if (e & entry::kEndOfBlock) {
-          take(entry::dropBits(e));
-          save();
-          return true;
-        }
-        if (e & entry::kBadSymbol) fail("Bad length code");
-      }
-      // A length code and its extra bits (20 bits at most) from the 56 of the refill; then a refill
-      // beside the lookup of the distance code (which needs 15 of the 36 or more left), and the
-      // distance code and its extra bits (28 at most), which leave 28 or more for the next lookup.
-      const unsigned lengthBits = entry::dropBits(e);
-      const auto length = static_cast<std::uint32_t>(entry::nonLiteralValue(e) + (lowBits(buffer, lengthBits) >> entry::codeLength(e)));
-      take(lengthBits);
-
-      const std::uint64_t fresh = load64le(in) << count;
-      in += (63 - count) >> 3;
-      std::uint32_t d = distanceRoot[buffer & kDistanceMask];
-      buffer |= fresh;
-      count |= 56;
-      if (d & entry::kSpecial) {
-        if (d & entry::kSubtable) d = distances.subEntry(d, buffer);
-        if (d & entry::kNoCode) fail("Invalid Huffman code");
-        if (d & entry::kBadSymbol) fail("Bad distance code");
-      }
-      const unsigned distanceBits = entry::dropBits(d);
-      const auto distance = static_cast<std::uint32_t>(entry::nonLiteralValue(d) + (lowBits(buffer, distanceBits) >> entry::codeLength(d)));
-      take(distanceBits);
-      // The next symbol's lookup goes ahead of the copy.
-      e = literalRoot[buffer & kLiteralMask];
-      if (distance > static_cast<std::uint64_t>(out - outStart)) fail("Distance too far");
-      copyMatch(out, distance, length);
-      out += length;
-    }
-    save();
-    return false;
+    FastBounds bounds{};
+    bounds.inEnd = in_ + (inLength_ - kFastInput);
+    bounds.outStart = out_.data();
+    bounds.outEnd =
+        bounds.outStart + std::min<std::uint64_t>(limit_ - kFastOutput, out_.size() - kFastOutput - kCopyOverrun);
+    FastCursor cursor{in_ + position_, bounds.outStart + outLength_, bitBuffer_, bitCount_};
+    if (cursor.in > bounds.inEnd || cursor.out > bounds.outEnd) return false;
+    const bool end = inflateFast(cursor, bounds, literals, distances);
+    position_ = static_cast<std::size_t>(cursor.in - in_);
+    bitBuffer_ = cursor.buffer;
+    bitCount_ = cursor.count;
+    outLength_ = static_cast<std::uint64_t>(cursor.out - bounds.outStart);
+    return end;
   }
 
   const std::uint8_t* in_;

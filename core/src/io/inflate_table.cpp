@@ -22,24 +22,51 @@ unsigned rootBitsOf(Alphabet alphabet) {
   return kCodeLengthRootBits;
 }
 
-std::uint32_t make(std::uint32_t value, unsigned length, unsigned extra, std::uint32_t flags) {
-  return (value << 16) | flags | (length << 8) | (length + extra);
+// An entry from its kind, bits 8-23, its code's length and the extra bits it leaves to read.
+std::uint32_t make(std::uint32_t kind, std::uint32_t fields, unsigned length, unsigned extra) {
+  return kind | (length << 24) | (fields << 8) | (length + extra);
+}
+
+// Combines root entries with the symbol after them where that symbol's code (and, for a length, its
+// extra bits) fits in the root bits the first leaves: a literal followed by a literal becomes a pair,
+// a literal followed by a length one entry with the length fully read. Indices go downwards, so the
+// entry a combination reads its second symbol from (a smaller index, or itself) is still single.
+void combineLiterals(std::uint32_t* root, unsigned rootBits) {
+  for (std::uint32_t i = (1u << rootBits); i-- > 0;) {
+    const std::uint32_t first = root[i];
+    if (!(first & entry::kLiteral)) continue;
+    const unsigned firstLength = entry::dropBits(first);
+    if (firstLength >= rootBits) continue;
+    const std::uint32_t next = i >> firstLength;
+    const std::uint32_t second = root[next];
+    const unsigned secondBits = entry::dropBits(second);
+    if (secondBits > rootBits - firstLength) continue;
+    if (second & entry::kLiteral) {
+      root[i] = first + entry::kPair + (entry::literalByte(second) << 16) + secondBits;
+    } else if (entry::kind(second) == 0) {
+      const unsigned code = entry::codeLength(second);
+      const std::uint32_t extra = (next >> code) & ((1u << (secondBits - code)) - 1);
+      const std::uint32_t length = entry::lengthBase(second) + extra;
+      root[i] =
+          make(entry::kLiteralThenLength, entry::literalByte(first) | ((length - 3) << 8), firstLength, secondBits);
+    }
+  }
 }
 
 std::uint32_t entryFor(Alphabet alphabet, int symbol, unsigned length) {
   switch (alphabet) {
     case Alphabet::literalLength:
-      if (symbol < 256) return make(static_cast<std::uint32_t>(symbol), length, 0, 0) | entry::kLiteral;
-      if (symbol == 256) return make(0, length, 0, entry::kEndOfBlock);
-      if (symbol >= kMaxLiteralLengthCodes) return make(0, length, 0, entry::kBadSymbol);
-      return make(kLengthBase[symbol - 257], length, kLengthExtra[symbol - 257], 0);
+      if (symbol < 256) return make(entry::kLiteral, static_cast<std::uint32_t>(symbol), length, 0);
+      if (symbol == 256) return make(entry::kEndOfBlock, 0, length, 0);
+      if (symbol >= kMaxLiteralLengthCodes) return make(entry::kBadSymbol, 0, length, 0);
+      return make(0, static_cast<std::uint32_t>(kLengthBase[symbol - 257] - 3) << 8, length,
+                  kLengthExtra[symbol - 257]);
     case Alphabet::distance:
-      if (symbol >= kMaxDistanceCodes) return make(0, length, 0, entry::kBadSymbol);
-      return make(kDistBase[symbol], length, kDistExtra[symbol], 0);
-    case Alphabet::codeLength:
-      break;
+      if (symbol >= kMaxDistanceCodes) return make(entry::kBadSymbol, 0, length, 0);
+      return make(0, kDistBase[symbol], length, kDistExtra[symbol]);
+    case Alphabet::codeLength: break;
   }
-  return make(static_cast<std::uint32_t>(symbol), length, 0, 0);
+  return make(0, static_cast<std::uint32_t>(symbol), length, 0);
 }
 
 }  // namespace
@@ -94,13 +121,14 @@ void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphab
     if (table_[root] == noCode) {
       const auto start = static_cast<std::uint32_t>(table_.size());
       table_.resize(table_.size() + (std::size_t{1} << subBits), noCode);
-      table_[root] = (start << 16) | entry::kSubtable | (subBits << 8) | rootBits_;
+      table_[root] = entry::kSubtable | (subBits << 24) | (start << 8) | rootBits_;
     }
-    const std::uint32_t base = entry::value(table_[root]);
+    const std::uint32_t base = entry::wideValue(table_[root]);
     for (std::uint32_t i = reverseBits(c & ((1u << tail) - 1), tail); i < (1u << subBits); i += 1u << tail) {
       table_[base + i] = e;
     }
   }
+  if (alphabet == Alphabet::literalLength) combineLiterals(table_.data(), rootBits_);
 }
 
 const HuffmanTable& fixedLiteralTable() {

@@ -9,27 +9,45 @@
 namespace quorvel::detail {
 
 // A table entry (32 bits):
-//   bits 0-7    the bits to drop when the entry is taken whole: the code's length plus its extra bits
-//               (for a subtable pointer: the root table's index bits)
-//   bits 8-11   the code's own length (for a subtable pointer: the subtable's index bits)
-//   bits 12-15  flags (below); none set: a length or distance with a base and extra bits
-//   bits 16-30  the value: the literal byte, the length or distance base, the code-length symbol, or
-//               the subtable's first index
-//   bit 31      set for a literal byte
+//   bits 0-7    the bits the entry takes when taken whole: its code's length plus the extra bits it
+//               leaves to read, or two codes' lengths (below) (for a subtable pointer: the root bits)
+//   bits 8-23   a distance base, a code-length symbol, or a subtable's first index; or, in the
+//               literal/length table, a byte in bits 8-15 and a second byte or a length minus 3 in
+//               bits 16-23
+//   bits 24-27  the length of the entry's (first) code: its extra bits, if any, come after it (for a
+//               subtable pointer: the subtable's index bits)
+//   bits 28-31  the kind:
+//     1p00      a literal byte in bits 8-15; with p set, a pair: a second literal in bits 16-23, whose
+//               code follows the first within the root bits (two bytes for one lookup)
+//     0010      a literal, then a length with all its extra bits read (length minus 3 in bits 16-23)
+//     0000      a length (minus 3, bits 16-23) or distance with a base and extra bits, or a
+//               code-length symbol
+//     0001      end of block; 0011 subtable pointer; 0101 no code starts with these bits; 0111 a bad
+//               symbol (literal/length 286-287, distance 30-31)
 namespace entry {
 inline constexpr std::uint32_t kLiteral = 0x8000'0000u;
-inline constexpr std::uint32_t kEndOfBlock = 0x1000;
-inline constexpr std::uint32_t kSubtable = 0x2000;
-inline constexpr std::uint32_t kNoCode = 0x4000;     // no code starts with these bits
-inline constexpr std::uint32_t kBadSymbol = 0x8000;  // literal/length 286-287, distance 30-31
-inline constexpr std::uint32_t kSpecial = kEndOfBlock | kSubtable | kNoCode | kBadSymbol;
+inline constexpr std::uint32_t kPair = 0x4000'0000u;               // with kLiteral
+inline constexpr std::uint32_t kLiteralThenLength = 0x2000'0000u;  // without kLiteral or kSpecial
+inline constexpr std::uint32_t kSpecial = 0x1000'0000u;
+inline constexpr std::uint32_t kKind = 0xF000'0000u;
+inline constexpr std::uint32_t kEndOfBlock = kSpecial;
+inline constexpr std::uint32_t kSubtable = kSpecial | 0x2000'0000u;
+inline constexpr std::uint32_t kNoCode = kSpecial | 0x4000'0000u;
+inline constexpr std::uint32_t kBadSymbol = kSpecial | 0x6000'0000u;
 
 constexpr unsigned dropBits(std::uint32_t e) { return e & 0xFF; }
-constexpr unsigned codeLength(std::uint32_t e) { return (e >> 8) & 15; }
+constexpr unsigned codeLength(std::uint32_t e) { return (e >> 24) & 15; }
 constexpr unsigned extraBits(std::uint32_t e) { return dropBits(e) - codeLength(e); }
-constexpr std::uint32_t value(std::uint32_t e) { return (e >> 16) & 0x7FFF; }
-// The value of an entry known not to be a literal (bit 31 clear).
-constexpr std::uint32_t nonLiteralValue(std::uint32_t e) { return e >> 16; }
+constexpr std::uint32_t kind(std::uint32_t e) { return e & kKind; }
+// The entry starts with a literal (alone, in a pair, or before a length).
+constexpr bool startsWithLiteral(std::uint32_t e) {
+  return (e & kLiteral) != 0 || (e & (kSpecial | kLiteralThenLength)) == kLiteralThenLength;
+}
+constexpr std::uint32_t literalByte(std::uint32_t e) { return (e >> 8) & 0xFF; }
+// A length entry's base (without its extra bits).
+constexpr std::uint32_t lengthBase(std::uint32_t e) { return ((e >> 16) & 0xFF) + 3; }
+// A distance base, code-length symbol or subtable start.
+constexpr std::uint32_t wideValue(std::uint32_t e) { return (e >> 8) & 0xFFFF; }
 }  // namespace entry
 
 enum class Alphabet { literalLength, distance, codeLength };
@@ -50,14 +68,16 @@ class HuffmanTable {
   void build(const std::uint8_t* lengths, int count, Alphabet alphabet);
 
   // The entry for the next bits of the stream: at least max(maxLength(), root bits) of them must be
-  // present, or be zeros standing for bits past the end of the input.
+  // present, or be zeros standing for bits past the end of the input. A literal/length table's root
+  // entries may hold two symbols, which a caller taking one symbol at a time reads as their first
+  // literal (of codeLength() bits).
   std::uint32_t lookup(std::uint64_t bits) const {
     const std::uint32_t e = table_[bits & rootMask_];
-    return (e & entry::kSubtable) ? subEntry(e, bits) : e;
+    return entry::kind(e) == entry::kSubtable ? subEntry(e, bits) : e;
   }
   // The entry a subtable pointer leads to for these bits.
   std::uint32_t subEntry(std::uint32_t pointer, std::uint64_t bits) const {
-    return table_[entry::value(pointer) + ((bits >> rootBits_) & ((1u << entry::codeLength(pointer)) - 1))];
+    return table_[entry::wideValue(pointer) + ((bits >> rootBits_) & ((1u << entry::codeLength(pointer)) - 1))];
   }
   // The longest code length, at least 1.
   unsigned maxLength() const { return maxLength_; }

@@ -1,0 +1,253 @@
+// The fast loop is compiled twice: for the baseline instruction set and for CPUs with BMI2 and AVX2
+// (shifts by a register without the count register, bit-field extraction in one instruction, 32-byte
+// match copies), chosen once at run time. Both are the same source, so they decode alike.
+#include "core/src/io/inflate_fast.h"
+
+#include <bit>
+#include <cstring>
+
+#include "core/src/base/errors.h"
+
+namespace quorvel::detail {
+namespace {
+
+[[noreturn]] void fail(const char* message) { throw FormatDecodeException("deflate", message); }
+
+[[gnu::always_inline]] inline std::uint64_t load64le(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  return v;
+}
+
+[[gnu::always_inline]] inline void store64le(std::uint8_t* p, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
+
+[[gnu::always_inline]] inline void store16le(std::uint8_t* p, std::uint16_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap16(v);
+  std::memcpy(p, &v, 2);
+}
+
+// The low n bits of v, n < 64. With BMI2 one instruction, which reads only the low byte of n (the
+// compilers here do not find it themselves).
+template <bool kBmi2>
+[[gnu::always_inline]] inline std::uint64_t lowBits(std::uint64_t v, std::uint32_t n) {
+#if defined(__x86_64__)
+  if constexpr (kBmi2) {
+    std::uint64_t r;
+    asm("bzhi %2, %1, %0" : "=r"(r) : "rm"(v), "r"(std::uint64_t{n}));
+    return r;
+  }
+#endif
+  return v & ((std::uint64_t{1} << (n & 63)) - 1);
+}
+
+// Copies a match of `length` bytes from `distance` bytes back, as if byte by byte (a distance shorter
+// than the length repeats the last bytes). Writes up to kCopyOverrun - 1 bytes past the end, and may
+// read bytes of dst that the copy has not written yet, never using them.
+[[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
+  const std::uint8_t* src = dst - distance;
+  std::uint8_t* const end = dst + length;
+  if (distance >= 32) {
+    // Each 32-byte step reads only bytes written before it.
+    do {
+      std::memcpy(dst, src, 32);
+      dst += 32;
+      src += 32;
+    } while (dst < end);
+    return;
+  }
+  if (distance >= 16) {
+    do {
+      std::memcpy(dst, src, 16);
+      std::memcpy(dst + 16, src + 16, 16);
+      dst += 32;
+      src += 32;
+    } while (dst < end);
+    return;
+  }
+  if (distance >= 8) {
+    do {
+      std::memcpy(dst, src, 8);
+      std::memcpy(dst + 8, src + 8, 8);
+      dst += 16;
+      src += 16;
+    } while (dst < end);
+    return;
+  }
+  if (distance == 1 || distance == 2 || distance == 4) {
+    // The repeating unit divides 8: every word of the match is the same.
+    static constexpr std::uint64_t kSpread[] = {0, 0x0101'0101'0101'0101u, 0x0001'0001'0001'0001u, 0,
+                                                0x0000'0001'0000'0001u};
+    const std::uint64_t unit = lowBits<false>(load64le(src), static_cast<unsigned>(8 * distance));
+    const std::uint64_t word = unit * kSpread[distance];
+    do {
+      store64le(dst, word);
+      store64le(dst + 8, word);
+      dst += 16;
+    } while (dst < end);
+    return;
+  }
+  // 3, 5, 6 or 7: the first word byte by byte, then words copied from the nearest multiple of the
+  // distance at least 8 back (whose bytes are all written, the last of them within one distance
+  // before the match).
+  static constexpr std::uint8_t kStep[] = {0, 0, 0, 9, 0, 10, 12, 14};
+  for (int k = 0; k < 8; ++k) dst[k] = src[k];
+  dst += 8;
+  src = dst - kStep[distance];
+  while (dst < end) {
+    std::memcpy(dst, src, 8);
+    dst += 8;
+    src += 8;
+  }
+}
+
+// The loop itself. `count` carries the valid bit count in its low 6 bits only: whole entries are
+// subtracted from it (their low byte is the bits they use), which leaves the bits above 5 meaningless
+// but the low 6 exact, since the true count never leaves 0-63.
+template <bool kBmi2>
+[[gnu::always_inline]] inline bool fastLoop(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
+                                            const HuffmanTable& distances) {
+  const std::uint8_t* in = cursor.in;
+  std::uint8_t* out = cursor.out;
+  std::uint64_t buffer = cursor.buffer;
+  std::uint32_t count = cursor.count;
+  const std::uint8_t* const inEnd = bounds.inEnd;
+  std::uint8_t* const outStart = bounds.outStart;
+  std::uint8_t* const outEnd = bounds.outEnd;
+  const std::uint32_t* const literalRoot = literals.entries();
+  const std::uint32_t* const distanceRoot = distances.entries();
+  constexpr std::uint64_t kLiteralMask = (1u << kLiteralRootBits) - 1;
+  constexpr std::uint64_t kDistanceMask = (1u << kDistanceRootBits) - 1;
+  std::uint32_t e = 0;  // the entry of the next symbol, looked up ahead
+
+  // Brings the valid bits to 56-63.
+  auto refill = [&]() __attribute__((always_inline)) {
+    buffer |= load64le(in) << (count & 63);
+    in += 7 - ((count >> 3) & 7);
+    count |= 56;
+  };
+  // Drops the bits an entry uses (its low byte).
+  auto take = [&](std::uint32_t e) __attribute__((always_inline)) {
+    buffer >>= static_cast<std::uint8_t>(e);
+    count -= e;
+  };
+  // The extra bits of a length or distance entry, read before the entry is taken: the bits it takes
+  // above its code's length. The shift is the code's length for a plain length or distance (bits
+  // 28-29 clear) and 32 or more for a literal-then-length entry (bit 29), whose length is whole: 0.
+  auto extraOf = [&](std::uint32_t e) __attribute__((always_inline)) {
+    return static_cast<std::uint32_t>(lowBits<kBmi2>(buffer, e & 0xFF) >> ((e >> 24) & 63));
+  };
+  // Writes the literal or pair of entry e (two bytes either way: the second is overwritten later when
+  // e holds one literal) and looks up the next symbol.
+  auto putLiterals = [&]() __attribute__((always_inline)) {
+    take(e);
+    store16le(out, static_cast<std::uint16_t>(e >> 8));
+    out += (e >> 30) - 1;  // bit 31 set: 2 for one literal, 3 for a pair
+    e = literalRoot[buffer & kLiteralMask];
+  };
+  auto save = [&]() __attribute__((always_inline)) {
+    cursor.in = in;
+    cursor.out = out;
+    cursor.buffer = buffer;
+    cursor.count = count & 63;
+  };
+
+  // Each iteration starts with the entry of its first symbol already looked up, from at least 11 valid
+  // bits: a refill only adds bits above them, so the refill's load and the lookup overlap.
+  refill();
+  e = literalRoot[buffer & kLiteralMask];
+  static_assert(4 * 2 <= kFastLiterals);
+  while (in <= inEnd && out <= outEnd) {
+    refill();
+    if (e & entry::kLiteral) {
+      // Up to four root literals or pairs on one refill: each uses at most 11 bits, and the lookup
+      // after the fourth needs 11 more (55 of the 56).
+      putLiterals();
+      if (e & entry::kLiteral) {
+        putLiterals();
+        if (e & entry::kLiteral) {
+          putLiterals();
+          if (e & entry::kLiteral) {
+            putLiterals();
+            continue;
+          }
+        }
+      }
+      // A length (or a rarer code) follows at once: refill for it here rather than going round.
+      refill();
+    }
+    if (e & entry::kSpecial) {
+      if (entry::kind(e) == entry::kSubtable) {
+        e = literals.subEntry(e, buffer);
+        if (e & entry::kLiteral) {
+          putLiterals();
+          continue;
+        }
+      }
+      if (e & entry::kSpecial) {
+        if (entry::kind(e) == entry::kNoCode) fail("Invalid Huffman code");
+        if (entry::kind(e) == entry::kBadSymbol) fail("Bad length code");
+        take(e);
+        save();
+        return true;
+      }
+    }
+    // A length, alone or after a literal: the literal's byte is written either way (a match's copy
+    // writes over it when there is none) and counted only when there is one.
+    *out = static_cast<std::uint8_t>(e >> 8);
+    out += (e >> 29) & 1;
+    // A length code and its extra bits (20 bits at most) from the 56 of a refill; then a refill beside
+    // the lookup of the distance code (which needs 15 of the 36 or more left), and the distance code
+    // and its extra bits (28 at most), which leave 28 or more for the next lookup.
+    const std::uint32_t length = ((e >> 16) & 0xFF) + 3 + extraOf(e);
+    take(e);
+    std::uint32_t d = distanceRoot[buffer & kDistanceMask];
+    refill();
+    if (d & entry::kSpecial) {
+      if (entry::kind(d) == entry::kSubtable) d = distances.subEntry(d, buffer);
+      if (entry::kind(d) == entry::kNoCode) fail("Invalid Huffman code");
+      if (entry::kind(d) == entry::kBadSymbol) fail("Bad distance code");
+    }
+    const std::uint32_t distance = ((d >> 8) & 0xFFFF) + extraOf(d);
+    take(d);
+    // The next symbol's lookup goes ahead of the copy.
+    e = literalRoot[buffer & kLiteralMask];
+    if (distance > static_cast<std::uint64_t>(out - outStart)) fail("Distance too far");
+    copyMatch(out, distance, length);
+    out += length;
+  }
+  save();
+  return false;
+}
+
+bool inflateFastBaseline(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
+                         const HuffmanTable& distances) {
+  return fastLoop<false>(cursor, bounds, literals, distances);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("bmi2"))) bool inflateFastBmi2(FastCursor& cursor, const FastBounds& bounds,
+                                                     const HuffmanTable& literals, const HuffmanTable& distances) {
+  return fastLoop<true>(cursor, bounds, literals, distances);
+}
+
+bool hasBmi2() {
+  static const bool supported = __builtin_cpu_supports("bmi2");
+  return supported;
+}
+#endif
+
+}  // namespace
+
+bool inflateFast(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
+                 const HuffmanTable& distances) {
+#if defined(__x86_64__)
+  if (hasBmi2()) return inflateFastBmi2(cursor, bounds, literals, distances);
+#endif
+  return inflateFastBaseline(cursor, bounds, literals, distances);
+}
+
+}  // namespace quorvel::detail
