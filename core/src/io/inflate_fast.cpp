@@ -81,7 +81,14 @@ template <bool kBmi2>
     // The repeating unit divides 8: every word of the match is the same.
     static constexpr std::uint64_t kSpread[] = {0, 0x0101'0101'0101'0101u, 0x0001'0001'0001'0001u, 0,
                                                 0x0000'0001'0000'0001u};
-    const std::uint64_t unit = lowBits<false>(load64le(src), static_cast<unsigned>(8 * distance));
+    // The unit is read alone: a wider read would take in bytes stored just now (a store the read
+    // only partly overlaps cannot hand its data on, and the read would wait for it).
+    std::uint32_t unit = src[0];
+    if (distance == 2) unit |= std::uint32_t{src[1]} << 8;
+    if (distance == 4) {
+      std::memcpy(&unit, src, 4);
+      if constexpr (std::endian::native == std::endian::big) unit = __builtin_bswap32(unit);
+    }
     const std::uint64_t word = unit * kSpread[distance];
     do {
       store64le(dst, word);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/src/base/errors.h"
 #include "core/src/io/bytes.h"
@@ -27,29 +28,44 @@ std::uint32_t make(std::uint32_t kind, std::uint32_t fields, unsigned length, un
   return kind | (length << 24) | (fields << 8) | (length + extra);
 }
 
-// Combines root entries with the symbol after them where that symbol's code (and, for a length, its
+// Combines root literals with the symbol after them where that symbol's code (and, for a length, its
 // extra bits) fits in the root bits the first leaves: a literal followed by a literal becomes a pair,
-// a literal followed by a length one entry with the length fully read. Indices go downwards, so the
-// entry a combination reads its second symbol from (a smaller index, or itself) is still single.
-void combineLiterals(std::uint32_t* root, unsigned rootBits) {
-  for (std::uint32_t i = (1u << rootBits); i-- > 0;) {
-    const std::uint32_t first = root[i];
-    if (!(first & entry::kLiteral)) continue;
-    const unsigned firstLength = entry::dropBits(first);
-    if (firstLength >= rootBits) continue;
-    const std::uint32_t next = i >> firstLength;
-    const std::uint32_t second = root[next];
-    const unsigned secondBits = entry::dropBits(second);
-    if (secondBits > rootBits - firstLength) continue;
-    if (second & entry::kLiteral) {
-      root[i] = first + entry::kPair + (entry::literalByte(second) << 16) + secondBits;
-    } else if (entry::kind(second) == 0) {
-      const unsigned code = entry::codeLength(second);
-      const std::uint32_t extra = (next >> code) & ((1u << (secondBits - code)) - 1);
-      const std::uint32_t length = entry::lengthBase(second) + extra;
-      root[i] =
-          make(entry::kLiteralThenLength, entry::literalByte(first) | ((length - 3) << 8), firstLength, secondBits);
+// a literal followed by a length one entry with the length fully read. For a first code of length n,
+// the symbol after it is decided by the index bits above n, i.e. by the single entry at index >> n;
+// the change that combining makes to the first entry depends on that entry alone, so it is worked out
+// once per n (from the singles, copied before any is changed) and added to every literal of length n.
+// `slots` holds the root slot of each literal shorter than the root, in canonical order.
+void combineLiterals(std::uint32_t* root, unsigned rootBits, const std::uint16_t* slots, int slotCount,
+                     const std::uint8_t* slotLengths) {
+  if (slotCount == 0) return;
+  const unsigned shortest = slotLengths[0];  // slots come in canonical order, shortest codes first
+  std::array<std::uint32_t, 1024> singles;
+  std::copy_n(root, std::size_t{1} << (rootBits - shortest), singles.begin());
+  std::array<std::uint32_t, 1024> change;
+  unsigned n = 0;
+  std::uint32_t nexts = 0;
+  for (int k = 0; k < slotCount; ++k) {
+    if (slotLengths[k] != n) {
+      n = slotLengths[k];
+      const unsigned room = rootBits - n;
+      nexts = 1u << room;
+      for (std::uint32_t j = 0; j < nexts; ++j) {
+        const std::uint32_t second = singles[j];
+        const unsigned secondBits = entry::dropBits(second);
+        std::uint32_t add = 0;
+        if (secondBits <= room && (second & entry::kLiteral)) {
+          add = entry::kPair + (entry::literalByte(second) << 16) + secondBits;
+        } else if (secondBits <= room && entry::kind(second) == 0) {
+          const unsigned code = entry::codeLength(second);
+          const std::uint32_t length = entry::lengthBase(second) + ((j >> code) & ((1u << (secondBits - code)) - 1));
+          // Unsigned arithmetic: kLiteral taken away, kLiteralThenLength put in its place.
+          add = entry::kLiteralThenLength - entry::kLiteral + ((length - 3) << 16) + secondBits;
+        }
+        change[j] = add;
+      }
     }
+    // Every root slot of this literal: its own and those above it with any later bits.
+    for (std::uint32_t j = 0; j < nexts; ++j) root[slots[k] | (j << n)] += change[j];
   }
 }
 
@@ -72,9 +88,20 @@ std::uint32_t entryFor(Alphabet alphabet, int symbol, unsigned length) {
 }  // namespace
 
 void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphabet) {
+  // Four histograms side by side: one counter stepped by a run of equal lengths would make each step
+  // wait for the one before it.
+  std::array<std::array<int, 16>, 4> lanes{};
+  int s = 0;
+  for (; s + 4 <= count; s += 4) {
+    for (int k = 0; k < 4; ++k) ++lanes[static_cast<std::size_t>(k)][lengths[s + k]];
+  }
+  for (; s < count; ++s) ++lanes[0][lengths[s]];
   std::array<int, 16> counts{};
-  for (int s = 0; s < count; ++s) ++counts[lengths[s]];
-  counts[0] = 0;
+  for (int len = 1; len <= 15; ++len) {
+    counts[static_cast<std::size_t>(len)] =
+        lanes[0][static_cast<std::size_t>(len)] + lanes[1][static_cast<std::size_t>(len)] +
+        lanes[2][static_cast<std::size_t>(len)] + lanes[3][static_cast<std::size_t>(len)];
+  }
   int left = 1;
   for (int len = 1; len <= 15; ++len) {
     left = left * 2 - counts[len];
@@ -98,37 +125,55 @@ void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphab
     offset[len] = offset[len - 1] + counts[len - 1];
   }
   std::array<std::uint16_t, kMaxSymbols> sorted{};
-  for (int s = 0; s < count; ++s) {
+  for (s = 0; s < count; ++s) {
     if (lengths[s] != 0) sorted[static_cast<std::size_t>(offset[lengths[s]]++)] = static_cast<std::uint16_t>(s);
   }
   const int coded = offset[15];
 
+  // The root grows by doubling: while codes of length n are placed it has 2^n entries, each code in
+  // the one slot its bits (reversed) name; going to n + 1 copies it onto its upper half, which repeats
+  // every shorter code's slot every 2^n entries, as its unread bits may be anything.
   const std::uint32_t noCode = entry::kNoCode;
-  table_.assign(std::size_t{1} << rootBits_, noCode);
-  for (int k = 0; k < coded; ++k) {
+  table_.resize(std::size_t{1} << rootBits_);
+  std::uint32_t* root = table_.data();
+  root[0] = noCode;
+  // Literals shorter than the root, for combining with what follows them (below).
+  std::array<std::uint16_t, 256> literalSlots;
+  std::array<std::uint8_t, 256> literalSlotLengths;
+  int literals = 0;
+  int k = 0;
+  for (unsigned len = 1; len <= rootBits_; ++len) {
+    std::memcpy(root + (std::size_t{1} << (len - 1)), root, (std::size_t{1} << (len - 1)) * sizeof(std::uint32_t));
+    for (; k < coded && lengths[sorted[static_cast<std::size_t>(k)]] == len; ++k) {
+      const int symbol = sorted[static_cast<std::size_t>(k)];
+      const std::uint32_t slot = reverseBits(next[len]++, len);
+      root[slot] = entryFor(alphabet, symbol, len);
+      if (alphabet == Alphabet::literalLength && symbol < 256 && len < rootBits_) {
+        literalSlots[static_cast<std::size_t>(literals)] = static_cast<std::uint16_t>(slot);
+        literalSlotLengths[static_cast<std::size_t>(literals++)] = static_cast<std::uint8_t>(len);
+      }
+    }
+  }
+  // Longer codes share a subtable per root prefix, indexed by the bits after the root (all subtables
+  // as wide as the longest code needs: simple, and at most a few KiB).
+  for (; k < coded; ++k) {
     const int symbol = sorted[static_cast<std::size_t>(k)];
     const unsigned len = lengths[symbol];
     const std::uint32_t c = next[len]++;
     const std::uint32_t e = entryFor(alphabet, symbol, len);
-    if (len <= rootBits_) {
-      for (std::uint64_t i = reverseBits(c, len); i <= rootMask_; i += std::uint64_t{1} << len) table_[i] = e;
-      continue;
-    }
-    // Longer codes share a subtable per root prefix, indexed by the bits after the root (all
-    // subtables as wide as the longest code needs: simple, and at most a few KiB).
     const unsigned tail = len - rootBits_;
-    const std::uint32_t root = reverseBits(c >> tail, rootBits_);
-    if (table_[root] == noCode) {
+    const std::uint32_t prefix = reverseBits(c >> tail, rootBits_);
+    if (table_[prefix] == noCode) {
       const auto start = static_cast<std::uint32_t>(table_.size());
       table_.resize(table_.size() + (std::size_t{1} << subBits), noCode);
-      table_[root] = entry::kSubtable | (subBits << 24) | (start << 8) | rootBits_;
+      table_[prefix] = entry::kSubtable | (subBits << 24) | (start << 8) | rootBits_;
     }
-    const std::uint32_t base = entry::wideValue(table_[root]);
+    const std::uint32_t base = entry::wideValue(table_[prefix]);
     for (std::uint32_t i = reverseBits(c & ((1u << tail) - 1), tail); i < (1u << subBits); i += 1u << tail) {
       table_[base + i] = e;
     }
   }
-  if (alphabet == Alphabet::literalLength) combineLiterals(table_.data(), rootBits_);
+  combineLiterals(table_.data(), rootBits_, literalSlots.data(), literals, literalSlotLengths.data());
 }
 
 const HuffmanTable& fixedLiteralTable() {
