@@ -39,9 +39,9 @@ void runSse2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::s
   const __m128i zero = _mm_setzero_si128();
   const __m128i weightsLow = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
   const __m128i weightsHigh = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-  __m128i byteSums = zero;     // running byte sums (two 64-bit lanes used as 32-bit)
-  __m128i prefixSums = zero;   // sum over blocks of the byte sums before that block
-  __m128i weighted = zero;     // in-block weighted sums
+  __m128i byteSums = zero;    // running byte sums (two 64-bit lanes used as 32-bit)
+  __m128i prefixSums = zero;  // sum over blocks of the byte sums before that block
+  __m128i weighted = zero;    // in-block weighted sums
   for (std::size_t i = 0; i < n; i += 16) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     prefixSums = _mm_add_epi32(prefixSums, byteSums);
@@ -81,7 +81,6 @@ void adler32Narrow(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, 
   }
 }
 
-
 #ifdef QUORVEL_HAVE_ADLER_AVX2
 
 bool haveAdlerAvx2() {
@@ -105,11 +104,10 @@ __attribute__((target("avx2"))) inline std::uint64_t sumLanes32(__m256i v) {
 // One run of n bytes, n a multiple of 32 and at most kRun: s1 gains the byte sum; s2 gains n × s1,
 // 32 × the byte sums of the blocks before each block, and each byte weighted by its distance from the
 // end of its block (32 down to 1).
-__attribute__((target("avx2"))) void run32(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p,
-                                           std::size_t n) {
+__attribute__((target("avx2"))) void run32(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
-                                           14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14,
+                                           13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
   const __m256i ones = _mm256_set1_epi16(1);
   __m256i byteSums = zero;  // four 64-bit lanes
   __m256i prefix = zero;    // four 64-bit lanes
@@ -149,7 +147,8 @@ __attribute__((target("avx512f,avx512bw"))) void run64(std::uint32_t& s1, std::u
   const auto prefixSum = static_cast<std::uint64_t>(_mm512_reduce_add_epi64(prefix));
   const std::uint64_t weightedSum =
       static_cast<std::uint64_t>(_mm512_reduce_add_epi64(_mm512_cvtepu32_epi64(_mm512_castsi512_si256(weighted)))) +
-      static_cast<std::uint64_t>(_mm512_reduce_add_epi64(_mm512_cvtepu32_epi64(_mm512_extracti64x4_epi64(weighted, 1))));
+      static_cast<std::uint64_t>(
+          _mm512_reduce_add_epi64(_mm512_cvtepu32_epi64(_mm512_extracti64x4_epi64(weighted, 1))));
   const std::uint64_t wide2 = s2 + std::uint64_t{n} * s1 + 64 * prefixSum + weightedSum;
   s1 = static_cast<std::uint32_t>((s1 + sum) % kBase);
   s2 = static_cast<std::uint32_t>(wide2 % kBase);

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstring>
 
-
 namespace quorvel {
 
 // ---- ByteWriter ---------------------------------------------------------------------------------

@@ -37,10 +37,10 @@ std::uint32_t tableUpdate(std::uint32_t c, const std::uint8_t* p, std::size_t n)
     const std::uint32_t b = load32le(p + 4);
     const std::uint32_t d = load32le(p + 8);
     const std::uint32_t e = load32le(p + 12);
-    c = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
-        t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
-        t[7][d & 0xFF] ^ t[6][(d >> 8) & 0xFF] ^ t[5][(d >> 16) & 0xFF] ^ t[4][d >> 24] ^
-        t[3][e & 0xFF] ^ t[2][(e >> 8) & 0xFF] ^ t[1][(e >> 16) & 0xFF] ^ t[0][e >> 24];
+    c = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^ t[11][b & 0xFF] ^
+        t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^ t[7][d & 0xFF] ^ t[6][(d >> 8) & 0xFF] ^
+        t[5][(d >> 16) & 0xFF] ^ t[4][d >> 24] ^ t[3][e & 0xFF] ^ t[2][(e >> 8) & 0xFF] ^ t[1][(e >> 16) & 0xFF] ^
+        t[0][e >> 24];
     p += 16;
     n -= 16;
   }
@@ -65,9 +65,7 @@ bool crcPathSupported(CrcPath path) {
 }
 
 CrcPath fastestCrcPath() {
-  static const CrcPath path = haveClmul512()   ? CrcPath::clmul512
-                              : haveClmul128() ? CrcPath::clmul128
-                                               : CrcPath::table;
+  static const CrcPath path = haveClmul512() ? CrcPath::clmul512 : haveClmul128() ? CrcPath::clmul128 : CrcPath::table;
   return path;
 }
 

@@ -112,8 +112,8 @@ QUORVEL_CLMUL512_TARGET inline __m512i pair512(FoldPair k) {
 
 // Each 128-bit lane of x carried along by k's distance, plus next (one three-way exclusive or).
 QUORVEL_CLMUL512_TARGET inline __m512i fold512(__m512i x, __m512i k, __m512i next) {
-  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, k, 0x00), _mm512_clmulepi64_epi128(x, k, 0x11),
-                                   next, 0x96);
+  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, k, 0x00), _mm512_clmulepi64_epi128(x, k, 0x11), next,
+                                   0x96);
 }
 
 }  // namespace

@@ -219,8 +219,12 @@ inline std::int64_t stepBack(std::uint32_t slot, std::uint32_t next) {
 class Lz77 {
  public:
   Lz77(ByteView data, BitWriter& out)
-      : data_(data.data()), n_(static_cast<std::int64_t>(data.size())), out_(out),
-        head_(threadTables().head.get()), second_(threadTables().second.get()), skip_(threadTables().skip.get()) {
+      : data_(data.data()),
+        n_(static_cast<std::int64_t>(data.size())),
+        out_(out),
+        head_(threadTables().head.get()),
+        second_(threadTables().second.get()),
+        skip_(threadTables().skip.get()) {
     clearHeads();
     // Skip entries are written when their position is inserted and read only after that.
   }

@@ -4,15 +4,15 @@
 #include <numeric>
 #include <string>
 
-#include "core/src/color/color.h"
 #include "core/src/base/errors.h"
+#include "core/src/color/color.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr Color kOpaqueThreshold = 0x80000000u;  // alpha 0x80 or more is opaque
-constexpr int kMaxLzwCodes = 4096;                // 12-bit codes
+constexpr int kMaxLzwCodes = 4096;               // 12-bit codes
 constexpr std::size_t kSubBlockSize = 255;
 
 bool isOpaque(Color c) { return c >= kOpaqueThreshold; }
@@ -104,8 +104,7 @@ void buildPalette(const std::vector<PixelBufferPtr>& frames, GifPalette& palette
   std::iota(kept.begin(), kept.end(), 0u);
   if (distinct > static_cast<std::size_t>(Gif::kMaxColors)) {
     // Most frequent first; equal counts keep first-appearance order (the sort is stable).
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return counts[a] > counts[b]; });
+    std::stable_sort(kept.begin(), kept.end(), [&](std::uint32_t a, std::uint32_t b) { return counts[a] > counts[b]; });
     kept.resize(Gif::kMaxColors);
   }
 

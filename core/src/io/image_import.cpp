@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/src/model/document.h"
 #include "core/src/base/errors.h"
+#include "core/src/model/document.h"
 
 namespace quorvel {
 
@@ -126,7 +126,8 @@ PixelBufferPtr PixelArtConverter::convert(const PixelBuffer& source) const {
   Color* out = output->data();
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x, ++out) {
-      const Color average = averageCell(source, columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
+      const Color average =
+          averageCell(source, columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
       if (Rgba::alpha(average) < kKeepAlpha) continue;
       const int threshold = dither_ ? kBayer4[static_cast<std::size_t>(y % 4)][static_cast<std::size_t>(x % 4)] : 0;
       const double offset = dither_ ? (threshold / 16.0 - 0.5) * spread : 0.0;

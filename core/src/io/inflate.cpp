@@ -154,7 +154,11 @@ class Inflater {
     reserveOutput(outLength_ + length);
     std::uint8_t* dst = out_.data() + outLength_;
     const std::uint8_t* src = dst - distance;
-    for (std::uint32_t k = 0; k < length; ++k) dst[k] = src[k];
+    if (distance >= length) {
+      std::memcpy(dst, src, length);
+    } else {
+      for (std::uint32_t k = 0; k < length; ++k) dst[k] = src[k];  // repeats the last `distance` bytes
+    }
     outLength_ += length;
   }
 

@@ -162,16 +162,16 @@ template <bool kBmi2>
     cursor.count = count & 63;
   };
 
-  // Each iteration starts with the entry of its first symbol already looked up, from at least 11 valid
+  // Each iteration starts with the entry of its first symbol already looked up, from the root's valid
   // bits: a refill only adds bits above them, so the refill's load and the lookup overlap.
   refill();
   e = literalRoot[buffer & kLiteralMask];
-  static_assert(4 * 2 <= kFastLiterals);
+  static_assert(4 * 2 <= kFastLiterals && 5 * kLiteralRootBits <= 56);
   while (in <= inEnd && out <= outEnd) {
     refill();
     if (e & entry::kLiteral) {
-      // Up to four root literals or pairs on one refill: each uses at most 11 bits, and the lookup
-      // after the fourth needs 11 more (55 of the 56).
+      // Up to four root literals or pairs on one refill: each uses at most the root's bits, and the
+      // lookup after the fourth needs as many again (five times the root's bits fit in 56).
       putLiterals();
       if (e & entry::kLiteral) {
         putLiterals();
@@ -208,7 +208,7 @@ template <bool kBmi2>
     out += (e >> 29) & 1;
     // A length code and its extra bits (20 bits at most) from the 56 of a refill; then a refill beside
     // the lookup of the distance code (which needs 15 of the 36 or more left), and the distance code
-    // and its extra bits (28 at most), which leave 28 or more for the next lookup.
+    // and its extra bits (28 at most), which leave 28 or more for the next lookup (the root's bits).
     const std::uint32_t length = ((e >> 16) & 0xFF) + 3 + extraOf(e);
     take(e);
     std::uint32_t d = distanceRoot[buffer & kDistanceMask];

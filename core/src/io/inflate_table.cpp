@@ -39,9 +39,9 @@ void combineLiterals(std::uint32_t* root, unsigned rootBits, const std::uint16_t
                      const std::uint8_t* slotLengths) {
   if (slotCount == 0) return;
   const unsigned shortest = slotLengths[0];  // slots come in canonical order, shortest codes first
-  std::array<std::uint32_t, 1024> singles;
+  std::array<std::uint32_t, (1u << (kLiteralRootBits - 1))> singles;
   std::copy_n(root, std::size_t{1} << (rootBits - shortest), singles.begin());
-  std::array<std::uint32_t, 1024> change;
+  std::array<std::uint32_t, (1u << (kLiteralRootBits - 1))> change;
   unsigned n = 0;
   std::uint32_t nexts = 0;
   for (int k = 0; k < slotCount; ++k) {

@@ -1,7 +1,7 @@
 #include "core/src/io/palette_io.h"
 
-#include <algorithm>
 #include <unicode/utf8.h>
+#include <algorithm>
 
 #include "core/src/base/errors.h"
 #include "core/src/io/palette_readers.h"
@@ -46,8 +46,10 @@ std::string wellFormedUtf8(std::string_view text) {
     const std::int32_t start = i;
     UChar32 c;
     U8_NEXT(s, i, length, c);
-    if (c < 0) out += "\xEF\xBF\xBD";
-    else out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+    if (c < 0)
+      out += "\xEF\xBF\xBD";
+    else
+      out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
   }
   return out;
 }

@@ -15,9 +15,7 @@ namespace {
 constexpr std::size_t kRiffHeaderBytes = 12;
 constexpr std::size_t kHexDigits = 6;
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Red, green and blue from the first three fields of a GIMP or JASC colour line; nothing when there
 // are fewer fields or a channel is not a whole number 0..255. Further fields (a name) are ignored.

@@ -24,7 +24,13 @@ struct Adam7Pass {
   int x0, y0, dx, dy;
 };
 constexpr std::array<Adam7Pass, 7> kAdam7 = {{
-    {0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2},
+    {0, 0, 8, 8},
+    {4, 0, 8, 8},
+    {0, 4, 4, 8},
+    {2, 0, 4, 4},
+    {0, 2, 2, 4},
+    {1, 0, 2, 2},
+    {0, 1, 1, 2},
 }};
 
 [[noreturn]] void fail(const std::string& message) { throw FormatDecodeException(kTag, message); }
@@ -234,14 +240,14 @@ class Context {
     if (depth_ == 8) {
       for (std::size_t x = 0; x < width; ++x) {
         const std::uint8_t* p = row + 4 * x;
-        out[x] = (static_cast<Color>(p[3]) << 24) | (static_cast<Color>(p[0]) << 16) |
-                 (static_cast<Color>(p[1]) << 8) | p[2];
+        out[x] = (static_cast<Color>(p[3]) << 24) | (static_cast<Color>(p[0]) << 16) | (static_cast<Color>(p[1]) << 8) |
+                 p[2];
       }
     } else {
       for (std::size_t x = 0; x < width; ++x) {
         const std::uint8_t* p = row + 8 * x;
-        out[x] = (static_cast<Color>(p[6]) << 24) | (static_cast<Color>(p[0]) << 16) |
-                 (static_cast<Color>(p[2]) << 8) | p[4];
+        out[x] = (static_cast<Color>(p[6]) << 24) | (static_cast<Color>(p[0]) << 16) | (static_cast<Color>(p[2]) << 8) |
+                 p[4];
       }
     }
   }
@@ -280,8 +286,7 @@ void unfilterRow(int type, std::uint8_t* cur, const std::uint8_t* prev, std::siz
   const std::uint8_t* left = cur - bpp;
   const std::uint8_t* upperLeft = prev - bpp;
   switch (type) {
-    case 0:
-      break;
+    case 0: break;
     case 1:
       for (std::size_t k = 0; k < n; ++k) cur[k] = static_cast<std::uint8_t>(cur[k] + left[k]);
       break;

@@ -65,8 +65,7 @@ std::uint64_t sumLanes(PngLanes v) {
 
 // Sums of each filter type's row, all five in one pass over the row. The left and upper-left
 // neighbours are read from the kBytesPerPixel bytes before cur and prev.
-std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const std::uint8_t* prev,
-                                                 std::size_t n) {
+std::array<std::uint64_t, kFilterCount> scoreRow(const std::uint8_t* cur, const std::uint8_t* prev, std::size_t n) {
   const std::uint8_t* left = cur - kBytesPerPixel;
   const std::uint8_t* upperLeft = prev - kBytesPerPixel;
   std::array<std::uint64_t, kFilterCount> sums{};
@@ -107,9 +106,7 @@ void filterRow(int type, const std::uint8_t* cur, const std::uint8_t* prev, std:
   const std::uint8_t* left = cur - kBytesPerPixel;
   const std::uint8_t* upperLeft = prev - kBytesPerPixel;
   switch (type) {
-    case 0:
-      std::memcpy(out, cur, n);
-      break;
+    case 0: std::memcpy(out, cur, n); break;
     case 1:
       for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<std::uint8_t>(cur[k] - left[k]);
       break;

@@ -87,8 +87,8 @@ LayerLabel readLabel(const Json& obj) { return layerLabelFromName(json::optStrin
 
 Json parseDocumentJson(const Bytes& bytes) {
   if (bytes.size() > Qvl::kMaxDocumentJsonBytes) {
-    throw qvlError("Invalid JSON: document.json is larger than " +
-                   std::to_string(Qvl::kMaxDocumentJsonBytes >> 20) + " MiB");
+    throw qvlError("Invalid JSON: document.json is larger than " + std::to_string(Qvl::kMaxDocumentJsonBytes >> 20) +
+                   " MiB");
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!unicode::isValidUtf8(text)) throw qvlError("Invalid JSON: document.json is not valid UTF-8");

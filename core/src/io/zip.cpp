@@ -36,8 +36,8 @@ void writeCommonFields(ByteWriter& out, std::uint32_t method, std::uint32_t crc,
 namespace detail {
 void requireZipField(std::uint64_t value, std::uint64_t max, const std::string& what) {
   if (value > max) {
-    throw ArgumentError(what + " does not fit a ZIP archive (" + std::to_string(value) + " > " +
-                        std::to_string(max) + ")");
+    throw ArgumentError(what + " does not fit a ZIP archive (" + std::to_string(value) + " > " + std::to_string(max) +
+                        ")");
   }
 }
 }  // namespace detail
@@ -108,7 +108,8 @@ std::vector<ZipEntry> Zip::decode(ByteView bytes) {
   const ZipReader reader(bytes);
   std::vector<ZipEntry> entries;
   entries.reserve(reader.entries().size());
-  for (const ZipReader::Entry& entry : reader.entries()) entries.push_back(ZipEntry{entry.name, reader.read(entry), true});
+  for (const ZipReader::Entry& entry : reader.entries())
+    entries.push_back(ZipEntry{entry.name, reader.read(entry), true});
   return entries;
 }
 
