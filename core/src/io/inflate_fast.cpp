@@ -50,7 +50,7 @@ template <bool kBmi2>
 [[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
   const std::uint8_t* src = dst - distance;
   std::uint8_t* const end = dst + length;
-  if (distance >= 32) {
+  if (distance >= 32) [[likely]] {
     // Each 32-byte step reads only bytes written before it.
     do {
       std::memcpy(dst, src, 32);
