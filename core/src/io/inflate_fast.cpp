@@ -205,7 +205,7 @@ template <bool kBmi2>
     // A length, alone or after a literal: the literal's byte is written either way (a match's copy
     // writes over it when there is none) and counted only when there is one.
     *out = static_cast<std::uint8_t>(e >> 8);
-    out += (e >> 29) & 1;
+    out += e >> 29;  // 1 for a literal-then-length entry; bits 30-31 are clear here
     // A length code and its extra bits (20 bits at most) from the 56 of a refill; then a refill beside
     // the lookup of the distance code (which needs 15 of the 36 or more left), and the distance code
     // and its extra bits (28 at most), which leave 28 or more for the next lookup (the root's bits).
