@@ -50,7 +50,7 @@ class TileKindsView::Card : public TileTapBox {
     setSemanticLabel(kind.title);
     setMinSize({44, 44});
     auto* face = new QWidget;
-    face->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    face->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);  // fills the height fitWidth gives
     auto* column = new QVBoxLayout(face);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
@@ -84,6 +84,9 @@ class TileKindsView::Card : public TileTapBox {
     // The thumbnail at scale 2, fitted into the card's picture area (aspect 1.4).
     const double area = std::max(1, width - 24);
     art_->setScale(std::min(2.0, QvPixelImage::fitScale(TileKindArt::kWidth, TileKindArt::kHeight, QSizeF(area, area / 1.4))));
+    // The description wraps at this width: the card takes the height its face needs there, not the
+    // one its one-line size hint asks for, so the rows below the thumbnail never ride over it.
+    setFixedHeight(std::max(44, content()->layout()->totalHeightForWidth(width)));
   }
 
  private:

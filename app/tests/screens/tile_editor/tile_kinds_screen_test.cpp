@@ -17,7 +17,10 @@
 #include "app/src/screens/tile_editor/tile_tap_box.h"
 #include "app/tests/support/startup_doubles.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -47,6 +50,28 @@ struct Fixture {
   QWidget window;
   TileKindsScreen* screen = nullptr;
 };
+
+// Each card's thumbnail, title row and description stand one under the other inside the card.
+TEST(TileKindsScreen, CardRowsDoNotOverlap) {
+  Fixture f;
+  ASSERT_TRUE(f.show());
+  for (const QString& id : {QStringLiteral("square"), QStringLiteral("auto"), QStringLiteral("hex"), QStringLiteral("slice")}) {
+    SCOPED_TRACE(id.toStdString());
+    TileTapBox* card = f.view()->card(id);
+    QWidget* face = card->content();
+    auto* art = face->findChild<QvPixelImage*>();
+    auto* title = face->findChild<QvElidedLine*>();
+    ASSERT_NE(art, nullptr);
+    ASSERT_NE(title, nullptr);
+    const QRect titleRect(title->mapTo(face, QPoint(0, 0)), title->size());
+    EXPECT_LT(art->geometry().bottom(), titleRect.top());
+    for (QvStyledText* text : face->findChildren<QvStyledText*>()) {
+      const QRect textRect(text->mapTo(face, QPoint(0, 0)), text->size());
+      EXPECT_FALSE(art->geometry().intersects(textRect)) << text->text().toStdString();
+      EXPECT_TRUE(card->rect().contains(textRect.translated(card->contentRect().topLeft()))) << text->text().toStdString();
+    }
+  }
+}
 
 TEST(TileKindsScreen, OpensTheChosenEditorWithItsRules) {
   Fixture f;
