@@ -44,14 +44,26 @@ template <bool kBmi2>
   return v & ((std::uint64_t{1} << (n & 63)) - 1);
 }
 
+// Copies dst[0, end - dst) from src, two pieces of kPiece bytes a step, up to 2 * kPiece - 1 bytes
+// past `end`. Each piece reads only bytes written before it when src is at least kPiece bytes back.
+template <std::size_t kPiece>
+[[gnu::always_inline]] inline void copyInPieces(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* end) {
+  do {
+    std::memcpy(dst, src, kPiece);
+    std::memcpy(dst + kPiece, src + kPiece, kPiece);
+    dst += 2 * kPiece;
+    src += 2 * kPiece;
+  } while (dst < end);
+}
+
 // Copies a match of `length` bytes from `distance` bytes back, as if byte by byte (a distance shorter
 // than the length repeats the last bytes). Writes up to kCopyOverrun - 1 bytes past the end, and may
 // read bytes of dst that the copy has not written yet, never using them.
 [[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
   const std::uint8_t* src = dst - distance;
   std::uint8_t* const end = dst + length;
+  // Most matches reach further back: marked likely, their copy lies on the straight path.
   if (distance >= 32) [[likely]] {
-    // Each 32-byte step reads only bytes written before it.
     do {
       std::memcpy(dst, src, 32);
       dst += 32;
@@ -60,21 +72,11 @@ template <bool kBmi2>
     return;
   }
   if (distance >= 16) {
-    do {
-      std::memcpy(dst, src, 16);
-      std::memcpy(dst + 16, src + 16, 16);
-      dst += 32;
-      src += 32;
-    } while (dst < end);
+    copyInPieces<16>(dst, src, end);
     return;
   }
   if (distance >= 8) {
-    do {
-      std::memcpy(dst, src, 8);
-      std::memcpy(dst + 8, src + 8, 8);
-      dst += 16;
-      src += 16;
-    } while (dst < end);
+    copyInPieces<8>(dst, src, end);
     return;
   }
   if (distance == 1 || distance == 2 || distance == 4) {
