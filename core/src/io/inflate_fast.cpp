@@ -168,12 +168,12 @@ template <bool kBmi2>
   // bits: a refill only adds bits above them, so the refill's load and the lookup overlap.
   refill();
   e = literalRoot[buffer & kLiteralMask];
-  static_assert(4 * 2 <= kFastLiterals && 5 * kLiteralRootBits <= 56);
+  static_assert(5 * 2 <= kFastLiterals && 6 * kLiteralRootBits <= 56);
   while (in <= inEnd && out <= outEnd) {
     refill();
     if (e & entry::kLiteral) {
-      // Up to four root literals or pairs on one refill: each uses at most the root's bits, and the
-      // lookup after the fourth needs as many again (five times the root's bits fit in 56).
+      // Up to five root literals or pairs on one refill: each uses at most the root's bits, and the
+      // lookup after the fifth needs as many again (six times the root's bits fit in 56).
       putLiterals();
       if (e & entry::kLiteral) {
         putLiterals();
@@ -181,7 +181,10 @@ template <bool kBmi2>
           putLiterals();
           if (e & entry::kLiteral) {
             putLiterals();
-            continue;
+            if (e & entry::kLiteral) {
+              putLiterals();
+              continue;
+            }
           }
         }
       }

@@ -10,7 +10,7 @@
 namespace quorvel::detail {
 
 // What one fast iteration may write: a few literals, then a match.
-inline constexpr std::uint64_t kFastLiterals = 8;
+inline constexpr std::uint64_t kFastLiterals = 10;
 inline constexpr std::uint64_t kFastMaxMatch = 258;
 inline constexpr std::uint64_t kFastOutput = kFastLiterals + kFastMaxMatch;
 // A match copy writes whole 32-byte steps: up to 31 bytes past its end.

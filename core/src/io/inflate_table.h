@@ -53,10 +53,10 @@ constexpr std::uint32_t wideValue(std::uint32_t e) { return (e >> 8) & 0xFFFF; }
 enum class Alphabet { literalLength, distance, codeLength };
 
 // The root tables' index bits: fixed, so that a decoder masks with constants. A code shorter than the
-// root fills every entry its bits begin; a longer one goes to a subtable. A 10-bit literal root holds
+// root fills every entry its bits begin; a longer one goes to a subtable. A 9-bit literal root holds
 // the codes that matter and is rebuilt for every block: a wider one cost more to build and to keep in
-// cache than its extra pairs saved.
-inline constexpr unsigned kLiteralRootBits = 10;
+// cache than its extra pairs saved, and five of its lookups fit in one refill.
+inline constexpr unsigned kLiteralRootBits = 9;
 inline constexpr unsigned kDistanceRootBits = 8;
 inline constexpr unsigned kCodeLengthRootBits = 7;  // code-length codes are at most 7 bits: no subtables
 
