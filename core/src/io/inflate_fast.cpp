@@ -1,8 +1,10 @@
-// The fast loop is compiled twice: for the baseline instruction set and for CPUs with BMI2 and AVX2
-// (shifts by a register without the count register, bit-field extraction in one instruction, 32-byte
-// match copies), chosen once at run time. Both are the same source, so they decode alike.
+// The fast loop is compiled twice: for the baseline instruction set and for CPUs with BMI2 (shifts by
+// a register without the count register, and the bit-field instructions that take a lookup's index
+// or a symbol's extra bits in one step), chosen once at run time. Both are the same source, so they
+// decode alike; tests run both.
 #include "core/src/io/inflate_fast.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -42,6 +44,20 @@ template <bool kBmi2>
   }
 #endif
   return v & ((std::uint64_t{1} << (n & 63)) - 1);
+}
+
+// Bits start..start+width-1 of v, where control holds start in bits 0-7 and width in bits 8-15
+// (width below 64). With BMI1 one instruction.
+template <bool kBmi2>
+[[gnu::always_inline]] inline std::uint64_t bitField(std::uint64_t v, std::uint64_t control) {
+#if defined(__x86_64__)
+  if constexpr (kBmi2) {
+    std::uint64_t r;
+    asm("bextr %2, %1, %0" : "=r"(r) : "rm"(v), "r"(control));  // reads bits 0-15 of control only
+    return r;
+  }
+#endif
+  return (v >> (control & 63)) & ((std::uint64_t{1} << ((control >> 8) & 63)) - 1);
 }
 
 // Copies dst[0, end - dst) from src, two pieces of kPiece bytes a step, up to 2 * kPiece - 1 bytes
@@ -126,11 +142,11 @@ template <bool kBmi2>
   const std::uint8_t* const inEnd = bounds.inEnd;
   std::uint8_t* const outStart = bounds.outStart;
   std::uint8_t* const outEnd = bounds.outEnd;
-  const std::uint32_t* const literalRoot = literals.entries();
-  const std::uint32_t* const distanceRoot = distances.entries();
+  const std::uint64_t* const literalRoot = literals.wideEntries();
+  const std::uint64_t* const distanceRoot = distances.wideEntries();
   constexpr std::uint64_t kLiteralMask = (1u << kLiteralRootBits) - 1;
-  constexpr std::uint64_t kDistanceMask = (1u << kDistanceRootBits) - 1;
-  std::uint32_t e = 0;  // the entry of the next symbol, looked up ahead
+  // The entry of the next symbol, looked up ahead, in its wide form (HuffmanTable::wideEntries).
+  std::uint64_t e = 0;
 
   // Brings the valid bits to 56-63.
   auto refill = [&]() __attribute__((always_inline)) {
@@ -138,24 +154,31 @@ template <bool kBmi2>
     in += 7 - ((count >> 3) & 7);
     count |= 56;
   };
-  // Drops the bits an entry uses (its low byte).
-  auto take = [&](std::uint32_t e) __attribute__((always_inline)) {
-    buffer >>= static_cast<std::uint8_t>(e);
-    count -= e;
+  // Drops the bits a wide entry takes (its low byte).
+  auto take = [&](std::uint64_t w) __attribute__((always_inline)) {
+    buffer >>= static_cast<std::uint8_t>(w);
+    count -= static_cast<std::uint32_t>(w);
   };
+  // The index of the lookup after a wide entry, from the bits before it is taken: the extraction
+  // depends on the entry alone, not on the shift that takes it, which keeps the chain from one lookup
+  // to the next to an extraction and a load.
+  auto nextIndex = [&](std::uint64_t w) __attribute__((always_inline)) { return bitField<kBmi2>(buffer, w); };
+  auto narrow = [](std::uint64_t w) { return static_cast<std::uint32_t>(w >> 32); };
   // The extra bits of a length or distance entry, read before the entry is taken: the bits it takes
   // above its code's length. The shift is the code's length for a plain length or distance (bits
   // 28-29 clear) and 32 or more for a literal-then-length entry (bit 29), whose length is whole: 0.
-  auto extraOf = [&](std::uint32_t e) __attribute__((always_inline)) {
-    return static_cast<std::uint32_t>(lowBits<kBmi2>(buffer, e & 0xFF) >> ((e >> 24) & 63));
+  auto extraOf = [&](std::uint32_t v) __attribute__((always_inline)) {
+    return static_cast<std::uint32_t>(lowBits<kBmi2>(buffer, v & 0xFF) >> ((v >> 24) & 63));
   };
   // Writes the literal or pair of entry e (two bytes either way: the second is overwritten later when
   // e holds one literal) and looks up the next symbol.
   auto putLiterals = [&]() __attribute__((always_inline)) {
+    const std::uint64_t next = literalRoot[nextIndex(e)];
     take(e);
-    store16le(out, static_cast<std::uint16_t>(e >> 8));
-    out += (e >> 30) - 1;  // bit 31 set: 2 for one literal, 3 for a pair
-    e = literalRoot[buffer & kLiteralMask];
+    const std::uint32_t v = narrow(e);
+    store16le(out, static_cast<std::uint16_t>(v >> 8));
+    out += (v >> 30) - 1;  // bit 31 set: 2 for one literal, 3 for a pair
+    e = next;
   };
   auto save = [&]() __attribute__((always_inline)) {
     cursor.in = in;
@@ -171,17 +194,17 @@ template <bool kBmi2>
   static_assert(5 * 2 <= kFastLiterals && 6 * kLiteralRootBits <= 56);
   while (in <= inEnd && out <= outEnd) {
     refill();
-    if (e & entry::kLiteral) {
+    if (narrow(e) & entry::kLiteral) {
       // Up to five root literals or pairs on one refill: each uses at most the root's bits, and the
       // lookup after the fifth needs as many again (six times the root's bits fit in 56).
       putLiterals();
-      if (e & entry::kLiteral) {
+      if (narrow(e) & entry::kLiteral) {
         putLiterals();
-        if (e & entry::kLiteral) {
+        if (narrow(e) & entry::kLiteral) {
           putLiterals();
-          if (e & entry::kLiteral) {
+          if (narrow(e) & entry::kLiteral) {
             putLiterals();
-            if (e & entry::kLiteral) {
+            if (narrow(e) & entry::kLiteral) {
               putLiterals();
               continue;
             }
@@ -191,17 +214,17 @@ template <bool kBmi2>
       // A length (or a rarer code) follows at once: refill for it here rather than going round.
       refill();
     }
-    if (e & entry::kSpecial) {
-      if (entry::kind(e) == entry::kSubtable) {
-        e = literals.subEntry(e, buffer);
-        if (e & entry::kLiteral) {
+    if (narrow(e) & entry::kSpecial) {
+      if (entry::kind(narrow(e)) == entry::kSubtable) {
+        e = literals.wideSubEntry(narrow(e), buffer);
+        if (narrow(e) & entry::kLiteral) {
           putLiterals();
           continue;
         }
       }
-      if (e & entry::kSpecial) {
-        if (entry::kind(e) == entry::kNoCode) fail("Invalid Huffman code");
-        if (entry::kind(e) == entry::kBadSymbol) fail("Bad length code");
+      if (narrow(e) & entry::kSpecial) {
+        if (entry::kind(narrow(e)) == entry::kNoCode) fail("Invalid Huffman code");
+        if (entry::kind(narrow(e)) == entry::kBadSymbol) fail("Bad length code");
         take(e);
         save();
         return true;
@@ -209,24 +232,26 @@ template <bool kBmi2>
     }
     // A length, alone or after a literal: the literal's byte is written either way (a match's copy
     // writes over it when there is none) and counted only when there is one.
-    *out = static_cast<std::uint8_t>(e >> 8);
-    out += e >> 29;  // 1 for a literal-then-length entry; bits 30-31 are clear here
-    // A length code and its extra bits (20 bits at most) from the 56 of a refill; then a refill beside
-    // the lookup of the distance code (which needs 15 of the 36 or more left), and the distance code
-    // and its extra bits (28 at most), which leave 28 or more for the next lookup (the root's bits).
-    const std::uint32_t length = ((e >> 16) & 0xFF) + 3 + extraOf(e);
+    const std::uint32_t v = narrow(e);
+    *out = static_cast<std::uint8_t>(v >> 8);
+    out += v >> 29;  // 1 for a literal-then-length entry; bits 30-31 are clear here
+    // A length code and its extra bits (20 bits at most) from the 56 of a refill, and the index of the
+    // distance code after them (8 bits); then a refill, and the distance code and its extra bits (28
+    // at most), which leave 28 or more for the next lookup (the root's bits).
+    const std::uint32_t length = ((v >> 16) & 0xFF) + 3 + extraOf(v);
+    std::uint64_t d = distanceRoot[nextIndex(e)];
     take(e);
-    std::uint32_t d = distanceRoot[buffer & kDistanceMask];
     refill();
-    if (d & entry::kSpecial) {
-      if (entry::kind(d) == entry::kSubtable) d = distances.subEntry(d, buffer);
-      if (entry::kind(d) == entry::kNoCode) fail("Invalid Huffman code");
-      if (entry::kind(d) == entry::kBadSymbol) fail("Bad distance code");
+    if (narrow(d) & entry::kSpecial) {
+      if (entry::kind(narrow(d)) == entry::kSubtable) d = distances.wideSubEntry(narrow(d), buffer);
+      if (entry::kind(narrow(d)) == entry::kNoCode) fail("Invalid Huffman code");
+      if (entry::kind(narrow(d)) == entry::kBadSymbol) fail("Bad distance code");
     }
-    const std::uint32_t distance = ((d >> 8) & 0xFFFF) + extraOf(d);
-    take(d);
+    const std::uint32_t dv = narrow(d);
+    const std::uint32_t distance = ((dv >> 8) & 0xFFFF) + extraOf(dv);
     // The next symbol's lookup goes ahead of the copy.
-    e = literalRoot[buffer & kLiteralMask];
+    e = literalRoot[nextIndex(d)];
+    take(d);
     if (distance > static_cast<std::uint64_t>(out - outStart)) fail("Distance too far");
     copyMatch(out, distance, length);
     out += length;
@@ -252,12 +277,18 @@ bool hasBmi2() {
 }
 #endif
 
+std::atomic<bool> portableOnly{false};
+
 }  // namespace
+
+void usePortableFastLoop(bool portable) { portableOnly.store(portable, std::memory_order_relaxed); }
 
 bool inflateFast(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
                  const HuffmanTable& distances) {
 #if defined(__x86_64__)
-  if (hasBmi2()) return inflateFastBmi2(cursor, bounds, literals, distances);
+  if (hasBmi2() && !portableOnly.load(std::memory_order_relaxed)) {
+    return inflateFastBmi2(cursor, bounds, literals, distances);
+  }
 #endif
   return inflateFastBaseline(cursor, bounds, literals, distances);
 }

@@ -39,4 +39,8 @@ struct FastBounds {
 bool inflateFast(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
                  const HuffmanTable& distances);
 
+// Makes every decode in the process take the baseline build of the loop even where the CPU has the
+// faster one: for tests, so that both builds are checked on one machine.
+void usePortableFastLoop(bool portable);
+
 }  // namespace quorvel::detail

@@ -174,6 +174,24 @@ void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphab
     }
   }
   combineLiterals(table_.data(), rootBits_, literalSlots.data(), literals, literalSlotLengths.data());
+
+  if (alphabet == Alphabet::codeLength) return;
+  wide_.resize(table_.size());
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const std::uint32_t e = table_[i];
+    // A literal is followed by another literal/length symbol, a length by a distance, a distance by
+    // a literal/length symbol; what ends the block or fails needs no next lookup.
+    std::uint32_t next = 0;
+    if (alphabet == Alphabet::literalLength) {
+      if (e & entry::kLiteral)
+        next = kLiteralRootBits;
+      else if (entry::kind(e) == 0 || entry::kind(e) == entry::kLiteralThenLength)
+        next = kDistanceRootBits;
+    } else if (entry::kind(e) == 0) {
+      next = kLiteralRootBits;
+    }
+    wide_[i] = (std::uint64_t{e} << 32) | (next << 8) | entry::dropBits(e);
+  }
 }
 
 const HuffmanTable& fixedLiteralTable() {

@@ -86,8 +86,18 @@ class HuffmanTable {
   // The root table (indexed by the alphabet's root bits), followed by the subtables.
   const std::uint32_t* entries() const { return table_.data(); }
 
+  // The same entries widened for the fast loop (literal/length and distance tables): the entry in
+  // bits 32-63; below it the bits it takes (bits 0-7) and the width of the lookup that follows it
+  // (bits 8-15, the literal or distance root's bits), so that one bit-field extraction from the
+  // bits before the entry is taken gives the next lookup's index.
+  const std::uint64_t* wideEntries() const { return wide_.data(); }
+  std::uint64_t wideSubEntry(std::uint32_t pointer, std::uint64_t bits) const {
+    return wide_[entry::wideValue(pointer) + ((bits >> rootBits_) & ((1u << entry::codeLength(pointer)) - 1))];
+  }
+
  private:
   std::vector<std::uint32_t> table_;
+  std::vector<std::uint64_t> wide_;
   unsigned rootBits_ = 1;
   std::uint64_t rootMask_ = 1;
   unsigned maxLength_ = 1;

@@ -10,6 +10,7 @@
 
 #include "core/src/io/deflate.h"
 #include "core/src/io/inflate.h"
+#include "core/src/io/inflate_fast.h"
 #include "core/tests/support/reference_inflate.h"
 
 namespace quorvel {
@@ -70,8 +71,10 @@ std::vector<Stream> streams() {
       const Bytes content = contentOfKind(kind, n, static_cast<unsigned>(kind * 1000 + n));
       const std::string what = "kind " + std::to_string(kind) + " n " + std::to_string(n);
       const auto size = static_cast<std::int64_t>(n);
-      for (int level : {0, 1, 6, 9}) all.push_back({"zlib " + std::to_string(level) + " " + what, zlibRaw(content, level), size});
-      for (int level : {1, 12}) all.push_back({"libdeflate " + std::to_string(level) + " " + what, libdeflateRaw(content, level), size});
+      for (int level : {0, 1, 6, 9})
+        all.push_back({"zlib " + std::to_string(level) + " " + what, zlibRaw(content, level), size});
+      for (int level : {1, 12})
+        all.push_back({"libdeflate " + std::to_string(level) + " " + what, libdeflateRaw(content, level), size});
       all.push_back({"ours " + what, Deflate::compress(content), size});
     }
   }
@@ -97,10 +100,22 @@ void expectSame(const Bytes& raw, std::int64_t limit, const std::string& what) {
   EXPECT_TRUE(actual.output == expected.output) << what;
 }
 
+// The fast loop has a baseline build and one for CPUs with BMI2; on such a CPU the baseline one is
+// taken only when asked, as here for the second pass.
+class PortableFastLoop {
+ public:
+  explicit PortableFastLoop(bool portable) { detail::usePortableFastLoop(portable); }
+  ~PortableFastLoop() { detail::usePortableFastLoop(false); }
+};
+
 TEST(InflateDamageTest, IntactStreamsAtTheirSizeAndOneLess) {
-  for (const Stream& s : streams()) {
-    expectSame(s.raw, s.size, s.name);
-    if (s.size > 0) expectSame(s.raw, s.size - 1, s.name + " limit - 1");
+  for (bool portable : {false, true}) {
+    const PortableFastLoop build(portable);
+    for (const Stream& s : streams()) {
+      const std::string name = s.name + (portable ? " (baseline build)" : "");
+      expectSame(s.raw, s.size, name);
+      if (s.size > 0) expectSame(s.raw, s.size - 1, name + " limit - 1");
+    }
   }
 }
 
@@ -110,7 +125,9 @@ TEST(InflateDamageTest, DamagedStreamsFailOrDecodeAsTheReferenceDoes) {
   std::mt19937 rng(2024);
   for (const Stream& s : streams()) {
     if (s.raw.size() < 2) continue;
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 50; ++trial) {
+      // The last ten trials (two of each kind of damage) on the baseline build.
+      const PortableFastLoop build(trial >= 40);
       Bytes damaged = s.raw;
       const std::size_t at = rng() % damaged.size();
       std::string how;
@@ -129,7 +146,8 @@ TEST(InflateDamageTest, DamagedStreamsFailOrDecodeAsTheReferenceDoes) {
           break;
         case 3: {
           const std::size_t n = std::min<std::size_t>(1 + rng() % 32, damaged.size() - at);
-          damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), s.raw.begin() + static_cast<std::ptrdiff_t>(at),
+          damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at),
+                         s.raw.begin() + static_cast<std::ptrdiff_t>(at),
                          s.raw.begin() + static_cast<std::ptrdiff_t>(at + n));
           how = "repeat";
           break;
@@ -139,7 +157,8 @@ TEST(InflateDamageTest, DamagedStreamsFailOrDecodeAsTheReferenceDoes) {
           how = "appended";
           break;
       }
-      const std::string what = s.name + ", " + how + " at " + std::to_string(at);
+      const std::string what =
+          s.name + ", " + how + " at " + std::to_string(at) + (trial >= 40 ? " (baseline build)" : "");
       expectSame(damaged, s.size + 64, what);
       expectSame(damaged, s.size / 2, what + ", half the limit");
     }
