@@ -83,10 +83,7 @@ class HuffmanTable {
   }
   // The longest code length, at least 1.
   unsigned maxLength() const { return maxLength_; }
-  // The root table (indexed by the alphabet's root bits), followed by the subtables.
-  const std::uint32_t* entries() const { return table_.data(); }
-
-  // The same entries widened for the fast loop (literal/length and distance tables): the entry in
+  // The root table and its subtables widened for the fast loop (literal/length and distance tables): the entry in
   // bits 32-63; below it the bits it takes (bits 0-7) and the width of the lookup that follows it
   // (bits 8-15, the literal or distance root's bits), so that one bit-field extraction from the
   // bits before the entry is taken gives the next lookup's index.

@@ -94,10 +94,11 @@ TEST(InflateTableTest, RootEntriesCombineWhatFitsAndNothingElse) {
 // The fixed code's literals are 8 and 9 bits and its lengths 7 and 8: nothing fits two to a 10-bit
 // root, so every entry stays single.
 TEST(InflateTableTest, FixedCodesStaySingle) {
-  const std::uint32_t* root = fixedLiteralTable().entries();
+  const HuffmanTable& table = fixedLiteralTable();
   for (std::uint32_t i = 0; i < (1u << kLiteralRootBits); ++i) {
-    EXPECT_NE(root[i] & (entry::kLiteral | entry::kPair), entry::kLiteral | entry::kPair) << i;
-    EXPECT_NE(entry::kind(root[i]), entry::kLiteralThenLength) << i;
+    const std::uint32_t e = table.lookup(i);
+    EXPECT_NE(e & (entry::kLiteral | entry::kPair), entry::kLiteral | entry::kPair) << i;
+    EXPECT_NE(entry::kind(e), entry::kLiteralThenLength) << i;
   }
 }
 
