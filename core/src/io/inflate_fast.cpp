@@ -332,6 +332,10 @@ std::atomic<bool> portableOnly{false};
 
 }  // namespace
 
+void copyMatchWithOverrun(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
+  copyMatch(dst, distance, length);
+}
+
 void usePortableFastLoop(bool portable) { portableOnly.store(portable, std::memory_order_relaxed); }
 
 bool inflateFast(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
