@@ -26,11 +26,6 @@ namespace {
   return v;
 }
 
-[[gnu::always_inline]] inline void store64le(std::uint8_t* p, std::uint64_t v) {
-  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-  std::memcpy(p, &v, 8);
-}
-
 [[gnu::always_inline]] inline void store16le(std::uint8_t* p, std::uint16_t v) {
   if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap16(v);
   std::memcpy(p, &v, 2);
@@ -141,6 +136,10 @@ using Wide = __m128i;
 }
 [[gnu::always_inline]] inline void store16(std::uint8_t* p, Wide v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 #else
+[[gnu::always_inline]] inline void store64le(std::uint8_t* p, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
 using Wide = Pattern;
 [[gnu::always_inline]] inline Wide widen(const Pattern& p) { return p; }
 [[gnu::always_inline]] inline void store16(std::uint8_t* p, const Wide& v) {
