@@ -6,6 +6,8 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -19,28 +21,71 @@ namespace {
 using quorvel::Bytes;
 
 constexpr std::size_t kInputSize = 1 << 20;
-enum Kind { kRandom, kSprite, kEqual, kText };
+// The first four kinds are those every benchmark here takes; the rest are streams a pixel-art editor's
+// files are made of, read by the inflate comparison.
+enum Kind {
+  kRandom,
+  kSprite,
+  kEqual,
+  kText,
+  kRun2,
+  kRun3,
+  kRun4,
+  kSpriteNarrow,
+  kSpriteSub,
+  kSpriteUp,
+  kSpriteIndexed,
+  kKindCount
+};
 
-// RGBA scanlines of sprite art as a PNG writer hands them over: a filter byte, runs of a few palette
-// colours with transparent margins, rows often repeated.
-Bytes spriteRows(std::size_t n) {
+// How sprite rows are laid out: pixels per row, bytes per pixel (4 RGBA, 1 palette index), and the PNG
+// filter applied to every row (0 none, 1 Sub, 2 Up).
+struct SpriteStyle {
+  int width = 128;
+  int bytesPerPixel = 4;
+  std::uint8_t filter = 0;
+};
+
+// Scanlines of sprite art as a PNG writer hands them over: a filter byte, runs of a few palette colours
+// with transparent margins, rows often repeated. Sub turns a run of one colour into zeros after its
+// first pixel; Up turns a repeated row into zeros.
+Bytes spriteRows(std::size_t n, SpriteStyle style) {
   std::mt19937 rng(11);
   const std::uint32_t palette[] = {0x00000000, 0xFF1A1C2C, 0xFF5D275D, 0xFFB13E53,
                                    0xFFEF7D57, 0xFFFFCD75, 0xFFA7F070, 0xFF38B764};
+  const auto bpp = static_cast<std::size_t>(style.bytesPerPixel);
   Bytes out;
   Bytes row;
+  Bytes previous;
   while (out.size() < n) {
+    previous = row;
     if (row.empty() || rng() % 4 == 0) {
       row.clear();
       std::uint32_t colour = 0;
-      for (int x = 0; x < 128; ++x) {
-        if (rng() % 6 == 0) colour = palette[rng() % 8];
-        for (int k = 0; k < 4; ++k) row.push_back(static_cast<std::uint8_t>(colour >> (8 * k)));
+      for (int x = 0; x < style.width; ++x) {
+        if (rng() % 6 == 0) colour = style.bytesPerPixel == 1 ? rng() % 8 : palette[rng() % 8];
+        for (std::size_t k = 0; k < bpp; ++k) row.push_back(static_cast<std::uint8_t>(colour >> (8 * k)));
       }
     }
-    out.push_back(0);
-    out.insert(out.end(), row.begin(), row.end());
+    if (previous.size() != row.size()) previous.assign(row.size(), 0);
+    out.push_back(style.filter);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      std::uint8_t before = 0;
+      if (style.filter == 1 && i >= bpp) before = row[i - bpp];
+      if (style.filter == 2) before = previous[i];
+      out.push_back(static_cast<std::uint8_t>(row[i] - before));
+    }
   }
+  out.resize(n);
+  return out;
+}
+
+// A flat area: one unit repeated, the longest matches at a distance of the unit's size (a grey-alpha,
+// RGB or RGBA pixel; a single byte value is kEqual).
+Bytes repeated(std::size_t n, std::initializer_list<std::uint8_t> unit) {
+  Bytes out;
+  out.reserve(n + unit.size());
+  while (out.size() < n) out.insert(out.end(), unit.begin(), unit.end());
   out.resize(n);
   return out;
 }
@@ -64,10 +109,18 @@ const Bytes& input(int kind) {
         for (auto& b : out) b = static_cast<std::uint8_t>(rng());
         return out;
       }(),
-      spriteRows(kInputSize),
+      spriteRows(kInputSize, {}),
       Bytes(kInputSize, 0x7F),
       jsonText(kInputSize),
+      repeated(kInputSize, {0x5D, 0xFF}),
+      repeated(kInputSize, {0x1A, 0x1C, 0x2C}),
+      repeated(kInputSize, {0x1A, 0x1C, 0x2C, 0xFF}),
+      spriteRows(kInputSize, {.width = 16}),
+      spriteRows(kInputSize, {.filter = 1}),
+      spriteRows(kInputSize, {.filter = 2}),
+      spriteRows(kInputSize, {.bytesPerPixel = 1}),
   };
+  static_assert(std::size(inputs) == kKindCount);
   return inputs[kind];
 }
 
@@ -80,7 +133,10 @@ Bytes zlibCompress(const Bytes& data, int level) {
 }
 
 const char* kindName(int kind) {
-  static const char* names[] = {"random", "sprite", "equal", "json"};
+  static const char* names[] = {"random",        "sprite",     "equal",    "json",
+                                "run of 2",      "run of 3",   "run of 4", "sprite 16 px",
+                                "sprite Sub",    "sprite Up",  "sprite indexed"};
+  static_assert(std::size(names) == kKindCount);
   return names[kind];
 }
 
@@ -218,8 +274,8 @@ void BM_Inflate_VsLibdeflate(benchmark::State& state) {
   state.SetLabel(std::string(kindName(kind)) + (state.range(1) == 1 ? ", our writer" : ", zlib -6"));
 }
 
-// Args: input kind (0 random, 1 sprite, 2 equal, 3 json) and, for zlib deflate, its level; for
-// inflate, the stream's writer (0 zlib -6, 1 ours).
+// Args: input kind (Kind: 0 random, 1 sprite, 2 equal, 3 json, then the runs and sprite styles the inflate
+// comparison adds) and, for zlib deflate, its level; for inflate, the stream's writer (0 zlib -6, 1 ours).
 BENCHMARK(BM_Deflate_Ours)->DenseRange(0, 3);
 BENCHMARK(BM_Deflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {6, 1}});
 BENCHMARK(BM_Deflate_SpeedVsZlib6)->DenseRange(0, 3);
@@ -227,6 +283,6 @@ BENCHMARK(BM_Inflate_Ours)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Inflate_Zlib)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 BENCHMARK(BM_Deflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {6}});
 BENCHMARK(BM_Inflate_Libdeflate)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
-BENCHMARK(BM_Inflate_VsLibdeflate)->ArgsProduct({{0, 1, 3}, {0, 1}});
+BENCHMARK(BM_Inflate_VsLibdeflate)->ArgsProduct({benchmark::CreateDenseRange(0, kKindCount - 1, 1), {0, 1}});
 
 }  // namespace

@@ -42,6 +42,21 @@ constexpr std::uint64_t kMaxExpansion = 1032;
 
 inline std::uint64_t lowBits(std::uint64_t v, unsigned n) { return v & ((std::uint64_t{1} << n) - 1); }
 
+// Copies a match writing nothing past it. Where the distance is shorter than the length the match
+// repeats the last `distance` bytes: every piece copies whole periods from the match's source, each
+// twice as long as the one before, so that no piece reads bytes it writes.
+void copyMatchExactly(std::uint8_t* dst, std::uint32_t distance, std::uint32_t length) {
+  const std::uint8_t* const src = dst - distance;
+  std::uint32_t piece = distance;
+  while (length > 0) {
+    const std::uint32_t n = std::min(piece, length);
+    std::memcpy(dst, src, n);
+    dst += n;
+    length -= n;
+    piece *= 2;
+  }
+}
+
 class Inflater {
  public:
   // The output is written over `reuse`: its elements count as room already made, whatever they hold,
@@ -153,11 +168,12 @@ class Inflater {
     if (length > limit_ - outLength_) exceeded();
     reserveOutput(outLength_ + length);
     std::uint8_t* dst = out_.data() + outLength_;
-    const std::uint8_t* src = dst - distance;
-    if (distance >= length) {
-      std::memcpy(dst, src, length);
+    if (out_.size() - outLength_ >= length + kCopyOverrun) {
+      // A stream that codes long matches in a few bits each ends in many of them: the fast loop's copy
+      // where its overrun fits.
+      copyMatchWithOverrun(dst, distance, length);
     } else {
-      for (std::uint32_t k = 0; k < length; ++k) dst[k] = src[k];  // repeats the last `distance` bytes
+      copyMatchExactly(dst, distance, length);
     }
     outLength_ += length;
   }

@@ -8,6 +8,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/src/base/errors.h"
 
 namespace quorvel::detail {
@@ -20,11 +24,6 @@ namespace {
   std::memcpy(&v, p, 8);
   if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
   return v;
-}
-
-[[gnu::always_inline]] inline void store64le(std::uint8_t* p, std::uint64_t v) {
-  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-  std::memcpy(p, &v, 8);
 }
 
 [[gnu::always_inline]] inline void store16le(std::uint8_t* p, std::uint16_t v) {
@@ -72,6 +71,83 @@ template <std::size_t kPiece>
   } while (dst < end);
 }
 
+// The 16 bytes a match at a distance below 16 repeats from its start: the last `distance` bytes before
+// it, over and over. Reads only those bytes, each once: they were stored a moment ago, and a read that
+// took in more (the bytes not yet written after them) could not be handed the stored data and would wait
+// for it to reach the cache. Low half first bytes.
+struct Pattern {
+  std::uint64_t low;
+  std::uint64_t high;
+};
+
+[[gnu::always_inline]] inline std::uint64_t load32le(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+  return v;
+}
+
+[[gnu::always_inline]] inline std::uint64_t load16le(const std::uint8_t* p) {
+  std::uint16_t v;
+  std::memcpy(&v, p, 2);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap16(v);
+  return v;
+}
+
+[[gnu::always_inline]] inline Pattern patternOf(const std::uint8_t* src, std::size_t distance) {
+  if (distance > 8) {
+    // Bytes 8-15 are the unit's bytes from 8 on, then its first bytes again.
+    const std::uint64_t low = load64le(src);
+    const std::uint64_t tail = load64le(src + distance - 8);  // the unit's last 8 bytes
+    return {low, (tail >> (8 * (16 - distance))) | (low << (8 * (distance - 8)))};
+  }
+  // The unit in the low bytes, read as two pieces that overlap where it is not a piece's size.
+  std::uint64_t unit = src[0];
+  if (distance >= 4) {
+    unit = load32le(src) | (load32le(src + distance - 4) << (8 * (distance - 4)));
+  } else if (distance >= 2) {
+    unit = load16le(src) | (load16le(src + distance - 2) << (8 * (distance - 2)));
+  }
+  // Copies of the unit side by side, each factor bit placing one (bits past 64 fall away).
+  static constexpr std::uint64_t kSpread[] = {0,
+                                              0x0101'0101'0101'0101u,
+                                              0x0001'0001'0001'0001u,
+                                              0x0001'0000'0100'0001u,
+                                              0x0000'0001'0000'0001u,
+                                              0x0000'0100'0000'0001u,
+                                              0x0001'0000'0000'0001u,
+                                              0x0100'0000'0000'0001u,
+                                              1};
+  const std::uint64_t low = unit * kSpread[distance];
+  // Bytes 8-15 start where byte 8 % distance does: `low` from there, and its own start after the
+  // whole units that fit. The two shifts, by the units' bytes and by one more bit, clear it all when
+  // the distance divides 8.
+  static constexpr std::uint8_t kPhase[] = {0, 0, 0, 2, 0, 3, 2, 1, 0};  // 8 % distance
+  const unsigned phase = kPhase[distance];
+  const std::uint64_t rest = low >> (8 * phase);
+  return {low, rest | ((rest << (8 * (8 - phase) - 1)) << 1)};
+}
+
+// The pattern in the form one store writes: a vector register where there is one.
+#if defined(__SSE2__)
+using Wide = __m128i;
+[[gnu::always_inline]] inline Wide widen(const Pattern& p) {
+  return _mm_set_epi64x(static_cast<long long>(p.high), static_cast<long long>(p.low));
+}
+[[gnu::always_inline]] inline void store16(std::uint8_t* p, Wide v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#else
+[[gnu::always_inline]] inline void store64le(std::uint8_t* p, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
+using Wide = Pattern;
+[[gnu::always_inline]] inline Wide widen(const Pattern& p) { return p; }
+[[gnu::always_inline]] inline void store16(std::uint8_t* p, const Wide& v) {
+  store64le(p, v.low);
+  store64le(p + 8, v.high);
+}
+#endif
+
 // Copies a match of `length` bytes from `distance` bytes back, as if byte by byte (a distance shorter
 // than the length repeats the last bytes). Writes up to kCopyOverrun - 1 bytes past the end, and may
 // read bytes of dst that the copy has not written yet, never using them.
@@ -91,42 +167,16 @@ template <std::size_t kPiece>
     copyInPieces<16>(dst, src, end);
     return;
   }
-  if (distance >= 8) {
-    copyInPieces<8>(dst, src, end);
-    return;
-  }
-  if (distance == 1 || distance == 2 || distance == 4) {
-    // The repeating unit divides 8: every word of the match is the same.
-    static constexpr std::uint64_t kSpread[] = {0, 0x0101'0101'0101'0101u, 0x0001'0001'0001'0001u, 0,
-                                                0x0000'0001'0000'0001u};
-    // The unit is read alone: a wider read would take in bytes stored just now (a store the read
-    // only partly overlaps cannot hand its data on, and the read would wait for it).
-    std::uint32_t unit = src[0];
-    if (distance == 2) unit |= std::uint32_t{src[1]} << 8;
-    if (distance == 4) {
-      std::memcpy(&unit, src, 4);
-      if constexpr (std::endian::native == std::endian::big) unit = __builtin_bswap32(unit);
-    }
-    const std::uint64_t word = unit * kSpread[distance];
-    do {
-      store64le(dst, word);
-      store64le(dst + 8, word);
-      dst += 16;
-    } while (dst < end);
-    return;
-  }
-  // 3, 5, 6 or 7: the first word byte by byte, then words copied from the nearest multiple of the
-  // distance at least 8 back (whose bytes are all written, the last of them within one distance
-  // before the match).
-  static constexpr std::uint8_t kStep[] = {0, 0, 0, 9, 0, 10, 12, 14};
-  for (int k = 0; k < 8; ++k) dst[k] = src[k];
-  dst += 8;
-  src = dst - kStep[distance];
-  while (dst < end) {
-    std::memcpy(dst, src, 8);
-    dst += 8;
-    src += 8;
-  }
+  // Nearer: the match repeats a unit shorter than one store. Its 16-byte pattern is made once in
+  // registers and stored again and again, each store moving on by the whole units it holds, so the
+  // pattern lines up with every store and nothing just stored is read back.
+  static constexpr std::uint8_t kAdvance[] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
+  const Wide pattern = widen(patternOf(src, distance));
+  const std::size_t advance = kAdvance[distance];
+  do {
+    store16(dst, pattern);
+    dst += advance;
+  } while (dst < end);
 }
 
 // The loop itself. `count` carries the valid bit count in its low 6 bits only: whole entries are
@@ -280,6 +330,10 @@ bool hasBmi2() {
 std::atomic<bool> portableOnly{false};
 
 }  // namespace
+
+void copyMatchWithOverrun(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
+  copyMatch(dst, distance, length);
+}
 
 void usePortableFastLoop(bool portable) { portableOnly.store(portable, std::memory_order_relaxed); }
 

@@ -39,6 +39,11 @@ struct FastBounds {
 bool inflateFast(FastCursor& cursor, const FastBounds& bounds, const HuffmanTable& literals,
                  const HuffmanTable& distances);
 
+// Copies a match of `length` bytes from `distance` bytes back (0 < distance <= what is written before
+// dst), as if byte by byte, the way the fast loop does: for the careful path where kCopyOverrun bytes
+// of room lie past the match, which this may overwrite.
+void copyMatchWithOverrun(std::uint8_t* dst, std::size_t distance, std::uint32_t length);
+
 // Makes every decode in the process take the baseline build of the loop even where the CPU has the
 // faster one: for tests, so that both builds are checked on one machine.
 void usePortableFastLoop(bool portable);

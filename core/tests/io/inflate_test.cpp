@@ -8,6 +8,7 @@
 
 #include "core/src/io/deflate.h"
 #include "core/src/io/inflate.h"
+#include "core/src/io/inflate_fast.h"
 
 namespace quorvel {
 namespace inflate_test {
@@ -356,6 +357,33 @@ TEST(InflateTest, TheFirstReservationIsBoundedByWhatTheInputCanProduce) {
   // The most compressible input still comes out whole.
   const Bytes zeros(std::size_t{4} << 20, 0);
   EXPECT_EQ(detail::inflateRaw(Deflate::compress(zeros), 0, std::int64_t{64} << 20).output, zeros);
+}
+
+// Flat areas: a unit of every length from 1 to 40 bytes repeated over runs of many lengths, so that
+// matches at each short distance come both at their longest and cut short, in the middle of a stream
+// and at its very end. Read by both builds of the fast loop.
+TEST(InflateTest, RepeatsUnitsOfEveryShortPeriod) {
+  for (std::size_t period = 1; period <= 40; ++period) {
+    std::mt19937 rng(static_cast<unsigned>(period));
+    Bytes content;
+    for (std::size_t run = 3; content.size() < 20000; run = run * 3 / 2 + 1) {
+      Bytes unit(period);
+      for (auto& b : unit) b = static_cast<std::uint8_t>(rng());
+      for (std::size_t k = 0; k < run; ++k) content.push_back(unit[k % period]);
+    }
+    Bytes z(compressBound(content.size()));
+    uLongf zLength = z.size();
+    ASSERT_EQ(compress2(z.data(), &zLength, content.data(), content.size(), 6), Z_OK);
+    z.resize(zLength);
+    for (const Bytes& stream : {z, Deflate::zlibCompress(content)}) {
+      for (const bool portable : {false, true}) {
+        detail::usePortableFastLoop(portable);
+        EXPECT_EQ(Deflate::zlibDecompress(stream, static_cast<std::int64_t>(content.size())), content)
+            << "period " << period << (portable ? " portable" : "");
+        detail::usePortableFastLoop(false);
+      }
+    }
+  }
 }
 
 }  // namespace inflate_test
