@@ -1,6 +1,6 @@
 // The image import page over a real project store: the sample it opens with, a PNG and a JPEG through
 // the real decoder on a worker, the source preview in crisp cells at the picture's proportions, a picture
-// over 4096 px refused with the earlier one kept, a newer pick
+// over 4096 px refused (its message alone) with the earlier one kept, a newer pick
 // winning over an older one still decoding, a dropped picture taken once, the project name rules, and
 // the created project with its hidden, locked reference layer at 30 %.
 #include <gtest/gtest.h>
@@ -141,8 +141,8 @@ TEST_F(ImportPage, APictureOver4096PxIsRefusedAndTheEarlierOneStays) {
   ImportScreen* page = showPage();
   load(page, png(u"rong.png"_s, 4097, 1));
   ASSERT_TRUE(page->error());
-  EXPECT_TRUE(page->error()->startsWith(u"Không mở được rong.png: "_s)) << page->error()->toStdString();
-  EXPECT_TRUE(page->error()->endsWith(u"Ảnh lớn hơn 4096 px"_s)) << page->error()->toStdString();
+  // The decoder's Vietnamese message alone, with no type name or format tag in front of it.
+  EXPECT_EQ(*page->error(), u"Không mở được rong.png: Ảnh lớn hơn 4096 px"_s);
   EXPECT_EQ(page->picture().name, u"hoang_hon.png"_s);
   EXPECT_EQ(page->result()->width(), 48);
   test::drainEvents();
