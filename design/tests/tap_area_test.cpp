@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
+#include "design/tests/controls/pixel_probe.h"
 #include "design/tests/support/widget_harness.h"
 #include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_disabled_look.h"
 #include "design/src/widgets/qv_interaction.h"
+#include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace tap_area_test {
@@ -236,6 +240,40 @@ TEST(StateColor, OverlaysWhiteForPressAndHover) {
     EXPECT_EQ(result.rgba(), c.expected.rgba())
         << result.name(QColor::HexArgb).toStdString() << " != " << c.expected.name(QColor::HexArgb).toStdString();
   }
+}
+
+
+// A control that paints no disabled state of its own (here the segmented control) takes the one look:
+// its segments at 0.45 opacity over the track while it has no action, no hover, and back when it has one.
+TEST(DisabledLook, AControlWithoutActionIsDimmedAndShowsNoHover) {
+  QWidget window;
+  window.resize(280, 80);
+  QvSegmented control({{0, QStringLiteral("Hàng"), {}}, {1, QStringLiteral("Cột"), {}}}, 0, 52, &window);
+  control.setGeometry(10, 10, 240, 52);
+  control.setOnChanged([](const QVariant&) {});
+  ASSERT_TRUE(qvtest::showWindow(&window));
+  // Left of the chosen segment's label, on its fill; the other segment's middle shows the track.
+  const auto probe = [&](int segment, int x) {
+    QvTapArea* area = control.segment(segment);
+    return qvtest::pixelAt(&window, area->mapTo(&window, QPoint(x, area->height() / 2)));
+  };
+  const QColor chosen(QvColors::border);
+  const QColor track(QvColors::inset);
+  ASSERT_TRUE(qvtest::near(probe(0, 6), chosen)) << probe(0, 6).name().toStdString();
+
+  control.setOnChanged(nullptr);
+  QCoreApplication::processEvents();
+  QColor dimmed(chosen);
+  dimmed.setAlphaF(QvDisabledLook::kOpacity);
+  EXPECT_TRUE(qvtest::near(probe(0, 6), qvtest::over(dimmed, track))) << probe(0, 6).name().toStdString();
+  const QColor otherIdle = probe(1, 6);
+  qvtest::moveMouse(control.segment(1), control.segment(1)->rect().center());
+  EXPECT_FALSE(control.segment(1)->interaction().hovered);
+  EXPECT_EQ(probe(1, 6), otherIdle) << "no hover on a disabled segment";
+
+  control.setOnChanged([](const QVariant&) {});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(qvtest::near(probe(0, 6), chosen)) << probe(0, 6).name().toStdString();
 }
 
 }  // namespace tap_area_test

@@ -11,8 +11,8 @@
 namespace quorvel {
 
 // The text of an error for notices: a failed file operation in Vietnamese, naming the file by its name
-// (fileFailureText); what() of any other std::exception (the engine's texts are kept as given), else
-// `unknown`; empty without an error.
+// (fileFailureText); a decoder's message without its "FormatDecodeException(tag): " prefix; what() of any
+// other std::exception (the engine's texts are kept as given), else `unknown`; empty without an error.
 QString errorText(const std::exception_ptr& error, const QString& unknown = QStringLiteral("Unknown error"));
 
 template <class T>

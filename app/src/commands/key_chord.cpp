@@ -72,24 +72,40 @@ QString keyName(Qt::Key key, KeyNotation notation) {
 
 }  // namespace
 
-QString KeyChord::caption(KeyNotation notation) const {
-  const QString key = keyName(this->key, notation);
+QString KeyChord::modifiersCaption(KeyNotation notation) const {
+  QString text;
   if (notation == KeyNotation::mac) {
     // Apple's order: Control, Option, Shift, Command.
-    QString text;
     if (meta) text += QStringLiteral("\u2303");
     if (alt) text += QStringLiteral("\u2325");
     if (shift) text += QStringLiteral("\u21E7");
     if (control) text += QStringLiteral("\u2318");
-    return text + key;
+    return text;
   }
   // Qt's order, the one the window's menu bar shows.
-  QString text;
-  if (meta) text += QStringLiteral("Meta+");
-  if (control) text += QStringLiteral("Ctrl+");
-  if (alt) text += QStringLiteral("Alt+");
-  if (shift) text += QStringLiteral("Shift+");
-  return text + key;
+  const auto name = [&text](bool held, const char* word) {
+    if (!held) return;
+    if (!text.isEmpty()) text += QLatin1Char('+');
+    text += QLatin1String(word);
+  };
+  name(meta, "Meta");
+  name(control, "Ctrl");
+  name(alt, "Alt");
+  name(shift, "Shift");
+  return text;
+}
+
+QString KeyChord::caption(KeyNotation notation) const {
+  const QString modifiers = modifiersCaption(notation);
+  const QString key = keyName(this->key, notation);
+  if (notation == KeyNotation::mac || modifiers.isEmpty()) return modifiers + key;
+  return modifiers + QLatin1Char('+') + key;
+}
+
+QString KeyChord::hint(KeyNotation notation) const {
+  const QString modifiers = modifiersCaption(notation);
+  if (notation != KeyNotation::mac || modifiers.isEmpty()) return caption(notation);
+  return modifiers + QLatin1Char(' ') + keyName(key, notation);
 }
 
 KeyChord KeyChord::of(Qt::Key key, Qt::KeyboardModifiers modifiers) {

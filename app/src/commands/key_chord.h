@@ -44,6 +44,11 @@ struct KeyChord {
 
   // The caption a menu shows beside its item: "⇧⌘Z" / "Ctrl+Shift+Z", "⌘−" / "Ctrl+-", "Esc", "'".
   QString caption(KeyNotation notation) const;
+  // The chord as running text writes it (hints, notes): Apple's symbols set off from the key by a space
+  // ("⌘ Z"), the caption elsewhere ("Ctrl+Z").
+  QString hint(KeyNotation notation) const;
+  // The modifiers alone, for keys held down by themselves: "⌥" / "Alt", "⇧⌘" / "Ctrl+Shift".
+  QString modifiersCaption(KeyNotation notation) const;
 };
 
 }  // namespace quorvel

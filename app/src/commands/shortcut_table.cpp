@@ -206,4 +206,19 @@ std::optional<KeyChord> menuChordOf(EditorCommand command) {
   return found->second;
 }
 
+QString commandCaption(EditorCommand command, KeyNotation notation) {
+  const std::optional<KeyChord> chord = menuChordOf(command);
+  return chord ? chord->caption(notation) : QString();
+}
+
+QString labelWithKey(const QString& label, EditorCommand command, KeyNotation notation) {
+  const QString caption = commandCaption(command, notation);
+  return caption.isEmpty() ? label : label + QStringLiteral(" (") + caption + QLatin1Char(')');
+}
+
+QString commandHint(EditorCommand command, KeyNotation notation) {
+  const std::optional<KeyChord> chord = menuChordOf(command);
+  return chord ? chord->hint(notation) : QString();
+}
+
 }  // namespace quorvel

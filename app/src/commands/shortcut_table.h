@@ -41,6 +41,14 @@ KeyBindings editorKeyBindings();
 // (Qt's Control is the Command key on macOS). None for a command without a key.
 std::optional<KeyChord> menuChordOf(EditorCommand command);
 
+// Every caption of a command's key outside the menus (tooltips, toasts, notes) is that chord's: its
+// caption ("⇧⌘N" / "Ctrl+Shift+N") or its running-text form ("⌘ Z" / "Ctrl+Z"). Empty without a key.
+QString commandCaption(EditorCommand command, KeyNotation notation);
+QString commandHint(EditorCommand command, KeyNotation notation);
+// A label followed by the command's caption in brackets, as tooltips and menu items write it: "Hoàn tác
+// (⌘Z)" / "Hoàn tác (Ctrl+Z)"; the label alone for a command without a key.
+QString labelWithKey(const QString& label, EditorCommand command, KeyNotation notation);
+
 namespace detail {
 // The chords without rows of their own, in insertion order, built once on first use.
 const KeyBindings& extraBindings();

@@ -34,6 +34,10 @@ TargetPlatform currentTargetPlatform() {
 #endif
 }
 
+KeyNotation keyNotationOf(TargetPlatform platform) {
+  return platform == TargetPlatform::macOS || platform == TargetPlatform::iOS ? KeyNotation::mac : KeyNotation::pc;
+}
+
 bool desktopShellActiveOn(TargetPlatform platform) {
   return platform == TargetPlatform::macOS || platform == TargetPlatform::linuxOS ||
          platform == TargetPlatform::windows;

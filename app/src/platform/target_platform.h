@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "app/src/commands/key_chord.h"
+
 namespace quorvel {
 
 // linuxOS rather than linux: GNU language modes predefine "linux" as a macro.
@@ -15,6 +17,10 @@ TargetPlatform currentTargetPlatform();
 // Whether the platform is a desktop system (macOS, Linux, Windows), where the desktop shell's menu bar,
 // drops and dialogs are on and the editor may take its desktop layout; off on iPad and phones.
 bool desktopShellActiveOn(TargetPlatform platform);
+
+// How key captions are written on the platform: Apple's symbols on macOS and iPadOS, the names of the keys
+// ("Ctrl+Shift+Z") elsewhere.
+KeyNotation keyNotationOf(TargetPlatform platform);
 
 // "Android", "Fuchsia", "iPadOS", "Linux", "macOS", "Windows": the name shown in version lines.
 QString platformName(TargetPlatform platform);

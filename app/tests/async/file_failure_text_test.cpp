@@ -109,8 +109,12 @@ TEST(FileFailureTextTest, ReadsNameTheFileAndEngineTextsStayAsGiven) {
             QStringLiteral("không đọc được “mat.png” vì không tìm thấy tệp"));
   EXPECT_EQ(shownFailure([&] { RegularFile::read(folder.path(), 1024); }),
             QStringLiteral("không đọc được “%1” vì đó không phải một tệp thường").arg(QDir(folder.path()).dirName()));
-  const FormatDecodeException format("PNG", "bad CRC in chunk IHDR");
-  EXPECT_EQ(failureText(std::make_exception_ptr(format)), QString::fromUtf8(format.what()));
+  // A decoder's refusal shows its message alone: its type and format tag are for logs.
+  const FormatDecodeException format("image", "Ảnh lớn hơn 4096 px");
+  EXPECT_EQ(failureText(std::make_exception_ptr(format)), QStringLiteral("Ảnh lớn hơn 4096 px"));
+  EXPECT_EQ(errorText(std::make_exception_ptr(format)), QStringLiteral("Ảnh lớn hơn 4096 px"));
+  const StateError state("Layer limit (256) reached");
+  EXPECT_EQ(failureText(std::make_exception_ptr(state)), QStringLiteral("Layer limit (256) reached"));
 }
 
 }  // namespace file_failure_text_test

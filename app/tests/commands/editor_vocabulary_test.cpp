@@ -47,7 +47,10 @@ TEST(EditorVocabularyTest, ToolsCarryNameLabelShortcutIconAndBrushUse) {
     EXPECT_EQ(EditorTools::name(tool), u(cases[i].name));
     EXPECT_EQ(EditorTools::text(tool), u("EditorTool.") + u(cases[i].name));
     EXPECT_EQ(EditorTools::label(tool), u(cases[i].label));
-    EXPECT_EQ(EditorTools::shortcutText(tool), u(cases[i].shortcut));
+    EXPECT_EQ(EditorTools::shortcutText(tool, KeyNotation::mac), u(cases[i].shortcut));
+    // Off Apple systems the same keys by their names.
+    EXPECT_EQ(EditorTools::shortcutText(tool, KeyNotation::pc),
+              tool == EditorTool::ellipse ? u("Shift+U") : u(cases[i].shortcut));
     EXPECT_EQ(EditorTools::icon(tool), cases[i].icon);
     EXPECT_EQ(EditorTools::usesBrush(tool), cases[i].usesBrush);
   }

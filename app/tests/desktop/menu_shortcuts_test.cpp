@@ -62,9 +62,9 @@ TEST(MenuShortcutsTest, TheMenuRowReadsCtrlAltShiftOffMac) {
       "Ẩn giao diện Tab",
   };
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(DesktopRowMenus::notationFor(TargetPlatform::macOS), KeyNotation::mac);
+  EXPECT_EQ(keyNotationOf(TargetPlatform::macOS), KeyNotation::mac);
   for (TargetPlatform other : {TargetPlatform::linuxOS, TargetPlatform::windows}) {
-    EXPECT_EQ(DesktopRowMenus::notationFor(other), KeyNotation::pc);
+    EXPECT_EQ(keyNotationOf(other), KeyNotation::pc);
   }
   EXPECT_EQ(DesktopOptions::allToolsLabel(TargetPlatform::macOS), QStringLiteral("Bảng lệnh ⌘K"));
   EXPECT_EQ(DesktopOptions::allToolsLabel(TargetPlatform::linuxOS), QStringLiteral("Bảng lệnh Ctrl+K"));

@@ -36,7 +36,8 @@ std::string fixedDecimal(double value, int decimals) {
   std::size_t integerDigits = kept.size() - static_cast<std::size_t>(decimals);
   std::string out = value < 0 ? "-" : "";
   out += kept.substr(0, integerDigits);
-  if (decimals > 0) out += "." + kept.substr(integerDigits);
+  // Appended, not `"." + kept.substr(…)`, which draws a false -Wrestrict from GCC 12 at -O2.
+  if (decimals > 0) out.append(1, '.').append(kept, integerDigits);
   return out;
 }
 

@@ -119,7 +119,8 @@ std::string formatJsonDouble(double value) {
     }
   } else {
     out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    // Appended, not `"." + digits.substr(1)`, which draws a false -Wrestrict from GCC 12 at -O2.
+    if (digits.size() > 1) out.append(1, '.').append(digits, 1);
     out += exponent < 0 ? "e-" : "e+";
     out += std::to_string(std::abs(exponent));
   }

@@ -6,6 +6,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_disabled_look.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_tap_area.h"
 
@@ -54,6 +55,7 @@ QvSegmented::QvSegmented(std::vector<QvSegment> segments, QVariant value, double
     area->setBorderRadius(kSegmentRadius);
     area->setMinSize({0, height_ - 8});
     area->setContent(new Body(this, area, static_cast<int>(i)));
+    QvDisabledLook::follow(area);
     areas_.push_back(area);
   }
   sync();

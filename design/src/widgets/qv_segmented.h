@@ -25,7 +25,7 @@ class QvSegmented : public QWidget {
   // height: 52 in most uses, also 44 and 40.
   QvSegmented(std::vector<QvSegment> segments, QVariant value, double height = 52, QWidget* parent = nullptr);
 
-  // None disables every segment.
+  // None disables every segment, which then show dimmed.
   void setOnChanged(std::function<void(const QVariant&)> onChanged);
   void setValue(const QVariant& value);
   const QVariant& value() const { return value_; }

@@ -61,13 +61,14 @@ QImage EditorImages::display() {
   const PixelDocument& document = source_->document();
   const int frame = source_->frame();
   const int frames = document.frameCount();
-  const std::optional<int> onionFrame =
-      source_->onion() && frames >= 2 ? std::optional<int>((frame + frames - 1) % frames) : std::nullopt;
+  // The frame the onion skin shows, -1 for none. An int, not an optional: GCC 12 at -O2 takes an
+  // optional's payload read in the lambda below for maybe uninitialised.
+  const int onionFrame = source_->onion() && frames >= 2 ? (frame + frames - 1) % frames : -1;
   const QString viewKey = layerViewKey(document);
   const Key key{frame,
                 source_->frameRevision(frame),
-                onionFrame.value_or(-1),
-                onionFrame ? source_->frameRevision(*onionFrame) : 0,
+                onionFrame,
+                onionFrame >= 0 ? source_->frameRevision(onionFrame) : 0,
                 document.width,
                 document.height,
                 viewKey,
@@ -76,7 +77,7 @@ QImage EditorImages::display() {
     const std::optional<int> leaf = editingLeaf();
     const PixelBufferPtr picture = leaf ? source_->compositeEditing(frame, *leaf) : source_->composite(frame);
     Snapshot snapshot{*picture, std::nullopt, checkerCellFor(document.width, document.height)};
-    if (onionFrame) snapshot.onion = *onionBuffer(*onionFrame, viewKey);
+    if (onionFrame >= 0) snapshot.onion = *onionBuffer(onionFrame, viewKey);
     return snapshot;
   });
 }

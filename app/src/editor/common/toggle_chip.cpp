@@ -9,6 +9,7 @@
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_disabled_look.h"
 #include "design/src/widgets/qv_painting.h"
 
 namespace quorvel {
@@ -81,6 +82,8 @@ ToggleChip::ToggleChip(const QString& label, bool on, std::function<void()> onTa
   face_ = new Face(this);
   setContent(face_);
   setOnTap(std::move(onTap));
+  // A chip draws no disabled state of its own: without an action it takes the design system's.
+  QvDisabledLook::follow(this);
   setBorderRadius(kRadius);
   setMinSize({44, 44});
   setSemanticLabel(label_);

@@ -1,6 +1,7 @@
 #pragma once
 // An on/off chip of the editor's bars and panels: a rounded box with an optional icon and a label,
-// tinted in the accent colour while on. The toggled state is exposed to accessibility.
+// tinted in the accent colour while on, dimmed without an action. The toggled state is exposed to
+// accessibility.
 
 #include <functional>
 

@@ -35,6 +35,7 @@ bool EditorUndo::move(bool forward) {
     editor().dropFloating();
   }
   PixelDocument& doc = *core().document;
+  const SwatchesPtr swatchesBefore = doc.swatches;
   bool moved = false;
   std::optional<QString> failure;
   try {
@@ -46,6 +47,9 @@ bool EditorUndo::move(bool forward) {
   }
   if (!moved) return false;
   if (failure) core().notice = failure;
+  // The swatch note reports what the last colour operation did to the custom colours ("Đã tạo dải 7 bậc
+  // cho …"); once a history move replaces them, it speaks of colours that are no longer there.
+  if (doc.swatches != swatchesBefore) colors().setSwatchNote(std::nullopt);
   afterHistory();
   return !failure;
 }

@@ -146,6 +146,7 @@ void ImportScreen::sync() {
   if (picture_.pixels) {
     state.sourceCaption = picture_.name + QStringLiteral(" · ") + sizeText(*picture_.pixels);
     state.sourcePreview = picture_.preview;
+    state.sourceSize = QSize(picture_.pixels->width(), picture_.pixels->height());
   }
   const QString paletteName = QString::fromStdString(settings_.palette->name());
   if (result_) {

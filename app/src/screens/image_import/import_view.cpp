@@ -184,7 +184,7 @@ void ImportView::setState(State state) {
   create_->setOnPressed(state_.busy ? nullptr : state_.onCreate);
   sourceCaption_->setText(state_.sourceCaption);
   resultCaption_->setText(state_.resultCaption);
-  source_->setImage(state_.sourcePreview);
+  source_->setImage(state_.sourcePreview, state_.sourceSize);
   result_->setState({state_.result, true, QStringLiteral("Kết quả pixel art")});
   size_->setValue(state_.settings.target);
   dither_->setValue(state_.settings.dither);

@@ -1,5 +1,5 @@
 #pragma once
-// The import page as a view: the tool scaffold with the two panes (the source drawn smoothly, the
+// The import page as a view: the tool scaffold with the two panes (the source drawn as cells, the
 // converted result in pixels) and the settings panel (resolution, palette cards, dithering, the note).
 // It is fed one State and updates its widgets in place.
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ class ImportView : public QWidget {
   struct State {
     QString sourceCaption;  // "hoang_hon.png · 256²"
     QImage sourcePreview;
+    QSize sourceSize;  // of the picture the preview reduces
     QString resultCaption;  // "48 × 48 px · Sweetie 16"
     PixelBufferPtr result;
     ImportSettings settings;

@@ -360,7 +360,8 @@ void AnimateScreen::rebuild() {
   view_->setState(computeState());
   ToolScaffold::State frame;
   frame.backLabel = QStringLiteral("Trình vẽ");
-  frame.backKey = ScreenIds::kNavBack;
+  // The back button leads to the editor, so it carries the editor's key rather than the generic one.
+  frame.backKey = ScreenIds::navKey(ScreenIds::kMain);
   frame.onBack = guarded(this, &AnimateScreen::showFailure, [this] {
     stop();
     access_.backToEditor();

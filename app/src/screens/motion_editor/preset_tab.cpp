@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "app/src/commands/shortcut_table.h"
+#include "app/src/platform/target_platform.h"
 #include "app/src/screens/motion_editor/motion_tabs.h"
 #include "app/src/screens/motion_editor/motion_tap.h"
 #include "design/src/qv_colors.h"
@@ -162,7 +164,9 @@ void PresetTab::setState(const AnimateViewState& state) {
     note_->setText(*state.note);
     note_->setStyle(QvType::caption().withColor(QColor(state.noteWarn ? QvColors::warning : QvColors::success)));
   } else {
-    note_->setText(QStringLiteral("Mẫu ghi đè khoá hiện có. Hoàn tác (⌘Z) để lấy lại khoá cũ."));
+    note_->setText(QStringLiteral("Mẫu ghi đè khoá hiện có. ") +
+                   labelWithKey(QStringLiteral("Hoàn tác"), EditorCommand::undo, keyNotationOf(currentTargetPlatform())) +
+                   QStringLiteral(" để lấy lại khoá cũ."));
     note_->setStyle(QvType::caption().withColor(QColor(QvColors::textMuted)));
   }
 }

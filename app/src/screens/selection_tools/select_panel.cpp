@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/src/commands/shortcut_table.h"
+#include "app/src/platform/target_platform.h"
 #include "app/src/screens/common/mono_note.h"
 #include "app/src/screens/common/panel_card.h"
 #include "design/src/qv_colors.h"
@@ -131,7 +133,9 @@ SelectPanel::SelectPanel(QWidget* parent) : QWidget(parent) {
   swatchLayout_ = new QvWrapLayout(4, 4, swatchBox);
   column->addWidget(swatchBox);
 
-  column->addWidget(new MonoNote({QStringLiteral("⌘ C / ⌘ V · sao chép, dán"),
+  const KeyNotation notation = keyNotationOf(currentTargetPlatform());
+  column->addWidget(new MonoNote({commandHint(EditorCommand::copy, notation) + QStringLiteral(" / ") +
+                                      commandHint(EditorCommand::paste, notation) + QStringLiteral(" · sao chép, dán"),
                                   QStringLiteral("M · chọn chữ nhật · W · đũa thần · V · di chuyển"),
                                   QStringLiteral("Enter · đặt xuống · Esc · bỏ chọn")}));
   column->addStretch();

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -82,6 +83,7 @@ void AutotileMapBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
   event->accept();
   pressed_ = true;
+  trail_.start(event->position());
   lastDragCell_ = cellAt(event->position());
   if (lastDragCell_ && state_.onPress) {
     // A copy: the call may hand this box a new state.
@@ -100,14 +102,17 @@ void AutotileMapBox::mouseMoveEvent(QMouseEvent* event) {
     }
     return;
   }
-  // A stroke paints each cell it enters once.
-  if (cell) {
-    const bool entered = cell != lastDragCell_;
-    lastDragCell_ = cell;
-    if (entered && state_.onDrag) {
-      const auto onDrag = state_.onDrag;
-      onDrag(*cell);
-    }
+  // A stroke paints each cell it enters once, every cell on its way however fast it goes.
+  const QPointer<AutotileMapBox> alive(this);
+  for (const QPointF& position : trail_.moveTo(event->position())) {
+    const std::optional<AutotileCell> entered = cellAt(position);
+    if (!entered || entered == lastDragCell_) continue;
+    lastDragCell_ = entered;
+    if (!state_.onDrag) continue;
+    // A copy: the call may hand this box a new state.
+    const auto onDrag = state_.onDrag;
+    onDrag(*entered);
+    if (!alive || !pressed_) return;
   }
 }
 
@@ -115,6 +120,7 @@ void AutotileMapBox::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (!pressed_) return;
   pressed_ = false;
+  trail_.stop();
   lastDragCell_.reset();
   if (state_.onRelease) state_.onRelease();
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "app/src/screens/tile_autotile/autotile_model.h"
+#include "app/src/screens/tile_editor/drag_trail.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
@@ -55,6 +56,7 @@ class AutotileMapBox : public QWidget {
   State state_;
   int scale_ = 1;
   bool pressed_ = false;
+  DragTrail trail_;
   std::optional<AutotileCell> lastDragCell_;
 };
 

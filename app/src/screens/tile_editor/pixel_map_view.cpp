@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "core/src/model/rgba.h"
 
@@ -115,6 +116,7 @@ void PixelMapView::paintEvent(QPaintEvent*) {
 void PixelMapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pictureRect().contains(event->position())) return event->ignore();
   pressed_ = true;
+  trail_.start(event->position());
   event->accept();
   if (state_.onDown) state_.onDown(imagePoint(event->position()));
 }
@@ -123,7 +125,15 @@ void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   const QPointF point = imagePoint(event->position());
   if (pressed_) {
-    if (state_.onMove) state_.onMove(point);
+    // Every position on the way, so a fast drag reaches each cell it crosses. A copy of the callback per
+    // call: one may hand this view a new state, or end the screen that holds it.
+    const QPointer<PixelMapView> alive(this);
+    for (const QPointF& position : trail_.moveTo(event->position())) {
+      const auto onMove = state_.onMove;
+      if (!onMove) return;
+      onMove(imagePoint(position));
+      if (!alive || !pressed_) return;
+    }
     return;
   }
   if (!pictureRect().contains(event->position())) return hoverNone();
@@ -134,6 +144,7 @@ void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
 void PixelMapView::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressed_) return event->ignore();
   pressed_ = false;
+  trail_.stop();
   event->accept();
   if (state_.onUp) state_.onUp();
 }
@@ -147,6 +158,7 @@ bool PixelMapView::event(QEvent* event) {
   // A pointer taken away (a grab elsewhere, the widget hidden) ends the press as a release would.
   if ((event->type() == QEvent::UngrabMouse || event->type() == QEvent::Hide) && pressed_) {
     pressed_ = false;
+    trail_.stop();
     if (state_.onUp) state_.onUp();
   }
   return QWidget::event(event);

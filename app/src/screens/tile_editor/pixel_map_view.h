@@ -1,7 +1,8 @@
 #pragma once
 // The map picture of a tile-map editor: an image, or a window cut from it, drawn crisp at the largest
 // comfortable scale the room allows (scaleFor), centred, with pointer input reported in fractional image
-// coordinates. It keeps only what it is given; the editor owns every state.
+// coordinates; a drag reports every position on its way, a pixel apart, however fast it goes. It keeps
+// only what it is given; the editor owns every state.
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/screens/tile_editor/drag_trail.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
@@ -65,6 +67,7 @@ class PixelMapView : public QWidget {
   PixelBufferPtr picture_;
   QPoint origin_;  // the window's top left in the image
   bool pressed_ = false;
+  DragTrail trail_;  // while pressed, in widget coordinates
   bool hovering_ = false;
 };
 

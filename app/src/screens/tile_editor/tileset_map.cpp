@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -76,24 +77,34 @@ void TilesetMap::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
   event->accept();
   pressed_ = true;
+  trail_.start(event->position());
   const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
   if (cell && state_.onPaint) state_.onPaint(*cell);
 }
 
 void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
   if (pressed_) {
-    // A stroke paints each cell it enters once.
-    if (cell && cell != state_.hoverCell && state_.onPaint) state_.onPaint(*cell);
+    // A stroke paints each cell it enters once, every cell on its way however fast it goes. A copy of the
+    // callback per call: one may hand this map a new state.
+    const QPointer<TilesetMap> alive(this);
+    for (const QPointF& position : trail_.moveTo(event->position())) {
+      const std::optional<int> cell = TilesetModel::cellAt(position, zoom_, state_.grid);
+      if (!cell || cell == state_.hoverCell || !state_.onPaint) continue;
+      const auto onPaint = state_.onPaint;
+      onPaint(*cell);
+      if (!alive || !pressed_) return;
+    }
     return;
   }
+  const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
   if (state_.onHover) state_.onHover(cell);
 }
 
 void TilesetMap::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   pressed_ = false;
+  trail_.stop();
 }
 
 void TilesetMap::leaveEvent(QEvent* event) {

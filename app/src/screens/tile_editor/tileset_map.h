@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/screens/tile_editor/drag_trail.h"
 #include "app/src/screens/tile_editor/tile_tap_box.h"
 #include "app/src/screens/tile_editor/tileset_model.h"
 #include "design/src/qv_icon_data.h"
@@ -54,6 +55,7 @@ class TilesetMap : public QWidget {
   State state_;
   int zoom_ = 1;
   bool pressed_ = false;
+  DragTrail trail_;
 };
 
 class TilesetMapArea : public QWidget {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <QSize>
 #include <QString>
@@ -26,7 +28,13 @@ bool TilesetModel::addTile() {
   const int n = static_cast<int>(tiles_.size());
   if (n >= kMaxTiles) return false;
   const QString id = QStringLiteral("tile_%1").arg(n, 2, 10, QLatin1Char('0'));
-  tiles_.push_back(selected().copyAs("N" + std::to_string(n), "Ô mới " + std::to_string(n - 7), id.toStdString()));
+  // Appended, not `"N" + std::to_string(n)`, whose insert at the front draws a false -Wstringop-overflow
+  // from GCC 12 at -O2.
+  std::string key = "N";
+  key += std::to_string(n);
+  std::string name = "Ô mới ";
+  name += std::to_string(n - 7);
+  tiles_.push_back(selected().copyAs(std::move(key), std::move(name), id.toStdString()));
   selectedIndex_ = n;
   return true;
 }

@@ -9,12 +9,14 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/data/exports/export_sink.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/editor/common/ask_text.h"
 #include "app/src/editor/session/editor_session.h"
+#include "app/src/platform/target_platform.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/common/export_failure.h"
@@ -167,7 +169,8 @@ void HistoryScreen::restore() {
   const std::optional<DocVersion> version = selected();
   if (!document || !version) return;
   editor().restoreDocument(*document, QStringLiteral("Khôi phục ") + quoted(version->label));
-  toast(QStringLiteral("Đã khôi phục ") + quoted(version->label) + QStringLiteral(" — hoàn tác bằng ⌘Z"));
+  toast(QStringLiteral("Đã khôi phục ") + quoted(version->label) + QStringLiteral(" — hoàn tác bằng ") +
+        commandCaption(EditorCommand::undo, keyNotationOf(currentTargetPlatform())));
   sync();
 }
 

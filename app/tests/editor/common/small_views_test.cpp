@@ -2,6 +2,7 @@
 // colour conversion and the fold line. Grabs are saved beside the test binary for a look.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
+#include "design/src/widgets/qv_disabled_look.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -52,6 +54,36 @@ TEST(SmallViewsTest, ToggleChipShowsItsStateInFillAndAccessibility) {
   EXPECT_EQ(taps, 1);
   off->setOn(true);
   EXPECT_EQ(off->toggled(), std::optional<bool>(true));
+}
+
+TEST(SmallViewsTest, AChipWithoutAnActionIsDimmedUntilItHasOne) {
+  QWidget row;
+  auto* layout = new QHBoxLayout(&row);
+  auto* chip = new ToggleChip(QStringLiteral("Cắt ra lớp"), false, nullptr, QvIcons::scissors(), 36, true);
+  layout->addWidget(chip);
+  ASSERT_TRUE(qvtest::showWindow(&row));
+  row.grab().save(shot("toggle_chip_disabled.png"));
+  ASSERT_GT(chip->height(), chip->contentRect().height());
+  const QPoint inFill = chip->contentRect().topLeft() + QPoint(4, chip->contentRect().height() / 2);
+  const QPoint beside(inFill.x(), 0);  // in the hit box above the face: what the face is drawn over
+  QColor faded(QvColors::raised);
+  faded.setAlphaF(QvDisabledLook::kOpacity);
+  const QColor under = qvtest::pixelAt(chip, beside);
+  const QColor expected = QColor::fromRgbF(faded.redF() * faded.alphaF() + under.redF() * (1 - faded.alphaF()),
+                                           faded.greenF() * faded.alphaF() + under.greenF() * (1 - faded.alphaF()),
+                                           faded.blueF() * faded.alphaF() + under.blueF() * (1 - faded.alphaF()));
+  const QColor seen = qvtest::pixelAt(chip, inFill);
+  EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green()) +
+                std::abs(seen.blue() - expected.blue()),
+            6)
+      << seen.name().toStdString() << " for " << expected.name().toStdString();
+  // Given an action, the chip shows its plain look again; without one once more, it shows no hover.
+  chip->setOnTap([] {});
+  EXPECT_EQ(qvtest::pixelAt(chip, inFill), QColor(QvColors::raised));
+  chip->setOnTap(nullptr);
+  qvtest::moveMouse(chip, inFill);
+  EXPECT_FALSE(chip->interaction().hovered);
+  EXPECT_EQ(qvtest::pixelAt(chip, inFill), seen);
 }
 
 TEST(SmallViewsTest, SwatchTilesAreNeverEnlargedAndNeedNoMoreThan44) {

@@ -141,6 +141,25 @@ TEST(EditorLightingTest, TheLevelRampOfThePrimary) {
   EXPECT_EQ(editor.levelRamp(), editor.document().swatches->ramps()[0]) << "a saved ramp with the primary wins";
 }
 
+TEST(EditorLightingTest, TheRampNoteGoesWhenAHistoryMoveTakesTheRampAway) {
+  EditorController editor(squareDocument(), 1, "t");
+  editor.setPrimary(kBlue);
+  ASSERT_TRUE(editor.makeRampForPrimary());
+  const QString note = QStringLiteral("Đã tạo dải 7 bậc cho Xanh lam.");
+  ASSERT_EQ(editor.swatchNote().value_or(QString()), note);
+  // A later step that leaves the custom colours alone keeps the note true, undone or not.
+  editor.addLayer();
+  ASSERT_TRUE(editor.undo());
+  EXPECT_EQ(editor.swatchNote().value_or(QString()), note);
+  // Undoing the ramp itself leaves nothing for the note to speak of; redoing it does not bring it back.
+  ASSERT_TRUE(editor.undo());
+  const SwatchesPtr& swatches = editor.document().swatches;
+  EXPECT_TRUE(!swatches || swatches->ramps().empty());
+  EXPECT_FALSE(editor.swatchNote().has_value());
+  ASSERT_TRUE(editor.redo());
+  EXPECT_FALSE(editor.swatchNote().has_value());
+}
+
 TEST(EditorLightingTest, ARampNeedsSixFreeCustomSlots) {
   struct Case {
     int custom;

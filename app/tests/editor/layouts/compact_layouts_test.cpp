@@ -12,6 +12,7 @@
 #include "app/src/editor/common/swatch_tile.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/platform/target_platform.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/mini_layout.h"
 #include "app/src/editor/layouts/phone_landscape_layout.h"
@@ -293,7 +294,7 @@ TEST_F(CompactLayoutsTest, PhoneLandscapeRailColumnAndDrawer) {
   QStringList letters;
   for (ToolButton* button : layout->rail()->findChildren<ToolButton*>()) {
     EXPECT_TRUE(button->letter());
-    letters << EditorTools::shortcutText(button->tool());
+    letters << EditorTools::shortcutText(button->tool(), keyNotationOf(currentTargetPlatform()));
   }
   EXPECT_EQ(letters, (QStringList{u"B"_s, u"E"_s, u"G"_s, u"I"_s}));
 

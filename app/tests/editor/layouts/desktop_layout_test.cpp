@@ -154,7 +154,7 @@ TEST_F(DesktopLayoutViewTest, TheRailThePaletteAndThePreview) {
 
 TEST_F(DesktopLayoutViewTest, EveryMenuItemHandsItsActionOn) {
   const std::vector<RowMenu> menus =
-      DesktopRowMenus::of(controller->document(), DesktopRowMenus::notationFor(currentTargetPlatform()));
+      DesktopRowMenus::of(controller->document(), keyNotationOf(currentTargetPlatform()));
   int chosen = 0;
   for (const RowMenu& menu : menus) {
     for (int i = 0; i < static_cast<int>(menu.items.size()); ++i) {

@@ -1,8 +1,11 @@
 // The image import page over a real project store: the sample it opens with, a PNG and a JPEG through
-// the real decoder on a worker, a picture over 4096 px refused with the earlier one kept, a newer pick
+// the real decoder on a worker, the source preview in crisp cells at the picture's proportions, a picture
+// over 4096 px refused (its message alone) with the earlier one kept, a newer pick
 // winning over an older one still decoding, a dropped picture taken once, the project name rules, and
 // the created project with its hidden, locked reference layer at 30 %.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QBuffer>
 #include <QImage>
@@ -16,7 +19,9 @@
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/image_import/import_settings.h"
 #include "app/src/screens/image_import/import_view.h"
+#include "app/src/screens/image_import/smooth_picture.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
+#include "core/src/io/image_import.h"
 #include "core/src/io/png.h"
 #include "core/src/model/document.h"
 #include "design/src/widgets/qv_button.h"
@@ -97,12 +102,47 @@ TEST_F(ImportPage, APngAndAJpegGoThroughTheRealDecoderAndConvertAtEachSize) {
   EXPECT_TRUE(page->view()->note()->lines().value(0).contains(u" / 4 màu"_s));
 }
 
+TEST_F(ImportPage, TheSourcePreviewKeepsThePicturesProportionsInCrispCells) {
+  ImportScreen* page = showPage();
+  load(page, png(u"phong_canh.png"_s, 400, 300));
+  test::drainEvents();
+  test::saveShot(page, u"import_source_4x3.png"_s);
+  SmoothPicture* source = page->view()->sourcePicture();
+  // Centred in the square frame at 4 : 3, not stretched to it.
+  const QRectF box = source->pictureRect();
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_NEAR(box.width(), source->width(), 0.5);
+  EXPECT_NEAR(box.height(), box.width() * 3 / 4, 0.5);
+  EXPECT_NEAR(box.center().y(), source->height() / 2.0, 0.5);
+  // Half the frame's shorter side in cells on the longer side, 8 to 256, the other side in proportion.
+  const int n = std::clamp(std::min(source->width(), source->height()) / 2, 8, 256);
+  const PixelArtConverter::Size expected = PixelArtConverter::fitSize(400, 300, n);
+  ASSERT_TRUE(source->cells());
+  EXPECT_EQ(source->cells()->width(), expected.width);
+  EXPECT_EQ(source->cells()->height(), expected.height);
+  // Each cell a flat fill of its colour, drawn without smoothing: the middle pixel of every cell is exactly
+  // its colour, however the cells next to it differ.
+  const QImage shown = qvtest::grabImage(source);
+  const PixelBuffer& cells = *source->cells();
+  const double w = box.width() / cells.width();
+  const double h = box.height() / cells.height();
+  int checked = 0;
+  for (int i = 0; i < cells.height(); i += 3) {
+    for (int j = 0; j < cells.width(); j += 3) {
+      const QPoint middle((box.topLeft() + QPointF((j + 0.5) * w, (i + 0.5) * h)).toPoint());
+      ASSERT_EQ(shown.pixel(middle) | 0xFF000000u, cells.get(j, i) | 0xFF000000u) << j << ", " << i;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
 TEST_F(ImportPage, APictureOver4096PxIsRefusedAndTheEarlierOneStays) {
   ImportScreen* page = showPage();
   load(page, png(u"rong.png"_s, 4097, 1));
   ASSERT_TRUE(page->error());
-  EXPECT_TRUE(page->error()->startsWith(u"Không mở được rong.png: "_s)) << page->error()->toStdString();
-  EXPECT_TRUE(page->error()->endsWith(u"Ảnh lớn hơn 4096 px"_s)) << page->error()->toStdString();
+  // The decoder's Vietnamese message alone, with no type name or format tag in front of it.
+  EXPECT_EQ(*page->error(), u"Không mở được rong.png: Ảnh lớn hơn 4096 px"_s);
   EXPECT_EQ(page->picture().name, u"hoang_hon.png"_s);
   EXPECT_EQ(page->result()->width(), 48);
   test::drainEvents();

@@ -22,6 +22,7 @@
 #include "app/src/routing/route_args.h"
 #include "app/src/routing/route_state.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
@@ -42,6 +43,7 @@
 #include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -322,6 +324,15 @@ TEST_F(AnimateScreenTest, TheRouteReadsPlayAndTheCopyNamesItsFormat) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), screen->engineData());
   EXPECT_TRUE(screen->engineData().startsWith(QStringLiteral("{")));
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("animate_column.png")));
+}
+
+TEST_F(AnimateScreenTest, TheBackButtonCarriesTheEditorsKey) {
+  open(partsDocument(4), false);
+  // It leads to the editor, so it carries that screen's key, not the generic one.
+  EXPECT_EQ(find(ScreenIds::kNavBack), nullptr);
+  auto* back = find<QvTapArea>(ScreenIds::navKey(ScreenIds::kMain));
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->isTapEnabled());
 }
 
 TEST_F(AnimateScreenTest, AVerticalHingeSplitsThePreviewAndGridFromTheTools) {

@@ -251,6 +251,17 @@ TEST_F(TileAutotileScreenTest, UndoKeepsTheLastFortyStrokes) {
   EXPECT_EQ(model().map().cells(), start.cells());
 }
 
+TEST_F(TileAutotileScreenTest, AFastDragPaintsAllTenCellsItCrosses) {
+  open();
+  qvtest::click(view()->leftPanel()->terrainCard(3));
+  // One pointer event from (2, 7) to (11, 7), as a fast hand gives; still one stroke.
+  qvtest::press(map(), cellCentre(2, 7));
+  qvtest::moveMouse(map(), cellCentre(11, 7));
+  qvtest::release(map(), cellCentre(11, 7));
+  for (int x = 2; x <= 11; ++x) EXPECT_EQ(model().map().at(x, 7), 3) << x;
+  EXPECT_EQ(model().undoCount(), 1);
+}
+
 TEST_F(TileAutotileScreenTest, FillIgnoresTheDragAndWaterTakesTheBrushBack) {
   open();
   qvtest::pressKey(view()->scaffold(), Qt::Key_G);

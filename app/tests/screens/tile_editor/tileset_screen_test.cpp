@@ -268,6 +268,16 @@ TEST_F(TilesetScreenTest, PaintingErasingAndStrokes) {
   EXPECT_EQ(screen->model().hoverCell(), std::nullopt);
 }
 
+TEST_F(TilesetScreenTest, AFastDragPaintsAllTenCellsItCrosses) {
+  open();
+  qvtest::click(view()->palette()->cell(4));
+  // One pointer event from the first cell of row 3 to its last, as a fast hand gives.
+  qvtest::press(map(), cellCentre(0, 3));
+  qvtest::moveMouse(map(), cellCentre(9, 3));
+  qvtest::release(map(), cellCentre(9, 3));
+  for (int column = 0; column < 10; ++column) EXPECT_EQ(screen->model().cells()[3 * 10 + column], 4) << column;
+}
+
 TEST_F(TilesetScreenTest, AddsTilesUpToSixteenThenRefuses) {
   open(1000, 900);
   EXPECT_FALSE(view()->threeColumns());

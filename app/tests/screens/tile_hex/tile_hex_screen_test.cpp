@@ -246,6 +246,16 @@ TEST_F(TileHexScreenTest, PaintingFollowsTheDragAndTheMapOutlivesTheScreen) {
   EXPECT_EQ(container->read(hexMapProvider).get(), &model().map());
 }
 
+TEST_F(TileHexScreenTest, AFastDragPaintsAllTenCellsItCrosses) {
+  open();
+  qvtest::click(view()->left()->terrainOption(HexTerrain::desert));
+  // One pointer event along row 6 from column 1 to column 10, as a fast hand gives.
+  qvtest::press(map(), centreOf(6 * HexGrid::kWidth + 1));
+  qvtest::moveMouse(map(), centreOf(6 * HexGrid::kWidth + 10));
+  qvtest::release(map(), centreOf(6 * HexGrid::kWidth + 10));
+  for (int column = 1; column <= 10; ++column) EXPECT_EQ(model().map().cell(6 * HexGrid::kWidth + column), HexTerrain::desert) << column;
+}
+
 TEST_F(TileHexScreenTest, ExportsReadBackInBothOrientations) {
   open();
   struct Case {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
@@ -118,6 +122,32 @@ TEST_F(TileIsoScreenTest, AStrokeChangesEachCellOnce) {
   qvtest::click(view(), face(10));
   EXPECT_EQ(height(10), 0);
   EXPECT_EQ(screen->map().material(10), IsoMaterial::water);
+}
+
+TEST_F(TileIsoScreenTest, AFastDragPaintsEveryCellItCrosses) {
+  open();
+  screen->selectTool(IsoTool::paint);
+  screen->selectMaterial(IsoMaterial::sand);
+  // Across the map from its left corner cell to its right one in one pointer event, as a fast hand gives.
+  // The cells on the way are those the map picks under the line for a pixel or more (a corner merely
+  // grazed is not entered), looked at in steps of about an eighth of a pixel.
+  const QPoint from = face((IsoMap::kSize - 1) * IsoMap::kSize);
+  const QPoint to = face(IsoMap::kSize - 1);
+  const int samples = 8 * static_cast<int>(std::ceil(std::hypot(to.x() - from.x(), to.y() - from.y())));
+  std::map<int, int> hits;
+  for (int i = 0; i <= samples; ++i) {
+    const QPointF image = view()->imagePoint(QPointF(from) + QPointF(to - from) * (double(i) / samples));
+    if (const int cell = screen->map().pick(image.x(), image.y()); cell >= 0) ++hits[cell];
+  }
+  std::set<int> crossed;
+  for (const auto& [cell, count] : hits) {
+    if (count >= 8) crossed.insert(cell);
+  }
+  ASSERT_GE(crossed.size(), 10u);
+  qvtest::press(view(), from);
+  qvtest::moveMouse(view(), to);
+  qvtest::release(view(), to);
+  for (int cell : crossed) EXPECT_EQ(screen->map().material(cell), IsoMaterial::sand) << cell;
 }
 
 TEST_F(TileIsoScreenTest, ThePillNamesTheHoveredCellUntilARotation) {

@@ -167,6 +167,16 @@ TEST_F(TilePlatformScreenTest, PaintEraseAndMoveTheSpawnOnThePressOnly) {
   EXPECT_EQ(qvtest::findByKey<QvStyledText>(screen, QStringLiteral("platform-jump"))->text(), screen->jumpNote());
 }
 
+TEST_F(TilePlatformScreenTest, AFastDragPaintsAllTenCellsItCrosses) {
+  open();
+  qvtest::click(kindOption("stone"));
+  // One pointer event from column 2 to column 11 of the top row, as a fast hand gives.
+  qvtest::press(view(), cell(2, 0));
+  qvtest::moveMouse(view(), cell(11, 0));
+  qvtest::release(view(), cell(11, 0));
+  for (int column = 2; column <= 11; ++column) EXPECT_EQ(level().cell(column), PlatformTileKind::stone) << column;
+}
+
 TEST_F(TilePlatformScreenTest, TheLegendPillAndPropertiesDescribeTheLevel) {
   open();
   for (int i = 0; i < 6; ++i) EXPECT_EQ(screen->legend()->swatchColor(i), QColor(0x3e, 0x44, 0x51)) << i;

@@ -252,7 +252,8 @@ TEST_F(HistoryScreenTest, RestoreIsOneUndoableStepAndThenHasNothingLeftToRestore
   qvtest::click(compare()->restoreButton());
   EXPECT_EQ(picture()->opaqueCount(), 0);
   EXPECT_EQ(test::lastLabel(*editor), "Khôi phục \"Tự lưu\"");
-  EXPECT_EQ(toast(), QStringLiteral("Đã khôi phục \"Tự lưu\" — hoàn tác bằng ⌘Z"));
+  // The undo key in this platform's notation, from the one chord table: Ctrl+Z off Apple systems.
+  EXPECT_EQ(toast(), QStringLiteral("Đã khôi phục \"Tự lưu\" — hoàn tác bằng Ctrl+Z"));
   ASSERT_TRUE(waitUntil([&] { return !compare()->restoreButton()->isTapEnabled(); }));
   EXPECT_EQ(compare()->state().headingNote, QStringLiteral("khác 0 pixel · viền vàng = thay đổi"));
 

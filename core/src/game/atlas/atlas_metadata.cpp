@@ -21,7 +21,15 @@ const AtlasMetadataWriter& atlasMetadataWriter(AtlasFormat format) {
   return godot;
 }
 
-std::string detail::atlasScaleSuffix(int scale) { return scale >= 2 ? "@" + std::to_string(scale) + "x" : ""; }
+// Texts here are built by appending: GCC 12 at -O2 reports a false overlap (-Wrestrict) inside
+// `"literal" + std::string`, which inserts at the front of the temporary.
+std::string detail::atlasScaleSuffix(int scale) {
+  if (scale < 2) return "";
+  std::string suffix = "@";
+  suffix += std::to_string(scale);
+  suffix += 'x';
+  return suffix;
+}
 
 std::vector<AtlasTextFile> detail::SingleFileAtlasWriter::files(const AtlasLayout& layout, int scale) const {
   std::string text = this->text(layout, scale);

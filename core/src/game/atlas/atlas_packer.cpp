@@ -177,7 +177,11 @@ AtlasLayout AtlasPacker::pack(const std::vector<AtlasFrame>& frames, const Atlas
 
 std::string AtlasPacker::pageName(int pageIndex, int pageCount, int scale) {
   std::string name = "atlas";
-  if (pageCount >= 2) name += "_" + std::to_string(std::int64_t{pageIndex} + 1);
+  if (pageCount >= 2) {
+    // Appended piece by piece: `"_" + std::to_string(…)` draws a false -Wrestrict from GCC 12 at -O2.
+    name += '_';
+    name += std::to_string(std::int64_t{pageIndex} + 1);
+  }
   name += detail::atlasScaleSuffix(scale);
   return name + ".png";
 }

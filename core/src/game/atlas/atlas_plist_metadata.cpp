@@ -18,11 +18,19 @@ std::string offsetNumber(double value) {
   return formatJsonDouble(value);
 }
 
-std::string pair(std::int64_t a, std::int64_t b) { return "{" + std::to_string(a) + "," + std::to_string(b) + "}"; }
-
-std::string rect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
-  return "{" + pair(x, y) + "," + pair(w, h) + "}";
+// "{a,b}" built by appending: `"{" + std::string` draws a false -Wrestrict from GCC 12 at -O2.
+std::string braced(const std::string& a, const std::string& b) {
+  std::string out = "{";
+  out += a;
+  out += ',';
+  out += b;
+  out += '}';
+  return out;
 }
+
+std::string pair(std::int64_t a, std::int64_t b) { return braced(std::to_string(a), std::to_string(b)); }
+
+std::string rect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) { return braced(pair(x, y), pair(w, h)); }
 
 std::string frameEntry(const AtlasPlacement& placement, std::int64_t s) {
   const AtlasRect& r = placement.rect;

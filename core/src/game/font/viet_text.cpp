@@ -27,11 +27,17 @@ int combiningClass(VnMark mark) {
   return 230;
 }
 
-// Stable: marks of one class keep the order they came in.
-std::vector<VnMark> ordered(std::vector<VnMark> marks) {
-  std::stable_sort(marks.begin(), marks.end(),
-                   [](VnMark a, VnMark b) { return combiningClass(a) < combiningClass(b); });
-  return marks;
+// Stable: marks of one class keep the order they came in. One pass per class, as there are three; this
+// also keeps GCC 12 from a false -Warray-bounds inside std::stable_sort over a vector it sees as short.
+std::vector<VnMark> ordered(const std::vector<VnMark>& marks) {
+  std::vector<VnMark> out;
+  out.reserve(marks.size());
+  for (const int cls : {216, 220, 230}) {
+    for (const VnMark mark : marks) {
+      if (combiningClass(mark) == cls) out.push_back(mark);
+    }
+  }
+  return out;
 }
 
 struct DecompositionRow {
@@ -94,7 +100,7 @@ struct Tables {
         if (marks.empty()) continue;  // the bare base letter
         const char32_t letter = row.forms[tone];
         byLetter.emplace(letter, entries.size());
-        entries.push_back({letter, row.base, ordered(std::move(marks))});
+        entries.push_back({letter, row.base, ordered(marks)});
       }
     }
     for (const auto& e : entries) composed.emplace(compositionKey(e.base, e.marks), e.letter);
@@ -145,7 +151,7 @@ VnDecomposition VietText::split(std::string_view cluster) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     if (auto mark = markOf(points[i])) result.marks.push_back(*mark);
   }
-  result.marks = ordered(std::move(result.marks));
+  result.marks = ordered(result.marks);
   return result;
 }
 

@@ -55,7 +55,8 @@ std::string HexMap::toTmj() const {
   map.layers.push_back(tiled::tileLayer(layer));
   map.tilesets.push_back(tilesetObject(grid_));
   map.hexSideLength = kHexSideLength;
-  map.staggerAxis = grid_.flat() ? "x" : "y";
+  // A string, not a literal: assigning a literal to the optional draws a false -Wrestrict from GCC 12.
+  map.staggerAxis = std::string(grid_.flat() ? "x" : "y");
   return writeJson(tiled::mapObject(std::move(map))) + "\n";
 }
 

@@ -137,7 +137,10 @@ std::string HitboxExport::godot(const std::string& sprite, const std::vector<Fra
       }
       return text;
     };
-    out += "\t" + std::to_string(i) + ": {\n";
+    // Appended piece by piece: `"\t" + std::to_string(i)` draws a false -Wrestrict from GCC 12 at -O2.
+    out += '\t';
+    out += std::to_string(i);
+    out += ": {\n";
     out += "\t\t\"hurt\": [" + shapes(frames[i].hurt) + "],\n";
     out += "\t\t\"hit\": [" + shapes(frames[i].hit) + "],\n";
     out += "\t},\n";

@@ -12,6 +12,7 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/platform/target_platform.h"
 #include "app/src/editor/panels/all_tools/sheet_box.h"
 #include "app/src/editor/panels/all_tools/sheet_grid.h"
 #include "app/src/editor/panels/all_tools/sheet_look.h"
@@ -103,7 +104,7 @@ class FeatureDrawTab::ToolCell final : public QWidget {
     painter.translate((width() - kIcon) / 2, top);
     QvIconPainter(icon, ink, icon->strokeWidth()).paint(painter, {kIcon, kIcon});
     painter.restore();
-    const QString caption = EditorTools::shortcutText(tool_);
+    const QString caption = EditorTools::shortcutText(tool_, keyNotationOf(currentTargetPlatform()));
     const QString label = label_ + QStringLiteral(" ");
     const double labelWidth = QvText::measure(label, SheetStyles::label12()).width();
     const double captionWidth = QvText::measure(caption, SheetStyles::mono()).width();

@@ -101,7 +101,7 @@ void dress(QvTapArea* area, const QString& key, const QString& label, QWidget* f
 }  // namespace
 
 DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform platform, QWidget* parent)
-    : QWidget(parent), actions_(actions), notation_(DesktopRowMenus::notationFor(platform)) {
+    : QWidget(parent), actions_(actions), notation_(keyNotationOf(platform)) {
   setObjectName(QStringLiteral("desktop-menu-row"));
   setFixedHeight(kHeight);
   auto* row = new QHBoxLayout(this);

@@ -194,7 +194,7 @@ QString DesktopOptions::zoomText(double zoom, int width, int height) {
 
 QString DesktopOptions::allToolsLabel(TargetPlatform platform) {
   return QStringLiteral("Bảng lệnh ") +
-         DesktopRowMenus::captionOf(EditorCommand::allTools, DesktopRowMenus::notationFor(platform));
+         DesktopRowMenus::captionOf(EditorCommand::allTools, keyNotationOf(platform));
 }
 
 QString DesktopOptions::sizeLabel(int size) { return QStringLiteral("Cỡ ") + QString::number(size) + QStringLiteral(" px"); }

@@ -40,10 +40,6 @@ QString DesktopRowMenus::captionOf(EditorCommand command, KeyNotation notation) 
   return chord->caption(notation);
 }
 
-KeyNotation DesktopRowMenus::notationFor(TargetPlatform platform) {
-  return platform == TargetPlatform::macOS ? KeyNotation::mac : KeyNotation::pc;
-}
-
 std::vector<RowMenu> DesktopRowMenus::of(const PixelDocument& document, KeyNotation notation) {
   const auto command = [notation](const char* label, EditorCommand run) { return quorvel::command(label, run, notation); };
   return {

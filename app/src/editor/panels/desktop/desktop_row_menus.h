@@ -58,9 +58,6 @@ class DesktopRowMenus {
   // The shortcut caption of a command as this row shows it: the chord the shortcut table binds, with the
   // row's one deliberate change ("Phóng to" shows the "+" of its key); empty for a command without a key.
   static QString captionOf(EditorCommand command, KeyNotation notation);
-
-  // The notation of the platform's menus: macOS symbols on macOS, key names elsewhere.
-  static KeyNotation notationFor(TargetPlatform platform);
 };
 
 }  // namespace quorvel

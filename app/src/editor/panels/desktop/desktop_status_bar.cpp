@@ -2,9 +2,11 @@
 
 #include <QHBoxLayout>
 
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/controller/editor_history.h"
 #include "app/src/editor/controller/editor_pulse.h"
+#include "app/src/platform/target_platform.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -36,10 +38,17 @@ DesktopStatusBar::DesktopStatusBar(std::function<QDateTime()> clock, QWidget* pa
   row->addWidget(cell_, 0, Qt::AlignVCenter);
   row->addWidget(history_, 0, Qt::AlignVCenter);
   row->addStretch(1);
-  row->addWidget(mutedText(QStringLiteral("⌘/Ctrl + K: bảng lệnh")), 0, Qt::AlignVCenter);
+  row->addWidget(mutedText(paletteHint(keyNotationOf(currentTargetPlatform()))), 0, Qt::AlignVCenter);
   row->addWidget(sync_, 0, Qt::AlignVCenter);
 
   followScope(this, [this](EditorController& controller) { sync(controller); });
+}
+
+QString DesktopStatusBar::paletteHint(KeyNotation notation) {
+  // Apple's keyboards carry both keys, so the hint there names both, as written for macOS; elsewhere the
+  // table's caption alone.
+  if (notation == KeyNotation::mac) return QStringLiteral("⌘/Ctrl + K: bảng lệnh");
+  return commandCaption(EditorCommand::allTools, notation) + QStringLiteral(": bảng lệnh");
 }
 
 QString DesktopStatusBar::cellText(const std::optional<PixelPoint>& cell) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/commands/key_chord.h"
 #include "app/src/editor/common/scope_join.h"
 #include "core/src/model/points.h"
 
@@ -32,6 +33,8 @@ class DesktopStatusBar final : public QWidget {
 
   // "x 3, y 7", or "x —, y —" without a cell.
   static QString cellText(const std::optional<PixelPoint>& cell);
+  // The command palette's key: "⌘/Ctrl + K: bảng lệnh" on Apple systems, "Ctrl+K: bảng lệnh" elsewhere.
+  static QString paletteHint(KeyNotation notation);
   // "lịch sử 4 bước".
   static QString historyText(int steps);
   // "iCloud · Google Drive · đồng bộ 09:05": a decoration; nothing is synchronised.

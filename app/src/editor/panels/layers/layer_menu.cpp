@@ -7,9 +7,11 @@
 #include <QTimer>
 
 #include "app/src/async/exception_boundary.h"
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/layers/layer_prompts.h"
 #include "app/src/editor/panels/layers/layer_props.h"
+#include "app/src/platform/target_platform.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_colors.h"
 
@@ -21,6 +23,10 @@ using C = LayerMenuChoice;
 
 QString counted(const QString& word, int n, bool multi) {
   return multi ? word + QLatin1Char(' ') + QString::number(n) + QStringLiteral(" lớp") : word;
+}
+
+QString withKey(const QString& label, EditorCommand command) {
+  return labelWithKey(label, command, keyNotationOf(currentTargetPlatform()));
 }
 
 bool groupAllSolo(const LayerGroup& group) {
@@ -47,10 +53,10 @@ std::vector<LayerMenuItem> LayerMenu::items(EditorController& controller, const 
   if (group) {
     out.push_back({C::merge, QStringLiteral("Gộp nhóm thành 1 lớp"), !multi});
   } else {
-    out.push_back({C::merge, QStringLiteral("Gộp xuống (⌘E)"), leaf >= 1 && !multi});
+    out.push_back({C::merge, withKey(QStringLiteral("Gộp xuống"), EditorCommand::mergeDown), leaf >= 1 && !multi});
   }
-  out.push_back({C::group, QStringLiteral("Nhóm lại (⌘G)")});
-  if (group) out.push_back({C::ungroup, QStringLiteral("Bỏ nhóm (⇧⌘G)")});
+  out.push_back({C::group, withKey(QStringLiteral("Nhóm lại"), EditorCommand::groupLayers)});
+  if (group) out.push_back({C::ungroup, withKey(QStringLiteral("Bỏ nhóm"), EditorCommand::ungroupLayers)});
   if (document.parentOf(node) != document.root()) out.push_back({C::out, QStringLiteral("Đưa ra khỏi nhóm")});
   out.push_back({C::none, {}});
   out.push_back({C::label, QStringLiteral("Màu nhãn…")});

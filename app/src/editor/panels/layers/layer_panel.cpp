@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
@@ -12,6 +13,7 @@
 #include "app/src/editor/panels/layers/layer_rows.h"
 #include "app/src/editor/panels/layers/layer_toolbar.h"
 #include "app/src/editor/panels/layers/part_actions.h"
+#include "app/src/platform/target_platform.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
@@ -101,7 +103,7 @@ QWidget* LayerPanel::buildHeader() {
     row->addSpacing(8);
     row->addWidget(count_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    add_ = headerButton(QvIcons::plus(), QStringLiteral("Thêm lớp (⇧⌘N)"), QStringLiteral("layer-add"), box, icon);
+    add_ = headerButton(QvIcons::plus(), labelWithKey(QStringLiteral("Thêm lớp"), EditorCommand::addLayer, keyNotationOf(currentTargetPlatform())), QStringLiteral("layer-add"), box, icon);
     row->addWidget(add_);
   } else {
     row->addStretch(1);

@@ -3,10 +3,14 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <optional>
+
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/panels/layers/layer_prompts.h"
+#include "app/src/platform/target_platform.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"
@@ -27,14 +31,16 @@ struct ToolbarButton {
   const char* label;
   bool danger;
   void (*act)(EditorController& controller, QWidget* context);
+  std::optional<EditorCommand> command = std::nullopt;  // the one whose key the label names
 };
 
 const ToolbarButton kButtons[] = {
-    {"layer-add", &QvIcons::plus, "Thêm lớp mới (⇧⌘N)", false,
+    {"layer-add", &QvIcons::plus, "Thêm lớp mới", false,
      [](EditorController& c, QWidget*) {
        c.clearLayerNote();
        c.addLayer();
-     }},
+     },
+     EditorCommand::addLayer},
     {"layer-dup", &QvIcons::duplicate, "Nhân bản lớp", false,
      [](EditorController& c, QWidget*) {
        c.clearLayerNote();
@@ -88,8 +94,11 @@ LayerToolbar::LayerToolbar(QWidget* parent) : QWidget(parent) {
   for (const ToolbarButton& button : kButtons) {
     auto* area = new QvTapArea(this);
     area->setObjectName(QString::fromUtf8(button.key));
-    area->setSemanticLabel(QString::fromUtf8(button.label));
-    area->setTooltip(QString::fromUtf8(button.label));
+    const QString label = QString::fromUtf8(button.label);
+    const QString named =
+        button.command ? labelWithKey(label, *button.command, keyNotationOf(currentTargetPlatform())) : label;
+    area->setSemanticLabel(named);
+    area->setTooltip(named);
     area->setBorderRadius(8);
     area->setMinSize({32, 44});
     auto* face = new ButtonFace(area, button.icon(), button.danger);

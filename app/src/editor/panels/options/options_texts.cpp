@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/src/commands/shortcut_table.h"
+
 namespace quorvel {
 
 bool OptionsTexts::showsInk(EditorTool tool) {
@@ -96,8 +98,12 @@ QString OptionsTexts::gestureText(TargetPlatform platform) {
       return QStringLiteral("Chạm đúp Pencil: Bút ↔ Tẩy  ·  Chạm 2 ngón: Hoàn tác  ·  Giữ 1 ngón: Hút màu");
     case TargetPlatform::android:
       return QStringLiteral("Nút S Pen: Hút màu  ·  Chạm 2 ngón: Hoàn tác  ·  Giữ 1 ngón: Hút màu");
-    default:
-      return QStringLiteral("Đầu tẩy: Tẩy  ·  Space: Kéo canvas  ·  Giữ ⌥: Hút màu  ·  ⌘ Z: Hoàn tác");
+    default: {
+      const KeyNotation notation = keyNotationOf(platform);
+      const QString pickerHold = KeyChord::plain(Qt::Key_unknown, /*alt=*/true).modifiersCaption(notation);
+      return QStringLiteral("Đầu tẩy: Tẩy  ·  Space: Kéo canvas  ·  Giữ ") + pickerHold +
+             QStringLiteral(": Hút màu  ·  ") + commandHint(EditorCommand::undo, notation) + QStringLiteral(": Hoàn tác");
+    }
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "app/src/commands/shortcut_table.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/platform/target_platform.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/widgets/qv_painting.h"
@@ -21,7 +23,7 @@ HistoryButton::HistoryButton(bool redo, QSizeF boxSize, bool boxed, QWidget* par
   setObjectName(redo_ ? QStringLiteral("rail-redo") : QStringLiteral("rail-undo"));
   const QString label = redo_ ? QStringLiteral("Làm lại") : QStringLiteral("Hoàn tác");
   setSemanticLabel(label);
-  setTooltip(label + (redo_ ? QStringLiteral(" (⇧⌘Z)") : QStringLiteral(" (⌘Z)")));
+  setTooltip(labelWithKey(label, redo_ ? EditorCommand::redo : EditorCommand::undo, keyNotationOf(currentTargetPlatform())));
   startFollowing();
 }
 

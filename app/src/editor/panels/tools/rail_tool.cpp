@@ -7,6 +7,8 @@
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/panels/tools/tool_button.h"
+#include "app/src/platform/target_platform.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
@@ -47,7 +49,7 @@ class RailTool::Face final : public QWidget {
     const QColor ink = selected ? QColor(QvColors::accent) : QColor(QvColors::textMuted);
     const QvTextStyle capStyle = QvType::mono15().withWeight(700);
     const QvTextStyle labelStyle = QvType::caption().withSize(pill ? 13 : 11).withHeight(1.1);
-    const QString cap = EditorTools::shortcutText(tool_->tool_);
+    const QString cap = EditorTools::shortcutText(tool_->tool_, keyNotationOf(currentTargetPlatform()));
     const QString label = EditorTools::label(tool_->tool_);
     const double capHeight = pill ? kPillSize.height() : capStyle.lineHeightPx();
     const double gap = pill ? 6 : 4;
@@ -76,7 +78,7 @@ RailTool::RailTool(EditorTool tool, QSizeF size, bool pill, QWidget* parent)
   setBorderRadius(kFocusRadius);
   setMinSize({44, 44});
   setSemanticLabel(EditorTools::label(tool));
-  setTooltip(EditorTools::label(tool) + QStringLiteral(" (") + EditorTools::shortcutText(tool) + QLatin1Char(')'));
+  setTooltip(ToolButton::tooltipFor(tool));
   setOnTap(scopeAction(this, [tool](EditorScope& scope) { scope.controller().setTool(tool); }));
   connect(this, &QvTapArea::interactionChanged, face_, [this] { face_->update(); });
   followScope(this, [this](EditorController& controller) { sync(controller); });

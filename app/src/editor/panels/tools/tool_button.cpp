@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "app/src/editor/controller/editor_controller.h"
+#include "app/src/commands/shortcut_table.h"
+#include "app/src/platform/target_platform.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
@@ -26,7 +28,7 @@ const QvTextStyle& letterText() {
 QString ToolButton::keyFor(EditorTool tool) { return QStringLiteral("rail-") + EditorTools::name(tool); }
 
 QString ToolButton::tooltipFor(EditorTool tool) {
-  return EditorTools::label(tool) + QStringLiteral(" (") + EditorTools::shortcutText(tool) + QStringLiteral(")");
+  return labelWithKey(EditorTools::label(tool), EditorTools::command(tool), keyNotationOf(currentTargetPlatform()));
 }
 
 ToolButton::ToolButton(EditorTool tool, QSizeF boxSize, bool letter, QWidget* parent)
@@ -61,7 +63,7 @@ void ToolButton::paintBox(QPainter& painter, const QRectF& box) {
   }
   const QColor ink(chosen ? QvColors::accent : QvColors::text);
   if (letter_) {
-    QvText::draw(painter, box, EditorTools::shortcutText(tool_), letterText(), ink,
+    QvText::draw(painter, box, EditorTools::shortcutText(tool_, keyNotationOf(currentTargetPlatform())), letterText(), ink,
                  QvTextOptions::oneLine(Qt::AlignHCenter).uncut());
     return;
   }

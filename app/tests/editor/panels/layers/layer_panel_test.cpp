@@ -134,7 +134,7 @@ TEST(LayerPanelTest, TheContextMenuOffersWhatTheNodeAllows) {
   const LayerNodePtr g = test::nodeNamed(doc, "G");
   editor.selectNode(a);
   MenuLook bottom = menuOf(editor, a);
-  EXPECT_FALSE(bottom.enabled(u"Gộp xuống (⌘E)"_s)) << "nothing below the bottom layer";
+  EXPECT_FALSE(bottom.enabled(u"Gộp xuống (Ctrl+E)"_s)) << "nothing below the bottom layer";
   EXPECT_FALSE(bottom.has(u"Đưa ra khỏi nhóm"_s)) << "a top-level node";
   EXPECT_FALSE(bottom.has(u"Xoá điểm khớp"_s)) << "no pivot";
   EXPECT_FALSE(bottom.enabled(u"Cắt bộ phận ra lớp"_s)) << "no selection";
@@ -147,10 +147,10 @@ TEST(LayerPanelTest, TheContextMenuOffersWhatTheNodeAllows) {
   EXPECT_TRUE(inner.has(u"Đưa ra khỏi nhóm"_s));
   EXPECT_TRUE(inner.has(u"Xoá điểm khớp"_s));
   EXPECT_TRUE(inner.enabled(u"Cắt bộ phận ra lớp"_s));
-  EXPECT_TRUE(inner.enabled(u"Gộp xuống (⌘E)"_s));
+  EXPECT_TRUE(inner.enabled(u"Gộp xuống (Ctrl+E)"_s));
   editor.selectNode(g);
   MenuLook group = menuOf(editor, g);
-  EXPECT_TRUE(group.has(u"Bỏ nhóm (⇧⌘G)"_s));
+  EXPECT_TRUE(group.has(u"Bỏ nhóm (Ctrl+Shift+G)"_s));
   EXPECT_TRUE(group.enabled(u"Gộp nhóm thành 1 lớp"_s));
   EXPECT_FALSE(group.has(u"Đặt điểm khớp (K)"_s));
   editor.selectNode(a);
@@ -160,7 +160,7 @@ TEST(LayerPanelTest, TheContextMenuOffersWhatTheNodeAllows) {
   EXPECT_TRUE(multi.has(u"Nhân bản 3 lớp"_s));
   EXPECT_TRUE(multi.has(u"Xoá 3 lớp"_s));
   EXPECT_FALSE(multi.enabled(u"Đổi tên…"_s));
-  EXPECT_FALSE(multi.enabled(u"Gộp xuống (⌘E)"_s));
+  EXPECT_FALSE(multi.enabled(u"Gộp xuống (Ctrl+E)"_s));
 }
 
 TEST(LayerPanelTest, ARightClickOnAnUnpickedRowPicksItAloneAndTheChoiceActsAfterTheMenuCloses) {

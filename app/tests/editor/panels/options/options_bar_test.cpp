@@ -265,11 +265,13 @@ TEST(GestureHintTest, ThePillNamesThePlatformsGestures) {
     TargetPlatform platform;
     QString text;
   };
-  const QString desktop = u"Đầu tẩy: Tẩy  ·  Space: Kéo canvas  ·  Giữ ⌥: Hút màu  ·  ⌘ Z: Hoàn tác"_s;
+  // The keys in the platform's notation: Apple's symbols on macOS, their names elsewhere.
+  const QString mac = u"Đầu tẩy: Tẩy  ·  Space: Kéo canvas  ·  Giữ ⌥: Hút màu  ·  ⌘ Z: Hoàn tác"_s;
+  const QString desktop = u"Đầu tẩy: Tẩy  ·  Space: Kéo canvas  ·  Giữ Alt: Hút màu  ·  Ctrl+Z: Hoàn tác"_s;
   const Case cases[] = {
       {TargetPlatform::iOS, u"Chạm đúp Pencil: Bút ↔ Tẩy  ·  Chạm 2 ngón: Hoàn tác  ·  Giữ 1 ngón: Hút màu"_s},
       {TargetPlatform::android, u"Nút S Pen: Hút màu  ·  Chạm 2 ngón: Hoàn tác  ·  Giữ 1 ngón: Hút màu"_s},
-      {TargetPlatform::macOS, desktop},
+      {TargetPlatform::macOS, mac},
       {TargetPlatform::linuxOS, desktop},
       {TargetPlatform::windows, desktop},
   };

@@ -193,7 +193,7 @@ TEST_F(ToolRailTest, ShowsTheToolsInOrderWithTheirLabelsAndTooltips) {
       {EditorTool::pencil, "Bút chì", "Bút chì (B)"},        {EditorTool::eraser, "Tẩy", "Tẩy (E)"},
       {EditorTool::fill, "Đổ màu", "Đổ màu (G)"},             {EditorTool::picker, "Hút màu", "Hút màu (I)"},
       {EditorTool::line, "Đường thẳng", "Đường thẳng (L)"},   {EditorTool::rect, "Hình chữ nhật", "Hình chữ nhật (U)"},
-      {EditorTool::ellipse, "Hình elip", "Hình elip (⇧U)"},
+      {EditorTool::ellipse, "Hình elip", "Hình elip (Shift+U)"},
   };
   int previousTop = -1;
   for (const Case& c : cases) {
@@ -206,9 +206,9 @@ TEST_F(ToolRailTest, ShowsTheToolsInOrderWithTheirLabelsAndTooltips) {
   }
   EXPECT_EQ(rail->findChildren<ToolButton*>().size(), 7);
   EXPECT_EQ(key<HistoryButton>(QStringLiteral("rail-undo"))->semanticLabel(), QStringLiteral("Hoàn tác"));
-  EXPECT_EQ(key<HistoryButton>(QStringLiteral("rail-undo"))->toolTip(), QStringLiteral("Hoàn tác (⌘Z)"));
+  EXPECT_EQ(key<HistoryButton>(QStringLiteral("rail-undo"))->toolTip(), QStringLiteral("Hoàn tác (Ctrl+Z)"));
   EXPECT_EQ(key<HistoryButton>(QStringLiteral("rail-redo"))->semanticLabel(), QStringLiteral("Làm lại"));
-  EXPECT_EQ(key<HistoryButton>(QStringLiteral("rail-redo"))->toolTip(), QStringLiteral("Làm lại (⇧⌘Z)"));
+  EXPECT_EQ(key<HistoryButton>(QStringLiteral("rail-redo"))->toolTip(), QStringLiteral("Làm lại (Ctrl+Shift+Z)"));
 }
 
 // The selection follows the controller whoever changes the tool: a click on the rail, or a shortcut
