@@ -12,6 +12,7 @@
 #include "core/src/game/terrain/terrain_art.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -116,12 +117,12 @@ void AutotileMapBox::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressed_) return;
   pressed_ = false;
   lastDragCell_.reset();
-  if (state_.onRelease) state_.onRelease();
+  callCopy(state_.onRelease);
 }
 
 void AutotileMapBox::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (!pressed_ && state_.onHover) state_.onHover(std::nullopt);
+  if (!pressed_) callCopy(state_.onHover, std::nullopt);
 }
 
 AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {

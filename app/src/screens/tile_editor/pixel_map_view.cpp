@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "core/src/model/rgba.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -116,26 +117,26 @@ void PixelMapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pictureRect().contains(event->position())) return event->ignore();
   pressed_ = true;
   event->accept();
-  if (state_.onDown) state_.onDown(imagePoint(event->position()));
+  callCopy(state_.onDown, imagePoint(event->position()));
 }
 
 void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   const QPointF point = imagePoint(event->position());
   if (pressed_) {
-    if (state_.onMove) state_.onMove(point);
+    callCopy(state_.onMove, point);
     return;
   }
   if (!pictureRect().contains(event->position())) return hoverNone();
   hovering_ = true;
-  if (state_.onHover) state_.onHover(point);
+  callCopy(state_.onHover, point);
 }
 
 void PixelMapView::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressed_) return event->ignore();
   pressed_ = false;
   event->accept();
-  if (state_.onUp) state_.onUp();
+  callCopy(state_.onUp);
 }
 
 void PixelMapView::leaveEvent(QEvent* event) {
@@ -147,7 +148,7 @@ bool PixelMapView::event(QEvent* event) {
   // A pointer taken away (a grab elsewhere, the widget hidden) ends the press as a release would.
   if ((event->type() == QEvent::UngrabMouse || event->type() == QEvent::Hide) && pressed_) {
     pressed_ = false;
-    if (state_.onUp) state_.onUp();
+    callCopy(state_.onUp);
   }
   return QWidget::event(event);
 }
@@ -155,7 +156,7 @@ bool PixelMapView::event(QEvent* event) {
 void PixelMapView::hoverNone() {
   if (!hovering_) return;
   hovering_ = false;
-  if (state_.onHover) state_.onHover(std::nullopt);
+  callCopy(state_.onHover, std::nullopt);
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
@@ -77,7 +78,7 @@ void TilesetMap::mousePressEvent(QMouseEvent* event) {
   event->accept();
   pressed_ = true;
   const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
-  if (cell && state_.onPaint) state_.onPaint(*cell);
+  if (cell) callCopy(state_.onPaint, *cell);
 }
 
 void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
@@ -85,10 +86,10 @@ void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
   const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
   if (pressed_) {
     // A stroke paints each cell it enters once.
-    if (cell && cell != state_.hoverCell && state_.onPaint) state_.onPaint(*cell);
+    if (cell && cell != state_.hoverCell) callCopy(state_.onPaint, *cell);
     return;
   }
-  if (state_.onHover) state_.onHover(cell);
+  callCopy(state_.onHover, cell);
 }
 
 void TilesetMap::mouseReleaseEvent(QMouseEvent* event) {
@@ -98,7 +99,7 @@ void TilesetMap::mouseReleaseEvent(QMouseEvent* event) {
 
 void TilesetMap::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (!pressed_ && state_.onHover) state_.onHover(std::nullopt);
+  if (!pressed_) callCopy(state_.onHover, std::nullopt);
 }
 
 class TileToggle::Face : public QWidget {
