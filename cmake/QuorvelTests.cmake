@@ -33,7 +33,7 @@ set(QUORVEL_TEST_ENVIRONMENT
 # belongs here.
 set(QUORVEL_LONG_TESTS
   ProjectStoreCrash ProjectRestart LocalProjects LocalVersions ImageDecoder SaveWhileDrawing StartupTest
-  AppRoadTest QvlDecode QvlRoundTrip InflateTest ExporterTest)
+  AppRoadTest QvlDecode QvlRoundTrip InflateTest ExporterTest RouteWalk)
 
 function(quorvel_add_test_suite name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESS_PER_SUITE" "" "")

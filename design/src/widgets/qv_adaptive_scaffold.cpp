@@ -12,6 +12,7 @@
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_logo.h"
 #include "design/src/widgets/qv_overflow_menu.h"
 #include "design/src/widgets/qv_painting.h"
@@ -476,9 +477,7 @@ void QvAdaptiveScaffold::syncSelection() {
 }
 
 void QvAdaptiveScaffold::select(const QString& id) {
-  if (!onSelect_) return;
-  const auto action = onSelect_;  // the caller may rebuild or delete the scaffold
-  action(id);
+  callCopy(onSelect_, id);
 }
 
 void QvAdaptiveScaffold::openOverflow(QWidget* anchor, const std::vector<QvNavItem>& entries) {

@@ -7,6 +7,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
 
@@ -33,12 +34,7 @@ QvSearchField::QvSearchField(const QString& hint, const QString& fieldKey, QWidg
   palette.setColor(QPalette::Highlight, QvColors::withAlpha(QvColors::accent, QvColors::accentSelectionAlpha));
   editor_->setPalette(palette);
   row->addWidget(editor_, 1, Qt::AlignVCenter);
-  connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (onChanged_) {
-      const auto action = onChanged_;
-      action(text);
-    }
-  });
+  connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) { callCopy(onChanged_, text); });
 }
 
 void QvSearchField::setOnChanged(std::function<void(const QString&)> onChanged) { onChanged_ = std::move(onChanged); }

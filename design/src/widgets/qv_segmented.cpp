@@ -7,6 +7,7 @@
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_disabled_look.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_tap_area.h"
 
@@ -89,12 +90,7 @@ void QvSegmented::sync() {
     if (onChanged_) {
       // Reads the current action when it fires, so a replaced onChanged takes effect at once.
       const QVariant tapped = segment.value;
-      area->setOnTap([this, tapped] {
-        if (onChanged_) {
-          const auto action = onChanged_;
-          action(tapped);
-        }
-      });
+      area->setOnTap([this, tapped] { callCopy(onChanged_, tapped); });
     } else {
       area->setOnTap(nullptr);
     }

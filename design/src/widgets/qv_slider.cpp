@@ -12,6 +12,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace {
 
@@ -251,6 +252,5 @@ void QvSlider::report(double fraction) {
   if (!onChanged_) return;
   const double next = valueAtFraction(fraction);
   if (next == value_) return;
-  const auto action = onChanged_;  // the action may replace itself
-  action(next);
+  callCopy(onChanged_, next);
 }

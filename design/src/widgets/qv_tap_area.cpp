@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_accessibility.h"
 
 namespace {
@@ -151,9 +152,7 @@ QRect QvTapArea::contentRect() const { return content_ ? content_->geometry() : 
 
 bool QvTapArea::activate() {
   if (!onTap_) return false;
-  // A copy: the action may replace itself or delete this area.
-  const std::function<void()> action = onTap_;
-  action();
+  callCopy(onTap_);
   return true;
 }
 

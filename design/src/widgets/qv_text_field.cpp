@@ -11,6 +11,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_painting.h"
 
 namespace {
@@ -105,18 +106,8 @@ QvTextField::QvTextField(QWidget* parent) : QWidget(parent) {
   editor_->installEventFilter(this);
   row->addWidget(editor_, 1, Qt::AlignVCenter);
 
-  connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (onChanged_) {
-      const auto action = onChanged_;
-      action(text);
-    }
-  });
-  connect(editor_, &QLineEdit::returnPressed, this, [this] {
-    if (onSubmitted_) {
-      const auto action = onSubmitted_;
-      action(editor_->text());
-    }
-  });
+  connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) { callCopy(onChanged_, text); });
+  connect(editor_, &QLineEdit::returnPressed, this, [this] { callCopy(onSubmitted_, editor_->text()); });
   applyStyle();
   syncLayout();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/commands/shortcut_table.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -30,7 +31,7 @@ bool EditorShortcuts::dispatch(const QKeyEvent& event) {
   const auto command = bindings_.find(KeyChord::of(event));
   if (!command) return false;
   try {
-    if (onCommand_) onCommand_(*command);
+    callCopy(onCommand_, *command);
   } catch (const std::exception& error) {
     qWarning("Editor command %s failed: %s", qPrintable(EditorCommands::text(*command)), error.what());
   } catch (...) {

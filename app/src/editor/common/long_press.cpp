@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "app/src/editor/canvas/canvas_input.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
@@ -15,7 +16,7 @@ LongPress::LongPress(QvTapArea* area, std::function<bool()> mayStart, std::funct
   connect(&timer_, &QTimer::timeout, this, [this] {
     // The release that ends this press must not also tap.
     area_->cancelPress();
-    if (onLongPress_) onLongPress_(pressGlobal_);
+    callCopy(onLongPress_, pressGlobal_);
   });
   area->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_card.h"
 
 namespace quorvel {
@@ -49,7 +50,7 @@ void WindowOverlay::paintEvent(QPaintEvent*) {
 void WindowOverlay::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (content_ && content_->geometry().contains(event->position().toPoint())) return;
-  if (onOutsideTap_) onOutsideTap_();
+  callCopy(onOutsideTap_);
 }
 
 void closeOverlay(QPointer<WindowOverlay>& overlay) {

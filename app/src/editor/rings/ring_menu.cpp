@@ -7,6 +7,7 @@
 
 #include "app/src/editor/rings/ring_geometry.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -41,7 +42,7 @@ void RingMenu::setItems(std::vector<QWidget*> items) {
 }
 
 void RingMenu::close() {
-  if (onClose_) onClose_();
+  callCopy(onClose_);
 }
 
 void RingMenu::arrange() {

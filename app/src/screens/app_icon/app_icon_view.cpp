@@ -13,6 +13,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_color_swatch.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_pixel_image.h"
@@ -148,7 +149,7 @@ AppIconSource::AppIconSource(QWidget* parent) : QWidget(parent) {
                            QVariant(2), 52);
   scale_->setObjectName(QStringLiteral("icon-scale"));
   scale_->setOnChanged([this](const QVariant& v) {
-    if (state_.onScale) state_.onScale(v.toInt());
+    callCopy(state_.onScale, v.toInt());
   });
   column->addWidget(scale_);
   column->addSpacing(22);
@@ -157,7 +158,7 @@ AppIconSource::AppIconSource(QWidget* parent) : QWidget(parent) {
   background_ = new QvSegmented(segmentsOf(kIconBackgrounds), QVariant(0), 52);
   background_->setObjectName(QStringLiteral("icon-background"));
   background_->setOnChanged([this](const QVariant& v) {
-    if (state_.onBackground) state_.onBackground(static_cast<IconBackground>(v.toInt()));
+    callCopy(state_.onBackground, static_cast<IconBackground>(v.toInt()));
   });
   column->addWidget(background_);
   column->addSpacing(12);
@@ -186,13 +187,13 @@ AppIconSource::AppIconSource(QWidget* parent) : QWidget(parent) {
   swatches(QStringLiteral("Màu phụ (chuyển sắc / ô cờ)"), false);
   column->addSpacing(16);
   outline_ = new SwitchRow({QStringLiteral("Viền tối quanh nhân vật"), std::nullopt, true, [this](bool on) {
-                              if (state_.onOutline) state_.onOutline(on);
+                              callCopy(state_.onOutline, on);
                             }, std::nullopt});
   outline_->setObjectName(QStringLiteral("icon-outline"));
   column->addWidget(outline_);
   column->addSpacing(10);
   safeZone_ = new SwitchRow({QStringLiteral("Hiện vùng an toàn Android"), std::nullopt, false, [this](bool on) {
-                               if (state_.onSafeZone) state_.onSafeZone(on);
+                               callCopy(state_.onSafeZone, on);
                              }, std::nullopt});
   safeZone_->setObjectName(QStringLiteral("icon-safe-zone"));
   column->addWidget(safeZone_);
@@ -253,7 +254,7 @@ AppIconSizes::AppIconSizes(QWidget* parent) : QWidget(parent) {
                          QVariant(0), 52);
   fit_->setObjectName(QStringLiteral("icon-fit"));
   fit_->setOnChanged([this](const QVariant& v) {
-    if (state_.onFit) state_.onFit(static_cast<IconFit>(v.toInt()));
+    callCopy(state_.onFit, static_cast<IconFit>(v.toInt()));
   });
   column->addWidget(fit_);
   column->addSpacing(8);
@@ -369,7 +370,7 @@ AppIconPreview::AppIconPreview(QWidget* parent) : QWidget(parent) {
   masks_ = new QvSegmented(segmentsOf(kIconMasks), QVariant(1), 52);
   masks_->setObjectName(QStringLiteral("icon-mask"));
   masks_->setOnChanged([this](const QVariant& v) {
-    if (state_.onMask) state_.onMask(static_cast<IconMask>(v.toInt()));
+    callCopy(state_.onMask, static_cast<IconMask>(v.toInt()));
   });
   maskRow->addWidget(masks_, 1);
   auto* maskHolder = new QWidget;

@@ -4,6 +4,7 @@
 
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 
 namespace quorvel {
@@ -19,7 +20,7 @@ WidthWatcher::WidthWatcher(std::function<void(int)> onWidth, QWidget* parent)
     : QWidget(parent), onWidth_(std::move(onWidth)) {}
 
 void WidthWatcher::resizeEvent(QResizeEvent*) {
-  if (onWidth_) onWidth_(width());
+  callCopy(onWidth_, width());
 }
 
 QvButton* exportAction(const QString& label) {

@@ -15,6 +15,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_checkerboard.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_painting.h"
@@ -354,13 +355,13 @@ AtlasOptionsPanel::AtlasOptionsPanel(QWidget* parent) : QWidget(parent) {
   maxSize_ = new LabeledSegments(QStringLiteral("Kích thước tối đa"),
                                  segments({{256, QStringLiteral("256")}, {512, QStringLiteral("512")}, {1024, QStringLiteral("1024")}}),
                                  QVariant(256), [this](const QVariant& v) {
-                                   if (state_.onOptions) state_.onOptions(state_.options.copyWith({.maxSize = v.toInt()}));
+                                   callCopy(state_.onOptions, state_.options.copyWith({.maxSize = v.toInt()}));
                                  });
   maxSize_->setObjectName(QStringLiteral("atlas-max-size"));
   padding_ = new LabeledSegments(QStringLiteral("Khoảng đệm giữa khung"),
                                  segments({{0, QStringLiteral("0 px")}, {1, QStringLiteral("1 px")}, {2, QStringLiteral("2 px")}}),
                                  QVariant(1), [this](const QVariant& v) {
-                                   if (state_.onOptions) state_.onOptions(state_.options.copyWith({.padding = v.toInt()}));
+                                   callCopy(state_.onOptions, state_.options.copyWith({.padding = v.toInt()}));
                                  });
   padding_->setObjectName(QStringLiteral("atlas-padding"));
   std::vector<QvSegment> formats;
@@ -368,7 +369,7 @@ AtlasOptionsPanel::AtlasOptionsPanel(QWidget* parent) : QWidget(parent) {
     formats.push_back({QVariant(static_cast<int>(row.value)), QString::fromUtf8(row.label.data(), qsizetype(row.label.size())), {}});
   }
   format_ = new LabeledSegments(QStringLiteral("Định dạng engine"), std::move(formats), QVariant(0), [this](const QVariant& v) {
-    if (state_.onFormat) state_.onFormat(static_cast<AtlasFormat>(v.toInt()));
+    callCopy(state_.onFormat, static_cast<AtlasFormat>(v.toInt()));
   });
   format_->setObjectName(QStringLiteral("atlas-format"));
   for (LabeledSegments* piece : {maxSize_, padding_, format_}) {
@@ -377,17 +378,17 @@ AtlasOptionsPanel::AtlasOptionsPanel(QWidget* parent) : QWidget(parent) {
   }
   trim_ = new SwitchRow({QStringLiteral("Cắt viền trong suốt"), QStringLiteral("Giảm diện tích, lưu offset để căn gốc"), true,
                          [this](bool on) {
-                           if (state_.onOptions) state_.onOptions(state_.options.copyWith({.trim = on}));
+                           callCopy(state_.onOptions, state_.options.copyWith({.trim = on}));
                          }, std::nullopt});
   trim_->setObjectName(QStringLiteral("atlas-trim"));
   pot_ = new SwitchRow({QStringLiteral("Kích thước luỹ thừa 2"), QStringLiteral("Tương thích GPU di động đời cũ"), true,
                         [this](bool on) {
-                          if (state_.onOptions) state_.onOptions(state_.options.copyWith({.pot = on}));
+                          callCopy(state_.onOptions, state_.options.copyWith({.pot = on}));
                         }, std::nullopt});
   pot_->setObjectName(QStringLiteral("atlas-pot"));
   outlines_ = new SwitchRow({QStringLiteral("Hiện khung từng sprite"), QStringLiteral("Chỉ để xem, không xuất"), true,
                              [this](bool on) {
-                               if (state_.onOutlines) state_.onOutlines(on);
+                               callCopy(state_.onOutlines, on);
                              }, std::nullopt});
   outlines_->setObjectName(QStringLiteral("atlas-outlines"));
   column->addWidget(trim_);

@@ -19,6 +19,7 @@
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_icon.h"
@@ -67,7 +68,7 @@ CheckoutView::CheckoutView(QWidget* parent) : QWidget(parent) {
   code_->setFieldKey(u"checkout-code"_s);
   code_->setValidator(new UpperCase(code_));
   code_->setOnSubmitted([this](const QString&) {
-    if (state_.onApply) state_.onApply();
+    callCopy(state_.onApply);
   });
   email_ = new QvTextField;
   email_->setHint(u"[email của bạn]"_s);

@@ -1,4 +1,5 @@
 #include "app/src/screens/common/frame_clock.h"
+#include "design/src/widgets/call_copy.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,7 +19,7 @@ class QtFrameTicker final : public FrameTicker {
   explicit QtFrameTicker(FrameClock::OnFrame onFrame) : onFrame_(std::move(onFrame)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kFrameMs);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { onFrame_(elapsed_.nsecsElapsed() / 1000); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { callCopy(onFrame_, elapsed_.nsecsElapsed() / 1000); });
     elapsed_.start();
     timer_.start();
   }

@@ -6,6 +6,7 @@
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -76,7 +77,7 @@ SwitchRow::SwitchRow(State state, QWidget* parent) : QvTapArea(parent) {
   row->addWidget(mark_);
   setContent(body_);
   setOnTap([this] {
-    if (state_.onChanged) state_.onChanged(!state_.value);
+    callCopy(state_.onChanged, !state_.value);
   });
   setState(std::move(state));
 }

@@ -9,6 +9,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
@@ -88,7 +89,7 @@ ToolTopBar::ToolTopBar(std::vector<QWidget*> actions, QWidget* parent) : QWidget
   backContent_ = new BackContent(back_);
   back_->setContent(backContent_);
   back_->setOnTap([this] {
-    if (state_.onBack) state_.onBack();
+    callCopy(state_.onBack);
   });
   leftRow->addWidget(back_);
   leftRow->addWidget(separator());

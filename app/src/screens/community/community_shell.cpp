@@ -5,6 +5,7 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/community/community_destinations.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_notice_box.h"
 
 namespace quorvel {
@@ -44,7 +45,7 @@ void CommunityShell::setOwnedCount(std::optional<int> ownedCount) {
 void CommunityShell::choose(const QString& id) {
   runGuarded(this, &CommunityShell::showNotice, [&] {
     if (id == CommunityDestinations::kOwnedId) {
-      if (options_.onOwned) options_.onOwned();
+      callCopy(options_.onOwned);
       return;
     }
     if (const std::optional<QString> location = CommunityDestinations::locationOf(id)) router_->go(*location);

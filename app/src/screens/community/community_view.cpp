@@ -14,6 +14,7 @@
 #include "app/src/screens/community/community_project_card.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_search_field.h"
@@ -121,10 +122,10 @@ CommunityView::CommunityView(QWidget* parent) : QWidget(parent) {
   topColumn->addWidget(filters_);
   grid_ = new CommunityGrid;
   header_->search()->setOnChanged([this](const QString& text) {
-    if (state_.onSearch) state_.onSearch(text);
+    callCopy(state_.onSearch, text);
   });
   header_->sell()->setOnPressed([this] {
-    if (state_.onSell) state_.onSell();
+    callCopy(state_.onSell);
   });
   arrange();
 }
@@ -147,10 +148,10 @@ void CommunityView::setState(State state) {
     CommunityProjectCard::Parts parts;
     parts.project = project;
     parts.onOpen = [this, project] {
-      if (state_.onOpen) state_.onOpen(project);
+      callCopy(state_.onOpen, project);
     };
     parts.onLike = [this, project] {
-      if (state_.onLike) state_.onLike(project);
+      callCopy(state_.onLike, project);
     };
     parts.thumbHeight = kThumbHeight;
     parts.tapKey = first ? ScreenIds::navKey(ScreenIds::kProjectPage) : u"open-"_s + project.id;
@@ -174,7 +175,7 @@ void CommunityView::rebuildFilters() {
     filterColumn_->addWidget(new UnderlineTabs(
         std::move(items), static_cast<int>(state_.tab),
         [this](const QVariant& value) {
-          if (state_.onTab) state_.onTab(static_cast<CommunityTab>(value.toInt()));
+          callCopy(state_.onTab, static_cast<CommunityTab>(value.toInt()));
         },
         u"community-tab"_s));
   }
@@ -187,7 +188,7 @@ void CommunityView::rebuildFilters() {
   auto* wrap = new QvWrapLayout(8, 8, chips);
   auto chip = [&](const QString& label, std::optional<CommunityKind> kind, const QString& key) {
     auto* pill = new FilterPill(label, state_.kind == kind, [this, kind] {
-      if (state_.onKind) state_.onKind(kind);
+      callCopy(state_.onKind, kind);
     });
     pill->setObjectName(key);
     wrap->addWidget(pill);

@@ -13,6 +13,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -186,7 +187,7 @@ ExportOptionsColumn::ExportOptionsColumn(int frames, QWidget* parent) : QWidget(
 void ExportOptionsColumn::change(const std::function<void(ExportChoices&)>& apply) {
   ExportChoices next = state_.choices;
   apply(next);
-  if (state_.onChanged) state_.onChanged(next);
+  callCopy(state_.onChanged, next);
 }
 
 void ExportOptionsColumn::setState(State state) {

@@ -13,6 +13,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_card.h"
 #include "design/src/widgets/qv_icon.h"
@@ -126,7 +127,7 @@ EmptyBody::EmptyBody(QWidget* parent) : LibraryBody(parent) {
   first->setObjectName(ScreenIds::navKey(ScreenIds::kNewCanvas));
   first->setIcon(QvIcons::plus());
   first->setOnPressed([this] {
-    if (state_.onNewCanvas) state_.onNewCanvas();
+    callCopy(state_.onNewCanvas);
   });
   wrap->addWidget(first);
   knight_ = new QvButton(u"Mở mẫu hiệp sĩ 16×16"_s, QvButtonVariant::secondary, QvButtonSize::large, buttons);
@@ -139,7 +140,7 @@ EmptyBody::EmptyBody(QWidget* parent) : LibraryBody(parent) {
   std::vector<QWidget*> cards;
   for (const EmptyEntry& entry : entries()) {
     cards.push_back(entryCard(entry, [this, id = entry.id] {
-      if (state_.onEntry) state_.onEntry(id);
+      callCopy(state_.onEntry, id);
     }));
   }
   grid_->setCards(cards);
@@ -166,7 +167,7 @@ void EmptyBody::setState(State state) {
     knight_->setOnPressed(nullptr);
   } else {
     knight_->setOnPressed([this] {
-      if (state_.onKnightSample) state_.onKnightSample();
+      callCopy(state_.onKnightSample);
     });
   }
 }

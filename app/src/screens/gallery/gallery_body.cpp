@@ -7,6 +7,7 @@
 #include "app/src/screens/gallery/gallery_listing.h"
 #include "app/src/screens/gallery/page_panes.h"
 #include "app/src/screens/gallery/recent_projects.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_search_field.h"
 
 namespace quorvel {
@@ -18,13 +19,13 @@ int galleryMargin(const QvBodyInfo& info) { return info.layout() == QvLayout::co
 GalleryBody::GalleryBody(QWidget* parent) : LibraryBody(parent) {
   search_ = new QvSearchField(u"Tìm dự án"_s, u"gallery-search"_s);
   search_->setOnChanged([this](const QString& text) {
-    if (state_.onSearch) state_.onSearch(text);
+    callCopy(state_.onSearch, text);
   });
   header_ = new GalleryHeader(nullptr, search_, [this] {
-    if (state_.onNewCanvas) state_.onNewCanvas();
+    callCopy(state_.onNewCanvas);
   });
   quickStart_ = new QuickStart([this](const QuickPreset& preset) {
-    if (state_.onPreset) state_.onPreset(preset);
+    callCopy(state_.onPreset, preset);
   });
 
   auto* top = new QWidget;
@@ -47,7 +48,7 @@ void GalleryBody::setState(State state) {
   header_->setSubtitle(GalleryListing::subtitle(state_.projects));
   recent_->setProjects(GalleryListing::filter(state_.projects, state_.search), state_.now,
                        [this](const ProjectSummary& project) {
-                         if (state_.onOpen) state_.onOpen(project);
+                         callCopy(state_.onOpen, project);
                        },
                        state_.search);
 }

@@ -4,6 +4,7 @@
 
 #include "app/src/screens/gallery/gallery_loading_body.h"
 #include "app/src/screens/gallery/load_error_view.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -20,7 +21,7 @@ void GalleryView::setState(State state) {
     switch (state_.body) {
       case Body::loading:
         replaceBody(new GalleryLoadingBody(false, [this] {
-          if (state_.onNewCanvas) state_.onNewCanvas();
+          callCopy(state_.onNewCanvas);
         }));
         break;
       case Body::empty: replaceBody(new EmptyBody); break;

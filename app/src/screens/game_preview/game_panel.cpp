@@ -10,6 +10,7 @@
 #include "app/src/screens/game_preview/game_run.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_slider.h"
@@ -77,12 +78,12 @@ GamePanel::GamePanel(QWidget* parent) : QWidget(parent) {
 void GamePanel::setState(State state) {
   state_ = std::move(state);
   zoom_->setValue(state_.zoom);
-  zoom_->setOnChanged([this](const QVariant& value) { if (state_.onZoom) state_.onZoom(value.toInt()); });
+  zoom_->setOnChanged([this](const QVariant& value) { callCopy(state_.onZoom, value.toInt()); });
   visibleArea_->setText(state_.visibleArea);
   speed_->setValue(state_.speed);
-  speed_->setOnChanged([this](double value) { if (state_.onSpeed) state_.onSpeed(static_cast<int>(std::lround(value))); });
+  speed_->setOnChanged([this](double value) { callCopy(state_.onSpeed, static_cast<int>(std::lround(value))); });
   jump_->setValue(state_.jump);
-  jump_->setOnChanged([this](double value) { if (state_.onJump) state_.onJump(static_cast<int>(std::lround(value))); });
+  jump_->setOnChanged([this](double value) { callCopy(state_.onJump, static_cast<int>(std::lround(value))); });
   const auto sync = [](SwitchRow* row, bool value, const std::function<void(bool)>& onChanged) {
     SwitchRow::State rowState = row->state();
     rowState.value = value;

@@ -13,6 +13,7 @@
 #include "app/src/screens/common/key_free_scroll.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -62,7 +63,7 @@ GameTouchPad::GameTouchPad(const QString& glyph, const QString& label, int size,
 void GameTouchPad::change(bool down) {
   down_ = down;
   update();
-  if (onChange_) onChange_(down);
+  callCopy(onChange_, down);
 }
 
 void GameTouchPad::mousePressEvent(QMouseEvent* event) {
@@ -166,9 +167,9 @@ GameStage::GameStage(QWidget* parent) : QWidget(parent) {
   right_->setObjectName(QStringLiteral("game-pad-right"));
   jump_ = new GameTouchPad(QStringLiteral("A"), QStringLiteral("Nhảy"), kJumpPadSize, kJumpPad, screen_);
   jump_->setObjectName(QStringLiteral("game-pad-jump"));
-  left_->setOnChange([this](bool down) { if (state_.onPad) state_.onPad(GamePad::left, down); });
-  right_->setOnChange([this](bool down) { if (state_.onPad) state_.onPad(GamePad::right, down); });
-  jump_->setOnChange([this](bool down) { if (state_.onPad) state_.onPad(GamePad::jump, down); });
+  left_->setOnChange([this](bool down) { callCopy(state_.onPad, GamePad::left, down); });
+  right_->setOnChange([this](bool down) { callCopy(state_.onPad, GamePad::right, down); });
+  jump_->setOnChange([this](bool down) { callCopy(state_.onPad, GamePad::jump, down); });
 
   veil_ = new QWidget(screen_);
   veil_->setObjectName(QStringLiteral("game-veil"));
@@ -187,7 +188,7 @@ GameStage::GameStage(QWidget* parent) : QWidget(parent) {
   winRestart_ = new QvButton(QStringLiteral("Chơi lại"), QvButtonVariant::primary, QvButtonSize::regular);
   winRestart_->setObjectName(QStringLiteral("game-win-restart"));
   winRestart_->setFocusPolicy(Qt::NoFocus);
-  winRestart_->setOnPressed([this] { if (state_.onRestart) state_.onRestart(); });
+  winRestart_->setOnPressed([this] { callCopy(state_.onRestart); });
   veilColumn->addWidget(title, 0, Qt::AlignHCenter);
   veilColumn->addSpacing(6);
   veilColumn->addWidget(winText_, 0, Qt::AlignHCenter);
@@ -272,7 +273,7 @@ void GameStage::keyPressEvent(QKeyEvent* event) { key(event, true); }
 void GameStage::keyReleaseEvent(QKeyEvent* event) { key(event, false); }
 
 void GameStage::key(QKeyEvent* event, bool down) {
-  if (state_.onKey && state_.onKey(event->key(), down, event->isAutoRepeat())) {
+  if (callCopy(state_.onKey, event->key(), down, event->isAutoRepeat())) {
     event->accept();
   } else {
     event->ignore();
@@ -281,7 +282,7 @@ void GameStage::key(QKeyEvent* event, bool down) {
 
 void GameStage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (onWidth_) onWidth_(width());
+  callCopy(onWidth_, width());
   place();
 }
 

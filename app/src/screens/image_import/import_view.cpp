@@ -16,6 +16,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
@@ -140,7 +141,7 @@ QWidget* ImportView::buildPanel() {
   size_->setMono(true);
   size_->setObjectName(QStringLiteral("import-size"));
   size_->setOnChanged([this](const QVariant& value) {
-    if (state_.onSize) state_.onSize(value.toInt());
+    callCopy(state_.onSize, value.toInt());
   });
   column->addWidget(size_);
   column->addSpacing(10);
@@ -148,7 +149,7 @@ QWidget* ImportView::buildPanel() {
   column->addWidget(new QvSectionLabel(QStringLiteral("Ép về bảng màu"), panel));
   for (const PalettePtr& palette : Palettes::builtIn()) {
     auto* card = new PaletteCard(palette, [this, palette] {
-      if (state_.onPalette) state_.onPalette(palette);
+      callCopy(state_.onPalette, palette);
     }, std::nullopt, std::nullopt, panel);
     card->setObjectName(QStringLiteral("palette-") + QString::fromStdString(palette->name()));
     cards_.push_back(card);
@@ -161,7 +162,7 @@ QWidget* ImportView::buildPanel() {
                             panel);
   dither_->setObjectName(QStringLiteral("import-dither"));
   dither_->setOnChanged([this](const QVariant& value) {
-    if (state_.onDither) state_.onDither(value.toBool());
+    callCopy(state_.onDither, value.toBool());
   });
   column->addWidget(dither_);
   column->addWidget(new QvStyledText(

@@ -17,6 +17,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_color_swatch.h"
 #include "design/src/widgets/qv_painting.h"
@@ -259,7 +260,7 @@ void IndexPanel::submitHex(const QString& text) {
     return;
   }
   hex_->setErrorText(QString());
-  state_.onRecolor(color);
+  callCopy(state_.onRecolor, color);
 }
 
 void IndexPanel::openPicker() {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -52,7 +53,7 @@ void FpsSlider::dragTo(double x) {
   if (next == value_) return;
   value_ = next;
   update();
-  if (onChanged_) onChanged_(value_);
+  callCopy(onChanged_, value_);
 }
 
 void FpsSlider::mousePressEvent(QMouseEvent* event) {
@@ -69,7 +70,7 @@ void FpsSlider::mouseReleaseEvent(QMouseEvent* event) {
   if (!dragging_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   dragTo(event->position().x());
   dragging_ = false;
-  if (onReleased_) onReleased_(value_);
+  callCopy(onReleased_, value_);
 }
 
 void FpsSlider::keyPressEvent(QKeyEvent* event) {
@@ -80,8 +81,8 @@ void FpsSlider::keyPressEvent(QKeyEvent* event) {
   if (next == value_) return;
   value_ = next;
   update();
-  if (onChanged_) onChanged_(value_);
-  if (onReleased_) onReleased_(value_);
+  callCopy(onChanged_, value_);
+  callCopy(onReleased_, value_);
 }
 
 void FpsSlider::paintEvent(QPaintEvent*) {

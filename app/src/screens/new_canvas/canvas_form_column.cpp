@@ -13,6 +13,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_string.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_icon_button.h"
 #include "design/src/widgets/qv_panel.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -103,10 +104,10 @@ CanvasFormColumn::CanvasFormColumn(const NewCanvasForm& initial, PalettePtr cata
   name_->setMono(true);
   name_->editor()->setText(initial.name());
   name_->setOnChanged([this](const QString& text) {
-    if (actions_.onName) actions_.onName(text);
+    callCopy(actions_.onName, text);
   });
   name_->setOnSubmitted([this](const QString&) {
-    if (actions_.onSubmit) actions_.onSubmit();
+    callCopy(actions_.onSubmit);
   });
   column->addWidget(name_);
 
@@ -115,7 +116,7 @@ CanvasFormColumn::CanvasFormColumn(const NewCanvasForm& initial, PalettePtr cata
     auto* option = new CanvasOption(kindFace(kind), {72, 10, false},
                                     ProjectKinds::label(kind) + QStringLiteral(", ") + ProjectKinds::description(kind),
                                     [this, kind] {
-                                      if (actions_.onKind) actions_.onKind(kind);
+                                      callCopy(actions_.onKind, kind);
                                     });
     option->setObjectName(QStringLiteral("kind-") + ProjectKinds::name(kind));
     kinds->addOption(option);
@@ -131,7 +132,7 @@ CanvasFormColumn::CanvasFormColumn(const NewCanvasForm& initial, PalettePtr cata
   presets->setAccessibleName(QStringLiteral("Kích thước có sẵn"));
   for (int side : kPresetSizes) {
     auto* option = new CanvasOption(presetFace(side), {44, 8, true}, QStringLiteral("%1 × %1").arg(side), [this, side] {
-      if (actions_.onPreset) actions_.onPreset(side);
+      callCopy(actions_.onPreset, side);
     });
     option->setObjectName(QStringLiteral("preset-%1").arg(side));
     presets->addOption(option);
@@ -146,7 +147,7 @@ CanvasFormColumn::CanvasFormColumn(const NewCanvasForm& initial, PalettePtr cata
   lock_->setBodySize(44);
   lock_->setIconSize(18);
   lock_->setOnPressed([this] {
-    if (actions_.onToggleLock) actions_.onToggleLock();
+    callCopy(actions_.onToggleLock);
   });
   fields->addWidget(lock_, 0, Qt::AlignBottom);
   fields->addWidget(buildSizeField(height_, QStringLiteral("Cao"), QStringLiteral("nc-h"), false), 1, Qt::AlignBottom);
@@ -171,13 +172,13 @@ CanvasFormColumn::CanvasFormColumn(const NewCanvasForm& initial, PalettePtr cata
                                              PaletteChoices::label(choice),
                                              countText(palette, !PaletteChoices::locksPalette(choice)), palette,
                                              [this, choice] {
-                                               if (actions_.onChoice) actions_.onChoice(choice);
+                                               callCopy(actions_.onChoice, choice);
                                              }));
   }
   if (catalogue_) {
     custom_ = addPalette(QStringLiteral("palette-custom"), qvString(catalogue_->name()), countText(catalogue_, false),
                          catalogue_, [this] {
-                           if (actions_.onCustom) actions_.onCustom();
+                           callCopy(actions_.onCustom);
                          });
   }
   column->addWidget(new QvPanel(QStringLiteral("Bảng màu"), palettes, kPanelGap, this));

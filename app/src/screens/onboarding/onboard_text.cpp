@@ -7,6 +7,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_motion.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/onboarding/onboard_step.h"
@@ -83,22 +84,22 @@ OnboardText::OnboardText(QWidget* parent) : QWidget(parent) {
     pictures_[i] = new StepDot(false);
     dot->setContent(pictures_[i]);
     dot->setOnTap([this, i] {
-      if (actions_.onSelect) actions_.onSelect(i);
+      callCopy(actions_.onSelect, i);
     });
     dots_[i] = dot;
   }
   back_ = new QvButton(QStringLiteral("Quay lại"), QvButtonVariant::secondary, QvButtonSize::large, this);
   back_->setOnPressed([this] {
-    if (actions_.onBack) actions_.onBack();
+    callCopy(actions_.onBack);
   });
   next_ = new QvButton(QStringLiteral("Tiếp tục"), QvButtonVariant::primary, QvButtonSize::large, this);
   next_->setOnPressed([this] {
-    if (actions_.onNext) actions_.onNext();
+    callCopy(actions_.onNext);
   });
   done_ = new QvButton(QStringLiteral("Bắt đầu vẽ"), QvButtonVariant::primary, QvButtonSize::large, this);
   done_->setObjectName(ScreenIds::navKey(ScreenIds::kNewCanvas));
   done_->setOnPressed([this] {
-    if (actions_.onDone) actions_.onDone();
+    callCopy(actions_.onDone);
   });
 }
 

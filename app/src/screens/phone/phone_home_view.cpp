@@ -18,6 +18,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
@@ -95,12 +96,12 @@ PhoneHomeView::PhoneHomeView(QWidget* parent) : QWidget(parent) {
                  tone(QvColors::text), QvTextOptions::oneLine());
   });
   syncPill_->setOnTap([this] {
-    if (state_.onGo) state_.onGo(ScreenIds::kDevices);
+    callCopy(state_.onGo, ScreenIds::kDevices);
   });
   titleRow->addWidget(syncPill_, 0, Qt::AlignVCenter);
   header->addLayout(titleRow);
   search_ = new PhoneSearchField(u"Tìm dự án"_s, [this](const QString& text) {
-    if (state_.onQuery) state_.onQuery(text);
+    callCopy(state_.onQuery, text);
   }, u"phone-home-search"_s);
   header->addWidget(search_);
   chipHost_ = new QWidget;
@@ -130,7 +131,7 @@ PhoneHomeView::PhoneHomeView(QWidget* parent) : QWidget(parent) {
   shadow->setBlurRadius(20);
   newCanvas_->setGraphicsEffect(shadow);
   newCanvas_->setOnTap([this] {
-    if (state_.onGo) state_.onGo(ScreenIds::kPhoneEditor);
+    callCopy(state_.onGo, ScreenIds::kPhoneEditor);
   });
 
   page->addWidget(new PhoneTabBar({{u"Dự án"_s, std::nullopt},
@@ -138,7 +139,7 @@ PhoneHomeView::PhoneHomeView(QWidget* parent) : QWidget(parent) {
                                    {u"Thiết bị"_s, ScreenIds::kDevices},
                                    {u"Cài đặt"_s, ScreenIds::kTabletSettings}},
                                   [this](const QString& screenId) {
-                                    if (state_.onGo) state_.onGo(screenId);
+                                    callCopy(state_.onGo, screenId);
                                   }));
   syncChips();
   syncContent();
@@ -161,7 +162,7 @@ void PhoneHomeView::syncChips() {
   chips_.clear();
   const auto add = [this](const QString& label, std::optional<SyncedKind> kind) {
     auto* chip = new PhoneChip(label, state_.kind == kind, [this, kind] {
-      if (state_.onKind) state_.onKind(kind);
+      callCopy(state_.onKind, kind);
     });
     chip->setObjectName(u"phone-home-kind-"_s + (kind ? SyncedKinds::name(*kind) : u"all"_s));
     chipHost_->layout()->addWidget(chip);
@@ -197,7 +198,7 @@ void PhoneHomeView::syncContent() {
       for (const SyncedProject& project : *state_.projects) {
         auto* card = new phone::PhoneCard({project.sprite, 150, 8, projectBody(project),
                                            [this] {
-                                             if (state_.onGo) state_.onGo(ScreenIds::kPhoneEditor);
+                                             callCopy(state_.onGo, ScreenIds::kPhoneEditor);
                                            },
                                            u"Mở "_s + project.name, nullptr});
         card->setObjectName(u"synced-"_s + project.name);

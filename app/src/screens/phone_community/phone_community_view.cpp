@@ -15,6 +15,7 @@
 #include "app/src/util/currency_text.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_retire.h"
@@ -70,12 +71,12 @@ PhoneCommunityView::PhoneCommunityView(QWidget* parent) : QWidget(parent) {
   head->setContentsMargins(kSide, 0, kSide, 0);
   head->addWidget(new PhoneTitle(u"Cộng đồng"_s), 1, Qt::AlignVCenter);
   head->addWidget(sellButton([this] {
-    if (state_.onSell) state_.onSell();
+    callCopy(state_.onSell);
   }));
   column->addLayout(head);
   column->addSpacing(12);
   search_ = new PhoneSearchField(u"Sprite, tileset, UI…"_s, [this](const QString& text) {
-    if (state_.onQuery) state_.onQuery(text);
+    callCopy(state_.onQuery, text);
   }, u"phone-community-search"_s);
   auto* searchRow = new QHBoxLayout;
   searchRow->setContentsMargins(kSide, 0, kSide, 0);
@@ -103,7 +104,7 @@ PhoneCommunityView::PhoneCommunityView(QWidget* parent) : QWidget(parent) {
                                      {u"Cộng đồng"_s, std::nullopt},
                                      {u"Studio"_s, ScreenIds::kStudio}},
                                     [this](const QString& id) {
-                                      if (state_.onGo) state_.onGo(id);
+                                      callCopy(state_.onGo, id);
                                     }));
 }
 

@@ -16,6 +16,7 @@
 #include "app/src/util/currency_text.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_retire.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -164,11 +165,11 @@ void PaymentSheet::apply() {
 }
 
 void PaymentSheet::confirm() {
-  if (finish_) finish_(PaymentChoice{method_, discount_.code});
+  callCopy(finish_, PaymentChoice{method_, discount_.code});
 }
 
 void PaymentSheet::dismiss() {
-  if (finish_) finish_(std::nullopt);
+  callCopy(finish_, std::nullopt);
 }
 
 void PaymentSheet::showMessage(const QString& text) {

@@ -17,6 +17,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
@@ -70,7 +71,7 @@ PublishView::PublishView(QWidget* parent) : QWidget(parent) {
   name_->setLabel(u"Tên hiển thị"_s);
   name_->setFieldKey(u"publish-title"_s);
   name_->setOnChanged([this](const QString& text) {
-    if (!applyingName_ && state_.onName) state_.onName(text);
+    if (!applyingName_) callCopy(state_.onName, text);
   });
   description_ = new QPlainTextEdit;
   description_->setObjectName(u"publish-description"_s);
@@ -232,7 +233,7 @@ QWidget* PublishView::header() {
   close->setBodySize(44);
   close->setIconSize(22);
   close->setOnPressed([this] {
-    if (state_.onClose) state_.onClose();
+    callCopy(state_.onClose);
   });
   row->addWidget(close, 0, Qt::AlignVCenter);
   return bar;
@@ -248,7 +249,7 @@ QWidget* PublishView::form(bool compact) {
   cards->setSpacing(8);
   for (int i = 0; i < int(state_.mine.size()); ++i) {
     auto* card = new PublishMineCard(state_.mine[std::size_t(i)], [this, i] {
-      if (state_.onPick) state_.onPick(i);
+      callCopy(state_.onPick, i);
     });
     cards->addWidget(card, 1);
     mineCards_.emplace_back(card);
@@ -272,7 +273,7 @@ QWidget* PublishView::form(bool compact) {
   auto* wrap = new QvWrapLayout(8, 8, chips);
   for (const QString& tag : tagChoices()) {
     auto* chip = new PublishTagChip(tag, [this, tag] {
-      if (state_.onToggleTag) state_.onToggleTag(tag);
+      callCopy(state_.onToggleTag, tag);
     });
     wrap->addWidget(chip);
     tagChips_.emplace_back(chip);
@@ -285,7 +286,7 @@ QWidget* PublishView::form(bool compact) {
   license_ = new QvSegmented(licenses, int(state_.license), 52);
   license_->setObjectName(u"publish-license"_s);
   license_->setOnChanged([this](const QVariant& value) {
-    if (state_.onLicense) state_.onLicense(PublishLicense(value.toInt()));
+    callCopy(state_.onLicense, PublishLicense(value.toInt()));
   });
   std::vector<QvSegment> visibilities;
   for (PublishVisibility visibility : kPublishVisibilities) {
@@ -294,7 +295,7 @@ QWidget* PublishView::form(bool compact) {
   visibility_ = new QvSegmented(visibilities, int(state_.visibility), 52);
   visibility_->setObjectName(u"publish-visibility"_s);
   visibility_->setOnChanged([this](const QVariant& value) {
-    if (state_.onVisibility) state_.onVisibility(PublishVisibility(value.toInt()));
+    callCopy(state_.onVisibility, PublishVisibility(value.toInt()));
   });
   const auto titled = [](const QString& title, QWidget* control) {
     QVBoxLayout* inner = nullptr;
@@ -318,7 +319,7 @@ QWidget* PublishView::form(bool compact) {
 
   column->addSpacing(18);
   owns_ = new PublishOwnsCheck([this] {
-    if (state_.onToggleOwns) state_.onToggleOwns();
+    callCopy(state_.onToggleOwns);
   });
   column->addWidget(owns_);
   return box;
@@ -366,7 +367,7 @@ QWidget* PublishView::footer(bool compact) {
   auto* cancel = new QvButton(u"Huỷ"_s, QvButtonVariant::secondary, QvButtonSize::regular);
   cancel->setObjectName(u"publish-cancel"_s);
   cancel->setOnPressed([this] {
-    if (state_.onClose) state_.onClose();
+    callCopy(state_.onClose);
   });
   row->addWidget(cancel, 0, Qt::AlignVCenter);
   submit_ = new PublishSubmit;
@@ -410,13 +411,13 @@ QWidget* PublishView::done() {
   auto* again = new QvButton(u"Chia sẻ bảng khác"_s, QvButtonVariant::secondary, QvButtonSize::regular);
   again->setObjectName(u"publish-again"_s);
   again->setOnPressed([this] {
-    if (state_.onAgain) state_.onAgain();
+    callCopy(state_.onAgain);
   });
   wrap->addWidget(again);
   auto* back = new QvButton(u"Về thư viện"_s, QvButtonVariant::primary, QvButtonSize::regular);
   back->setObjectName(u"publish-done"_s);
   back->setOnPressed([this] {
-    if (state_.onClose) state_.onClose();
+    callCopy(state_.onClose);
   });
   wrap->addWidget(back);
   column->addWidget(buttons, 0, Qt::AlignHCenter);

@@ -20,6 +20,7 @@
 #include "app/src/util/currency_text.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_painting.h"
@@ -168,10 +169,10 @@ SellView::SellView(const QString& personalText, const QString& commercialText, Q
   personal_ = priceField(u"sell-price-personal-field"_s, personalText);
   commercial_ = priceField(u"sell-price-commercial-field"_s, commercialText);
   personal_->setOnChanged([this](const QString& value) {
-    if (state_.onPersonalText) state_.onPersonalText(value);
+    callCopy(state_.onPersonalText, value);
   });
   commercial_->setOnChanged([this](const QString& value) {
-    if (state_.onCommercialText) state_.onCommercialText(value);
+    callCopy(state_.onCommercialText, value);
   });
 
   auto* form = new QWidget;
@@ -202,7 +203,7 @@ SellView::SellView(const QString& personalText, const QString& commercialText, Q
   auto* draft = new QvButton(u"Lưu nháp"_s, QvButtonVariant::secondary, QvButtonSize::small);
   draft->setObjectName(u"sell-draft"_s);
   draft->setOnPressed([this] {
-    if (state_.onSaveDraft) state_.onSaveDraft();
+    callCopy(state_.onSaveDraft);
   });
   ToolScaffold::Parts parts;
   parts.workspace = scrollingColumn(form);
@@ -238,14 +239,14 @@ void SellView::setState(State state) {
     frame.backLabel = u"Studio"_s;
     frame.backKey = ScreenIds::navKey(ScreenIds::kStudio);
     frame.onBack = [this] {
-      if (state_.onBack) state_.onBack();
+      callCopy(state_.onBack);
     };
     frame.title = u"Đăng dự án lên cộng đồng"_s;
     frame.notice = state_.notice;
     frame.panelWidth = kPanelWidth;
     frame.panelPadding = QMargins(24, 24, 28, 24);
     const auto submit = [this] {
-      if (state_.onSubmit) state_.onSubmit();
+      callCopy(state_.onSubmit);
     };
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
       for (const KeyChord& chord : KeyChord::command(key)) frame.shortcuts.emplace_back(chord, submit);

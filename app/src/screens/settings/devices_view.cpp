@@ -14,6 +14,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_dot.h"
 #include "design/src/widgets/qv_icon.h"
@@ -343,7 +344,7 @@ void DevicesView::syncStorage() {
     storage_ = new SettingsSelect(
         QVariant(), options,
         [this](const QVariant& value) {
-          if (state_.onStorage) state_.onStorage(static_cast<StorageProvider>(value.toInt()));
+          callCopy(state_.onStorage, static_cast<StorageProvider>(value.toInt()));
         },
         u"Lưu trữ"_s, 148);
     storage_->setObjectName(u"devices-storage"_s);
@@ -387,7 +388,7 @@ void DevicesView::syncContinue() {
   auto* open = new QvButton(u"Mở tại đây"_s, QvButtonVariant::primary, QvButtonSize::small);
   open->setObjectName(u"devices-continue"_s);
   open->setOnPressed([this] {
-    if (state_.onContinue) state_.onContinue();
+    callCopy(state_.onContinue);
   });
   row->addWidget(open, 0, Qt::AlignVCenter);
   layout->addWidget(box);
@@ -431,7 +432,7 @@ void DevicesView::syncConflict() {
       for (size_t i = 0; i < conflict.versions.size(); ++i) {
         QvTapArea* tile = versionTile(conflict.versions[i], static_cast<int>(i), static_cast<int>(i) == state_.selectedVersion,
                                       [this](int index) {
-                                        if (state_.onPickVersion) state_.onPickVersion(index);
+                                        callCopy(state_.onPickVersion, index);
                                       });
         versionTiles_.push_back(tile);
         tileRow->addWidget(tile, 1, Qt::AlignTop);
@@ -443,12 +444,12 @@ void DevicesView::syncConflict() {
       auto* keep = new QvButton(u"Giữ cả hai"_s, QvButtonVariant::secondary, QvButtonSize::small);
       keep->setObjectName(u"conflict-keep-both"_s);
       keep->setOnPressed([this] {
-        if (state_.onKeepBoth) state_.onKeepBoth();
+        callCopy(state_.onKeepBoth);
       });
       auto* use = new QvButton(u"Dùng bản đã chọn"_s, QvButtonVariant::primary, QvButtonSize::small);
       use->setObjectName(u"conflict-use"_s);
       use->setOnPressed([this] {
-        if (state_.onUseSelected) state_.onUseSelected();
+        callCopy(state_.onUseSelected);
       });
       actionRow->addWidget(keep);
       actionRow->addWidget(use);

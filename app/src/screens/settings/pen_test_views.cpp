@@ -10,6 +10,7 @@
 
 #include "app/src/editor/canvas/qt_pointer_adapter.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_accessibility.h"
 
 namespace quorvel {
@@ -63,11 +64,11 @@ void PenPadView::paintEvent(QPaintEvent*) {
 
 void PenPadView::hand(const PointerEvent& event) {
   if (event.type == PointerEventType::cancel) {
-    if (onCancel_) onCancel_();
+    callCopy(onCancel_);
     return;
   }
   if (!onPen_ || width() <= 0 || height() <= 0) return;
-  onPen_(event, event.position.x() / width(), event.position.y() / height());
+  callCopy(onPen_, event, event.position.x() / width(), event.position.y() / height());
 }
 
 void PenPadView::mousePressEvent(QMouseEvent* event) {
@@ -141,7 +142,7 @@ void PressureCurvePlot::paintEvent(QPaintEvent*) {
 }
 
 void PressureCurvePlot::drag(QPointF at) {
-  if (onDrag_) onDrag_(std::clamp(at.x() / kSize, 0.0, 1.0), std::clamp(at.y() / kSize, 0.0, 1.0));
+  callCopy(onDrag_, std::clamp(at.x() / kSize, 0.0, 1.0), std::clamp(at.y() / kSize, 0.0, 1.0));
 }
 
 void PressureCurvePlot::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_motion.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
@@ -301,7 +302,7 @@ QWidget* PencilView::backButton() {
   back->setIcon(QvIcons::chevronLeft());
   back->setObjectName(ScreenIds::navKey(ScreenIds::kMain));
   back->setOnPressed([this] {
-    if (state_.onBack) state_.onBack();
+    callCopy(state_.onBack);
   });
   return back;
 }
@@ -377,20 +378,20 @@ QWidget* PencilView::buildPenCard() {
   for (PencilDoubleTap tap : kPencilDoubleTaps) taps.emplace_back(tap, PencilActions::label(tap));
   rows.push_back(choiceRow(u"Chạm đúp vào bút"_s, u"Apple Pencil 2 và Pencil Pro"_s, taps, false, &doubleTap_));
   doubleTap_->setOnChanged([this](const QVariant& value) {
-    if (state_.onDoubleTap) state_.onDoubleTap(static_cast<PencilDoubleTap>(value.toInt()));
+    callCopy(state_.onDoubleTap, static_cast<PencilDoubleTap>(value.toInt()));
   });
   std::vector<std::pair<PencilSqueeze, QString>> squeezes;
   for (PencilSqueeze squeeze : kPencilSqueezes) squeezes.emplace_back(squeeze, PencilActions::label(squeeze));
   rows.push_back(choiceRow(u"Bóp bút"_s, u"Chỉ Apple Pencil Pro — mở ngay dưới đầu bút"_s, squeezes, false, &squeeze_));
   squeeze_->setOnChanged([this](const QVariant& value) {
-    if (state_.onSqueeze) state_.onSqueeze(static_cast<PencilSqueeze>(value.toInt()));
+    callCopy(state_.onSqueeze, static_cast<PencilSqueeze>(value.toInt()));
   });
   rows.push_back(switchRow(u"Xem trước khi di bút"_s,
                            u"Viền xanh quanh ô sẽ tô khi đầu bút ở gần màn hình (iPad Pro M2 trở lên)."_s, 1));
   const std::vector<std::pair<int, QString>> pressure{{0, u"Bỏ qua (nét cứng)"_s}, {1, u"Đổi cỡ 1–3 px"_s}};
   rows.push_back(choiceRow(u"Lực nhấn"_s, u"Pixel art cần nét cứng; bật để nhấn mạnh tăng cỡ bút."_s, pressure, true, &pressure_));
   pressure_->setOnChanged([this](const QVariant& value) {
-    if (state_.onPressureSize) state_.onPressureSize(value.toInt() != 0);
+    callCopy(state_.onPressureSize, value.toInt() != 0);
   });
   return card(penCardTitle(platform_), {}, rows);
 }

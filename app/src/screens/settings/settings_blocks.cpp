@@ -9,6 +9,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_overflow_menu.h"
 #include "design/src/widgets/qv_painting.h"
@@ -126,7 +127,7 @@ void SettingsSelect::openMenu() {
     const int index = id.toInt(&ok);
     // An empty or unknown choice changes nothing.
     if (!self || !ok || index < 0 || index >= static_cast<int>(self->options_.size()) || !self->onChanged_) return;
-    self->onChanged_(self->options_[static_cast<size_t>(index)].first);
+    callCopy(self->onChanged_, self->options_[static_cast<size_t>(index)].first);
   });
 }
 

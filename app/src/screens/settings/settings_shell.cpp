@@ -16,6 +16,7 @@
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_notice_box.h"
 
@@ -158,7 +159,7 @@ void SettingsShell::syncContentWidth() {
   const double width = std::max(0, bodyScroll_->width() - insets.left() - insets.right());
   if (width == contentWidth_) return;
   contentWidth_ = width;
-  if (onWidth_) runGuarded(this, &SettingsShell::failed, [&] { onWidth_(width); });
+  runGuarded(this, &SettingsShell::failed, [&] { callCopy(onWidth_, width); });
 }
 
 void SettingsShell::go(const SettingsSection& section) {

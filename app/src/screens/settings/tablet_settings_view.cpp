@@ -13,6 +13,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_segmented.h"
@@ -164,7 +165,7 @@ QWidget* TabletSettingsView::buildCurveCard() {
   leftLayout->addWidget(new SettingsCardTitle(u"Đường cong áp lực"_s));
   plot_ = new PressureCurvePlot;
   plot_->setOnDrag([this](double x, double y) {
-    if (state_.onDragCurve) state_.onDragCurve(x, y);
+    callCopy(state_.onDragCurve, x, y);
   });
   leftLayout->addWidget(plot_, 0, Qt::AlignLeft);
   leftLayout->addStretch(1);
@@ -176,27 +177,27 @@ QWidget* TabletSettingsView::buildCurveCard() {
   presets_ = new QvSegmented(presetSegments, QVariant(), 40);
   presets_->setObjectName(u"pen-presets"_s);
   presets_->setOnChanged([this](const QVariant& value) {
-    if (state_.onGamma) state_.onGamma(PressurePresets::gamma(static_cast<PressurePreset>(value.toInt())));
+    callCopy(state_.onGamma, PressurePresets::gamma(static_cast<PressurePreset>(value.toInt())));
   });
   rightLayout->addWidget(presets_);
   gamma_ = new QvSlider(u"Độ cứng ngòi"_s, 1.0, PenCurve::kMinGamma, PenCurve::kMaxGamma, 210,
                         [](double g) { return u"γ "_s + QString::number(g, 'f', 2); });
   gamma_->setObjectName(u"pen-gamma"_s);
   gamma_->setOnChanged([this](double g) {
-    if (state_.onGamma) state_.onGamma(g);
+    callCopy(state_.onGamma, g);
   });
   rightLayout->addWidget(gamma_);
   threshold_ = new QvSlider(u"Ngưỡng bắt đầu nét"_s, 4, 0, 30, 30,
                             [](double t) { return QString::number(std::lround(t)) + u"%"_s; });
   threshold_->setObjectName(u"pen-threshold"_s);
   threshold_->setOnChanged([this](double t) {
-    if (state_.onThreshold) state_.onThreshold(static_cast<int>(std::lround(t)));
+    callCopy(state_.onThreshold, static_cast<int>(std::lround(t)));
   });
   rightLayout->addWidget(threshold_);
   driver_ = new SettingsSelect(
       kDrivers.first(), textOptions(kDrivers),
       [this](const QVariant& value) {
-        if (state_.onDriver) state_.onDriver(value.toString());
+        callCopy(state_.onDriver, value.toString());
       },
       u"Giao tiếp driver"_s, 138);
   driver_->setObjectName(u"pen-driver"_s);
@@ -227,7 +228,7 @@ QWidget* TabletSettingsView::buildButtonsCard() {
     auto* select = new SettingsSelect(
         QVariant(), textOptions(actions),
         [this, button](const QVariant& value) {
-          if (state_.onButton) state_.onButton(button, value.toString());
+          callCopy(state_.onButton, button, value.toString());
         },
         QString::fromUtf16(row.label), 128);
     select->setObjectName(QString::fromUtf16(row.key));
@@ -246,13 +247,13 @@ QWidget* TabletSettingsView::buildMappingCard() {
   mapping_ = new QvSegmented(segments, QVariant(), 40);
   mapping_->setObjectName(u"pen-mapping"_s);
   mapping_->setOnChanged([this](const QVariant& value) {
-    if (state_.onMapping) state_.onMapping(static_cast<PenMapping>(value.toInt()));
+    callCopy(state_.onMapping, static_cast<PenMapping>(value.toInt()));
   });
   layout->addWidget(mapping_);
   monitor_ = new SettingsSelect(
       kMonitors.first(), textOptions(kMonitors),
       [this](const QVariant& value) {
-        if (state_.onMonitor) state_.onMonitor(value.toString());
+        callCopy(state_.onMonitor, value.toString());
       },
       u"Màn hình"_s, 186);
   monitor_->setObjectName(u"pen-monitor"_s);
@@ -271,10 +272,10 @@ QWidget* TabletSettingsView::buildPadCard() {
   frameLayout->setContentsMargins(1, 1, 1, 1);
   pad_ = new PenPadView;
   pad_->setOnPen([this](const PointerEvent& event, double x, double y) {
-    if (state_.onPen) state_.onPen(event, x, y);
+    callCopy(state_.onPen, event, x, y);
   });
   pad_->setOnCancel([this] {
-    if (state_.onPenCancel) state_.onPenCancel();
+    callCopy(state_.onPenCancel);
   });
   frameLayout->addWidget(pad_);
   padFrame_->setAutoFillBackground(true);
@@ -308,7 +309,7 @@ QWidget* TabletSettingsView::buildPadCard() {
   auto* clear = new QvButton(u"Xoá"_s, QvButtonVariant::secondary, QvButtonSize::small);
   clear->setObjectName(u"pen-clear"_s);
   clear->setOnPressed([this] {
-    if (state_.onClearPad) state_.onClearPad();
+    callCopy(state_.onClearPad);
   });
   return new SettingsCard({u"Thử bút"_s, clear, child, std::nullopt, 12});
 }
@@ -355,7 +356,7 @@ void TabletSettingsView::syncTablets() {
   tabletCards_.clear();
   for (size_t i = 0; i < state_.tablets.size(); ++i) {
     QvTapArea* card = tabletCard(state_.tablets[i], static_cast<int>(i), [this](int index) {
-      if (state_.onTablet) state_.onTablet(index);
+      callCopy(state_.onTablet, index);
     });
     tabletsHost_->layout()->addWidget(card);
     tabletCards_.push_back(card);

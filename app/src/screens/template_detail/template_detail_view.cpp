@@ -16,6 +16,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_checkerboard.h"
 #include "design/src/widgets/qv_elided_line.h"
@@ -286,7 +287,7 @@ QWidget* TemplateDetailView::preview(int width) {
       paintGuideRow(painter, rect, guide, toggle->toggled().value_or(false));
     });
     toggle->setOnTap([this, guide] {
-      if (state_.onToggleGuide) state_.onToggleGuide(guide);
+      callCopy(state_.onToggleGuide, guide);
     });
     panelColumn->addWidget(toggle);
     guideToggles_.emplace_back(toggle);
@@ -319,7 +320,7 @@ QWidget* TemplateDetailView::preview(int width) {
   play_ = new QvButton(u"Phát thử"_s, QvButtonVariant::secondary, QvButtonSize::small);
   play_->setObjectName(u"template-play"_s);
   play_->setOnPressed([this] {
-    if (state_.onTogglePlay) state_.onTogglePlay();
+    callCopy(state_.onTogglePlay);
   });
   labelLine->addWidget(play_, 0, Qt::AlignVCenter);
   column->addWidget(labelRow);
@@ -339,7 +340,7 @@ QWidget* TemplateDetailView::preview(int width) {
       paintFrameTile(painter, rect, i, count, button->selected().value_or(false));
     });
     button->setOnTap([this, i] {
-      if (state_.onPickFrame) state_.onPickFrame(i);
+      callCopy(state_.onPickFrame, i);
     });
     wrap->addWidget(button);
     frameButtons_.emplace_back(button);
@@ -371,18 +372,18 @@ QWidget* TemplateDetailView::options(bool wide) {
     return control;
   };
   size_ = segmented(u"template-size"_s, {{16, u"16×16"_s}, {32, u"32×32"_s}, {48, u"48×48"_s}}, state_.spec.size,
-                    [this](int n) { if (state_.onSize) state_.onSize(n); });
+                    [this](int n) { callCopy(state_.onSize, n); });
   titled(u"Kích thước nhân vật"_s, size_);
   directions_ = segmented(u"template-directions"_s, {{1, u"1 (ngang)"_s}, {4, u"4 hướng"_s}, {8, u"8 hướng"_s}},
-                          state_.spec.directions, [this](int n) { if (state_.onDirections) state_.onDirections(n); });
+                          state_.spec.directions, [this](int n) { callCopy(state_.onDirections, n); });
   titled(u"Số hướng"_s, directions_);
   frames_ = segmented(u"template-frames"_s, {{4, u"4 khung"_s}, {6, u"6 khung"_s}, {8, u"8 khung"_s}}, state_.spec.frames,
-                      [this](int n) { if (state_.onFrames) state_.onFrames(n); });
+                      [this](int n) { callCopy(state_.onFrames, n); });
   titled(u"Số khung mỗi hướng"_s, frames_);
   std::vector<SettingsSelect::Option> choices;
   for (const QString& name : paletteChoices()) choices.emplace_back(name, name);
   palette_ = new SettingsSelect(state_.paletteName, choices, [this](const QVariant& name) {
-    if (state_.onPalette) state_.onPalette(name.toString());
+    callCopy(state_.onPalette, name.toString());
   }, u"Bảng màu"_s, kOptionsWidth);
   palette_->setObjectName(u"template-palette"_s);
   palette_->field()->setTooltip(u"Bảng màu"_s);
@@ -446,7 +447,7 @@ void TemplateDetailView::sync() {
   }
   if (create_) {
     create_->setOnTap(s.busy ? std::function<void()>() : std::function<void()>([this] {
-      if (state_.onCreate) state_.onCreate();
+      callCopy(state_.onCreate);
     }));
     if (QWidget* face = create_->content()) face->update();
   }

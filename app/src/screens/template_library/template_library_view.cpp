@@ -21,6 +21,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_hinge_split.h"
@@ -235,13 +236,13 @@ QWidget* TemplateLibraryView::buildHeader() {
   column->addWidget(caption);
   search_ = new QvSearchField(u"Tìm: retro, 16 màu, rừng…"_s, u"library-search"_s);
   search_->setOnChanged([this](const QString& text) {
-    if (state_.onQuery) state_.onQuery(text);
+    callCopy(state_.onQuery, text);
   });
   auto* publish = new QvButton(u"Chia sẻ mẫu"_s, QvButtonVariant::secondary, QvButtonSize::regular);
   publish->setObjectName(ScreenIds::navKey(ScreenIds::kPublish));
   publish->setIcon(QvIcons::uploadLibrary());
   publish->setOnPressed([this] {
-    if (state_.onPublish) state_.onPublish();
+    callCopy(state_.onPublish);
   });
   auto* grid = new QGridLayout(header);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -281,7 +282,7 @@ QWidget* TemplateLibraryView::buildTabs() {
     area->setBorderRadius(0);
     area->setContent(new TabFace(LibraryTabs::label(tab), area));
     area->setOnTap([this, tab] {
-      if (state_.onTab) state_.onTab(tab);
+      callCopy(state_.onTab, tab);
     });
     strip->addWidget(area);
     tabs_.push_back(area);
@@ -401,7 +402,7 @@ void TemplateLibraryView::rebuildFilters(bool stack) {
     auto* wrap = new QvWrapLayout(8, 8, chips);
     for (PaletteSizeFilter size : kPaletteSizeFilters) {
       auto* chip = new FilterPill(PaletteSizeFilters::label(size), size == s.size, [this, size] {
-        if (state_.onSize) state_.onSize(size);
+        callCopy(state_.onSize, size);
       });
       chip->setObjectName(u"size-"_s + PaletteSizeFilters::name(size));
       wrap->addWidget(chip);
@@ -409,7 +410,7 @@ void TemplateLibraryView::rebuildFilters(bool stack) {
     if (!stack) wrap->addWidget(new VerticalRule);
     for (const QString& style : kStyles) {
       auto* chip = new FilterPill(style, style == s.style, [this, style] {
-        if (state_.onStyle) state_.onStyle(style);
+        callCopy(state_.onStyle, style);
       });
       chip->setObjectName(u"style-"_s + style);
       wrap->addWidget(chip);
@@ -420,7 +421,7 @@ void TemplateLibraryView::rebuildFilters(bool stack) {
       static_cast<QVBoxLayout*>(layout)->addSpacing(kGap);
       const QString first = s.featured.empty() ? QString() : s.featured.front().name;
       featured_ = featuredCard(s.featured, stack, [this, first] {
-        if (state_.onOpenPalette) state_.onOpenPalette(first);
+        callCopy(state_.onOpenPalette, first);
       });
       layout->addWidget(featured_);
     }
@@ -452,8 +453,8 @@ void TemplateLibraryView::rebuildContent() {
         for (const LibraryPalette& palette : *s.palettes) {
           const QString name = palette.name;
           auto* card = new LibraryPaletteCard(
-              palette, [this, name] { if (state_.onOpenPalette) state_.onOpenPalette(name); },
-              [this, name] { if (state_.onToggleSaved) state_.onToggleSaved(name); }, u"open-"_s + name);
+              palette, [this, name] { callCopy(state_.onOpenPalette, name); },
+              [this, name] { callCopy(state_.onToggleSaved, name); }, u"open-"_s + name);
           card->setObjectName(u"palette-"_s + name);
           cards.push_back(card);
         }
@@ -461,12 +462,12 @@ void TemplateLibraryView::rebuildContent() {
       break;
     case LibraryTab::canvas:
       for (const CanvasTemplate& canvas : s.canvas) {
-        auto* card = new CanvasTemplateCard(canvas, [this] { if (state_.onTemplateDetail) state_.onTemplateDetail(); });
+        auto* card = new CanvasTemplateCard(canvas, [this] { callCopy(state_.onTemplateDetail); });
         card->setObjectName(cards.empty() ? ScreenIds::navKey(ScreenIds::kTemplateDetail) : u"canvas-"_s + canvas.title);
         cards.push_back(card);
       }
       if (s.showParts) {
-        auto* card = new CanvasTemplateCard(partsTemplate(), [this] { if (state_.onParts) state_.onParts(); });
+        auto* card = new CanvasTemplateCard(partsTemplate(), [this] { callCopy(state_.onParts); });
         card->setObjectName(u"template-parts"_s);
         cards.push_back(card);
       }
@@ -474,13 +475,13 @@ void TemplateLibraryView::rebuildContent() {
     case LibraryTab::brushes:
       for (BrushPattern pattern : s.brushes) {
         const bool added = s.saved.brushes.contains(BrushPatterns::label(pattern));
-        cards.push_back(new BrushCard(pattern, added, [this, pattern] { if (state_.onToggleBrush) state_.onToggleBrush(pattern); }));
+        cards.push_back(new BrushCard(pattern, added, [this, pattern] { callCopy(state_.onToggleBrush, pattern); }));
       }
       break;
     case LibraryTab::anims:
       most = 3;
       for (AnimTemplate anim : s.anims) {
-        auto* card = new AnimTemplateCard(anim, [this] { if (state_.onTemplateDetail) state_.onTemplateDetail(); });
+        auto* card = new AnimTemplateCard(anim, [this] { callCopy(state_.onTemplateDetail); });
         card->setObjectName(u"anim-"_s + AnimTemplates::name(anim));
         cards.push_back(card);
       }
@@ -488,7 +489,7 @@ void TemplateLibraryView::rebuildContent() {
     case LibraryTab::tiles:
       most = 3;
       for (const TilesetTemplate& tileset : s.tilesets) {
-        auto* card = new TilesetTemplateCard(tileset, [this] { if (state_.onTileset) state_.onTileset(); });
+        auto* card = new TilesetTemplateCard(tileset, [this] { callCopy(state_.onTileset); });
         card->setObjectName(cards.empty() ? ScreenIds::navKey(ScreenIds::kTileset) : u"tiles-"_s + tileset.name);
         cards.push_back(card);
       }

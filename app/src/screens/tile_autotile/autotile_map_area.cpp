@@ -13,6 +13,7 @@
 #include "core/src/game/terrain/terrain_art.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_styled_text.h"
 
@@ -122,12 +123,12 @@ void AutotileMapBox::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   trail_.stop();
   lastDragCell_.reset();
-  if (state_.onRelease) state_.onRelease();
+  callCopy(state_.onRelease);
 }
 
 void AutotileMapBox::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (!pressed_ && state_.onHover) state_.onHover(std::nullopt);
+  if (!pressed_) callCopy(state_.onHover, std::nullopt);
 }
 
 AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {

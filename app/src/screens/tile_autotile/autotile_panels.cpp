@@ -14,6 +14,7 @@
 #include "core/src/game/terrain/terrain_art.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
@@ -269,7 +270,7 @@ AutotileRightPanel::AutotileRightPanel(QWidget* parent) : QWidget(parent) {
   auto* spriteSheet = new QvButton(QStringLiteral("Sprite sheet & GIF ›"), QvButtonVariant::ghost, QvButtonSize::small);
   spriteSheet->setObjectName(ScreenIds::navKey(ScreenIds::kExport));
   spriteSheet->setOnPressed([this] {
-    if (onSpriteSheet_) onSpriteSheet_();
+    callCopy(onSpriteSheet_);
   });
   exportColumn->addWidget(spriteSheet, 0, Qt::AlignLeft);
   column->addWidget(new PanelCard(exportBody, QMargins(16, 16, 16, 16), token(QvColors::raised)));

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "core/src/model/rgba.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -118,7 +119,7 @@ void PixelMapView::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   trail_.start(event->position());
   event->accept();
-  if (state_.onDown) state_.onDown(imagePoint(event->position()));
+  callCopy(state_.onDown, imagePoint(event->position()));
 }
 
 void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
@@ -138,7 +139,7 @@ void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!pictureRect().contains(event->position())) return hoverNone();
   hovering_ = true;
-  if (state_.onHover) state_.onHover(point);
+  callCopy(state_.onHover, point);
 }
 
 void PixelMapView::mouseReleaseEvent(QMouseEvent* event) {
@@ -146,7 +147,7 @@ void PixelMapView::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   trail_.stop();
   event->accept();
-  if (state_.onUp) state_.onUp();
+  callCopy(state_.onUp);
 }
 
 void PixelMapView::leaveEvent(QEvent* event) {
@@ -159,7 +160,7 @@ bool PixelMapView::event(QEvent* event) {
   if ((event->type() == QEvent::UngrabMouse || event->type() == QEvent::Hide) && pressed_) {
     pressed_ = false;
     trail_.stop();
-    if (state_.onUp) state_.onUp();
+    callCopy(state_.onUp);
   }
   return QWidget::event(event);
 }
@@ -167,7 +168,7 @@ bool PixelMapView::event(QEvent* event) {
 void PixelMapView::hoverNone() {
   if (!hovering_) return;
   hovering_ = false;
-  if (state_.onHover) state_.onHover(std::nullopt);
+  callCopy(state_.onHover, std::nullopt);
 }
 
 }  // namespace quorvel

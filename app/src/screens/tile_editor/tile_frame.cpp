@@ -14,6 +14,7 @@
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_hinge_split.h"
@@ -153,7 +154,7 @@ double TileFrame::stackedWorkHeight(const QSizeF& body) {
 }
 
 void TileFrame::back() {
-  if (state_.onGo) state_.onGo(ScreenIds::kTileKinds);
+  callCopy(state_.onGo, ScreenIds::kTileKinds);
 }
 
 void TileFrame::syncTopBar() {

@@ -11,6 +11,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
@@ -79,7 +80,7 @@ void TilesetMap::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   trail_.start(event->position());
   const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
-  if (cell && state_.onPaint) state_.onPaint(*cell);
+  if (cell) callCopy(state_.onPaint, *cell);
 }
 
 void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
@@ -98,7 +99,7 @@ void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
-  if (state_.onHover) state_.onHover(cell);
+  callCopy(state_.onHover, cell);
 }
 
 void TilesetMap::mouseReleaseEvent(QMouseEvent* event) {
@@ -109,7 +110,7 @@ void TilesetMap::mouseReleaseEvent(QMouseEvent* event) {
 
 void TilesetMap::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (!pressed_ && state_.onHover) state_.onHover(std::nullopt);
+  if (!pressed_) callCopy(state_.onHover, std::nullopt);
 }
 
 class TileToggle::Face : public QWidget {

@@ -9,6 +9,7 @@
 #include "app/src/screens/tile_editor/tile_sample_box.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -177,7 +178,7 @@ HexRightColumn::HexRightColumn(QWidget* parent) : QWidget(parent) {
   column->addWidget(card);
 
   note_ = new TileExportNote({}, [this] {
-    if (onSpriteSheet_) onSpriteSheet_();
+    callCopy(onSpriteSheet_);
   });
   column->addWidget(note_);
 }

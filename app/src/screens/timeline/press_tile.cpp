@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "app/src/editor/canvas/canvas_input.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -27,7 +28,7 @@ void PressTile::mousePressEvent(QMouseEvent* event) {
   held_ = false;
   if (event->button() == Qt::RightButton && onSecondary_) {
     event->accept();
-    onSecondary_(event->globalPosition().toPoint());
+    callCopy(onSecondary_, event->globalPosition().toPoint());
     return;
   }
   QvTapArea::mousePressEvent(event);
@@ -40,7 +41,7 @@ void PressTile::mousePressEvent(QMouseEvent* event) {
 void PressTile::mouseMoveEvent(QMouseEvent* event) {
   const QPoint global = event->globalPosition().toPoint();
   if (held_) {
-    if (onHeldMove_) onHeldMove_(global);
+    callCopy(onHeldMove_, global);
     return;
   }
   // Moved away from where it went down: neither a tap nor a long press.
@@ -55,7 +56,7 @@ void PressTile::mouseReleaseEvent(QMouseEvent* event) {
   if (held_) {
     held_ = false;
     event->accept();
-    if (onHeldRelease_) onHeldRelease_(event->globalPosition().toPoint());
+    callCopy(onHeldRelease_, event->globalPosition().toPoint());
     return;
   }
   QvTapArea::mouseReleaseEvent(event);
@@ -65,7 +66,7 @@ void PressTile::longPressed() {
   // The release that ends this press must not also tap.
   cancelPress();
   held_ = true;
-  onLongPress_(pressGlobal_);
+  callCopy(onLongPress_, pressGlobal_);
 }
 
 }  // namespace quorvel

@@ -21,6 +21,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -150,7 +151,7 @@ FeatureSheet::FeatureSheet(Options options, QWidget* parent)
   auto* close = new SheetBox(closeIcon, QStringLiteral("Đóng bảng công cụ"), SheetBox::Look::of(44, 10).wide(44));
   close->setObjectName(QStringLiteral("feature-close"));
   close->setAction([this] {
-    if (options_.close) options_.close();
+    callCopy(options_.close);
   });
   header->addWidget(close, 0, Qt::AlignTop);
   column->addLayout(header);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 
 namespace quorvel {
 
@@ -52,12 +53,12 @@ void MixSlider::paintEvent(QPaintEvent*) {
 
 void MixSlider::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
-  if (onChanged_) onChanged_(valueAt(event->position().x()));
+  callCopy(onChanged_, valueAt(event->position().x()));
 }
 
 void MixSlider::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return event->ignore();
-  if (onChanged_) onChanged_(valueAt(event->position().x()));
+  callCopy(onChanged_, valueAt(event->position().x()));
 }
 
 }  // namespace quorvel

@@ -1,4 +1,5 @@
 #include "app/src/editor/panels/colors/hue_bar.h"
+#include "design/src/widgets/call_copy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ QRectF HueBar::barRect() const { return {0, static_cast<double>(kMarkerReach), s
 double HueBar::markerX() const { return hsv_.h() / 360 * width(); }
 
 void HueBar::pick(double x) {
-  if (onChanged_) onChanged_(Hsv(hueAt(x, width()), hsv_.s(), hsv_.v(), hsv_.a()));
+  callCopy(onChanged_, Hsv(hueAt(x, width()), hsv_.s(), hsv_.v(), hsv_.a()));
 }
 
 void HueBar::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include "app/src/editor/common/color_of.h"
 #include "core/src/color/color.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
@@ -78,7 +79,7 @@ void RampStrip::syncCells() {
     cell->setMinSize({0, 0});
     cell->setBorderRadius(0);
     cell->setOnTap([this, index] {
-      if (onTap_ && index < static_cast<int>(colors_.size())) onTap_(colors_[static_cast<std::size_t>(index)]);
+      if (index < static_cast<int>(colors_.size())) callCopy(onTap_, colors_[static_cast<std::size_t>(index)]);
     });
     cell->show();
     cells_.push_back(cell);

@@ -1,4 +1,5 @@
 #include "app/src/editor/panels/colors/sv_square.h"
+#include "design/src/widgets/call_copy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ QPointF SvSquare::markerCentre() const { return {hsv_.s() * width(), (1 - hsv_.v
 
 void SvSquare::pick(QPointF point) {
   const auto [s, v] = svAt(point, QSizeF(size()));
-  if (onChanged_) onChanged_(Hsv(hsv_.h(), s, v, hsv_.a()));
+  callCopy(onChanged_, Hsv(hsv_.h(), s, v, hsv_.a()));
 }
 
 void SvSquare::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_dot.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_overflow_menu.h"
@@ -135,7 +136,7 @@ DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform plat
   dress(chip, ScreenIds::navKey(ScreenIds::kTabletSettings), QStringLiteral("Bút và bảng vẽ: ") + kTabletName,
         new TabletFace(chip, platformWord(platform)));
   chip->setOnTap([this] {
-    if (actions_.go) actions_.go(Locations::of(ScreenIds::kTabletSettings));
+    callCopy(actions_.go, Locations::of(ScreenIds::kTabletSettings));
   });
   row->addWidget(chip, 0, Qt::AlignVCenter);
 
@@ -194,10 +195,10 @@ void DesktopMenuRow::choose(const RowMenuAction& action) {
       scope->run(action.command);
       return;
     case RowMenuAction::Kind::route:
-      if (actions_.go) actions_.go(action.route);
+      callCopy(actions_.go, action.route);
       return;
     case RowMenuAction::Kind::home:
-      if (actions_.onHome) actions_.onHome();
+      callCopy(actions_.onHome);
       return;
     case RowMenuAction::Kind::layer:
       scope->controller().selectLayer(action.layer);

@@ -22,6 +22,7 @@
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_section_label.h"
@@ -144,7 +145,7 @@ LayerPropsBody::LayerPropsBody(LayerNodePtr node, double opacity, std::function<
   auto* done = new QvButton(QStringLiteral("Xong"), QvButtonVariant::primary, QvButtonSize::regular);
   done->setObjectName(QStringLiteral("layer-props-done"));
   done->setOnPressed([this] {
-    if (close_) close_();
+    callCopy(close_);
   });
   column->addWidget(done, 0, Qt::AlignRight);
   follower_ = followScope(this, [this](EditorController& controller) { sync(controller); });
