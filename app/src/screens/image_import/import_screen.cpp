@@ -98,8 +98,25 @@ void ImportScreen::setPalette(const PalettePtr& palette) {
 
 void ImportScreen::applyChange(const std::function<void()>& change) {
   change();
-  result_ = settings_.converterFor(*picture_.pixels).convert(*picture_.pixels);
+  convert();
   sync();
+}
+
+void ImportScreen::convert() {
+  const std::uint64_t conversion = ++conversion_;
+  converting_ = true;
+  const ImportSettings settings = settings_;
+  Future<PixelBufferPtr> converted = runInBackground<PixelBufferPtr>([source = picture_.pixels, settings] {
+    return settings.converterFor(*source).convert(*source);
+  });
+  converted.whenDone(guarded(this, &ImportScreen::showError, [this, conversion, settings](const Future<PixelBufferPtr>& done) {
+    // An older conversion that finishes after a newer one has started is dropped, whatever its outcome.
+    if (conversion != conversion_) return;
+    converting_ = false;
+    result_ = done.result();  // rethrows the conversion's failure into showError
+    resultPalette_ = settings.palette;
+    sync();
+  }));
 }
 
 void ImportScreen::createCanvas() {
@@ -147,13 +164,13 @@ void ImportScreen::sync() {
     state.sourceCaption = picture_.name + QStringLiteral(" · ") + sizeText(*picture_.pixels);
     state.sourcePreview = picture_.preview;
   }
-  const QString paletteName = QString::fromStdString(settings_.palette->name());
   if (result_) {
+    const QString paletteName = QString::fromStdString(resultPalette_->name());
     state.resultCaption = QString::number(result_->width()) + QStringLiteral(" × ") +
                           QString::number(result_->height()) + QStringLiteral(" px · ") + paletteName;
     state.result = result_;
     state.note = {QStringLiteral("Dùng ") + QString::number(ImportResults::usedColors(*result_)) + QStringLiteral(" / ") +
-                      QString::number(settings_.palette->colors().size()) + QStringLiteral(" màu · ") +
+                      QString::number(resultPalette_->colors().size()) + QStringLiteral(" màu · ") +
                       QString::number(std::int64_t{result_->width()} * result_->height()) + QStringLiteral(" pixel"),
                   QStringLiteral("Ảnh gốc giữ ở lớp tham chiếu (ẩn), mờ 30%")};
   }
