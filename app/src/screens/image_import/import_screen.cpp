@@ -124,10 +124,17 @@ void ImportScreen::createCanvas() {
   busy_ = true;
   error_.reset();
   sync();
+  // The document converts the whole picture twice (the art and the reference layer): a worker's job.
   Future<ProjectSummary> created = futureFrom([this] {
-    std::shared_ptr<PixelDocument> document = ImportResults::document(*picture_.pixels, settings_);
-    const NewProjectSpec spec = ImportResults::spec(projectName(), *document, settings_);
-    return container_.read(projectRepositoryProvider)->create(spec, std::move(document));
+    const std::shared_ptr<ProjectRepository> repository = container_.read(projectRepositoryProvider);
+    const ImportSettings settings = settings_;
+    const QString name = projectName();
+    return runInBackground<std::shared_ptr<PixelDocument>>([source = picture_.pixels, settings] {
+             return ImportResults::document(*source, settings);
+           }).then([repository, name, settings](std::shared_ptr<PixelDocument> document) {
+      const NewProjectSpec spec = ImportResults::spec(name, *document, settings);
+      return repository->create(spec, std::move(document));
+    });
   });
   created.whenDone(guarded(this, &ImportScreen::creationFailed, [this](const Future<ProjectSummary>& done) {
     const QString id = done.result().id();  // rethrows the creation's failure into creationFailed

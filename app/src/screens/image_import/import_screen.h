@@ -1,10 +1,10 @@
 #pragma once
 // The image import page (ScreenIds::kImport): a picture (picked, dropped, or the built-in sunset) becomes pixel
 // art at 32, 48 or 64 px in a built-in palette, and "Tạo canvas từ ảnh" creates a one-frame sprite
-// project with a hidden, locked reference layer and opens it. Pictures are decoded and converted on
-// workers; a newer pick or setting always wins over an older one still running (each load and
-// conversion carries a generation, and only the latest one is taken). Creating is busy-guarded; every
-// failure shows in the notice line.
+// project with a hidden, locked reference layer and opens it. Pictures are decoded, converted and made
+// into the project's document on workers; a newer pick or setting always wins over an older one still
+// running (each load and conversion carries a generation, and only the latest one is taken). Creating
+// is busy-guarded; every failure shows in the notice line.
 
 #include <cstdint>
 #include <memory>
