@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,14 +18,11 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
-#include "app/src/data/palettes/palette_file.h"
 #include "app/src/data/projects/local_project_repository.h"
-#include "app/src/data/stored_json.h"
 #include "app/src/screens/image_import/import_screen.h"
 #include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
 #include "core/src/io/png.h"
-#include "core/src/util/json.h"
 
 namespace {
 
@@ -131,17 +129,23 @@ void BM_StallLibraryStart(benchmark::State& state) {
 }
 BENCHMARK(BM_StallLibraryStart)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Palettes of 256 colours, as many as fit below the store's limit.
+// Palettes of 256 colours, as many as fit below the store's limit, written as the store writes them
+// (by hand: the text is far larger than the store's printer is meant for).
 std::string largePaletteFile() {
-  std::vector<Color> colors;
-  for (int i = 0; i < 256; ++i) colors.push_back(0xFF000000u | Color(i * 0x010305));
-  const std::vector<PalettePtr> one{std::make_shared<const Palette>("Bench 0", colors)};
-  const std::size_t each = StoredJson::compact(PaletteFile::encode(one)).size() + 1;
-  const std::size_t count = std::size_t(LocalPaletteStore::kMaxFileBytes - 4096) / each;
-  std::vector<PalettePtr> palettes;
-  for (std::size_t i = 0; i < count; ++i)
-    palettes.push_back(std::make_shared<const Palette>("Bench " + std::to_string(i % 10), colors));
-  return StoredJson::compact(PaletteFile::encode(palettes));
+  std::string colors;
+  for (int i = 0; i < 256; ++i) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%s\"#%06x\"", i == 0 ? "" : ",", unsigned(i * 0x010305) & 0xFFFFFFu);
+    colors += hex;
+  }
+  std::string text = "[";
+  for (int i = 0;; ++i) {
+    std::string entry = std::string(i == 0 ? "" : ",") + "{\"name\":\"Bench " + std::to_string(i % 10) +
+                        "\",\"colors\":[" + colors + "]}";
+    if (qint64(text.size() + entry.size() + 1) > LocalPaletteStore::kMaxFileBytes) break;
+    text += entry;
+  }
+  return text + "]";
 }
 
 void BM_StallPaletteLoad(benchmark::State& state) {
