@@ -41,6 +41,34 @@ inline TimingApplication* timingApplication() {
   return app;
 }
 
+// The same timing for benchmarks that build widgets: a QApplication on the offscreen platform.
+class TimingWidgetApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const auto start = UiClock::now();
+    const bool result = QApplication::notify(receiver, event);
+    longest = std::max(longest, UiClock::now() - start);
+    return result;
+  }
+
+  UiClock::duration longest{};
+};
+
+// The process's one timing widget application; null when another kind was made first.
+inline TimingWidgetApplication* timingWidgetApplication() {
+  static int argc = 1;
+  static char name[] = "quorvel_bench";
+  static char* argv[] = {name, nullptr};
+  static TimingWidgetApplication* app = [] {
+    if (auto* existing = QCoreApplication::instance()) return dynamic_cast<TimingWidgetApplication*>(existing);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new TimingWidgetApplication(argc, argv);
+  }();
+  return app;
+}
+
 // The widgets need a QApplication, on the offscreen platform; null when another kind of application
 // object was made first.
 inline QApplication* widgetApplication() {

@@ -17,6 +17,8 @@ ssize_t FileLayer::write(int fd, const void* data, std::size_t size) { return ::
 
 int FileLayer::fsync(int fd) { return ::fsync(fd); }
 
+ssize_t FileLayer::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
+
 FileLayer& FileLayer::current() { return *installed.load(); }
 
 ScopedFileLayer::ScopedFileLayer(FileLayer& layer) : previous_(installed.exchange(&layer)) {}

@@ -1,6 +1,7 @@
 #pragma once
-// The system calls that put bytes on the disk, behind one seam. Tests install a layer that fails the way
-// a full disk does (ENOSPC), a fault no test can otherwise arrange without mounting a file system.
+// The system calls that put bytes on the disk and read the stores' files back, behind one seam. Tests
+// install a layer that fails the way a full disk does (ENOSPC), a fault no test can otherwise arrange
+// without mounting a file system, or one that notes which thread reads.
 
 #include <sys/types.h>
 
@@ -11,9 +12,10 @@ namespace quorvel {
 class FileLayer {
  public:
   virtual ~FileLayer() = default;
-  // As POSIX write and fsync: the result, with errno set on failure.
+  // As POSIX write, fsync and read: the result, with errno set on failure.
   virtual ssize_t write(int fd, const void* data, std::size_t size);
   virtual int fsync(int fd);
+  virtual ssize_t read(int fd, void* data, std::size_t size);
 
   // The layer in use: the system's own unless a ScopedFileLayer has put another in place.
   static FileLayer& current();

@@ -11,6 +11,7 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/file_descriptor.h"
+#include "app/src/async/file_layer.h"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ Bytes RegularFile::read(const QString& path, qint64 maxBytes) {
   Bytes bytes(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
   while (filled < bytes.size()) {
-    const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    const ssize_t got = FileLayer::current().read(fd.get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw FileSystemError::fromErrno("read", path, errno);

@@ -192,7 +192,7 @@ TEST_F(SettingsOnDisk, StateIsSetBeforeTheWriteAndAFailedWriteIsNotRolledBack) {
   auto repository = std::make_shared<LocalSettingsRepository>(root);
   ProviderContainer container({settingsRepositoryProvider.overrideWithValue(repository)});
   SettingsNotifier& settings = container.read(settingsProvider);
-  drainEvents();
+  await(settings.loaded());  // read on a worker
   ASSERT_FALSE(settings.current()->onboardingDone());
 
   Future<void> saved = settings.completeOnboarding();

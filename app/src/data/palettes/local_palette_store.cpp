@@ -9,14 +9,23 @@ namespace quorvel {
 
 LocalPaletteStore::LocalPaletteStore(QString root) : root_(std::move(root)) {}
 
-Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
-  const std::optional<Json> stored = StoredJson::read(filePath(), kMaxFileBytes);
-  if (!stored) return readyFuture(std::vector<PalettePtr>());
+namespace {
+
+// Runs on a worker.
+std::vector<PalettePtr> readPalettes(const QString& path, qint64 maxBytes) {
+  const std::optional<Json> stored = StoredJson::read(path, maxBytes);
+  if (!stored) return {};
   try {
-    return readyFuture(PaletteFile::decode(*stored));
+    return PaletteFile::decode(*stored);
   } catch (...) {
-    return readyFuture(std::vector<PalettePtr>());
+    return {};
   }
+}
+
+}  // namespace
+
+Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
+  return queue_.runOnWorker<std::vector<PalettePtr>>([path = filePath()] { return readPalettes(path, kMaxFileBytes); });
 }
 
 Future<void> LocalPaletteStore::save(std::vector<PalettePtr> palettes) {

@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include "app/src/async/future_from.h"
-#include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/project_ids.h"
@@ -186,25 +185,17 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
       const QString path = state->files.projectPath(id);
       if (!QFile::exists(path)) throw ProjectNotFoundException(id);
       report(progress, OpenStage::read, 0.0, std::nullopt, summary.frameCount());
-      auto bytes = std::make_shared<const Bytes>(RegularFile::read(path, ProjectFiles::kMaxProjectBytes));
-      const qint64 fileSize = qint64(bytes->size());
-      report(progress, OpenStage::decode, 0.25, std::nullopt, summary.frameCount());
-      Promise<OpenedProject> promise;
-      decodeInBackground(std::move(bytes), state->observer)
-          .whenDone([promise, state, summary, id, fileSize, progress](const Future<PixelDocumentPtr>& done) mutable {
-            if (done.hasError()) {
-              return promise.reject(std::make_exception_ptr(ProjectCorruptException::fromError(id, done.error())));
-            }
-            promise.settleFrom(futureFrom([&] {
-              const PixelDocumentPtr& document = done.result();
-              const int n = document->frameCount();
-              report(progress, OpenStage::layers, 0.75, n, n);
-              report(progress, OpenStage::preview, 0.9, n, n);
-              report(progress, OpenStage::preview, 1.0, n, n);
-              return OpenedProject{refreshed(*state, summary, *document, fileSize), document};
-            }));
+      const std::function<void()> whenRead = [progress, frames = summary.frameCount()] {
+        report(progress, OpenStage::decode, 0.25, std::nullopt, frames);
+      };
+      return readAndDecodeInBackground(id, path, state->observer, whenRead)
+          .then([state, summary, progress](const ReadProject& read) {
+            const int n = read.document->frameCount();
+            report(progress, OpenStage::layers, 0.75, n, n);
+            report(progress, OpenStage::preview, 0.9, n, n);
+            report(progress, OpenStage::preview, 1.0, n, n);
+            return OpenedProject{refreshed(*state, summary, *read.document, read.fileSize), read.document};
           });
-      return promise.future();
     });
   });
 }

@@ -18,8 +18,8 @@ struct ProjectStoreState;
 // The projects of the user on disk under the storage root R: the index R/library.json and, per project,
 // R/projects/<id>.qvl (the document), .png (its thumbnail) and .json (its summary). The list is read from
 // disk once, by the first operation, and served from memory afterwards. Every operation runs after the
-// previous one has finished, in call order; documents are encoded and decoded on background workers, and
-// every file is replaced atomically. Ids read from disk name files only when ProjectIds::isValid accepts
+// previous one has finished, in call order; files are read, and documents encoded and decoded, on
+// background workers, and every file is replaced atomically. Ids read from disk name files only when ProjectIds::isValid accepts
 // them, so nothing on disk can make the store touch a path outside R.
 class LocalProjectRepository : public ProjectRepository {
  public:

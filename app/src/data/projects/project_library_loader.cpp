@@ -9,11 +9,11 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
-#include "app/src/async/future_from.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
 #include "app/src/data/stored_json.h"
+#include "core/src/io/qvl.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -70,61 +70,42 @@ ProjectSummary damagedSummary(const ProjectFiles& files, const QString& id, cons
 // The summary of a project file found on disk, from the decoded document and the saved summary file
 // when there is a readable one. A project file that cannot be read or decoded is listed all the same,
 // from its summary file or under its id: left out, it would vanish from the gallery while still on disk.
-// Opening it then shows why it cannot be opened.
-Future<std::optional<ProjectSummary>> summaryFromFile(const ProjectFiles& files, const QString& id,
-                                                      const WorkerObserver& observer) {
-  using Result = std::optional<ProjectSummary>;
+// Opening it then shows why it cannot be opened. Runs on a worker.
+ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, const WorkerObserver& observer) {
   const QString path = files.projectPath(id);
   const QFileInfo info(path);
   const QDateTime modified = info.lastModified().isValid() ? info.lastModified() : QDateTime::fromSecsSinceEpoch(0);
-  std::shared_ptr<const Bytes> bytes;
+  Bytes bytes;
   try {
-    bytes = std::make_shared<const Bytes>(RegularFile::read(path, ProjectFiles::kMaxProjectBytes));
+    bytes = RegularFile::read(path, ProjectFiles::kMaxProjectBytes);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
-    return readyFuture(Result(damagedSummary(files, id, modified, info.size())));
+    return damagedSummary(files, id, modified, info.size());
   }
-  Promise<Result> promise;
-  decodeInBackground(bytes, observer)
-      .whenDone([promise, files, id, modified,
-                 size = qint64(bytes->size())](const Future<PixelDocumentPtr>& done) mutable {
-        if (done.hasError())
-          return promise.settleFrom(futureFrom([&] { return Result(damagedSummary(files, id, modified, size)); }));
-        promise.settleFrom(futureFrom([&]() -> Result {
-          const PixelDocument& document = *done.result();
-          const std::optional<ProjectSummary> saved = savedSummary(files, id);
-          ProjectSummary::Fields fields;
-          fields.id = id;
-          fields.name = saved ? saved->name() : id;
-          fields.kind = saved ? saved->kind() : (document.frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite);
-          fields.tag = saved ? saved->tag() : QStringLiteral("sprite");
-          fields.width = document.width;
-          fields.height = document.height;
-          fields.frameCount = document.frameCount();
-          fields.createdAt = saved ? saved->createdAt() : modified;
-          fields.updatedAt = saved ? saved->updatedAt() : modified;
-          fields.fileSize = size;
-          fields.tileSize = saved ? saved->tileSize() : 16;
-          return ProjectSummary(std::move(fields));
-        }));
-      });
-  return promise.future();
-}
-
-// Summaries of the given ids, one decode after another (a rebuild of many large projects must not hold
-// all their documents at once), appended to out in id order.
-Future<void> summariesFromFiles(const ProjectFiles& files, const std::vector<QString>& ids, const WorkerObserver& observer,
-                                std::shared_ptr<std::vector<ProjectSummary>> out) {
-  Future<void> chain = readyFuture();
-  for (const QString& id : ids) {
-    chain = chain.then([files, id, observer, out] {
-      return summaryFromFile(files, id, observer).then([out](const std::optional<ProjectSummary>& summary) {
-        if (summary) out->push_back(*summary);
-      });
-    });
+  const qint64 size = qint64(bytes.size());
+  if (observer) observer("decode");
+  PixelDocumentPtr decoded;
+  try {
+    decoded = Qvl::decode(bytes);
+  } catch (...) {
+    return damagedSummary(files, id, modified, size);
   }
-  return chain;
+  const PixelDocument& document = *decoded;
+  const std::optional<ProjectSummary> saved = savedSummary(files, id);
+  ProjectSummary::Fields fields;
+  fields.id = id;
+  fields.name = saved ? saved->name() : id;
+  fields.kind = saved ? saved->kind() : (document.frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite);
+  fields.tag = saved ? saved->tag() : QStringLiteral("sprite");
+  fields.width = document.width;
+  fields.height = document.height;
+  fields.frameCount = document.frameCount();
+  fields.createdAt = saved ? saved->createdAt() : modified;
+  fields.updatedAt = saved ? saved->updatedAt() : modified;
+  fields.fileSize = size;
+  fields.tileSize = saved ? saved->tileSize() : 16;
+  return ProjectSummary(std::move(fields));
 }
 
 // The library with each summary's stored thumbnail, read and decoded on a worker: a library of a few
@@ -150,50 +131,51 @@ bool listed(const std::vector<ProjectSummary>& summaries, const QString& id) {
   return std::any_of(summaries.begin(), summaries.end(), [&](const ProjectSummary& s) { return s.id() == id; });
 }
 
+// The list before thumbnails, read on a worker: the index, the project files it lists that still exist,
+// then those it does not list, each read and decoded in turn (a rebuild of many large projects must not
+// hold all their documents at once).
+LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& observer) {
+  if (observer) observer("read");
+  try {
+    AtomicFile::ensureFolderInside(files.root(), files.projectsFolder());
+  } catch (const FileSystemError&) {
+    // A folder that cannot be made (a full disk, a read-only folder) or is a link blocks no reading:
+    // the list is what can be read, and writes refuse with their own error.
+  }
+  const std::optional<Json> stored = QFile::exists(files.indexPath())
+                                         ? StoredJson::read(files.indexPath(), ProjectFiles::kMaxIndexBytes)
+                                         : std::nullopt;
+  const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
+
+  LoadedLibrary library;
+  bool dropped = false;
+  std::vector<QString> unlisted;
+  if (!index) {
+    // Rebuilt from the files alone: every project file is unlisted.
+    unlisted = scanIds(files);
+  } else {
+    dropped = index->skipped > 0;
+    for (const ProjectSummary& entry : index->summaries) {
+      if (QFile::exists(files.projectPath(entry.id()))) {
+        library.summaries.push_back(entry);
+      } else {
+        dropped = true;
+      }
+    }
+    for (const QString& id : scanIds(files)) {
+      if (!listed(library.summaries, id)) unlisted.push_back(id);
+    }
+  }
+  for (const QString& id : unlisted) library.summaries.push_back(summaryFromFile(files, id, observer));
+  library.indexOutdated = index && (dropped || !unlisted.empty());
+  return library;
+}
+
 }  // namespace
 
 Future<LoadedLibrary> ProjectLibraryLoader::load(const ProjectFiles& files, WorkerObserver observer) {
-  return futureFrom([&] {
-    try {
-      AtomicFile::ensureFolderInside(files.root(), files.projectsFolder());
-    } catch (const FileSystemError&) {
-      // A folder that cannot be made (a full disk, a read-only folder) or is a link blocks no reading:
-      // the list is what can be read, and writes refuse with their own error.
-    }
-    const std::optional<Json> stored = QFile::exists(files.indexPath())
-                                           ? StoredJson::read(files.indexPath(), ProjectFiles::kMaxIndexBytes)
-                                           : std::nullopt;
-    const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
-
-    auto kept = std::make_shared<std::vector<ProjectSummary>>();
-    auto found = std::make_shared<std::vector<ProjectSummary>>();
-    bool dropped = false;
-    std::vector<QString> unlisted;
-    if (!index) {
-      // Rebuilt from the files alone: every project file is unlisted.
-      unlisted = scanIds(files);
-    } else {
-      dropped = index->skipped > 0;
-      for (const ProjectSummary& entry : index->summaries) {
-        if (QFile::exists(files.projectPath(entry.id()))) {
-          kept->push_back(entry);
-        } else {
-          dropped = true;
-        }
-      }
-      for (const QString& id : scanIds(files)) {
-        if (!listed(*kept, id)) unlisted.push_back(id);
-      }
-    }
-    const bool rebuilt = !index;
-    return summariesFromFiles(files, unlisted, observer, found).then([files, kept, found, dropped, rebuilt, observer] {
-      LoadedLibrary library;
-      library.indexOutdated = !rebuilt && (dropped || !found->empty());
-      library.summaries = *kept;
-      library.summaries.insert(library.summaries.end(), found->begin(), found->end());
-      return withThumbnails(std::move(library), files, observer);
-    });
-  });
+  return runInBackground<LoadedLibrary>([files, observer] { return readListing(files, observer); })
+      .then([files, observer](const LoadedLibrary& library) { return withThumbnails(library, files, observer); });
 }
 
 }  // namespace quorvel

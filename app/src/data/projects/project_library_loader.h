@@ -1,8 +1,8 @@
 #pragma once
 // Builds the project store's list when it is first needed: the summaries of "library.json" whose project
 // files still exist, or, when the index is missing or broken, summaries rebuilt from the project files;
-// then the project files that no entry lists. Project files are decoded, and thumbnails read, on
-// background workers; the index and the project files' bytes are read on the UI thread.
+// then the project files that no entry lists. Everything is read on background workers: the index and the
+// project files (read and decoded in turn) on one, then the thumbnails on another.
 
 #include <vector>
 

@@ -4,7 +4,9 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
+#include "app/src/async/regular_file.h"
 #include "core/src/model/composite.h"
+#include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/thumbnail.h"
 #include "core/src/io/png.h"
@@ -46,13 +48,20 @@ Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver 
       .then([](bool) {});
 }
 
-Future<PixelDocumentPtr> decodeInBackground(std::shared_ptr<const Bytes> bytes, WorkerObserver observer) {
-  using Input = std::shared_ptr<const Bytes>;
-  return runInBackground<PixelDocumentPtr, Input>(
-      std::move(bytes), [observer = std::move(observer)](const Input& input) -> PixelDocumentPtr {
-        if (observer) observer("decode");
-        return Qvl::decode(*input);
-      });
+Future<ReadProject> readAndDecodeInBackground(QString id, QString path, WorkerObserver observer,
+                                              std::function<void()> whenRead) {
+  return runInBackground<ReadProject>([id = std::move(id), path = std::move(path), observer = std::move(observer),
+                                       whenRead = std::move(whenRead)] {
+    if (observer) observer("read");
+    const Bytes bytes = RegularFile::read(path, ProjectFiles::kMaxProjectBytes);
+    if (whenRead) detail::postToUiThread(whenRead);
+    if (observer) observer("decode");
+    try {
+      return ReadProject{Qvl::decode(bytes), qint64(bytes.size())};
+    } catch (...) {
+      throw ProjectCorruptException::fromError(id, std::current_exception());
+    }
+  });
 }
 
 }  // namespace quorvel

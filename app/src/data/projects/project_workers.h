@@ -1,9 +1,8 @@
 #pragma once
 // The heavy work of the project store, run on short-lived background workers: encoding a document and
-// writing its files for create and save, the small files that follow, and decoding a project file for
-// open and for the index rebuild. Each worker gets its own input (a document snapshot, whose pixel arrays
-// the live document only shares until it writes them, or the file's bytes) and hands back one result on
-// the UI thread.
+// writing its files for create and save, the small files that follow, and reading and decoding a project
+// file for open. Each worker gets its own input (a document snapshot, whose pixel arrays the live document
+// only shares until it writes them, or the file's path) and hands back one result on the UI thread.
 
 #include <functional>
 #include <memory>
@@ -53,8 +52,17 @@ struct PendingWrite {
 // future.
 Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer);
 
-// Decodes project-file bytes on a worker; a damaged file fails the future with the decoder's
-// FormatDecodeException.
-Future<PixelDocumentPtr> decodeInBackground(std::shared_ptr<const Bytes> bytes, WorkerObserver observer);
+// What an open reads: the decoded document and the size of its file.
+struct ReadProject {
+  PixelDocumentPtr document;
+  qint64 fileSize = 0;
+};
+
+// Reads the project file and decodes it on one worker, so the bytes of a large project never pass through
+// the UI thread. whenRead (may be empty) is queued to the UI thread once the bytes are in, before the
+// result. A file that cannot be read fails the future with its FileSystemError; bytes that do not decode
+// fail it with the ProjectCorruptException of id.
+Future<ReadProject> readAndDecodeInBackground(QString id, QString path, WorkerObserver observer,
+                                              std::function<void()> whenRead);
 
 }  // namespace quorvel

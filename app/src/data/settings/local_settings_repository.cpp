@@ -6,10 +6,19 @@
 
 namespace quorvel {
 
+namespace {
+
+// Runs on a worker.
+AppSettings readSettings(const QString& path, qint64 maxBytes) {
+  const std::optional<Json> stored = StoredJson::read(path, maxBytes);
+  if (!stored || !stored->is_object()) return AppSettings();
+  return AppSettings::fromJson(*stored);
+}
+
+}  // namespace
+
 Future<AppSettings> LocalSettingsRepository::load() {
-  const std::optional<Json> stored = StoredJson::read(filePath(), kMaxFileBytes);
-  if (!stored || !stored->is_object()) return readyFuture(AppSettings());
-  return readyFuture(AppSettings::fromJson(*stored));
+  return queue_.runOnWorker<AppSettings>([path = filePath()] { return readSettings(path, kMaxFileBytes); });
 }
 
 Future<void> LocalSettingsRepository::save(AppSettings settings) {

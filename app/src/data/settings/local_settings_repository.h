@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-// The settings in R/settings.json (R the storage root), compact JSON. Saves run on a worker one after
+// The settings in R/settings.json (R the storage root), compact JSON. Loads and saves run on a worker one after
 // another in call order, each through a temporary file of its own; the file ends with the last value.
 class LocalSettingsRepository : public SettingsRepository {
  public:

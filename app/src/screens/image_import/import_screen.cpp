@@ -98,8 +98,25 @@ void ImportScreen::setPalette(const PalettePtr& palette) {
 
 void ImportScreen::applyChange(const std::function<void()>& change) {
   change();
-  result_ = settings_.converterFor(*picture_.pixels).convert(*picture_.pixels);
+  convert();
   sync();
+}
+
+void ImportScreen::convert() {
+  const std::uint64_t conversion = ++conversion_;
+  converting_ = true;
+  const ImportSettings settings = settings_;
+  Future<PixelBufferPtr> converted = runInBackground<PixelBufferPtr>([source = picture_.pixels, settings] {
+    return settings.converterFor(*source).convert(*source);
+  });
+  converted.whenDone(guarded(this, &ImportScreen::showError, [this, conversion, settings](const Future<PixelBufferPtr>& done) {
+    // An older conversion that finishes after a newer one has started is dropped, whatever its outcome.
+    if (conversion != conversion_) return;
+    converting_ = false;
+    result_ = done.result();  // rethrows the conversion's failure into showError
+    resultPalette_ = settings.palette;
+    sync();
+  }));
 }
 
 void ImportScreen::createCanvas() {
@@ -107,10 +124,17 @@ void ImportScreen::createCanvas() {
   busy_ = true;
   error_.reset();
   sync();
+  // The document converts the whole picture twice (the art and the reference layer): a worker's job.
   Future<ProjectSummary> created = futureFrom([this] {
-    std::shared_ptr<PixelDocument> document = ImportResults::document(*picture_.pixels, settings_);
-    const NewProjectSpec spec = ImportResults::spec(projectName(), *document, settings_);
-    return container_.read(projectRepositoryProvider)->create(spec, std::move(document));
+    const std::shared_ptr<ProjectRepository> repository = container_.read(projectRepositoryProvider);
+    const ImportSettings settings = settings_;
+    const QString name = projectName();
+    return runInBackground<std::shared_ptr<PixelDocument>>([source = picture_.pixels, settings] {
+             return ImportResults::document(*source, settings);
+           }).then([repository, name, settings](std::shared_ptr<PixelDocument> document) {
+      const NewProjectSpec spec = ImportResults::spec(name, *document, settings);
+      return repository->create(spec, std::move(document));
+    });
   });
   created.whenDone(guarded(this, &ImportScreen::creationFailed, [this](const Future<ProjectSummary>& done) {
     const QString id = done.result().id();  // rethrows the creation's failure into creationFailed
@@ -148,13 +172,13 @@ void ImportScreen::sync() {
     state.sourcePreview = picture_.preview;
     state.sourceSize = QSize(picture_.pixels->width(), picture_.pixels->height());
   }
-  const QString paletteName = QString::fromStdString(settings_.palette->name());
   if (result_) {
+    const QString paletteName = QString::fromStdString(resultPalette_->name());
     state.resultCaption = QString::number(result_->width()) + QStringLiteral(" × ") +
                           QString::number(result_->height()) + QStringLiteral(" px · ") + paletteName;
     state.result = result_;
     state.note = {QStringLiteral("Dùng ") + QString::number(ImportResults::usedColors(*result_)) + QStringLiteral(" / ") +
-                      QString::number(settings_.palette->colors().size()) + QStringLiteral(" màu · ") +
+                      QString::number(resultPalette_->colors().size()) + QStringLiteral(" màu · ") +
                       QString::number(std::int64_t{result_->width()} * result_->height()) + QStringLiteral(" pixel"),
                   QStringLiteral("Ảnh gốc giữ ở lớp tham chiếu (ẩn), mờ 30%")};
   }

@@ -1,4 +1,5 @@
-// The palette file, the palette library over it, and the bundled catalogue.
+// The palette file (its loads read on a worker in order with the saves), the palette library over it,
+// and the bundled catalogue.
 #include <gtest/gtest.h>
 
 #include "app/src/async/provider_container.h"
@@ -8,6 +9,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/reading_threads.h"
 
 namespace quorvel {
 namespace palette_store_test {
@@ -39,6 +41,18 @@ TEST_F(PaletteFile, SavesCompactListAndLoadsItBackEqual) {
   EXPECT_EQ(*back[0], *palette("Lava", {0xFFFF0000, 0x80FFCD75}));
   EXPECT_EQ(back[1]->name(), "Biển");
   EXPECT_EQ(filesIn(), QStringList{"palettes.json"}) << "no temporary file left behind";
+}
+
+TEST_F(PaletteFile, ALoadReadsOnAWorkerAfterTheSavesCalledBeforeIt) {
+  test::ReadingThreads reading;
+  const ScopedFileLayer scope(reading);
+  const Future<void> saved = store->save({palette("Lava")});
+  const Future<std::vector<PalettePtr>> loaded = store->load();
+  EXPECT_FALSE(loaded.isFinished()) << "nothing is read within the call";
+  EXPECT_EQ(names(await(loaded)), std::vector<std::string>{"Lava"}) << "the load waited for the save before it";
+  EXPECT_TRUE(saved.isFinished());
+  EXPECT_GT(reading.reads(), 0u);
+  EXPECT_EQ(reading.readsOnUiThread(), 0u);
 }
 
 TEST_F(PaletteFile, AnyBrokenPartLoadsAsNoPalettes) {

@@ -1,6 +1,6 @@
 // The project store on disk, within one run: the files and index a create writes, save and open with
 // their progress and failures, the order of queued calls, documents copied at call time, and encoding,
-// file writes and decoding kept off the UI thread.
+// file writes, file reads and decoding kept off the UI thread.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -16,6 +16,7 @@
 #include "core/src/io/qvl.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/project_store_fixture.h"
+#include "app/tests/support/reading_threads.h"
 
 namespace quorvel {
 namespace local_project_repository_test {
@@ -267,7 +268,9 @@ TEST_F(LocalProjects, TheDocumentIsCopiedWhenTheCallIsMadeSoLaterStrokesAreNotSt
   }
 }
 
-TEST_F(LocalProjects, EncodingWritingDecodingAndThumbnailReadsNeverRunOnTheUiThread) {
+TEST_F(LocalProjects, EncodingWritingReadingAndDecodingNeverRunOnTheUiThread) {
+  test::ReadingThreads reading;
+  const ScopedFileLayer scope(reading);
   std::mutex mutex;
   std::vector<std::pair<std::string, QThread*>> seen;
   auto observe = [&](std::string_view task) {
@@ -292,10 +295,31 @@ TEST_F(LocalProjects, EncodingWritingDecodingAndThumbnailReadsNeverRunOnTheUiThr
     tasks.insert(task);
     EXPECT_NE(thread, QCoreApplication::instance()->thread()) << task;
   }
-  // Create and save each write the project file after encoding it, then the summary and the index; each
-  // start reads the thumbnails of its list.
+  // Create and save each write the project file after encoding it, then the summary and the index; open
+  // reads the project file; each start reads the index and the unlisted project files, then the
+  // thumbnails of its list.
   EXPECT_EQ(tasks, (std::multiset<std::string>{"encode", "encode", "write", "write", "write", "write", "decode",
-                                               "decode", "decode", "read", "read"}));
+                                               "decode", "decode", "read", "read", "read", "read", "read"}));
+  EXPECT_GT(reading.reads(), 0u);
+  EXPECT_EQ(reading.readsOnUiThread(), 0u);
+}
+
+TEST_F(LocalProjects, OpenReadsAndDecodesTheProjectFileInOneStepOnAWorker) {
+  const QString id = await(repo->create(specNamed("A"), markedDocument(16, 16, 2, 0xFF00AA00u))).id();
+  std::mutex mutex;
+  std::vector<std::pair<std::string, QThread*>> seen;
+  repo->setWorkerObserver([&](std::string_view task) {
+    std::lock_guard lock(mutex);
+    seen.emplace_back(std::string(task), QThread::currentThread());
+  });
+  EXPECT_EQ(markerOf(*openDocument(id)), 0xFF00AA00u);
+
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, "read");
+  EXPECT_EQ(seen[1].first, "decode");
+  EXPECT_EQ(seen[0].second, seen[1].second) << "one worker reads and decodes";
+  EXPECT_NE(seen[0].second, QCoreApplication::instance()->thread());
 }
 
 TEST(ProjectIds, GeneratedIdsAreValidAndIdsFromDiskMustBeLettersDigitsUnderscoresOrHyphens) {

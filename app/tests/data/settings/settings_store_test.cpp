@@ -1,10 +1,12 @@
-// The settings file on disk: round trip, lenient reading and hostile files, the pen settings member included.
+// The settings file on disk: round trip, lenient reading and hostile files, the pen settings member
+// included, and loads read on a worker in order with the saves.
 #include <gtest/gtest.h>
 
 #include "app/src/data/settings/local_settings_repository.h"
 #include "core/src/util/json.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/reading_threads.h"
 
 namespace quorvel {
 namespace settings_store_test {
@@ -59,6 +61,20 @@ TEST_F(SettingsFile, OverlappingSavesEndWithTheLastValue) {
   for (auto& f : saves) await(f);
   EXPECT_EQ(await(repository.load()).doubleTap(), PencilDoubleTap::off);
   EXPECT_EQ(filesIn(), QStringList{"settings.json"});
+}
+
+TEST_F(SettingsFile, ALoadReadsOnAWorkerAfterTheSavesCalledBeforeIt) {
+  test::ReadingThreads reading;
+  const ScopedFileLayer scope(reading);
+  AppSettings::Changes c;
+  c.onboardingDone = true;
+  const Future<void> saved = repository.save(AppSettings().copyWith(c));
+  const Future<AppSettings> loaded = repository.load();
+  EXPECT_FALSE(loaded.isFinished()) << "nothing is read within the call";
+  EXPECT_TRUE(await(loaded).onboardingDone()) << "the load waited for the save before it";
+  EXPECT_TRUE(saved.isFinished());
+  EXPECT_GT(reading.reads(), 0u);
+  EXPECT_EQ(reading.readsOnUiThread(), 0u);
 }
 
 TEST_F(SettingsFile, LenientAndHostileFiles) {

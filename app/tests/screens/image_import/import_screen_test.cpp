@@ -1,8 +1,8 @@
 // The image import page over a real project store: the sample it opens with, a PNG and a JPEG through
 // the real decoder on a worker, the source preview in crisp cells at the picture's proportions, a picture
-// over 4096 px refused (its message alone) with the earlier one kept, a newer pick
-// winning over an older one still decoding, a dropped picture taken once, the project name rules, and
-// the created project with its hidden, locked reference layer at 30 %.
+// over 4096 px refused (its message alone) with the earlier one kept, a newer pick winning over an older
+// one still decoding, conversions on a worker with the newest setting winning, a dropped picture taken
+// once, the project name rules, and the created project with its hidden, locked reference layer at 30 %.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QThreadPool>
 
 #include "app/src/desktop/pending_import.h"
 #include "app/src/platform/file_picker_providers.h"
@@ -55,14 +56,21 @@ PickedFile jpeg(const QString& name, int width, int height) {
 
 class ImportPage : public test::LibraryPagesTest {
  protected:
+  // Shows the page once its first conversion has landed.
   ImportScreen* showPage() {
     if (!container) startContainer();
-    return show(new ImportScreen(*container));
+    ImportScreen* page = show(new ImportScreen(*container));
+    settle(page);
+    return page;
   }
-  // Loads the file and waits for every load to end.
+  // Waits for every load and the conversion of the settings shown.
+  static void settle(ImportScreen* page) {
+    ASSERT_TRUE(test::waitUntil([&] { return !page->loading() && !page->converting(); }));
+  }
+  // Loads the file and waits for every load and conversion to end.
   void load(ImportScreen* page, const PickedFile& file) {
     page->loadPicked(file);
-    ASSERT_TRUE(test::waitUntil([&] { return !page->loading(); }));
+    settle(page);
   }
 };
 
@@ -86,6 +94,7 @@ TEST_F(ImportPage, APngAndAJpegGoThroughTheRealDecoderAndConvertAtEachSize) {
   EXPECT_EQ(page->result()->width(), 48);
   EXPECT_EQ(page->result()->height(), 36);
   qvtest::click(page->view()->sizeControl()->segment(0));
+  settle(page);
   EXPECT_EQ(page->result()->width(), 32);
   EXPECT_EQ(page->result()->height(), 24);
 
@@ -97,6 +106,7 @@ TEST_F(ImportPage, APngAndAJpegGoThroughTheRealDecoderAndConvertAtEachSize) {
   EXPECT_EQ(page->projectName(), u"anh"_s);
 
   qvtest::click(page->view()->paletteCards()[2]);  // "Game Boy 4"
+  settle(page);
   EXPECT_EQ(page->settings().palette->name(), "Game Boy 4");
   EXPECT_LE(ImportResults::usedColors(*page->result()), 4);
   EXPECT_TRUE(page->view()->note()->lines().value(0).contains(u" / 4 màu"_s));
@@ -154,17 +164,39 @@ TEST_F(ImportPage, ANewerPickWinsOverAnOlderOneStillDecoding) {
   ImportScreen* page = showPage();
   page->loadPicked(png(u"cu.png"_s, 2048, 2048));  // slow to decode
   page->loadPicked(png(u"moi.png"_s, 8, 4));
-  ASSERT_TRUE(test::waitUntil([&] { return !page->loading(); }));
+  settle(page);
   EXPECT_EQ(page->picture().name, u"moi.png"_s);
   EXPECT_EQ(page->result()->width(), 48);
   EXPECT_EQ(page->result()->height(), 24);
+}
+
+TEST_F(ImportPage, ASettingConvertsOnAWorkerAndTheNewestSettingWins) {
+  ImportScreen* page = showPage();
+  load(page, png(u"lon.png"_s, 2048, 2048));  // slow to convert
+  const PixelBufferPtr before = page->result();
+  page->setSize(32);
+  EXPECT_TRUE(page->converting()) << "the change returns before its conversion";
+  EXPECT_EQ(page->result(), before);
+  EXPECT_EQ(page->settings().target, 32) << "the setting shows at once";
+  page->setDither(false);
+  page->setSize(64);
+  settle(page);
+  // Every conversion has landed: the older ones were dropped, whichever finished last.
+  QThreadPool::globalInstance()->waitForDone();
+  test::drainEvents();
+  EXPECT_FALSE(page->converting());
+  EXPECT_EQ(page->result()->width(), 64);
+  const PixelBuffer& source = *page->picture().pixels;
+  const PixelBufferPtr newest = ImportSettings{64, Palettes::sweetie16(), false}.converterFor(source).convert(source);
+  ASSERT_EQ(page->result()->height(), newest->height());
+  EXPECT_TRUE(std::equal(newest->data(), newest->data() + std::size_t(64) * std::size_t(newest->height()),
+                         page->result()->data()));
 }
 
 TEST_F(ImportPage, ADroppedPictureIsLoadedAndTakenOnce) {
   startContainer();
   container->read(pendingImportProvider)->set(png(u"keo_tha.png"_s, 64, 64));
   ImportScreen* page = showPage();
-  ASSERT_TRUE(test::waitUntil([&] { return !page->loading(); }));
   test::drainEvents();
   EXPECT_EQ(page->picture().name, u"keo_tha.png"_s);
   EXPECT_FALSE(container->read(pendingImportProvider)->state());

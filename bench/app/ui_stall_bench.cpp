@@ -1,0 +1,204 @@
+// The longest stretch the UI thread is busy while the stores take their largest inputs: opening a
+// 512 x 512 project of 16 layers and 12 frames, starting on a library of 200 projects (with its index,
+// and rebuilt from the project files when the index is gone), loading a palettes.json of almost 16 MiB,
+// and changing a setting of the import page over a 4096 x 4096 picture. Each figure is the longer of
+// the call itself and the longest single event the UI thread handled until the result arrived; each
+// must stay under one 60 Hz frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/src/async/provider_container.h"
+#include "app/src/data/palettes/local_palette_store.h"
+#include "app/src/data/projects/local_project_repository.h"
+#include "app/src/screens/image_import/import_screen.h"
+#include "bench/app/ui_timing.h"
+#include "bench/art_content.h"
+#include "core/src/io/png.h"
+
+namespace {
+
+using namespace quorvel;
+using bench::ms;
+using Clock = bench::UiClock;
+
+constexpr int kLibraryProjects = 200;
+
+// Times the call that starts an operation and every event until done() holds; reports the longer.
+class StallMeter {
+ public:
+  explicit StallMeter(bench::TimingWidgetApplication& app) : app_(app) {}
+
+  void measure(const std::function<void()>& start, const std::function<bool()>& done) {
+    app_.longest = {};
+    const auto begin = Clock::now();
+    start();
+    longestCall_ = std::max(longestCall_, Clock::now() - begin);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    longestEvent_ = std::max(longestEvent_, app_.longest);
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["call_ms"] = ms(longestCall_);
+    state.counters["longest_event_ms"] = ms(longestEvent_);
+    state.counters["ui_busy_max_ms"] = ms(std::max(longestCall_, longestEvent_));
+  }
+
+ private:
+  bench::TimingWidgetApplication& app_;
+  Clock::duration longestCall_{};
+  Clock::duration longestEvent_{};
+};
+
+template <class T>
+std::function<bool()> finished(const std::shared_ptr<std::optional<Future<T>>>& future) {
+  return [future] { return *future && (*future)->isFinished(); };
+}
+
+void BM_StallOpenLargeProject(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  QTemporaryDir documents;
+  LocalProjectRepository repo(documents.path() + QStringLiteral("/Quorvel"));
+  NewProjectSpec spec;
+  spec.name = QStringLiteral("Bench");
+  spec.width = 512;
+  spec.height = 512;
+  auto created = repo.create(spec, bench::artDocument(512, 16, 12));
+  bench::waitFor(created);
+  const QString id = created.result().id();
+
+  StallMeter meter(*app);
+  for (auto _ : state) {
+    auto opened = std::make_shared<std::optional<Future<OpenedProject>>>();
+    meter.measure([&] { *opened = repo.open(id, nullptr); }, finished(opened));
+    if ((*opened)->hasError()) return state.SkipWithError("the project did not open");
+  }
+  meter.report(state);
+  state.counters["file_MiB"] = double(created.result().fileSize()) / (1 << 20);
+}
+BENCHMARK(BM_StallOpenLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// 200 projects of 128 x 128 with 4 layers and 4 frames, with the index ("indexed") and, in a copy,
+// without it, so that every project file is read and decoded to rebuild the list.
+struct Library {
+  Library() {
+    const QString indexed = root(true);
+    LocalProjectRepository repo(indexed);
+    for (int i = 0; i < kLibraryProjects; ++i) {
+      NewProjectSpec spec;
+      spec.name = QStringLiteral("sprite_%1").arg(i);
+      spec.width = 128;
+      spec.height = 128;
+      bench::waitFor(repo.create(spec, bench::artDocument(128, 4, 4, unsigned(i))));
+    }
+    const QString projects = QStringLiteral("/projects");
+    QDir().mkpath(root(false) + projects);
+    for (const QString& name : QDir(indexed + projects).entryList(QDir::Files))
+      QFile::copy(indexed + projects + u'/' + name, root(false) + projects + u'/' + name);
+  }
+  QString root(bool withIndex) const {
+    return documents.path() + (withIndex ? QStringLiteral("/indexed") : QStringLiteral("/rebuilt"));
+  }
+  QTemporaryDir documents;
+};
+
+void BM_StallLibraryStart(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  static Library library;
+  const QString root = library.root(state.range(0) == 1);
+  StallMeter meter(*app);
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    auto repo = std::make_unique<LocalProjectRepository>(root);
+    auto list = std::make_shared<std::optional<Future<std::vector<ProjectSummary>>>>();
+    meter.measure([&] { *list = repo->list(); }, finished(list));
+    listed = (*list)->result().size();
+  }
+  meter.report(state);
+  state.counters["projects"] = double(listed);
+}
+BENCHMARK(BM_StallLibraryStart)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Palettes of 256 colours, as many as fit below the store's limit, written as the store writes them
+// (by hand: the text is far larger than the store's printer is meant for).
+std::string largePaletteFile() {
+  std::string colors;
+  for (int i = 0; i < 256; ++i) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%s\"#%06x\"", i == 0 ? "" : ",", unsigned(i * 0x010305) & 0xFFFFFFu);
+    colors += hex;
+  }
+  std::string text = "[";
+  for (int i = 0;; ++i) {
+    std::string entry = std::string(i == 0 ? "" : ",") + "{\"name\":\"Bench " + std::to_string(i % 10) +
+                        "\",\"colors\":[" + colors + "]}";
+    if (qint64(text.size() + entry.size() + 1) > LocalPaletteStore::kMaxFileBytes) break;
+    text += entry;
+  }
+  return text + "]";
+}
+
+void BM_StallPaletteLoad(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  QTemporaryDir documents;
+  const std::string text = largePaletteFile();
+  LocalPaletteStore store(documents.path());
+  QFile file(store.filePath());
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+    return state.SkipWithError("the palette file could not be written");
+  file.close();
+
+  StallMeter meter(*app);
+  std::size_t loaded = 0;
+  for (auto _ : state) {
+    auto palettes = std::make_shared<std::optional<Future<std::vector<PalettePtr>>>>();
+    meter.measure([&] { *palettes = LocalPaletteStore(documents.path()).load(); }, finished(palettes));
+    loaded = (*palettes)->result().size();
+  }
+  meter.report(state);
+  state.counters["palettes"] = double(loaded);
+  state.counters["file_MiB"] = double(text.size()) / (1 << 20);
+}
+BENCHMARK(BM_StallPaletteLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_StallImportSetting(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  constexpr int kSide = 4096;
+  PixelBuffer source(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) source.set(x, y, 0xFF000000u | Color((x * 255) / kSide) << 16 | Color((y * 255) / kSide));
+  }
+  ProviderContainer container;
+  ImportScreen screen(container);
+  // The picture's decode and its first conversion are not part of the figure.
+  while (!screen.result()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  const PixelBufferPtr sampleResult = screen.result();
+  screen.loadPicked({Png::encode(source), QStringLiteral("lon.png")});
+  while (screen.loading() || screen.result() == sampleResult) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+  StallMeter meter(*app);
+  const int sizes[] = {32, 64};
+  int turn = 0;
+  for (auto _ : state) {
+    const PixelBufferPtr before = screen.result();
+    const int target = sizes[turn++ % 2];
+    meter.measure([&] { screen.setSize(target); },
+                  [&] { return screen.result() != before && screen.result()->width() == target; });
+  }
+  meter.report(state);
+}
+BENCHMARK(BM_StallImportSetting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+
+}  // namespace
