@@ -20,6 +20,7 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialogs.h"
+#include "core/src/io/palette_io.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
@@ -314,6 +315,30 @@ TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {
   } catch (const FileSystemError& e) {
     const std::string expected = "larger than " + std::to_string(FileDialogs::kMaxFileBytes) + " bytes";
     EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(FileDialogsTest, EachFileIsReadWithTheLimitOfTheReaderItsNameSendsItTo) {
+  struct Case {
+    const char* name;
+    qint64 limit;
+  };
+  const Case cases[] = {
+      {"sea.txt", PaletteIO::kMaxFileBytes}, {"sea.GPL", PaletteIO::kMaxFileBytes},
+      {"sea.hex", PaletteIO::kMaxFileBytes}, {"sea.pal", PaletteIO::kMaxFileBytes},
+      {"sea.png", FileDialogs::kMaxFileBytes}, {"art.qvl", FileDialogs::kMaxFileBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FileDialogs::maxBytesFor(QString::fromLatin1(c.name)), c.limit);
+    if (c.limit != PaletteIO::kMaxFileBytes) continue;
+    // A sparse file one byte over the palette reader's limit is refused before it is read.
+    const QString path = fileWith(c.name, {});
+    QFile file(path);
+    ASSERT_TRUE(file.resize(c.limit + 1));
+    EXPECT_THROW(FileDialogs::readFile(path), FileSystemError);
+    ASSERT_TRUE(file.resize(c.limit));
+    EXPECT_EQ(qint64(FileDialogs::readFile(path).bytes.size()), c.limit);
   }
 }
 
