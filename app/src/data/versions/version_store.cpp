@@ -14,7 +14,7 @@ Json DocVersion::toJson() const {
   object["id"] = id.toStdString();
   object["label"] = label.toStdString();
   object["at"] = IsoTime::format(at).toStdString();
-  if (milestoneKnown) object["milestone"] = milestone;
+  object["milestone"] = milestoneKnown ? Json(milestone) : Json(nullptr);
   object["pixels"] = pixels;
   return object;
 }
@@ -27,8 +27,8 @@ DocVersion DocVersion::fromJson(const Json& entry) {
   version.label = QString::fromStdString(json::asString(json::member(entry, "label")));
   version.at = IsoTime::parse(QString::fromStdString(json::asString(json::member(entry, "at")))).toLocalTime();
   const auto flag = entry.find("milestone");
-  version.milestoneKnown = flag != entry.end() && flag->is_boolean();
-  version.milestone = version.milestoneKnown && flag->get<bool>();
+  version.milestoneKnown = flag == entry.end() || !flag->is_null();
+  version.milestone = flag != entry.end() && flag->is_boolean() && flag->get<bool>();
   if (entry.contains("pixels")) {
     const double pixels = json::asNumber(entry["pixels"]);
     if (!std::isfinite(pixels) || std::abs(pixels) > 9.0e15) throw FormatError("Invalid pixel count", "");

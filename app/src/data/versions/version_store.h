@@ -30,12 +30,13 @@ struct DocVersion {
   // "v" and up to 20 digits: the microseconds of any representable time fit.
   static constexpr int kMaxIdLength = 21;
 
-  // {"id", "label", "at" (UTC ISO-8601), "milestone", "pixels"} in that order; "milestone" only when the
-  // flag is known.
+  // {"id", "label", "at" (UTC ISO-8601), "milestone", "pixels"} in that order; "milestone" is null when the
+  // flag is unknown.
   Json toJson() const;
   // An entry of a version index, without its thumbnail; "at" comes back as local time. TypeError or
   // FormatError for a missing or mistyped key, an id isValidId refuses, or a pixel count that is no
-  // finite number within 2^53. Without a boolean "milestone" the flag is unknown.
+  // finite number within 2^53. A null "milestone" leaves the flag unknown; a missing or mistyped one reads
+  // as no milestone.
   static DocVersion fromJson(const Json& entry);
   // "v" followed by decimal digits: an id that may become part of a file name.
   static bool isValidId(const QString& id);

@@ -66,8 +66,9 @@ TEST_F(LocalVersions, AddWritesFilesAndListsNewestFirstWithThumbnails) {
   const DocVersion c = await(store.add("p1", *documentWith(3), kStart.addSecs(2), "C", false));
   EXPECT_EQ(c.id, "v1780000002000000");
   EXPECT_EQ(QDir(folder("p1")).entryList(QDir::Files, QDir::Name),
-            (QStringList{"index.json", "v1780000000000000.png", "v1780000000000000.qvl", "v1780000001000000.png",
-                         "v1780000001000000.qvl", "v1780000002000000.png", "v1780000002000000.qvl"}));
+            (QStringList{"index.json", "v1780000000000000.json", "v1780000000000000.png", "v1780000000000000.qvl",
+                         "v1780000001000000.json", "v1780000001000000.png", "v1780000001000000.qvl",
+                         "v1780000002000000.json", "v1780000002000000.png", "v1780000002000000.qvl"}));
   QFile index(folder("p1") + "/index.json");
   ASSERT_TRUE(index.open(QIODevice::ReadOnly));
   EXPECT_TRUE(index.readAll().startsWith(
