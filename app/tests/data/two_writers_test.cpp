@@ -137,7 +137,8 @@ TEST_F(TwoWriters, VersionsStampedInOneMillisecondByTwoStoresAreEachKeptAndOnDis
   std::set<QString> listed;
   std::set<Color> markers;
   LocalVersionStore reader(root);
-  for (const DocVersion& version : await(reader.list(QStringLiteral("p")))) {
+  const std::vector<DocVersion> versions = await(reader.list(QStringLiteral("p")));
+  for (const DocVersion& version : versions) {
     listed.insert(version.id);
     markers.insert(test::markerOf(*await(reader.load(QStringLiteral("p"), version.id))));
   }

@@ -3,6 +3,8 @@
 // among the top-level windows and driven there, as the offscreen platform shows Qt's own dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -109,7 +111,8 @@ TEST_F(FileDialogsTest, OpenDialogsShowTheirFilterAndReadTheChosenFileWhole) {
       {[&] { return container.read(qvlOpenerProvider)(); }, "Dự án Quorvel (*.qvl)", "knight.qvl"},
   };
   for (const auto& c : cases) {
-    QByteArray content(3 << 20, '\0');  // several read chunks, with bytes that are not text
+    // Several read chunks, with bytes that are not text, up to the limit of the reader that takes the file.
+    QByteArray content(int(std::min<qint64>(3 << 20, FileDialogs::maxBytesFor(c.file))), '\0');
     for (qsizetype i = 0; i < content.size(); ++i) content[i] = char(i * 7 + 1);
     const QString path = fileWith("picks/" + c.file, content);
 
