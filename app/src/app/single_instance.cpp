@@ -1,5 +1,6 @@
 #include "app/src/app/single_instance.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,28 @@ QString nameFor(const QString& root) {
 
 constexpr char kAccepted = 'A';
 
+// The socket lives in the abstract namespace where there is one (Linux): it belongs to no folder, so
+// every launch meets it whatever its TMPDIR. Elsewhere a name without a folder lands in the temporary
+// folder, as before.
+#ifdef Q_OS_LINUX
+constexpr bool kAbstractSocket = true;
+#else
+constexpr bool kAbstractSocket = false;
+#endif
+
+// An abstract socket has no file permissions: a connection from another user is dropped unheard.
+bool fromThisUser(const QLocalSocket& socket) {
+  if (!kAbstractSocket) return true;
+#ifdef SO_PEERCRED
+  struct ucred peer {};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
+  return peer.uid == ::getuid();
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QString root, QObject* parent) : QObject(parent), root_(std::move(root)) {}
@@ -46,20 +69,28 @@ SingleInstance::~SingleInstance() = default;
 QString SingleInstance::serverName(const QString& root) { return nameFor(root); }
 
 QString SingleInstance::lockPath(const QString& root) {
-  return QDir::tempPath() + QLatin1Char('/') + nameFor(root) + QStringLiteral(".lock");
+  const QFileInfo folder(canonicalRoot(root));
+  return folder.absolutePath() + QStringLiteral("/.") + folder.fileName() + QStringLiteral(".lock");
+}
+
+void SingleInstance::connectToServer(QLocalSocket& socket, const QString& root) {
+  if (kAbstractSocket) socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+  socket.connectToServer(serverName(root));
 }
 
 SingleInstance::Role SingleInstance::claim(const QStringList& paths) {
+  // The lock sits beside the folder, in the documents folder, which may not exist yet on a new account.
+  QDir().mkpath(QFileInfo(lockPath(root_)).absolutePath());
   lock_ = std::make_unique<QLockFile>(lockPath(root_));
   // A lock is never stale by age: a copy may run for weeks. One left by a process that died is taken over.
   lock_->setStaleLockTime(0);
   if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
     return handOver(paths) ? Role::handedOver : Role::unreachable;
   }
-  // Primary (or without a usable temporary folder, where no other copy can be told apart: run anyway).
+  // Primary (or without a usable documents folder, where no other copy can be told apart: run anyway).
   const QString name = serverName(root_);
   server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  server_->setSocketOptions(kAbstractSocket ? QLocalServer::AbstractNamespaceOption : QLocalServer::UserAccessOption);
   // The lock is held, so a socket left at the name belongs to a copy that died.
   QLocalServer::removeServer(name);
   if (!server_->listen(name)) {
@@ -72,12 +103,11 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths) {
 bool SingleInstance::handOver(const QStringList& paths) {
   // One line of compact JSON: a list of the paths, their newlines escaped.
   const QByteArray message = QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact) + '\n';
-  const QString name = serverName(root_);
   const QDeadlineTimer deadline(kHandOverWaitMs);
   // The running copy may be between taking the lock and listening: try again until the deadline.
   while (!deadline.hasExpired()) {
     QLocalSocket socket;
-    socket.connectToServer(name);
+    connectToServer(socket, root_);
     if (!socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
       QThread::msleep(50);
       continue;
@@ -92,6 +122,11 @@ bool SingleInstance::handOver(const QStringList& paths) {
 
 void SingleInstance::accept() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    if (!fromThisUser(*socket)) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
     // Bytes that arrived before the connection above raise no signal of their own.

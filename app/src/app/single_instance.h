@@ -1,7 +1,9 @@
 #pragma once
-// One running Quorvel per documents folder. The first launch on a folder holds a lock file and listens on
-// a local socket, both named after the folder; a later launch on the same folder hands the files it was
-// given to the running one through that socket and exits, so two copies never write the same files.
+// One running Quorvel per documents folder. The first launch on a folder holds a lock file beside the
+// folder and listens on a local socket named after it; a later launch on the same folder hands the files
+// it was given to the running one through that socket and exits, so two copies never write the same
+// files. Neither the lock nor the socket depends on the environment (TMPDIR): every launch on one folder
+// meets them. On Linux the socket is in the abstract namespace and takes connections of this user only.
 
 #include <functional>
 #include <memory>
@@ -43,9 +45,14 @@ class SingleInstance : public QObject {
   void setReceiver(std::function<void(const QStringList&)> receiver) { receiver_ = std::move(receiver); }
 
   // The socket's name and the lock file's path for a storage root: the same for every spelling of one
-  // folder (resolved through links once it exists), different for different folders and users.
+  // folder (resolved through links once it exists), different for different folders and users. The
+  // name is short whatever the folder's path (a hash of it); the lock file is ".<folder name>.lock" in
+  // the folder's parent, the documents folder, so that a launch that only hands over writes nothing
+  // into the storage root.
   static QString serverName(const QString& root);
   static QString lockPath(const QString& root);
+  // Starts connecting socket to the server of the copy running on root.
+  static void connectToServer(QLocalSocket& socket, const QString& root);
 
  private:
   void accept();

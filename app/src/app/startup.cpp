@@ -1,5 +1,7 @@
 #include "app/src/app/startup.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +10,7 @@
 
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/single_instance.h"
+#include "app/src/app/unreachable_notice.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/async/temporary_file.h"
 #include "app/src/data/exports/local_export_sink.h"
@@ -17,6 +20,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/src/desktop/native_window_side.h"
+#include "design/src/qv_theme.h"
 
 namespace quorvel {
 
@@ -38,7 +42,10 @@ std::vector<ProviderOverride> storeOverrides(const QString& root) {
   };
 }
 
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 int runQuorvel(QApplication& app) {
+  ignoreFileSizeSignal();
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Without a documents folder the root would be "/Quorvel" at the top of the file system.
   if (documents.isEmpty()) {
@@ -52,6 +59,9 @@ int runQuorvel(QApplication& app) {
     case SingleInstance::Role::unreachable:
       qCritical("Quorvel is already running on %s but did not answer; the files given were not opened.",
                 qPrintable(QDir::toNativeSeparators(documents)));
+      QvTheme::dark().applyTo(app);
+      showUnreachableNotice(documents);
+      app.exec();
       return 2;
     case SingleInstance::Role::primary: break;
   }

@@ -19,8 +19,13 @@ QString storageRootIn(const QString& documentsFolder);
 // repository, the version store, the export sink and the palette store. Nothing is read or written.
 std::vector<ProviderOverride> storeOverrides(const QString& root);
 
+// Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, as a full disk fails,
+// instead of killing the process, and its unsaved edits, with SIGXFSZ. runQuorvel calls it first.
+void ignoreFileSizeSignal();
+
 // Finds the documents folder and claims it (a later launch on the same folder hands its files to this
-// one and returns 0, or 2 when the running copy does not answer); then sweeps the temporary files of
+// one and returns 0, or, when the running copy does not answer, says so in a window and returns 2 once
+// it is closed); then sweeps the temporary files of
 // killed writes, builds the container with the stores over the folder and runs the application until
 // its window closes. Returns the process exit code.
 int runQuorvel(QApplication& app);

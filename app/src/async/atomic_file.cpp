@@ -55,7 +55,7 @@ FileSystemError FileSystemError::fromErrno(const char* operation, const QString&
 
 void AtomicFile::write(const QString& target, QByteArrayView bytes) {
   const QString folder = QFileInfo(target).absolutePath();
-  const TemporaryFile::Created created = TemporaryFile::createIn(folder);
+  const TemporaryFile::Created created = TemporaryFile::createIn(folder, target);
   FileDescriptor fd(created.fd);
   const QString& temporary = created.path;
   const QByteArray temporaryName = QFile::encodeName(temporary);
@@ -110,7 +110,7 @@ void AtomicFile::checkFolderInside(const QString& root, const QString& folder, b
     if (S_ISLNK(info.st_mode)) {
       throw FileSystemError("Linked folder refused: '" + path.toStdString() +
                             "' is a link; Quorvel writes only inside its own folder",
-                            FileSystemError::Act::write, folder, FileSystemError::Cause::notFolder);
+                            FileSystemError::Act::write, path, FileSystemError::Cause::linkedFolder);
     }
     if (!S_ISDIR(info.st_mode)) {
       throw FileSystemError("Not a folder: '" + path.toStdString() + "'", FileSystemError::Act::write, folder,

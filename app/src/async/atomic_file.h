@@ -19,7 +19,9 @@ class FileSystemError : public std::runtime_error {
  public:
   enum class Act { read, write };
   // Why, when the system gave no error number of its own.
-  enum class Cause { system, notRegularFile, tooLarge, notLocal, notFolder };
+  // linkedFolder: a folder on the way is a link, which writes never follow out of the storage root.
+  // keptUnreadable: the file is there but its reader refused it, so it is kept as it is, never replaced.
+  enum class Cause { system, notRegularFile, tooLarge, notLocal, notFolder, linkedFolder, keptUnreadable };
 
   FileSystemError(const std::string& text, Act act, const QString& file, Cause cause, int error = 0)
       : std::runtime_error(text), act_(act), file_(file), cause_(cause), error_(error) {}
@@ -58,7 +60,7 @@ class AtomicFile {
 
   // Creates folder, which lies inside root, with any missing parents below root, and checks that no
   // folder from root down to it is a link: writes never leave root through a linked folder.
-  // FileSystemError "Linked folder refused: ..." for a link, or when a folder cannot exist. Root itself
+  // FileSystemError "Linked folder refused: ..." (naming the link) for a link, or when a folder cannot exist. Root itself
   // may be a link (a user's choice of where the whole folder lives).
   static void ensureFolderInside(const QString& root, const QString& folder);
   // The same check without creating anything: FileSystemError also when a folder is missing.

@@ -43,6 +43,12 @@ QString fileFailureText(const FileSystemError& error) {
     case FileSystemError::Cause::tooLarge: reason = QStringLiteral("tệp quá lớn"); break;
     case FileSystemError::Cause::notLocal: reason = QStringLiteral("tệp không nằm trên máy này"); break;
     case FileSystemError::Cause::notFolder: reason = QStringLiteral("không tạo được thư mục"); break;
+    case FileSystemError::Cause::linkedFolder:
+      reason = QStringLiteral("đó là một liên kết, mà Quorvel chỉ ghi trong thư mục của mình");
+      break;
+    case FileSystemError::Cause::keptUnreadable:
+      reason = QStringLiteral("tệp đang có không đọc được nên được giữ nguyên");
+      break;
   }
   const QString verb = writing ? QStringLiteral("không ghi được") : QStringLiteral("không đọc được");
   // The name alone: a full path is noise to the user and may be longer than the notice.

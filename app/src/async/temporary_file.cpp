@@ -30,7 +30,7 @@ QString randomName() {
 
 }  // namespace
 
-TemporaryFile::Created TemporaryFile::createIn(const QString& folder) {
+TemporaryFile::Created TemporaryFile::createIn(const QString& folder, const QString& forFile) {
   int error = 0;
   QString path;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -41,7 +41,7 @@ TemporaryFile::Created TemporaryFile::createIn(const QString& folder) {
     error = errno;
     if (error != EEXIST) break;
   }
-  throw FileSystemError::fromErrno("create temporary file", path, error);
+  throw FileSystemError::fromErrno("create temporary file", path, error, FileSystemError::Act::write, forFile);
 }
 
 bool TemporaryFile::isTemporaryName(QStringView fileName) {

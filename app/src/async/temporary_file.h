@@ -16,12 +16,13 @@ class TemporaryFile {
   TemporaryFile() = delete;
 
   // A new, empty, writable file in folder: its open descriptor (the caller closes it) and its path.
-  // FileSystemError when no file can be created there.
+  // FileSystemError (a write of forFile, the file the user knows, when given) when no file can be
+  // created there.
   struct Created {
     int fd;
     QString path;
   };
-  static Created createIn(const QString& folder);
+  static Created createIn(const QString& folder, const QString& forFile = QString());
 
   // True for the names createIn gives, and only for them.
   static bool isTemporaryName(QStringView fileName);

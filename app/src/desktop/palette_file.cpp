@@ -32,6 +32,7 @@ PalettePtr scanColourCodes(const std::string& name, ByteView bytes) {
   for (auto it = kCode.globalMatch(text); it.hasNext();) {
     const QString code = QLatin1Char('#') + it.next().captured(1).toLower();
     if (seen.contains(code)) continue;
+    if (colours.size() == kMaxTextPaletteColors) throw FormatDecodeException("txt", "More than 4096 colors");
     seen.insert(code);
     colours.push_back(code.toStdString());
   }

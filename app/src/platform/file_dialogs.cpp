@@ -13,6 +13,7 @@
 #include "app/src/async/regular_file.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialog_words.h"
+#include "core/src/io/palette_io.h"
 
 namespace quorvel {
 
@@ -83,8 +84,15 @@ PickedFile FileDialogs::readFile(const QString& path) {
   PickedFile picked;
   picked.name = QFileInfo(path).fileName();
   // As the stores read: a FIFO or device is refused without waiting, and a file is read at its own size.
-  picked.bytes = RegularFile::read(path, kMaxFileBytes);
+  picked.bytes = RegularFile::read(path, maxBytesFor(picked.name));
   return picked;
+}
+
+qint64 FileDialogs::maxBytesFor(const QString& fileName) {
+  static const QStringList kTextPalettes{QStringLiteral("hex"), QStringLiteral("gpl"), QStringLiteral("pal"),
+                                        QStringLiteral("txt")};
+  const QString extension = QFileInfo(fileName).suffix().toLower();
+  return kTextPalettes.contains(extension) ? qint64(PaletteIO::kMaxFileBytes) : kMaxFileBytes;
 }
 
 }  // namespace quorvel

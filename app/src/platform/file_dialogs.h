@@ -41,8 +41,12 @@ class FileDialogs {
 
   // The whole content and the name of the file at path, read as the stores read (RegularFile): not on
   // the UI thread. FileSystemError when it cannot be opened or read, is not a regular file (a FIFO, a
-  // device) or is larger than kMaxFileBytes.
+  // device) or is larger than maxBytesFor its name (refused before it is read).
   static PickedFile readFile(const QString& path);
+  // The most bytes a file of this name is read with: the limit of the reader its extension sends it
+  // to. Text palettes (.hex, .gpl, .pal, .txt) are taken by readers of at most PaletteIO::kMaxFileBytes;
+  // every other file at most kMaxFileBytes.
+  static qint64 maxBytesFor(const QString& fileName);
 };
 
 }  // namespace quorvel

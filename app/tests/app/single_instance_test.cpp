@@ -1,6 +1,6 @@
 // One running Quorvel per documents folder, shown with the real program: a second launch on the same
-// folder hands its file to the first and exits; a launch that finds the folder held by a copy that does
-// not answer says so and exits without touching anything.
+// folder, whatever its TMPDIR, hands its file to the first and exits; a launch that finds the folder held
+// by a copy that does not answer says so in a window and touches nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ bool waitUntil(const std::function<bool()>& done) {
 
 bool listening(const QString& root) {
   QLocalSocket socket;
-  socket.connectToServer(SingleInstance::serverName(root));
+  SingleInstance::connectToServer(socket, root);
   return socket.waitForConnected(200);
 }
 
@@ -64,55 +64,79 @@ class SingleInstanceTest : public ::testing::Test {
   QString documents() const { return home.path() + QStringLiteral("/Documents"); }
   QString root() const { return storageRootIn(documents()); }
 
-  void start(QProcess& process, const QStringList& arguments) {
-    process.setProcessEnvironment(environmentOf(home.path()));
+  // temporaryFolder: the launch's TMPDIR, when it is to have one of its own.
+  void start(QProcess& process, const QStringList& arguments, const QString& temporaryFolder = QString()) {
+    QProcessEnvironment environment = environmentOf(home.path());
+    if (!temporaryFolder.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(temporaryFolder));
+      environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
+    }
+    process.setProcessEnvironment(environment);
     process.start(programPath(), arguments);
     ASSERT_TRUE(process.waitForStarted(qvtest::kEventWaitLimitMs));
+  }
+
+  // Starts a copy on the folder, then a second launch with art.qvl, each with its own TMPDIR when given:
+  // the second hands the file to the first, which imports it, and exits.
+  void expectHandOver(const QString& firstTemporary, const QString& secondTemporary) {
+    const QString art = home.path() + QStringLiteral("/art.qvl");
+    {
+      const Bytes bytes = Qvl::encode(PixelDocument(8, 8));
+      QFile file(art);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    }
+    QProcess first;
+    start(first, {}, firstTemporary);
+    ASSERT_TRUE(waitUntil([&] { return listening(root()) || first.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+    const QStringList before = projectFiles(root());
+
+    QProcess second;
+    start(second, {art}, secondTemporary);
+    ASSERT_TRUE(second.waitForFinished(qvtest::kEventWaitLimitMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    // The running copy opened the file handed over: imported, it is a new project of the folder.
+    EXPECT_TRUE(waitUntil([&] { return projectFiles(root()).size() == before.size() + 1; }))
+        << first.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.terminate();
+    if (!first.waitForFinished(qvtest::kEventWaitLimitMs)) first.kill();
+    first.waitForFinished();
   }
 
   QTemporaryDir home;
 };
 
-TEST_F(SingleInstanceTest, ASecondLaunchHandsItsFileToTheRunningOneAndExits) {
-  const QString art = home.path() + QStringLiteral("/art.qvl");
-  {
-    const Bytes bytes = Qvl::encode(PixelDocument(8, 8));
-    QFile file(art);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-  }
-  QProcess first;
-  start(first, {});
-  ASSERT_TRUE(waitUntil([&] { return listening(root()) || first.state() == QProcess::NotRunning; }));
-  ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
-  const QStringList before = projectFiles(root());
+TEST_F(SingleInstanceTest, ASecondLaunchHandsItsFileToTheRunningOneAndExits) { expectHandOver(QString(), QString()); }
 
-  QProcess second;
-  start(second, {art});
-  ASSERT_TRUE(second.waitForFinished(qvtest::kEventWaitLimitMs));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-
-  // The running copy opened the file handed over: imported, it is a new project of the folder.
-  EXPECT_TRUE(waitUntil([&] { return projectFiles(root()).size() == before.size() + 1; }))
-      << first.readAllStandardError().toStdString();
-  EXPECT_EQ(first.state(), QProcess::Running);
-  first.terminate();
-  if (!first.waitForFinished(qvtest::kEventWaitLimitMs)) first.kill();
-  first.waitForFinished();
+TEST_F(SingleInstanceTest, LaunchesWithDifferentTemporaryFoldersMeetOneLockAndOneSocket) {
+  // A terminal beside the desktop session may set another TMPDIR; the folder is still held by one copy.
+  expectHandOver(home.path() + QStringLiteral("/tmp-desktop"), home.path() + QStringLiteral("/tmp-terminal"));
 }
 
-TEST_F(SingleInstanceTest, ALaunchThatCannotReachTheRunningOneSaysSoAndExits) {
+TEST_F(SingleInstanceTest, ALaunchThatCannotReachTheRunningOneSaysSoInAWindowAndTouchesNothing) {
   // The folder is held by a live process (this test) that never answers.
   QLockFile held(SingleInstance::lockPath(root()));
   ASSERT_TRUE(held.tryLock(0));
   QProcess launch;
-  start(launch, {home.path() + QStringLiteral("/art.qvl")});
-  ASSERT_TRUE(launch.waitForFinished(qvtest::kEventWaitLimitMs));
-  EXPECT_EQ(launch.exitCode(), 2);
-  const QString said = QString::fromLocal8Bit(launch.readAllStandardError());
+  start(launch, {home.path() + QStringLiteral("/art.qvl")}, home.path() + QStringLiteral("/tmp-other"));
+  // It says so on stderr, then keeps its window up until the user closes it (unreachable_notice_test).
+  QString said;
+  EXPECT_TRUE(waitUntil([&] {
+    launch.waitForReadyRead(50);
+    said += QString::fromLocal8Bit(launch.readAllStandardError());
+    return said.contains(QStringLiteral("already running")) || launch.state() == QProcess::NotRunning;
+  }));
   EXPECT_TRUE(said.contains(QStringLiteral("already running"))) << said.toStdString();
+  QThread::msleep(500);
+  EXPECT_EQ(launch.state(), QProcess::Running) << "the notice window is held up";
   EXPECT_FALSE(QFileInfo::exists(root())) << "the second launch wrote in the folder";
+  launch.terminate();
+  if (!launch.waitForFinished(qvtest::kEventWaitLimitMs)) launch.kill();
+  launch.waitForFinished();
 }
 
 TEST_F(SingleInstanceTest, OneFolderHasOneNameWhateverItsSpellingAndOthersAnother) {
@@ -123,6 +147,9 @@ TEST_F(SingleInstanceTest, OneFolderHasOneNameWhateverItsSpellingAndOthersAnothe
   EXPECT_EQ(SingleInstance::serverName(root()),
             SingleInstance::serverName(home.path() + QStringLiteral("/linked/Quorvel")));
   EXPECT_NE(SingleInstance::serverName(root()), SingleInstance::serverName(home.path() + QStringLiteral("/Quorvel")));
+  // The lock lies beside the folder, in the documents folder, not in the temporary folder.
+  EXPECT_EQ(SingleInstance::lockPath(home.path() + QStringLiteral("/linked/Quorvel")),
+            QFileInfo(documents()).canonicalFilePath() + QStringLiteral("/.Quorvel.lock"));
 }
 
 }  // namespace single_instance_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -72,6 +73,27 @@ TEST(FileFailureTextTest, AReadOnlyFolderRefusesTheWriteInVietnamese) {
   EXPECT_EQ(shownFailure([&] { AtomicFile::write(target, QByteArrayView("x")); }),
             QStringLiteral("không ghi được “hiep_si.qvl” vì thư mục không cho phép ghi"));
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(FileFailureTextTest, AnExportIntoAFolderThatRefusesWritesNamesTheExportNotItsTemporaryFile) {
+  QTemporaryDir folder;
+  const QString exports = folder.filePath(QStringLiteral("exports"));
+  ASSERT_TRUE(QDir().mkpath(exports));
+  ASSERT_TRUE(QFile::setPermissions(exports, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  const QString target = exports + QStringLiteral("/sprite_sheet.png");
+  // In a child that is no superuser (root writes anywhere), so the folder really refuses.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    const QString shown = shownFailure([&] { AtomicFile::write(target, QByteArrayView("png")); });
+    ::_exit(shown == QStringLiteral("không ghi được “sprite_sheet.png” vì thư mục không cho phép ghi") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another text; 2: could not leave the superuser";
+  QFile::setPermissions(exports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(FileFailureTextTest, EachSystemReasonReadsInVietnamese) {

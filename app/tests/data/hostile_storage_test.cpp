@@ -12,6 +12,7 @@
 #include <QDirIterator>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/file_failure_text.h"
 #include "app/src/async/file_layer.h"
 #include "app/src/async/temporary_file.h"
 #include "app/src/data/exports/local_export_sink.h"
@@ -248,6 +249,10 @@ TEST_F(HostileStorage, LinkedFoldersInsideTheRootAreRefusedNeverWrittenThrough) 
       ADD_FAILURE() << "wrote through the linked folder";
     } catch (const FileSystemError& error) {
       EXPECT_TRUE(QString(error.what()).startsWith(QStringLiteral("Linked folder refused"))) << error.what();
+      // The user reads which folder is a link and why that stops the write, not that none could be made.
+      EXPECT_EQ(fileFailureText(error),
+                QStringLiteral("không ghi được “%1” vì đó là một liên kết, mà Quorvel chỉ ghi trong thư mục của mình")
+                    .arg(QFileInfo(c.folder).fileName()));
     }
     EXPECT_EQ(filesOutsideRoot(), before) << "a file outside the root changed";
   }

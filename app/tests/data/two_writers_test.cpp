@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include <QFile>
+
 #include "app/src/data/exports/local_export_sink.h"
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/settings/local_settings_repository.h"
@@ -108,6 +110,40 @@ TEST_F(VersionIndex, AnUnreadableOneIsRebuiltFromTheFilesAndNoVersionIsLost) {
   const std::vector<DocVersion> versions = await(store.list(QStringLiteral("p")));
   EXPECT_EQ(versions[3].at, test::kCreatedAt);
   EXPECT_EQ(versions[3].pixels, versions[0].pixels);
+}
+
+TEST_F(TwoWriters, VersionsStampedInOneMillisecondByTwoStoresAreEachKeptAndOnDiskWhenReported) {
+  constexpr int kAddsEach = 40;
+  LocalVersionStore a(root), b(root);
+  std::vector<Future<DocVersion>> adds;
+  for (int n = 0; n < kAddsEach; ++n) {
+    for (LocalVersionStore* store : {&a, &b}) {
+      adds.push_back(store->add(QStringLiteral("p"), *test::markedDocument(8, 8, 1, 0xFF000000u | Color(adds.size())),
+                                test::kCreatedAt, QStringLiteral("same time"), false));
+    }
+  }
+  const QString folder = a.projectFolder(QStringLiteral("p"));
+  std::set<QString> reported;
+  for (const Future<DocVersion>& add : adds) {
+    ASSERT_TRUE(test::waitFor(add));
+    ASSERT_FALSE(add.hasError());
+    const QString id = add.result().id;
+    reported.insert(id);
+    for (const char* extension : {".qvl", ".png", ".json"}) {
+      EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + id + QLatin1String(extension))) << id.toStdString();
+    }
+  }
+  EXPECT_EQ(reported.size(), adds.size()) << "no two versions share an id";
+  std::set<QString> listed;
+  std::set<Color> markers;
+  LocalVersionStore reader(root);
+  const std::vector<DocVersion> versions = await(reader.list(QStringLiteral("p")));
+  for (const DocVersion& version : versions) {
+    listed.insert(version.id);
+    markers.insert(test::markerOf(*await(reader.load(QStringLiteral("p"), version.id))));
+  }
+  EXPECT_EQ(listed, reported);
+  EXPECT_EQ(markers.size(), adds.size()) << "each version holds its own document";
 }
 
 }  // namespace two_writers_test

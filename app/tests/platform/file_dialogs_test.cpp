@@ -3,6 +3,8 @@
 // among the top-level windows and driven there, as the offscreen platform shows Qt's own dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialogs.h"
+#include "core/src/io/palette_io.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
@@ -108,7 +111,8 @@ TEST_F(FileDialogsTest, OpenDialogsShowTheirFilterAndReadTheChosenFileWhole) {
       {[&] { return container.read(qvlOpenerProvider)(); }, "Dự án Quorvel (*.qvl)", "knight.qvl"},
   };
   for (const auto& c : cases) {
-    QByteArray content(3 << 20, '\0');  // several read chunks, with bytes that are not text
+    // Several read chunks, with bytes that are not text, up to the limit of the reader that takes the file.
+    QByteArray content(int(std::min<qint64>(3 << 20, FileDialogs::maxBytesFor(c.file))), '\0');
     for (qsizetype i = 0; i < content.size(); ++i) content[i] = char(i * 7 + 1);
     const QString path = fileWith("picks/" + c.file, content);
 
@@ -314,6 +318,30 @@ TEST_F(FileDialogsTest, ReadingRefusesMissingAndOversizedFiles) {
   } catch (const FileSystemError& e) {
     const std::string expected = "larger than " + std::to_string(FileDialogs::kMaxFileBytes) + " bytes";
     EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(FileDialogsTest, EachFileIsReadWithTheLimitOfTheReaderItsNameSendsItTo) {
+  struct Case {
+    const char* name;
+    qint64 limit;
+  };
+  const Case cases[] = {
+      {"sea.txt", PaletteIO::kMaxFileBytes}, {"sea.GPL", PaletteIO::kMaxFileBytes},
+      {"sea.hex", PaletteIO::kMaxFileBytes}, {"sea.pal", PaletteIO::kMaxFileBytes},
+      {"sea.png", FileDialogs::kMaxFileBytes}, {"art.qvl", FileDialogs::kMaxFileBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FileDialogs::maxBytesFor(QString::fromLatin1(c.name)), c.limit);
+    if (c.limit != PaletteIO::kMaxFileBytes) continue;
+    // A sparse file one byte over the palette reader's limit is refused before it is read.
+    const QString path = fileWith(c.name, {});
+    QFile file(path);
+    ASSERT_TRUE(file.resize(c.limit + 1));
+    EXPECT_THROW(FileDialogs::readFile(path), FileSystemError);
+    ASSERT_TRUE(file.resize(c.limit));
+    EXPECT_EQ(qint64(FileDialogs::readFile(path).bytes.size()), c.limit);
   }
 }
 

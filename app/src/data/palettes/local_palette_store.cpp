@@ -1,23 +1,23 @@
 #include "app/src/data/palettes/local_palette_store.h"
 
-#include "app/src/async/atomic_file.h"
 #include "app/src/data/palettes/palette_file.h"
-#include "app/src/data/stored_json.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
 
-LocalPaletteStore::LocalPaletteStore(QString root) : root_(std::move(root)) {}
+LocalPaletteStore::LocalPaletteStore(QString root)
+    : root_(std::move(root)), file_(std::make_shared<GuardedStoreFile>(filePath(), kMaxFileBytes)) {}
 
 namespace {
 
-// Runs on a worker.
-std::vector<PalettePtr> readPalettes(const QString& path, qint64 maxBytes) {
-  const std::optional<Json> stored = StoredJson::read(path, maxBytes);
+// Runs on a worker. A file the reader refuses is kept as it is for the run.
+std::vector<PalettePtr> readPalettes(GuardedStoreFile& file) {
+  const std::optional<Json> stored = file.read();
   if (!stored) return {};
   try {
     return PaletteFile::decode(*stored);
   } catch (...) {
+    file.refuse();
     return {};
   }
 }
@@ -25,15 +25,12 @@ std::vector<PalettePtr> readPalettes(const QString& path, qint64 maxBytes) {
 }  // namespace
 
 Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
-  return queue_.runOnWorker<std::vector<PalettePtr>>([path = filePath()] { return readPalettes(path, kMaxFileBytes); });
+  return queue_.runOnWorker<std::vector<PalettePtr>>([file = file_] { return readPalettes(*file); });
 }
 
 Future<void> LocalPaletteStore::save(std::vector<PalettePtr> palettes) {
-  return queue_.runOnWorker<void>([root = root_, target = filePath(), palettes = std::move(palettes)] {
-    AtomicFile::ensureFolder(root);
-    const std::string text = StoredJson::compact(PaletteFile::encode(palettes));
-    AtomicFile::write(target, QByteArrayView(text.data(), qsizetype(text.size())));
-  });
+  return queue_.runOnWorker<void>(
+      [file = file_, palettes = std::move(palettes)] { file->write(PaletteFile::encode(palettes)); });
 }
 
 }  // namespace quorvel

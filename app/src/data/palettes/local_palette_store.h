@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "app/src/async/serial_queue.h"
+#include "app/src/data/guarded_store_file.h"
 #include "app/src/data/palettes/palette_store.h"
 
 namespace quorvel {
@@ -11,19 +14,23 @@ namespace quorvel {
 // {"name", "colors"}. Saves run one at a time in call order, each through a temporary file of its own.
 class LocalPaletteStore : public PaletteStore {
  public:
-  // A palette file larger than this is not ours: it loads as no palettes.
+  // A palette file larger than this is not ours: it loads as no palettes, and no save writes one.
   static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
   explicit LocalPaletteStore(QString root);
 
-  // The whole file or nothing: any unreadable part gives an empty list.
+  // The whole file or nothing: any unreadable part gives an empty list, and then the file is kept as it
+  // is for the run (every save fails with FileSystemError, Cause::keptUnreadable).
   Future<std::vector<PalettePtr>> load() override;
+  // FileSystemError (Cause::tooLarge) for palettes whose file would be larger than kMaxFileBytes,
+  // before the old file is touched.
   Future<void> save(std::vector<PalettePtr> palettes) override;
 
   QString filePath() const { return root_ + QStringLiteral("/palettes.json"); }
 
  private:
   QString root_;
+  std::shared_ptr<GuardedStoreFile> file_;
   SerialQueue queue_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "core/src/util/json.h"
 
@@ -94,10 +93,10 @@ Json PenSettings::toJson() const {
 PenSettings PenSettings::fromJson(const Json& object) {
   PenSettings s;
   if (!object.is_object()) return s;
-  if (const auto index = intMember(object, "deviceIndex"); index && *index >= 0 && *index <= std::numeric_limits<int>::max()) {
-    s.deviceIndex_ = static_cast<int>(*index);
+  if (const auto index = intMember(object, "deviceIndex"); index && *index >= 0) {
+    s.deviceIndex_ = static_cast<int>(std::min<std::int64_t>(*index, kMaxDeviceIndex));
   }
-  if (const auto gamma = gammaMember(object)) s.gamma_ = *gamma;
+  if (const auto gamma = gammaMember(object)) s.gamma_ = std::clamp(*gamma, kMinGamma, kMaxGamma);
   if (const auto threshold = intMember(object, "thresholdPercent");
       threshold && *threshold >= 0 && *threshold <= kMaxThresholdPercent) {
     s.thresholdPercent_ = static_cast<int>(*threshold);

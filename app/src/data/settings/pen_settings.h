@@ -55,6 +55,12 @@ class PenSettings {
   static inline const QString kNoAction = QStringLiteral("Không làm gì");
   // The start threshold, in percent, is valid from 0 to this.
   static constexpr int kMaxThresholdPercent = 99;
+  // The gammas the curve may take: what the slider and a dragged curve offer.
+  static constexpr double kMinGamma = 0.4;
+  static constexpr double kMaxGamma = 2.5;
+  // The highest tablet index kept; no machine has that many tablets, and a larger stored index selects
+  // none just the same.
+  static constexpr int kMaxDeviceIndex = 15;
 
   struct Changes {
     std::optional<int> deviceIndex = std::nullopt;
@@ -90,8 +96,9 @@ class PenSettings {
   // The seven members in field order; gamma as the shortest text that reads back as the same double
   // (the settings file holds no JSON reals).
   Json toJson() const;
-  // Never fails: a member that is missing, of another kind or out of range keeps its default (gamma must
-  // be a finite positive number, the threshold 0..99, the index at least 0, the buttons one of actions()).
+  // Never fails: a member that is missing, of another kind or invalid keeps its default (gamma must be a
+  // finite positive number, the threshold 0..99, the index at least 0, the buttons one of actions()); a
+  // gamma or index beyond its range is clamped to it (kMinGamma..kMaxGamma, at most kMaxDeviceIndex).
   static PenSettings fromJson(const Json& object);
 
  private:

@@ -43,8 +43,8 @@ class PenCurve {
 
   static constexpr int kSamples = 21;
   // Gammas a dragged curve may take.
-  static constexpr double kMinGamma = 0.4;
-  static constexpr double kMaxGamma = 2.5;
+  static constexpr double kMinGamma = PenSettings::kMinGamma;
+  static constexpr double kMaxGamma = PenSettings::kMaxGamma;
 
   // (i / 20, curveAt(i / 20)) for i = 0..20.
   static std::vector<std::pair<double, double>> curvePoints(const PenSettings& settings);

@@ -1,6 +1,7 @@
 #include "app/src/data/versions/local_version_store.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,10 +29,30 @@ QByteArrayView viewOf(const Bytes& bytes) {
 
 void writeAtomically(const QString& target, QByteArrayView bytes) { AtomicFile::write(target, bytes); }
 
+QString pathOf(const QString& folder, const QString& id, const char* extension) {
+  return folder + QLatin1Char('/') + id + QLatin1String(extension);
+}
+
+// The version's own entry file, V.json: what a rebuild reads the label and the milestone flag from.
+// Nothing when it is missing, unreadable or not the entry of this id.
+std::optional<DocVersion> ownEntry(const QString& folder, const QString& id) {
+  const std::optional<Json> stored = StoredJson::read(pathOf(folder, id, ".json"), LocalVersionStore::kMaxEntryBytes);
+  if (!stored) return std::nullopt;
+  try {
+    DocVersion version = DocVersion::fromJson(*stored);
+    if (version.id == id) return version;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    // A damaged entry file leaves the flag unknown.
+  }
+  return std::nullopt;
+}
+
 // The entries of the version files in the folder, oldest first: what a missing or unreadable index is
-// rebuilt from, so that no version on disk drops out of the list. The files do not keep a label or the
-// milestone flag, so a rebuilt entry has none; its time comes from its id, its pixel count from its
-// thumbnail when that can be read.
+// rebuilt from, so that no version on disk drops out of the list. Each comes from the version's own
+// entry file; without one its time comes from its id, its pixel count from its thumbnail when that can
+// be read, and its milestone flag stays unknown, so pruning keeps it.
 Json rebuiltIndex(const QString& folder) {
   static const QString kExtension = QStringLiteral(".qvl");
   std::vector<std::pair<qint64, QString>> found;
@@ -46,13 +67,18 @@ Json rebuiltIndex(const QString& folder) {
   std::sort(found.begin(), found.end());
   Json index = Json::array();
   for (const auto& [micros, id] : found) {
+    if (const std::optional<DocVersion> own = ownEntry(folder, id)) {
+      index.push_back(own->toJson());
+      continue;
+    }
     DocVersion version;
     version.id = id;
+    version.milestoneKnown = false;
     version.at = QDateTime::fromMSecsSinceEpoch(micros / 1000, Qt::UTC);
     try {
-      const QString png = folder + QLatin1Char('/') + id + QStringLiteral(".png");
-      version.pixels =
-          StoredPng::read(png, PixelDocument::kMaxSide, LocalVersionStore::kMaxThumbnailBytes)->opaqueCount();
+      version.pixels = StoredPng::read(pathOf(folder, id, ".png"), PixelDocument::kMaxSide,
+                                       LocalVersionStore::kMaxThumbnailBytes)
+                           ->opaqueCount();
     } catch (const std::bad_alloc&) {
       throw;
     } catch (...) {
@@ -76,8 +102,7 @@ bool hasId(const Json& entry, const QString& id) {
 }
 
 void writeIndex(const QString& folder, const Json& index) {
-  const std::string text = StoredJson::compact(index);
-  writeAtomically(folder + QStringLiteral("/index.json"), QByteArrayView(text.data(), qsizetype(text.size())));
+  StoredJson::write(folder + QStringLiteral("/index.json"), index, LocalVersionStore::kMaxIndexBytes);
 }
 
 PixelBufferPtr transparentPixel() { return std::make_shared<PixelBuffer>(1, 1); }
@@ -86,7 +111,7 @@ PixelBufferPtr transparentPixel() { return std::make_shared<PixelBuffer>(1, 1); 
 // image the store writes (a whole canvas) before it is decoded, or one transparent pixel when missing.
 DocVersion readEntry(const Json& entry, const QString& folder) {
   DocVersion version = DocVersion::fromJson(entry);
-  const QString png = folder + QLatin1Char('/') + version.id + QStringLiteral(".png");
+  const QString png = pathOf(folder, version.id, ".png");
   version.thumbnail = QFile::exists(png)
                           ? StoredPng::read(png, PixelDocument::kMaxSide, LocalVersionStore::kMaxThumbnailBytes)
                           : transparentPixel();
@@ -143,32 +168,64 @@ namespace {
 struct VersionJob {
   QString root;
   QString folder;
-  QString id;
+  std::int64_t micros = 0;
   PixelDocumentPtr snapshot;
   QDateTime time;
   QString label;
   bool milestone = false;
 };
 
-// Flattens, encodes and writes one version, then adds it to the index: all of it off the UI thread, since
-// a large document takes many frames to encode.
-DocVersion writeVersion(const VersionJob& job) {
-  DocVersion version = VersionStore::describe(job.id, *job.snapshot, job.time, job.label, job.milestone);
-  const Bytes encoded = Qvl::encode(*job.snapshot);
-  AtomicFile::ensureFolderInside(job.root, job.folder);
-  const QString base = job.folder + QLatin1Char('/') + version.id;
-  writeAtomically(base + QStringLiteral(".qvl"), viewOf(encoded));
-  writeAtomically(base + QStringLiteral(".png"), viewOf(Png::encode(*version.thumbnail)));
-  // Read, changed and written back under the folder's lock: another writer's version is never lost.
-  const FolderLock lock(job.folder);
-  Json index = readIndex(job.folder);
-  // A rebuilt index already lists the files just written.
-  Json kept = Json::array();
-  for (Json& entry : index) {
-    if (!hasId(entry, version.id)) kept.push_back(std::move(entry));
+// True when the id names a version of the index or any file of one: a version that failed midway
+// leaves files the next one must not write through.
+bool idTaken(const QString& folder, const Json& index, const QString& id) {
+  for (const Json& entry : index) {
+    if (hasId(entry, id)) return true;
   }
+  return QFile::exists(pathOf(folder, id, ".qvl")) || QFile::exists(pathOf(folder, id, ".png")) ||
+         QFile::exists(pathOf(folder, id, ".json"));
+}
+
+// The first free id from the time's microseconds on, chosen under the folder's lock: two versions
+// stamped in one microsecond, by this process or another, never share an id.
+QString freeId(const QString& folder, const Json& index, std::int64_t micros) {
+  for (;; ++micros) {
+    const QString id = QStringLiteral("v%1").arg(micros);
+    if (!DocVersion::isValidId(id)) throw ArgumentError("No version id left after this time");
+    if (!idTaken(folder, index, id)) return id;
+  }
+}
+
+// Flattens, encodes and writes one version, then adds it to the index: all of it off the UI thread, since
+// a large document takes many frames to encode. The id is chosen, the files written and the index
+// updated under the folder's lock, so another writer's version is never lost or written over. The entry
+// file goes first: a version whose document is on disk can always be listed with its flag and label.
+DocVersion writeVersion(const VersionJob& job) {
+  DocVersion version = VersionStore::describe(QString(), *job.snapshot, job.time, job.label, job.milestone);
+  const Bytes encoded = Qvl::encode(*job.snapshot);
+  const Bytes thumbnail = Png::encode(*version.thumbnail);
+  AtomicFile::ensureFolderInside(job.root, job.folder);
+  const FolderLock lock(job.folder);
+  const Json index = readIndex(job.folder);
+  version.id = freeId(job.folder, index, job.micros);
+  Json kept = index;
   kept.push_back(version.toJson());
-  writeIndex(job.folder, kept);
+  // Both texts are checked against their readers' limits before any file of this version is written.
+  const QString indexPath = job.folder + QStringLiteral("/index.json");
+  const std::string indexText = StoredJson::compactWithin(indexPath, kept, LocalVersionStore::kMaxIndexBytes);
+  const QStringList written{pathOf(job.folder, version.id, ".json"), pathOf(job.folder, version.id, ".png"),
+                            pathOf(job.folder, version.id, ".qvl")};
+  const std::string entryText =
+      StoredJson::compactWithin(written[0], version.toJson(), LocalVersionStore::kMaxEntryBytes);
+  try {
+    writeAtomically(written[0], QByteArrayView(entryText.data(), qsizetype(entryText.size())));
+    writeAtomically(written[1], viewOf(thumbnail));
+    writeAtomically(written[2], viewOf(encoded));
+    writeAtomically(indexPath, QByteArrayView(indexText.data(), qsizetype(indexText.size())));
+  } catch (...) {
+    // A version that is not in the index is not saved: its files would only hold its id.
+    for (const QString& path : written) QFile::remove(path);
+    throw;
+  }
   return version;
 }
 
@@ -182,9 +239,8 @@ Future<DocVersion> LocalVersionStore::add(const QString& projectId, const PixelD
     VersionJob job;
     job.root = root_;
     job.folder = projectFolder(projectId);
-    const std::int64_t micros = std::int64_t(time.toMSecsSinceEpoch()) * 1000;
-    job.id = QStringLiteral("v%1").arg(micros);
-    if (!DocVersion::isValidId(job.id)) throw ArgumentError("Time before the epoch");
+    job.micros = std::int64_t(time.toMSecsSinceEpoch()) * 1000;
+    if (!DocVersion::isValidId(QStringLiteral("v%1").arg(job.micros))) throw ArgumentError("Time before the epoch");
     job.snapshot = document.snapshot();
     job.time = time;
     job.label = label;
@@ -218,6 +274,7 @@ Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QS
       const QString base = folder + QLatin1Char('/') + versionId;
       QFile::remove(base + QStringLiteral(".qvl"));
       QFile::remove(base + QStringLiteral(".png"));
+      QFile::remove(base + QStringLiteral(".json"));
     });
   });
 }

@@ -10,14 +10,18 @@ namespace quorvel {
 
 // Versions on disk under R/versions/P/ (R the storage root, P the project id with every character
 // other than A-Z, a-z, 0-9, "_" and "-" made "_"): index.json (a compact JSON list, oldest first) and,
-// per version V, V.qvl (the document) and V.png (its flattened frame 0). list, add, load and
-// deleteVersion run one at a time in call order, their file work and decoding on a worker; the index is
-// read, changed and written back under the folder's lock. A missing or unreadable index is rebuilt from
-// the version files present, so no version drops out of the list. Version ids are "v" and decimal
-// digits; any other id, whether read from the index or given by a caller, never becomes part of a path.
+// per version V, V.json (its own index entry), V.qvl (the document) and V.png (its flattened frame 0).
+// list, add, load and deleteVersion run one at a time in call order, their file work and decoding on a
+// worker; the index is read, changed and written back under the folder's lock. A missing or unreadable
+// index is rebuilt from the version files present, with each version's label and milestone flag from its
+// own entry, so no version drops out of the list and no milestone is lost; a version rebuilt without its
+// entry has an unknown flag and is never pruned. Version ids are "v" and decimal digits; any other id,
+// whether read from the index or given by a caller, never becomes part of a path.
 class LocalVersionStore : public VersionStore {
  public:
   static constexpr qint64 kMaxIndexBytes = 64ll << 20;
+  // One version's own entry: its label is the only part of any length.
+  static constexpr qint64 kMaxEntryBytes = 1ll << 20;
   // A thumbnail is at most a whole canvas (512 x 512): about 1 MiB even when it does not compress.
   static constexpr qint64 kMaxThumbnailBytes = 4ll << 20;
   // The largest file the writer can make of a legal document: every saved version loads again.
@@ -28,7 +32,10 @@ class LocalVersionStore : public VersionStore {
   // Entries with a missing or mistyped key, a malformed id or an undecodable thumbnail are left out;
   // thumbnails larger than a canvas are refused before they are decoded, on a worker.
   Future<std::vector<DocVersion>> list(const QString& projectId) override;
-  // The id is "v" and the time in microseconds since the epoch (UTC). The document is taken as it is at
+  // The id is "v" and the time in microseconds since the epoch (UTC), or the first later microsecond no
+  // version of the folder has, chosen under the folder's lock. It completes once every file of the
+  // version and the index are on disk; FileSystemError (Cause::tooLarge) when the entry or the index would
+  // be larger than its reader takes, before anything is written. The document is taken as it is at
   // the call (a snapshot without pixel copies); flattening, encoding and writing happen on a worker.
   Future<DocVersion> add(const QString& projectId, const PixelDocument& document, const QDateTime& time,
                          const QString& label, bool milestone) override;

@@ -14,7 +14,7 @@ Json DocVersion::toJson() const {
   object["id"] = id.toStdString();
   object["label"] = label.toStdString();
   object["at"] = IsoTime::format(at).toStdString();
-  object["milestone"] = milestone;
+  object["milestone"] = milestoneKnown ? Json(milestone) : Json(nullptr);
   object["pixels"] = pixels;
   return object;
 }
@@ -26,7 +26,9 @@ DocVersion DocVersion::fromJson(const Json& entry) {
   if (!isValidId(version.id)) throw FormatError("Invalid version id", version.id.toStdString());
   version.label = QString::fromStdString(json::asString(json::member(entry, "label")));
   version.at = IsoTime::parse(QString::fromStdString(json::asString(json::member(entry, "at")))).toLocalTime();
-  version.milestone = entry.contains("milestone") && entry["milestone"].is_boolean() && entry["milestone"].get<bool>();
+  const auto flag = entry.find("milestone");
+  version.milestoneKnown = flag == entry.end() || !flag->is_null();
+  version.milestone = flag != entry.end() && flag->is_boolean() && flag->get<bool>();
   if (entry.contains("pixels")) {
     const double pixels = json::asNumber(entry["pixels"]);
     if (!std::isfinite(pixels) || std::abs(pixels) > 9.0e15) throw FormatError("Invalid pixel count", "");
@@ -57,7 +59,7 @@ DocVersion VersionStore::describe(const QString& id, const PixelDocument& docume
 }
 
 bool VersionStore::expired(const DocVersion& version, const QDateTime& now) {
-  if (version.milestone) return false;
+  if (version.milestone || !version.milestoneKnown) return false;
   // Times carry milliseconds; compare in microseconds as the rule is stated.
   const std::int64_t elapsedMicros = std::int64_t(version.at.msecsTo(now)) * 1000;
   return elapsedMicros > kKeepMicros;

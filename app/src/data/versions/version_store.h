@@ -19,6 +19,9 @@ struct DocVersion {
   QString label;
   QDateTime at;
   bool milestone = false;
+  // False when the milestone flag could not be read back (an entry rebuilt without the version's own
+  // entry file): such a version may be a milestone, so it is never pruned.
+  bool milestoneKnown = true;
   // Pixels with alpha above 0 in the flattened frame 0.
   std::int64_t pixels = 0;
   // The flattened frame 0 at full canvas size; not part of the JSON.
@@ -27,11 +30,13 @@ struct DocVersion {
   // "v" and up to 20 digits: the microseconds of any representable time fit.
   static constexpr int kMaxIdLength = 21;
 
-  // {"id", "label", "at" (UTC ISO-8601), "milestone", "pixels"} in that order.
+  // {"id", "label", "at" (UTC ISO-8601), "milestone", "pixels"} in that order; "milestone" is null when the
+  // flag is unknown.
   Json toJson() const;
   // An entry of a version index, without its thumbnail; "at" comes back as local time. TypeError or
   // FormatError for a missing or mistyped key, an id isValidId refuses, or a pixel count that is no
-  // finite number within 2^53.
+  // finite number within 2^53. A null "milestone" leaves the flag unknown; a missing or mistyped one reads
+  // as no milestone.
   static DocVersion fromJson(const Json& entry);
   // "v" followed by decimal digits: an id that may become part of a file name.
   static bool isValidId(const QString& id);
@@ -58,7 +63,7 @@ class VersionStore {
   // The version of the document's flattened frame 0 under the given id, time, label and flag.
   static DocVersion describe(const QString& id, const PixelDocument& document, const QDateTime& time,
                              const QString& label, bool milestone);
-  // True when the version is no milestone and now is more than 30 days after it.
+  // True when the version is known to be no milestone and now is more than 30 days after it.
   static bool expired(const DocVersion& version, const QDateTime& now);
 };
 

@@ -160,6 +160,25 @@ TEST(PenSettingsJsonTest, RoundTripAndLenientReading) {
   }
 }
 
+TEST(PenSettingsJsonTest, ValuesBeyondTheirRangesAreClampedWhenRead) {
+  struct Case {
+    const char* json;
+    int deviceIndex;
+    double gamma;
+  };
+  const Case cases[] = {
+      {R"({"deviceIndex":2147483647,"gamma":"1e308"})", PenSettings::kMaxDeviceIndex, PenSettings::kMaxGamma},
+      {R"({"deviceIndex":9223372036854775807,"gamma":"1e-300"})", PenSettings::kMaxDeviceIndex, PenSettings::kMinGamma},
+      {R"({"deviceIndex":15,"gamma":"2.5"})", 15, 2.5},
+      {R"({"deviceIndex":0,"gamma":"0.4"})", 0, 0.4},
+  };
+  for (const Case& c : cases) {
+    const PenSettings read = PenSettings::fromJson(Json::parse(c.json));
+    EXPECT_EQ(read.deviceIndex(), c.deviceIndex) << c.json;
+    EXPECT_EQ(read.gamma(), c.gamma) << c.json;
+  }
+}
+
 TEST(PencilActionsTest, LabelsAndTexts) {
   EXPECT_EQ(PencilActions::label(PencilDoubleTap::swapEraser), "Bút ↔ Tẩy");
   EXPECT_EQ(PencilActions::label(PencilSqueeze::toolRing), "Vòng công cụ");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/src/async/atomic_file.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/src/data/versions/memory_version_store.h"
@@ -65,8 +66,9 @@ TEST_F(LocalVersions, AddWritesFilesAndListsNewestFirstWithThumbnails) {
   const DocVersion c = await(store.add("p1", *documentWith(3), kStart.addSecs(2), "C", false));
   EXPECT_EQ(c.id, "v1780000002000000");
   EXPECT_EQ(QDir(folder("p1")).entryList(QDir::Files, QDir::Name),
-            (QStringList{"index.json", "v1780000000000000.png", "v1780000000000000.qvl", "v1780000001000000.png",
-                         "v1780000001000000.qvl", "v1780000002000000.png", "v1780000002000000.qvl"}));
+            (QStringList{"index.json", "v1780000000000000.json", "v1780000000000000.png", "v1780000000000000.qvl",
+                         "v1780000001000000.json", "v1780000001000000.png", "v1780000001000000.qvl",
+                         "v1780000002000000.json", "v1780000002000000.png", "v1780000002000000.qvl"}));
   QFile index(folder("p1") + "/index.json");
   ASSERT_TRUE(index.open(QIODevice::ReadOnly));
   EXPECT_TRUE(index.readAll().startsWith(
@@ -120,14 +122,65 @@ TEST_F(LocalVersions, DamagedEntriesAreHiddenAndABrokenIndexIsReplaced) {
   EXPECT_EQ(labels(await(store.list("p"))), std::vector<QString>{"A"});
 
   // An unreadable index is rebuilt from the version files still there, so no version drops out of the
-  // history; labels lived only in the index, and B's damaged picture still hides it.
+  // history; each label comes back from the version's own entry, and B's damaged picture still hides it.
   writeFile("versions/p/index.json", "{not json");
   const auto rebuilt = await(store.list("p"));
   ASSERT_EQ(rebuilt.size(), 1u);
   EXPECT_EQ(rebuilt[0].id, a.id);
-  EXPECT_EQ(labels(rebuilt), std::vector<QString>{QString()});
+  EXPECT_EQ(labels(rebuilt), std::vector<QString>{"A"});
   await(store.add("p", *documentWith(1), kStart.addSecs(9), "new", false));
-  EXPECT_EQ(labels(await(store.list("p"))), (std::vector<QString>{"new", QString()}));
+  EXPECT_EQ(labels(await(store.list("p"))), (std::vector<QString>{"new", "A"}));
+}
+
+TEST_F(LocalVersions, ADamagedIndexThenAPruneKeepsEveryMilestoneWithItsLabel) {
+  for (int n = 0; n < 3; ++n) {
+    await(store.add("p", *documentWith(1), kStart.addSecs(n), QString("Mốc %1").arg(n), true));
+  }
+  const DocVersion plain = await(store.add("p", *documentWith(2), kStart.addSecs(3), "plain", false));
+  writeFile("versions/p/index.json", "{not json");
+
+  EXPECT_EQ(await(store.prune("p", kStart.addDays(60))), 1) << "only the automatic version expired";
+  const auto kept = await(store.list("p"));
+  EXPECT_EQ(labels(kept), (std::vector<QString>{"Mốc 2", "Mốc 1", "Mốc 0"}));
+  for (const DocVersion& version : kept) {
+    EXPECT_TRUE(version.milestone);
+    EXPECT_TRUE(QFile::exists(folder("p") + "/" + version.id + ".qvl"));
+  }
+  EXPECT_FALSE(QFile::exists(folder("p") + "/" + plain.id + ".json")) << "a deleted version leaves no entry";
+
+  // A version whose own entry is gone (or damaged) may be a milestone: rebuilt, it is never pruned.
+  const QString oldest = kept.back().id;
+  writeFile("versions/p/" + oldest + ".json", "{\"id\":");
+  QFile::remove(folder("p") + "/" + kept[1].id + ".json");
+  writeFile("versions/p/index.json", "[");
+  EXPECT_EQ(await(store.prune("p", kStart.addYears(5))), 0);
+  const auto rebuilt = await(store.list("p"));
+  ASSERT_EQ(rebuilt.size(), 3u);
+  EXPECT_TRUE(rebuilt[0].milestoneKnown && rebuilt[0].milestone);
+  EXPECT_FALSE(rebuilt[1].milestoneKnown);
+  EXPECT_FALSE(rebuilt[2].milestoneKnown);
+  // Written back by the next change, the unknown flag stays unknown: the next prune keeps it too.
+  await(store.add("p", *documentWith(1), kStart.addYears(5), "new", false));
+  EXPECT_EQ(await(store.prune("p", kStart.addYears(5))), 0);
+  EXPECT_EQ(await(store.list("p")).size(), 4u);
+}
+
+TEST_F(LocalVersions, AnEntryOrIndexOverItsReadersLimitIsRefusedBeforeAnyFileIsWritten) {
+  await(store.add("p", *documentWith(1), kStart, "first", false));
+  const QByteArray index = readFile("versions/p/index.json");
+  const QStringList before = QDir(folder("p")).entryList(QDir::Files | QDir::Hidden);
+  const QString label(int(LocalVersionStore::kMaxEntryBytes), QLatin1Char('x'));
+  Future<DocVersion> added = store.add("p", *documentWith(1), kStart.addSecs(1), label, true);
+  ASSERT_TRUE(test::waitFor(added));
+  ASSERT_TRUE(added.hasError());
+  try {
+    std::rethrow_exception(added.error());
+  } catch (const FileSystemError& error) {
+    EXPECT_EQ(error.cause(), FileSystemError::Cause::tooLarge);
+    EXPECT_EQ(error.act(), FileSystemError::Act::write);
+  }
+  EXPECT_EQ(readFile("versions/p/index.json"), index);
+  EXPECT_EQ(QDir(folder("p")).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 TEST_F(LocalVersions, IdsFromTheIndexOrCallersThatAreNotVersionIdsNeverBecomePaths) {
