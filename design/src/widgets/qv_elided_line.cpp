@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <limits>
 
 #include "design/src/qv_text.h"
 
@@ -13,10 +14,20 @@ QvElidedLine::QvElidedLine(const QString& text, const QvTextStyle& style, QWidge
 }
 
 void QvElidedLine::setText(const QString& text) {
+  if (text == text_) return;
   text_ = text;
   setAccessibleName(text_);
+  updateGeometry();
   update();
 }
+
+QSize QvElidedLine::sizeHint() const {
+  const double width = QvText::measure(text_, style_, std::numeric_limits<double>::infinity(), QvTextOptions::oneLine()).width();
+  return {static_cast<int>(std::ceil(width)), height()};
+}
+
+// Any width down to nothing: the line is cut rather than pushing its row wider.
+QSize QvElidedLine::minimumSizeHint() const { return {0, height()}; }
 
 void QvElidedLine::setAlignment(Qt::Alignment alignment) {
   alignment_ = alignment;

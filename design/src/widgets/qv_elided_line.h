@@ -1,7 +1,8 @@
 #pragma once
 // One line of text in a QvTextStyle, cut with "…" when it does not fit: for ids, paths and names in
-// bars and rows. It takes the width its layout gives it and exactly one line of height. Announced to
-// accessibility by its whole text, so the cut part is never lost.
+// bars and rows. It asks for its whole text's width and takes the width its layout gives it, cut only
+// when that is less; always exactly one line of height. Announced to accessibility by its whole text,
+// so the cut part is never lost.
 
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,9 @@ class QvElidedLine : public QWidget {
   const QString& text() const { return text_; }
   // Left by default; the line sits where it is aligned within the width it is given.
   void setAlignment(Qt::Alignment alignment);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

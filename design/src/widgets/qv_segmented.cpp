@@ -1,7 +1,9 @@
 #include "design/src/widgets/qv_segmented.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr int kTrackPadding = 3;
 constexpr double kTrackRadius = 8;
 constexpr double kSegmentRadius = 6;
+// Room on each side of a segment's label before it would touch the segment's edge.
+constexpr double kLabelInset = 8;
 
 }  // namespace
 
@@ -35,9 +39,8 @@ class QvSegmented::Body : public QWidget {
     const QColor fill = selected ? QColor(QvColors::border) : qvStateColor(Qt::transparent, area_->interaction());
     QvPainting::roundedBox(painter, rect(), kSegmentRadius, fill);
     if (segment.label.isEmpty()) return;
-    const QvTextStyle style = (control_->mono_ ? QvType::mono() : QvType::sans()).withSize(13).withWeight(500);
     const QColor color(selected ? QvColors::textStrong : QvColors::text);
-    QvText::draw(painter, rect(), segment.label, style, color, QvTextOptions::oneLine(Qt::AlignCenter));
+    QvText::draw(painter, rect(), segment.label, control_->labelStyle(), color, QvTextOptions::oneLine(Qt::AlignCenter));
   }
 
  private:
@@ -100,6 +103,21 @@ void QvSegmented::sync() {
 
 QSize QvSegmented::sizeHint() const {
   return {static_cast<int>(areas_.size()) * 44 + 2 * kTrackPadding, static_cast<int>(std::ceil(height_))};
+}
+
+QvTextStyle QvSegmented::labelStyle() const {
+  return (mono_ ? QvType::mono() : QvType::sans()).withSize(13).withWeight(500);
+}
+
+int QvSegmented::wholeLabelsWidth() const {
+  double widest = 0;
+  for (const QvSegment& segment : segments_) {
+    widest = std::max(widest, QvText::measure(segment.label, labelStyle(), std::numeric_limits<double>::infinity(),
+                                              QvTextOptions::oneLine())
+                                  .width());
+  }
+  const int share = static_cast<int>(std::ceil(widest + 2 * kLabelInset));
+  return static_cast<int>(segments_.size()) * share + 2 * kTrackPadding;
 }
 
 QSize QvSegmented::minimumSizeHint() const { return {2 * kTrackPadding, static_cast<int>(std::ceil(height_))}; }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "design/src/qv_text_style.h"
+
 class QvTapArea;
 
 struct QvSegment {
@@ -34,6 +36,9 @@ class QvSegmented : public QWidget {
   QvTapArea* segment(int index) const;
   int segmentCount() const { return static_cast<int>(areas_.size()); }
 
+  // The width at which every segment shows its label uncut (the shares are equal, so the widest label
+  // sets them); a layout that may cut labels compares its room with this.
+  int wholeLabelsWidth() const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -44,6 +49,7 @@ class QvSegmented : public QWidget {
  private:
   class Body;
   void relayout();
+  QvTextStyle labelStyle() const;
   void sync();
 
   std::vector<QvSegment> segments_;

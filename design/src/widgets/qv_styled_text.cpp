@@ -103,5 +103,9 @@ int QvStyledText::heightForWidth(int width) const {
 
 void QvStyledText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QvText::draw(painter, QRectF(rect()), text_, style_, options());
+  // A row gives its text the height of its tallest member (a switch, a field, a 48 px option): the
+  // lines sit on the middle of that box, as a label's do, and stay on top of a box too short for them.
+  QvTextOptions drawn = options();
+  if (height() > heightForWidth(width())) drawn.alignment = alignment_ | Qt::AlignVCenter;
+  QvText::draw(painter, QRectF(rect()), text_, style_, drawn);
 }

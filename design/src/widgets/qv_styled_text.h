@@ -1,7 +1,8 @@
 #pragma once
 // A run of text in one QvTextStyle, laid out with the style's own line height (QvText). Wraps at word
 // boundaries when narrower than the text, and reports the height it needs for a width. Text from
-// outside the program is shown as it is: nothing here interprets markup.
+// outside the program is shown as it is: nothing here interprets markup. In a box taller than its lines
+// (a row with a taller control) the lines sit on the box's vertical middle.
 
 #include <QWidget>
 #include <limits>

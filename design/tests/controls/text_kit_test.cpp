@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QHBoxLayout>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "design/tests/controls/pixel_probe.h"
 #include "design/src/qv_colors.h"
@@ -94,6 +97,62 @@ TEST(TextKit, NoticeBoxStandsAboveTheBottomAndClearsAfterItsTime) {
   notice->clearTimer()->start(0);
   ASSERT_TRUE(qvtest::waitUntil([&] { return notice->text().isEmpty(); }));
   EXPECT_FALSE(notice->isVisible());
+}
+
+// The rows of the image whose pixels are not transparent: where the text was drawn.
+std::pair<int, int> inkedRows(const QImage& image) {
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) > 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST(TextKit, StyledTextSitsOnTheMiddleOfATallerBoxAndOnTopOfAShorterOne) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* text = new QvStyledText(QStringLiteral("Đồng cỏ"), QvType::sans(), &window);
+  text->setGeometry(0, 0, 300, 48);
+  ASSERT_TRUE(qvtest::showWindow(&window));
+  const auto [top, bottom] = inkedRows(qvtest::grabImage(text));
+  ASSERT_GE(top, 0);
+  EXPECT_NEAR((top + bottom) / 2.0, 23.5, 3) << "the line sits on the box's middle";
+  // Wrapped lines in a box too short for them start at its top, as before.
+  text->setText(QStringLiteral("Đồng cỏ xanh mướt trải dài tới chân núi phía xa"));
+  text->setGeometry(0, 0, 80, 30);
+  const auto [wrappedTop, wrappedBottom] = inkedRows(qvtest::grabImage(text));
+  ASSERT_GE(wrappedTop, 0);
+  EXPECT_LE(wrappedTop, 6);
+  (void)wrappedBottom;
+}
+
+TEST(TextKit, ElidedLineAsksForItsTextsWidthAndIsCutOnlyBelowIt) {
+  const QString caption = QStringLiteral("48 × 48 px · Sweetie 16");
+  QWidget row;
+  auto* layout = new QHBoxLayout(&row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* title = new QvElidedLine(QStringLiteral("Kết quả"), QvType::bodySmall());
+  auto* line = new QvElidedLine(caption, QvType::mono12());
+  layout->addWidget(title);
+  layout->addWidget(line);
+  const int wanted = static_cast<int>(
+      std::ceil(QvText::measure(caption, QvType::mono12(), std::numeric_limits<double>::infinity(), QvTextOptions::oneLine()).width()));
+  EXPECT_EQ(line->sizeHint().width(), wanted);
+  EXPECT_EQ(line->minimumSizeHint().width(), 0);
+  // Room for both: the caption gets its whole text, the room left over is shared.
+  row.resize(title->sizeHint().width() + wanted + layout->spacing() + 4, 40);
+  ASSERT_TRUE(qvtest::showWindow(&row));
+  EXPECT_GE(line->width(), wanted);
+  // Less room: the row still fits, the caption is cut.
+  row.resize(wanted / 2, 40);
+  EXPECT_TRUE(qvtest::waitUntil([&] { return line->width() < wanted; }));
 }
 
 }  // namespace text_kit_test

@@ -176,7 +176,13 @@ void AssetToolLayout::relayout() {
       auto* right = new SideBox(rightPad_, false);
       right->setFixedWidth(static_cast<int>(state_.rightWidth));
       layout->addWidget(left);
-      layout->addWidget(workPad_, 1);
+      // The work area fills the height between the panels while its blocks fit there at their own
+      // sizes; in a shorter window it scrolls instead of squeezing them over each other.
+      auto* work = new QWidget;
+      auto* workColumn = new QVBoxLayout(work);
+      workColumn->setContentsMargins(0, 0, 0, 0);
+      workColumn->addWidget(workPad_, 1);
+      layout->addWidget(verticalScroll(work), 1);
       layout->addWidget(right);
       for (Pad* pad : {workPad_, leftPad_, rightPad_}) pad->show();
       arrangement_ = row;

@@ -5,6 +5,7 @@
 // - a vertical hinge and at least 600 px: the work area (scrolling) left of the hinge, both panels in
 //   one scrolling column right of it, 8 px off the hinge;
 // - otherwise from 1100 px: the left panel, the work area (bounded height) and the right panel in a row;
+//   the work area scrolls when its blocks need more than that height;
 // - otherwise one vertical scroll of the work area (unbounded height), the left and the right panel.
 // Escape runs onBack wherever the focus is inside the frame, and with no control focused: the frame
 // takes the focus when it shows. The screen's extra chords come after Escape (a later equal chord wins).

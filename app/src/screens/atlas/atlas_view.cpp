@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/screens/asset_tools/asset_tool_blocks.h"
+#include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/common/check_box_paint.h"
 #include "app/src/screens/common/mono_note.h"
 #include "app/src/screens/common/switch_row.h"
@@ -317,9 +318,14 @@ void AtlasWork::placeFigures() {
 
 void AtlasWork::updateBounded() {
   // The frame scrolls the work area in its narrow and hinge arrangements: there it has no bounded height.
+  // The wide arrangement bounds it by the body, scrolling only blocks that outgrow the body.
   bool scrolled = false;
-  for (QWidget* up = parentWidget(); up && !scrolled; up = up->parentWidget()) scrolled = qobject_cast<QScrollArea*>(up);
-  const bool bounded = !scrolled;
+  const AssetToolLayout* frame = nullptr;
+  for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+    scrolled = scrolled || qobject_cast<QScrollArea*>(up);
+    if (!frame) frame = qobject_cast<AssetToolLayout*>(up);
+  }
+  const bool bounded = !scrolled || (frame && frame->arrangementShown() == AssetToolLayout::Arrangement::wide);
   if (boundedKnown_ && bounded == bounded_) return;
   boundedKnown_ = true;
   bounded_ = bounded;

@@ -61,11 +61,13 @@ QWidget* pane(const QString& title, bool accented, QWidget* picture, QvElidedLin
   auto* heading = new QHBoxLayout;
   const QvTextStyle style = accented ? QvType::bodySmall().withWeight(600).withColor(QColor::fromRgba(QvColors::textStrong))
                                      : QvType::bodySmall().withWeight(500);
+  // No stretch factors: each line gets the width of its text first and the rest is shared, so the
+  // caption is cut only when the pane is too narrow for both (an even split cut it beside the title).
   auto* titleLine = new QvElidedLine(title, style, box);
-  heading->addWidget(titleLine, 1);
+  heading->addWidget(titleLine);
   caption = new QvElidedLine(QString(), QvType::mono12(), box);
   caption->setAlignment(Qt::AlignRight);
-  heading->addWidget(caption, 1);
+  heading->addWidget(caption);
   column->addLayout(heading);
   column->addWidget(new PaneFrame(picture, accented, box), 1);
   return box;

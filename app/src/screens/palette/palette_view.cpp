@@ -83,7 +83,8 @@ void PaletteView::arrange() {
     case Arrangement::sideBySide: {
       auto* row = new QWidget;
       auto* layout = new QHBoxLayout(row);
-      layout->setContentsMargins(kMargin, kMargin, 0, kMargin);
+      // The margin on the right too: the swatches and the ramp card never touch the window's edge.
+      layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
       layout->setSpacing(kMargin);
       list_->setFixedWidth(kListWidth);
       layout->addWidget(list_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -124,14 +125,21 @@ QvIcon* supportMark(Support support, double size, bool spoken) {
   return icon;
 }
 
-// A table row with a divider at its bottom, its width split 16 : 10 : 10 : 10 : 10.
+// A table row with a divider at its bottom, its width split 16 : 10 : 10 : 10 : 10. Every cell of every
+// row is at least cellWidth wide, so the columns stay lined up and a platform's name never breaks
+// inside a word.
 class MatrixRow : public QWidget {
  public:
-  MatrixRow(QWidget* label, const std::vector<QWidget*>& cells, int minHeight) {
+  MatrixRow(QWidget* label, const std::vector<QWidget*>& cells, int minHeight, int cellWidth) {
     setMinimumHeight(minHeight);
     auto* row = bareBox(QBoxLayout::LeftToRight, this, 0);
     row->addWidget(label, 16, Qt::AlignVCenter);
-    for (QWidget* cell : cells) row->addWidget(cell, 10, Qt::AlignCenter);
+    for (QWidget* cell : cells) {
+      auto* box = new QWidget;
+      box->setMinimumWidth(cellWidth);
+      bareBox(QBoxLayout::LeftToRight, box, 0)->addWidget(cell, 0, Qt::AlignCenter);
+      row->addWidget(box, 10);
+    }
   }
 
  protected:
@@ -147,17 +155,23 @@ QWidget* matrixCard() {
   auto* rows = bareBox(QBoxLayout::TopToBottom, table, 0);
   QvTextStyle headStyle = QvType::sectionLabel().withColor(tone(QvColors::textMuted));
   std::vector<QWidget*> heads;
+  double widestWord = 0;
   for (const QString& platform : kPlatforms) {
     auto* head = new QvStyledText(platform.toUpper(), headStyle);
     head->setAlignment(Qt::AlignHCenter);
     heads.push_back(head);
+    for (const QString& word : head->text().split(QLatin1Char(' '))) {
+      widestWord = std::max(widestWord, QvText::measure(word, headStyle, std::numeric_limits<double>::infinity(),
+                                                        QvTextOptions::oneLine()).width());
+    }
   }
-  rows->addWidget(new MatrixRow(new QvStyledText(u"TÍNH NĂNG"_s, headStyle), heads, 34));
+  const int cellWidth = static_cast<int>(std::ceil(widestWord));
+  rows->addWidget(new MatrixRow(new QvStyledText(u"TÍNH NĂNG"_s, headStyle), heads, 34, cellWidth));
   for (const FeatureRow& feature : DevicesView::features()) {
     std::vector<QWidget*> cells;
     for (Support support : feature.support) cells.push_back(supportMark(support, 12, true));
     rows->addWidget(new MatrixRow(new QvStyledText(feature.label, QvType::bodySmall().withSize(13).withColor(tone(QvColors::text))),
-                                  cells, 38));
+                                  cells, 38, cellWidth));
   }
   auto* legend = new QWidget;
   auto* wrap = new QvWrapLayout(6, 6, legend);

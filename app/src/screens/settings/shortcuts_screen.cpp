@@ -202,6 +202,9 @@ void ShortcutsScreen::rebuildGrid(int columns) {
     QWidget* cell = i < count ? groupCard(groups[static_cast<std::size_t>(i)], platform_) : new QWidget;
     cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid_->addWidget(cell, i / columns, i % columns);
+    // Shown now, not when the layout gets round to it: the card takes its height from these cells
+    // right after a resize brings them in, and a hidden cell counts for nothing.
+    cell->show();
   }
   for (int c = 0; c < columns; ++c) grid_->setColumnStretch(c, 1);
 }

@@ -233,7 +233,8 @@ QWidget* TabletSettingsView::buildButtonsCard() {
         QString::fromUtf16(row.label), 128);
     select->setObjectName(QString::fromUtf16(row.key));
     buttons_.push_back(select);
-    layout->addWidget(labelledRow(QString::fromUtf16(row.label), select));
+    halfCardRows_.push_back(labelledRow(QString::fromUtf16(row.label), select));
+    layout->addWidget(halfCardRows_.back());
   }
   layout->addStretch(1);
   return new SettingsCard({u"Nút trên bút"_s, nullptr, child, std::nullopt, 12});
@@ -257,7 +258,8 @@ QWidget* TabletSettingsView::buildMappingCard() {
       },
       u"Màn hình"_s, 186);
   monitor_->setObjectName(u"pen-monitor"_s);
-  layout->addWidget(labelledRow(u"Màn hình"_s, monitor_));
+  halfCardRows_.push_back(labelledRow(u"Màn hình"_s, monitor_));
+  layout->addWidget(halfCardRows_.back());
   layout->addWidget(new QvStyledText(u"\"Chỉ canvas\" giúp vẽ pixel chính xác hơn: cả mặt bảng vẽ ứng với vùng canvas."_s, muted()));
   layout->addStretch(1);
   return new SettingsCard({u"Vùng ánh xạ"_s, nullptr, child, std::nullopt, 12});
@@ -387,6 +389,13 @@ void TabletSettingsView::sizePad() {
   for (StatTile* tile : stats_) tile->setFixedHeight(static_cast<int>(std::lround(tileWidth / kStatAspect)));
 }
 
+bool TabletSettingsView::rowsFitHalfOf(double column) const {
+  const double inner = (column - kSectionGap) / 2 - 2 * kCardPadding - 2;
+  return mapping_->wholeLabelsWidth() <= inner &&
+         std::all_of(halfCardRows_.begin(), halfCardRows_.end(),
+                     [inner](const QWidget* row) { return row->sizeHint().width() <= inner; });
+}
+
 void TabletSettingsView::setContentWidth(double w) {
   if (w == width_) return;
   width_ = w;
@@ -401,7 +410,8 @@ void TabletSettingsView::setContentWidth(double w) {
   }
   const double curveWidth = padBeside ? w - kPadCardWidth - kPadGap : w;
   curveSplit_->setDirection(curveWidth >= kCurveBesideFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-  cardsRow_->setDirection(w >= kCardsSideBySideFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  const bool cardsBeside = w >= kCardsSideBySideFrom && rowsFitHalfOf(curveWidth);
+  cardsRow_->setDirection(cardsBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   sizeTablets();
   sizePad();
 }

@@ -93,6 +93,9 @@ class TabletSettingsView : public QWidget {
   QWidget* buildButtonsCard();
   QWidget* buildMappingCard();
   QWidget* buildPadCard();
+  // Whether the rows of the buttons and mapping cards keep their sizes in cards half the column wide:
+  // where they do not, the two cards stack rather than cut their labels.
+  bool rowsFitHalfOf(double column) const;
   void syncTablets();
   void sizeTablets();
   void sizePad();
@@ -114,6 +117,7 @@ class TabletSettingsView : public QWidget {
   QvSegmented* mapping_ = nullptr;
   SettingsSelect* monitor_ = nullptr;
   std::vector<SettingsSelect*> buttons_;
+  std::vector<QWidget*> halfCardRows_;  // the rows that must fit when the two cards share a row
   PenPadView* pad_ = nullptr;
   QWidget* padFrame_ = nullptr;
   class StatTile;

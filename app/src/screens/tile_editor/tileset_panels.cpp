@@ -59,7 +59,9 @@ TilesetModeTabs::TilesetModeTabs(QWidget* parent) : QWidget(parent) {
   hover.radius = 6;
   hover.hoverFill = token(QvColors::raised);
   draw_->setLook(hover);
-  row->addWidget(draw_, 1);
+  // No stretch factors: each tab gets its label's width first and the rest is shared, so "Ghép bản đồ"
+  // is whole wherever the two labels fit.
+  row->addWidget(draw_);
   auto* current = new TileTapBox;
   current->setSemanticLabel(QStringLiteral("Ghép bản đồ"));
   current->setSelected(true);
@@ -68,7 +70,7 @@ TilesetModeTabs::TilesetModeTabs(QWidget* parent) : QWidget(parent) {
   filled.radius = 6;
   filled.fill = token(QvColors::border);
   current->setLook(filled);
-  row->addWidget(current, 1);
+  row->addWidget(current);
 }
 
 void TilesetModeTabs::setOnDrawTiles(std::function<void()> onDrawTiles) { draw_->setOnTap(std::move(onDrawTiles)); }

@@ -25,6 +25,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
+#include "app/tests/support/ink_probe.h"
 #include "core/src/model/layers.h"
 #include "core/src/model/palette.h"
 #include "design/src/widgets/qv_button.h"
@@ -315,6 +316,31 @@ TEST_F(CompactLayoutsTest, PhoneLandscapeRailColumnAndDrawer) {
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(sheets[0].placement.variant, FeatureVariant::drawer);
   EXPECT_EQ(sheets[0].placement.width, std::optional(400.0));
+}
+
+// In the mini layout's popover, at each desktop window size, the three part tools wrap instead of being
+// cut: each chip keeps the width its icon and label ask for and lies inside the popover.
+TEST_F(CompactLayoutsTest, ThePopoversPartToolsWrapWholeAtDesktopSizes) {
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    run->app.window()->resize(size);
+    drainEvents();
+    EditorScreen* page = openKnight(ScreenIds::kIPadMini);
+    ASSERT_TRUE(page);
+    auto* layout = layoutOf<MiniLayout>(page);
+    ASSERT_TRUE(layout);
+    if (!layout->popover()) qvtest::click(layout->topBar()->layersButton());
+    ASSERT_TRUE(layout->popover());
+    drainEvents();
+    const QRect popover = test::inWindow(layout->popover());
+    for (const QString& key : {u"part-tool-pivot"_s, u"part-tool-partMove"_s, u"part-extract"_s}) {
+      auto* chip = qvtest::findByKey<ToggleChip>(layout->popover(), key);
+      ASSERT_TRUE(chip) << key.toStdString();
+      EXPECT_GE(chip->width(), chip->sizeHint().width()) << key.toStdString() << " is cut";
+      EXPECT_TRUE(popover.contains(test::inWindow(chip))) << key.toStdString() << " leaves the popover";
+    }
+    shoot(u"layout_mini_part_tools_%1"_s.arg(test::sizeName(size)));
+  }
 }
 
 }  // namespace compact_layouts_test

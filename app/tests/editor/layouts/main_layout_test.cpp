@@ -11,10 +11,12 @@
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/main_layout.h"
+#include "app/src/editor/panels/options/options_bar.h"
 #include "app/src/editor/panels/timeline/timeline_bar.h"
 #include "app/src/editor/panels/tools/tool_rail.h"
 #include "app/src/editor/panels/top_bar/document_meta.h"
@@ -22,7 +24,9 @@
 #include "app/src/editor/panels/top_bar/save_status_row.h"
 #include "app/src/routing/locations.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/live_editor_scope.h"
+#include "core/src/edit/paint_options.h"
 #include "design/src/widgets/qv_elided_line.h"
 
 namespace quorvel {
@@ -154,6 +158,35 @@ TEST(MainLayoutAlone, ScreenshotsAtThreeWindowSizes) {
     EXPECT_EQ(layout->sidePanel()->width(), MainLayout::kSidePanelWidth);
     EXPECT_EQ(layout->canvasArea()->width(), size.width() - MainLayout::kRailWidth - MainLayout::kSidePanelWidth);
     const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/main_layout_%1x%2.png").arg(size.width()).arg(size.height());
+    EXPECT_TRUE(qvtest::saveGrab(&live.scope, path)) << path.toStdString();
+  }
+}
+
+// The light ink at 1010 px (the main layout in a window) and at each desktop size: the flag chips keep
+// one row beside the hint, cut to one line, so the options bar leaves the canvas most of the height.
+TEST(MainLayoutAlone, TheLightInkKeepsTheChipsOnOneRowAndTheCanvasTall) {
+  test::LiveEditorScope live(SampleSprites::knightDocument());
+  auto* canvas = new PixelCanvas(live.editor, live.view, live.images, CanvasInputSettings{}, qtEditorClock(), {});
+  EditorActions actions;
+  actions.homeScreenId = u"Gallery"_s;
+  auto* layout = new MainLayout(canvas, actions, &live.scope);
+  live.editor.setTool(EditorTool::pencil);
+  live.editor.setInk(Ink::light);
+  std::vector<QSize> sizes = {{1010, 720}};
+  sizes.insert(sizes.end(), std::begin(test::kDesktopSizes), std::end(test::kDesktopSizes));
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    live.scope.resize(size);
+    layout->setGeometry(live.scope.rect());
+    ASSERT_TRUE(qvtest::showWindow(&live.scope));
+    drainEvents();
+    auto* bar = qvtest::findByKey<OptionsBar>(layout, u"options-bar"_s);
+    ASSERT_TRUE(bar);
+    const std::vector<ToggleChip*> chips = bar->shownChips();
+    ASSERT_FALSE(chips.empty());
+    for (ToggleChip* chip : chips) EXPECT_EQ(chip->y(), chips.front()->y()) << "the chips wrap";
+    EXPECT_GE(canvas->height(), size.height() * 2 / 5) << "the options bar is " << bar->height() << " px high";
+    const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/main_layout_light_%1.png").arg(test::sizeName(size));
     EXPECT_TRUE(qvtest::saveGrab(&live.scope, path)) << path.toStdString();
   }
 }

@@ -18,9 +18,11 @@
 #include "app/src/screens/community/project_page_view.h"
 #include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -216,6 +218,33 @@ TEST_F(ProjectPageTest, ACompactWindowStacksAndHasNoShareButton) {
 TEST(ProjectPreviewTest, PixelSizeFollowsTheWidth) {
   const std::pair<int, int> cases[] = {{10, 2}, {422, 20}, {600, 28}, {2000, 40}};
   for (const auto& [width, size] : cases) EXPECT_EQ(ProjectPreview::pixelSizeFor(width), size) << width;
+}
+
+// At each desktop size, read from the pixels: each received file's note sits on the middle of its row,
+// level with the file's name.
+TEST_F(ProjectPageTest, FileNotesSitOnTheMiddleOfTheirRowsAtDesktopSizes) {
+  const QStringList files = {u"knight_sheet.png"_s, u"knight.qvl"_s, u"knight.json"_s, u"README.txt"_s};
+  const QStringList notes = {u"512 × 192 px"_s, u"tệp gốc, đủ lớp"_s, u"Godot · Unity · Phaser"_s, u"hướng dẫn & giấy phép"_s};
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    open(u"hiep-si"_s, size);
+    int found = 0;
+    for (QvStyledText* text : screen->findChildren<QvStyledText*>()) {
+      QWidget* row = text->parentWidget();
+      // A file's row: its name beside its note (the engine line repeats one note elsewhere).
+      auto* name = row->findChild<QvElidedLine*>();
+      if (!notes.contains(text->text()) || !name || !files.contains(name->text())) continue;
+      ++found;
+      test::bringIntoView(row);
+      // The first and last rows meet the panel's border: read the note's box without its edge rows.
+      const QRect ink = test::inkIn(qvtest::grabImage(screen), test::inWindow(text).adjusted(0, 2, 0, -2));
+      ASSERT_FALSE(ink.isEmpty());
+      const QRect box = test::inWindow(row);
+      EXPECT_NEAR((ink.top() + ink.bottom()) / 2.0, (box.top() + box.bottom()) / 2.0, 3) << text->text().toStdString();
+    }
+    EXPECT_EQ(found, notes.size());
+    EXPECT_TRUE(qvtest::saveGrab(screen, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/project_page_%1.png").arg(test::sizeName(size))));
+  }
 }
 
 }  // namespace project_page_screen_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <QBuffer>
 #include <QImage>
@@ -23,8 +25,11 @@
 #include "app/src/screens/image_import/smooth_picture.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "core/src/io/image_import.h"
+#include "app/tests/support/ink_probe.h"
 #include "core/src/io/png.h"
 #include "core/src/model/document.h"
+#include "design/src/qv_text.h"
+#include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_segmented.h"
@@ -239,6 +244,26 @@ TEST_F(ImportPage, TheCreatedProjectHasThePictureAndAHiddenLockedReferenceAt30Pe
   EXPECT_TRUE(reference->locked);
   EXPECT_DOUBLE_EQ(reference->opacity, 0.3);
   EXPECT_NE(document.buffer(0, 1)->get(47, 35), 0u) << "the reference holds the averaged source";
+}
+
+// At 1010 px and at each desktop size both panes' captions show whole: each is given at least the width
+// of its text, beside a title that keeps its own.
+TEST_F(ImportPage, PaneCaptionsShowWholeAtDesktopSizes) {
+  std::vector<QSize> sizes = {{1010, 768}};
+  sizes.insert(sizes.end(), std::begin(test::kDesktopSizes), std::end(test::kDesktopSizes));
+  ImportScreen* page = showPage();
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    page->resize(size);
+    test::drainEvents();
+    for (QvElidedLine* caption : {page->view()->sourceCaption(), page->view()->resultCaption()}) {
+      // The captions' monospaced text, measured on one line.
+      const double whole = QvText::measure(caption->text(), QvType::mono12(), std::numeric_limits<double>::infinity(),
+                                           QvTextOptions::oneLine()).width();
+      EXPECT_GE(caption->width(), std::ceil(whole)) << caption->text().toStdString() << " is cut";
+    }
+    test::saveShot(page, u"import_%1.png"_s.arg(test::sizeName(size)));
+  }
 }
 
 }  // namespace import_screen_test

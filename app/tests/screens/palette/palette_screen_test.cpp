@@ -35,6 +35,7 @@
 #include "app/src/screens/palette/palette_view.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/color/color.h"
@@ -477,6 +478,25 @@ TEST_F(PaletteScreenTest, ThePanesFollowTheRoom) {
   EXPECT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::stacked);
   EXPECT_EQ(list()->height(), PaletteView::kStackedListHeight);
   saveShot(&window, "palette_screen_narrow.png");
+}
+
+// At each desktop size the detail pane keeps a margin on its right: read from the window's pixels, no
+// swatch or card reaches into the strip along the window's edge beside the pane.
+TEST_F(PaletteScreenTest, TheDetailPaneKeepsAMarginOnItsRightAtDesktopSizes) {
+  start();
+  open(test::kDesktopSizes[0]);
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    window.resize(size);
+    test::drainEvents();
+    ASSERT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::sideBySide);
+    const QRect pane = test::inWindow(edit());
+    // Half the margin: a scroll bar may stand in the rest.
+    const int strip = PaletteView::kMargin / 2;
+    const QRect edge(window.width() - strip, pane.top(), strip, pane.height());
+    EXPECT_TRUE(test::inkIn(qvtest::grabImage(&window), edge).isEmpty()) << "the pane reaches the window's edge";
+    saveShot(&window, qPrintable(QStringLiteral("palette_%1.png").arg(test::sizeName(size))));
+  }
 }
 
 }  // namespace palette_screen_test

@@ -27,6 +27,7 @@
 #include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/pixel_font/pixel_font_view.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/png.h"
@@ -34,6 +35,7 @@
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_text_field.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -328,6 +330,53 @@ TEST_F(PixelFontScreenTest, AFontTextThatFailsAfterItsSheetShowsAToastAndStays) 
   // The screen stays usable and keeps its edits.
   press(view()->narrowButton());
   EXPECT_EQ(bitmap().width(), 4);
+}
+
+// At each desktop size the work area's blocks lie apart: the whole glyph grid shows as the grid paints
+// it (read from the window's pixels, scrolled into view), the buttons, the compose card with its six
+// samples and the preview card cover none of it nor each other, and the shadow toggle's words sit on the
+// middle of their box.
+TEST_F(PixelFontScreenTest, TheWorkAreaShowsEveryBlockWholeAtDesktopSizes) {
+  open(test::kDesktopSizes[0]);
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    window.resize(size);
+    test::drainEvents();
+    QWidget* card = qvtest::findByKey(screen, QStringLiteral("font-preview-card"));
+    const std::vector<std::pair<const char*, QWidget*>> blocks = {
+        {"grid", grid()},          {"narrow", view()->narrowButton()}, {"widen", view()->widenButton()},
+        {"clear", view()->clearButton()}, {"reset", view()->resetButton()}, {"compose", view()->composeCard()},
+        {"preview", card}};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+        EXPECT_FALSE(test::inWindow(blocks[i].second).intersects(test::inWindow(blocks[j].second)))
+            << blocks[i].first << " overlaps " << blocks[j].first;
+      }
+    }
+    const QRect compose = test::inWindow(view()->composeCard());
+    for (const QString& letter : {QStringLiteral("Ệ"), QStringLiteral("Ữ"), QStringLiteral("Ặ"), QStringLiteral("Ổ"),
+                                 QStringLiteral("Ớ"), QStringLiteral("Đ")}) {
+      QWidget* chip = qvtest::findByKey(screen, QStringLiteral("sample-") + letter);
+      ASSERT_NE(chip, nullptr);
+      EXPECT_TRUE(compose.contains(test::inWindow(chip))) << "sample " << letter.toStdString() << " outside its card";
+    }
+    test::bringIntoView(grid());
+    const QImage shown = qvtest::grabImage(&window);
+    const QImage painted = qvtest::grabImage(grid());
+    for (int y = 0; y < bitmap().height(); ++y) {
+      for (int x = 0; x < bitmap().width(); ++x) {
+        const QPoint cell = centreOf(x, y);
+        EXPECT_EQ(shown.pixel(grid()->mapTo(&window, cell)), painted.pixel(cell)) << "cell " << x << ", " << y << " covered";
+      }
+    }
+    EXPECT_TRUE(qvtest::saveGrab(&window, shot(QStringLiteral("pixel_font_%1.png").arg(test::sizeName(size)))));
+    QWidget* shadow = qvtest::findByKey(screen, QStringLiteral("font-shadow"));
+    test::bringIntoView(shadow);
+    auto* words = shadow->findChild<QvStyledText*>();
+    ASSERT_NE(words, nullptr);
+    ASSERT_FALSE(test::inkOf(words).isEmpty());
+    EXPECT_NEAR(test::inkOffMiddle(words, shadow), 0, 3);
+  }
 }
 
 }  // namespace pixel_font_screen_test

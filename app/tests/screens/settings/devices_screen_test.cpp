@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "app/src/async/provider_container.h"
@@ -15,8 +17,10 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
 #include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_overflow_menu.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -199,6 +203,32 @@ TEST_F(DevicesScreenTest, CardsPerRowAndTheTablesPlaceFollowTheContentWidth) {
   EXPECT_GT(view->matrix()->y(), view->conflictCard()->y());
   EXPECT_EQ(view->matrix()->width(), view->width()) << "the full width under the column";
   EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"devices_931.png"_s)));
+}
+
+// At a phone's width and at each desktop size the feature table's platform names break only between
+// words ("ANDROID TAB" may take two lines, "DESKTOP" never splits).
+TEST_F(DevicesScreenTest, TableHeadsNeverBreakInsideAWord) {
+  const QStringList platforms = {u"ĐIỆN THOẠI"_s, u"IPAD"_s, u"DESKTOP"_s, u"ANDROID TAB"_s};
+  std::vector<QSize> sizes = {{360, 780}};
+  sizes.insert(sizes.end(), std::begin(test::kDesktopSizes), std::end(test::kDesktopSizes));
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    open(size);
+    QWidget* matrix = qvtest::findByKey(screen, u"devices-matrix"_s);
+    ASSERT_TRUE(matrix);
+    int found = 0;
+    for (QvStyledText* head : matrix->findChildren<QvStyledText*>()) {
+      if (!platforms.contains(head->text())) continue;
+      ++found;
+      for (const QString& word : head->text().split(u' ')) {
+        const double wordWidth =
+            QvText::measure(word, head->style(), std::numeric_limits<double>::infinity(), QvTextOptions::oneLine()).width();
+        EXPECT_GE(head->width(), std::ceil(wordWidth)) << word.toStdString() << " breaks";
+      }
+    }
+    EXPECT_EQ(found, platforms.size());
+    EXPECT_TRUE(qvtest::saveGrab(screen, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/devices_%1.png").arg(test::sizeName(size))));
+  }
 }
 
 }  // namespace devices_screen_test

@@ -14,6 +14,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/settings/shortcuts_screen.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "design/src/widgets/qv_card.h"
@@ -140,6 +141,38 @@ TEST_F(ShortcutsScreenTest, TheCaptionNamesTheModifierOfThePlatform) {
   int command = 0;
   for (KeyCapView* cap : screen->findChildren<KeyCapView*>()) command += cap->text() == QStringLiteral("⌘") ? 1 : 0;
   EXPECT_GT(command, 0);
+}
+
+// The card's height as the page opened afresh at size gives it.
+int freshCardHeight(ProviderContainer& container, QSize size) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* screen = new ShortcutsScreen(container, TargetPlatform::linuxOS);
+  layout->addWidget(screen);
+  window.resize(size);
+  EXPECT_TRUE(qvtest::showWindow(&window));
+  test::drainEvents();
+  return screen->card()->height();
+}
+
+// A resize that changes the column count while the page is open gives the card the height the page
+// opened at that size has, at each desktop size and from each other column count.
+TEST_F(ShortcutsScreenTest, AResizeAcrossAColumnCountKeepsTheWholeCardAtDesktopSizes) {
+  show({700, 768});
+  for (const QSize& size : test::kDesktopSizes) {
+    const int expected = freshCardHeight(container, size);
+    EXPECT_GT(expected, 300) << "the card shows its groups";
+    for (const int from : {700, 1099, 1300}) {
+      if (ShortcutsScreen::columnsFor(from) == ShortcutsScreen::columnsFor(size.width())) continue;
+      SCOPED_TRACE(QStringLiteral("%1 from %2 px").arg(test::sizeName(size)).arg(from).toStdString());
+      resize({from, size.height()});
+      resize(size);
+      EXPECT_EQ(screen->columns(), ShortcutsScreen::columnsFor(size.width()));
+      EXPECT_EQ(screen->card()->height(), expected);
+    }
+    EXPECT_TRUE(qvtest::saveGrab(&window, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/shortcuts_%1.png").arg(test::sizeName(size))));
+  }
 }
 
 }  // namespace shortcuts_screen_test

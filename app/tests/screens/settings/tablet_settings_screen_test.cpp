@@ -17,11 +17,13 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_overflow_menu.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -252,6 +254,29 @@ TEST_F(TabletSettingsScreenTest, ThePadStandsBesideTheCardsFromAContentWidthOf10
   EXPECT_EQ(cards[1]->y(), cards[0]->y()) << "two tablets a row below 900, beside the scroll bar too";
   EXPECT_GT(cards[2]->y(), cards[0]->y());
   EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"tablet_settings_800.png"_s)));
+}
+
+// At each desktop size the mapping card's segments show their labels whole and the labels beside the
+// selects ("Màn hình" and the pen buttons') stay on one line: the cards stack where half a column is too
+// narrow for their rows.
+TEST_F(TabletSettingsScreenTest, TheButtonAndMappingRowsShowWholeAtDesktopSizes) {
+  const QStringList labels = {u"Màn hình"_s, u"Nút bên trên"_s, u"Nút bên dưới"_s, u"Đầu tẩy"_s};
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    delete screen;
+    open(size);
+    auto* mapping = qvtest::findByKey<QvSegmented>(screen, u"pen-mapping"_s);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_GE(mapping->width(), mapping->wholeLabelsWidth()) << "a mapping label is cut";
+    int found = 0;
+    for (QvStyledText* text : screen->findChildren<QvStyledText*>()) {
+      if (!labels.contains(text->text())) continue;
+      ++found;
+      EXPECT_EQ(text->heightForWidth(text->width()), text->sizeHint().height()) << text->text().toStdString() << " wraps";
+    }
+    EXPECT_EQ(found, labels.size());
+    EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"tablet_settings_%1.png"_s.arg(test::sizeName(size)))));
+  }
 }
 
 }  // namespace tablet_settings_screen_test

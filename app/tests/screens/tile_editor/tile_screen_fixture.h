@@ -5,12 +5,9 @@
 // lasts for the whole test, so a test may leave and open the screen again. Screen needs frame() and
 // mapView(); the test's fixture says how its screen is made.
 
-#include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <vector>
 
 #include <QCoreApplication>
@@ -25,6 +22,7 @@
 #include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_editor/tile_frame.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_button.h"
@@ -36,32 +34,12 @@ namespace quorvel::tile_screen_fixture {
 inline QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
 // The vertical middle of what is drawn over a box's own fill inside rect of an image (text, an icon):
-// the rows holding pixels far from the fill, taken as the commonest colour of the rect's middle row.
-// Returns none when nothing stands out. The rect's outer 2 px (border and corners) are left out.
+// the rows holding pixels far from the fill, the commonest colour inside. Returns none when nothing
+// stands out. The rect's outer 2 px (border and corners) are left out.
 inline std::optional<double> inkMiddle(const QImage& image, const QRect& rect) {
-  const QRect inner = rect.adjusted(2, 2, -2, -2);
-  std::map<QRgb, int> counts;
-  for (int x = inner.left(); x <= inner.right(); ++x) ++counts[image.pixel(x, inner.center().y())];
-  QRgb fill = 0;
-  int most = -1;
-  for (const auto& [color, count] : counts) {
-    if (count > most) std::tie(fill, most) = std::tie(color, count);
-  }
-  const auto far = [fill](QRgb rgb) {
-    return std::abs(qRed(rgb) - qRed(fill)) + std::abs(qGreen(rgb) - qGreen(fill)) + std::abs(qBlue(rgb) - qBlue(fill)) > 90;
-  };
-  int top = -1;
-  int bottom = -1;
-  for (int y = inner.top(); y <= inner.bottom(); ++y) {
-    for (int x = inner.left(); x <= inner.right(); ++x) {
-      if (!far(image.pixel(x, y))) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      break;
-    }
-  }
-  if (top < 0) return std::nullopt;
-  return (top + bottom) / 2.0;
+  const QRect ink = test::inkIn(image, rect.adjusted(2, 2, -2, -2));
+  if (ink.isEmpty()) return std::nullopt;
+  return (ink.top() + ink.bottom()) / 2.0;
 }
 
 // Records what it was asked to save and fails every save.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <QFile>
@@ -29,10 +30,13 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
+#include "app/tests/support/ink_probe.h"
 #include "core/src/io/png.h"
 #include "core/src/model/document.h"
 #include "core/src/util/json.h"
+#include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -415,6 +419,31 @@ TEST_F(TilesetScreenTest, DrawTilesMakesOneProjectAndOpensAnExistingOne) {
   ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
   EXPECT_EQ(toast(), QStringLiteral("Không tạo được dự án: disk full"));
   EXPECT_FALSE(screen->busy());
+}
+
+// At 1100 px and at each desktop size the mode tabs show both labels whole ("Ghép bản đồ" was cut).
+TEST_F(TilesetScreenTest, ModeTabLabelsShowWholeAtDesktopSizes) {
+  std::vector<QSize> sizes = {{1100, 800}};
+  sizes.insert(sizes.end(), std::begin(test::kDesktopSizes), std::end(test::kDesktopSizes));
+  open(sizes.front().width(), sizes.front().height());
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    window.resize(size);
+    test::drainEvents();
+    int shown = 0;
+    for (TilesetModeTabs* tabs : screen->findChildren<TilesetModeTabs*>()) {
+      if (!tabs->isVisibleTo(&window)) continue;
+      for (QvElidedLine* label : tabs->findChildren<QvElidedLine*>()) {
+        ++shown;
+        // The tabs' labels, measured on one line in their style.
+        const double whole = QvText::measure(label->text(), QvType::bodySmall().withSize(13),
+                                             std::numeric_limits<double>::infinity(), QvTextOptions::oneLine()).width();
+        EXPECT_GE(label->width(), std::ceil(whole)) << label->text().toStdString() << " is cut";
+      }
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(qvtest::saveGrab(&window, shot(qPrintable(QStringLiteral("tileset_%1.png").arg(test::sizeName(size))))));
+  }
 }
 
 }  // namespace tileset_screen_test

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "app/src/app/screen_builders.h"
@@ -30,6 +31,7 @@
 #include "app/src/screens/tile_hex/hex_map_provider.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/png.h"
@@ -37,6 +39,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -341,6 +344,36 @@ TEST_F(TileHexScreenTest, FailedExportShowsAToast) {
   open();
   exportAndWait();
   EXPECT_EQ(toast(), QStringLiteral("Xuất thất bại: No space left on device"));
+}
+
+// At each desktop size, read from the pixels: every terrain option's label and cost sit on the middle
+// of its 48 px box, and the switch rows' titles on the middle of their switches.
+TEST_F(TileHexScreenTest, OptionAndSwitchTextsSitOnTheMiddleOfTheirRowsAtDesktopSizes) {
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    open(size.width(), size.height());
+    test::drainEvents();
+    const QList<QWidget*> options = screen->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hex-terrain-")));
+    ASSERT_FALSE(options.isEmpty());
+    for (QWidget* option : options) {
+      test::bringIntoView(option);
+      for (QvStyledText* text : option->findChildren<QvStyledText*>()) {
+        SCOPED_TRACE(text->text().toStdString());
+        ASSERT_FALSE(test::inkOf(text).isEmpty());
+        EXPECT_NEAR(test::inkOffMiddle(text, option), 0, 3);
+      }
+    }
+    const QList<SwitchRow*> switches = screen->findChildren<SwitchRow*>();
+    ASSERT_FALSE(switches.isEmpty());
+    for (SwitchRow* row : switches) {
+      SCOPED_TRACE(row->state().title.toStdString());
+      test::bringIntoView(row);
+      QvStyledText* title = row->findChildren<QvStyledText*>().front();
+      ASSERT_EQ(title->text(), row->state().title);
+      EXPECT_NEAR(test::inkOffMiddle(title, row->mark()), 0, 3);
+    }
+    EXPECT_TRUE(qvtest::saveGrab(window.get(), shot(qPrintable(QStringLiteral("tile_hex_%1.png").arg(test::sizeName(size))))));
+  }
 }
 
 }  // namespace tile_hex_screen_test

@@ -14,12 +14,16 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/common/switch_row.h"
 #include "app/tests/screens/tile_editor/tile_screen_fixture.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/tiled_raster.h"
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/io/png.h"
 #include "core/src/util/json.h"
+#include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_segmented.h"
+#include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
 namespace tile_iso_screen_test {
@@ -240,6 +244,32 @@ TEST_F(TileIsoScreenTest, TheMapOutlivesTheVisitButTheChoicesDoNot) {
   qvtest::click(byKey(ScreenIds::navKey(ScreenIds::kTileKinds)));
   ASSERT_FALSE(router->gone.isEmpty());
   EXPECT_EQ(router->gone.back(), Locations::of(ScreenIds::kTileKinds));
+}
+
+// At each desktop size, read from the pixels: the rotate buttons' words sit on their icons' line and
+// the grid switch's title on the middle of its switch.
+TEST_F(TileIsoScreenTest, RotateAndSwitchTextsSitOnTheLineOfTheirMarksAtDesktopSizes) {
+  open();
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    window.resize(size);
+    test::drainEvents();
+    for (const QString& key : {QStringLiteral("iso-rotate-left"), QStringLiteral("iso-rotate-right")}) {
+      QWidget* button = qvtest::findByKey(screen, key);
+      ASSERT_NE(button, nullptr);
+      test::bringIntoView(button);
+      auto* icon = button->findChild<QvIcon*>();
+      auto* words = button->findChild<QvStyledText*>();
+      ASSERT_TRUE(icon && words);
+      ASSERT_FALSE(test::inkOf(words).isEmpty());
+      EXPECT_NEAR(test::inkOffMiddle(words, icon), 0, 3) << key.toStdString();
+    }
+    auto* grid = screen->findChild<SwitchRow*>();
+    ASSERT_NE(grid, nullptr);
+    test::bringIntoView(grid);
+    EXPECT_NEAR(test::inkOffMiddle(grid->findChild<QvStyledText*>(), grid->mark()), 0, 3);
+    EXPECT_TRUE(qvtest::saveGrab(&window, shot(qPrintable(QStringLiteral("tile_iso_%1.png").arg(test::sizeName(size))))));
+  }
 }
 
 }  // namespace tile_iso_screen_test

@@ -36,6 +36,7 @@
 #include "app/src/screens/timeline/tree_row.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/fake_editor_clock.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "core/src/model/document.h"
@@ -534,6 +535,28 @@ TEST_F(TimelineScreenTest, WithNothingOpenItPlaysItsOwnDemo) {
   EXPECT_EQ(document().frameCount(), 12);
   EXPECT_FALSE(editor->tagRanges().empty());
   window.grab().save(shot("timeline_demo.png"));
+}
+
+// At each desktop size, read from the pixels: the frame card's "ms" sits on the middle of the duration
+// field it follows.
+TEST_F(TimelineScreenTest, TheMsCaptionSitsOnTheMiddleOfTheDurationFieldAtDesktopSizes) {
+  open(heroDocument(3));
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    window.resize(size);
+    test::drainEvents();
+    QvStyledText* ms = nullptr;
+    for (QvStyledText* text : card()->findChildren<QvStyledText*>()) {
+      if (text->text() == QStringLiteral("ms")) ms = text;
+    }
+    ASSERT_NE(ms, nullptr);
+    // The field's box, around its line editor.
+    QWidget* duration = field(QStringLiteral("duration-field"))->parentWidget();
+    test::bringIntoView(ms);
+    ASSERT_FALSE(test::inkOf(ms).isEmpty());
+    EXPECT_NEAR(test::inkOffMiddle(ms, duration), 0, 3);
+    EXPECT_TRUE(qvtest::saveGrab(&window, shot(qPrintable(QStringLiteral("timeline_%1.png").arg(test::sizeName(size))))));
+  }
 }
 
 }  // namespace timeline_screen_test

@@ -17,6 +17,7 @@
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
+#include "design/src/widgets/qv_wrap_layout.h"
 
 namespace quorvel {
 
@@ -175,9 +176,9 @@ void PartActions::sync(EditorController& controller) {
 
 PartTools::PartTools(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("layer-part-tools"));
-  auto* row = new QHBoxLayout(this);
+  // A wrapping row: the mini layout's popover is narrower than the three chips side by side.
+  auto* row = new QvWrapLayout(6, 6, this);
   row->setContentsMargins(0, 0, 0, 6);
-  row->setSpacing(6);
   auto toolChip = [this](const QString& label, const QString& key, const QvIconDataPtr& icon, EditorTool tool) {
     auto* chip = new ToggleChip(label, false, nullptr, icon, 36, true, this);
     chip->setObjectName(key);
@@ -195,7 +196,6 @@ PartTools::PartTools(QWidget* parent) : QWidget(parent) {
   row->addWidget(pivot_);
   row->addWidget(partMove_);
   row->addWidget(extract_);
-  row->addStretch(1);
 }
 
 void PartTools::sync(EditorController& controller) {

@@ -128,10 +128,17 @@ OptionsBar::OptionsBar(QWidget* parent) : QWidget(parent) {
     wrap->addWidget(chip);
     chips_.push_back(chip);
   }
-  line2->addWidget(chips, 1);
+  line2->addWidget(chips);
+  // One line cut with "…", in the room the chips leave beside their own row: a long ink hint beside
+  // the chips wrapped both into a column of lines and left the canvas a strip.
   hint_ = new QvStyledText(QString(), QvType::caption().withSize(12).withColor(QColor(QvColors::textMuted)));
   hint_->setObjectName(QStringLiteral("options-hint"));
-  line2->addWidget(hint_, 0, Qt::AlignVCenter);
+  hint_->setMaxLines(1);
+  hint_->setAlignment(Qt::AlignRight);
+  QSizePolicy hintPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  hintPolicy.setHeightForWidth(true);
+  hint_->setSizePolicy(hintPolicy);
+  line2->addWidget(hint_, 1, Qt::AlignVCenter);
   column->addLayout(line2);
 
   // Line 3.
