@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 
 #include "app/src/async/provider_container.h"
-#include "app/src/editor/controller/editor_clock.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/common/frame_clock.h"
+#include "app/src/screens/tile_autotile/autotile_model.h"
 #include "app/src/screens/tile_autotile/autotile_view.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_editor/pixel_map_view.h"
@@ -30,19 +31,24 @@ namespace {
 
 using namespace quorvel;
 
-// An editor clock whose timers a benchmark fires by hand: the water step without waiting 320 ms.
-class HandClock final : public EditorClock {
+// A frame clock whose frames a benchmark gives by hand, each one water step after the last: the water
+// step without waiting for it.
+class HandClock final : public FrameClock {
  public:
-  std::int64_t nowMs() const override { return 0; }
-  std::unique_ptr<EditorTimer> startTimer(int, std::function<void()> fn) override {
-    pending = std::move(fn);
-    return std::make_unique<EditorTimer>();
+  std::unique_ptr<FrameTicker> start(OnFrame onFrame) override {
+    onFrame_ = std::move(onFrame);
+    elapsedMicros_ = 0;
+    return std::make_unique<FrameTicker>();
   }
   void fire() {
-    auto fn = std::move(pending);
-    if (fn) fn();
+    elapsedMicros_ += std::int64_t{AutotileModel::kTickMs} * 1000;
+    const auto onFrame = onFrame_;
+    if (onFrame) onFrame(elapsedMicros_);
   }
-  std::function<void()> pending;
+
+ private:
+  OnFrame onFrame_;
+  std::int64_t elapsedMicros_ = 0;
 };
 
 std::unique_ptr<ProviderContainer> container() {
