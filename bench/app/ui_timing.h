@@ -1,7 +1,8 @@
 #pragma once
-// What the app benchmarks share: an application object that times every event it delivers (the UI
-// thread's busy stretches), the widget application of the benchmarks that build widgets, a wait that runs the event loop until a future finishes, an editor clock that
-// stands still; art-like documents come from art_content.h.
+// What the app benchmarks share: application objects that time every event they deliver (the UI
+// thread's busy stretches), the widget application of the benchmarks that build widgets, a wait that runs
+// the event loop until a future finishes, an editor clock that stands still; art-like documents come from
+// art_content.h.
 #include <algorithm>
 #include <chrono>
 
@@ -16,19 +17,26 @@ namespace quorvel::bench {
 
 using UiClock = std::chrono::steady_clock;
 
-class TimingApplication : public QCoreApplication {
+// An application object of kind Base that times every event it delivers: longest is the UI thread's
+// longest busy stretch so far.
+template <class Base>
+class Timing : public Base {
  public:
-  using QCoreApplication::QCoreApplication;
+  using Base::Base;
 
   bool notify(QObject* receiver, QEvent* event) override {
     const auto start = UiClock::now();
-    const bool result = QCoreApplication::notify(receiver, event);
+    const bool result = Base::notify(receiver, event);
     longest = std::max(longest, UiClock::now() - start);
     return result;
   }
 
   UiClock::duration longest{};
 };
+
+using TimingApplication = Timing<QCoreApplication>;
+// The same timing for benchmarks that build widgets: a QApplication on the offscreen platform.
+using TimingWidgetApplication = Timing<QApplication>;
 
 // The process's one application object; null when another kind was made first.
 inline TimingApplication* timingApplication() {
@@ -40,21 +48,6 @@ inline TimingApplication* timingApplication() {
                                       : new TimingApplication(argc, argv);
   return app;
 }
-
-// The same timing for benchmarks that build widgets: a QApplication on the offscreen platform.
-class TimingWidgetApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    const auto start = UiClock::now();
-    const bool result = QApplication::notify(receiver, event);
-    longest = std::max(longest, UiClock::now() - start);
-    return result;
-  }
-
-  UiClock::duration longest{};
-};
 
 // The process's one timing widget application; null when another kind was made first.
 inline TimingWidgetApplication* timingWidgetApplication() {
