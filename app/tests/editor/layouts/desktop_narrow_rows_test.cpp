@@ -1,6 +1,7 @@
 // The desktop layout's menu row and options strip in the narrowest windows that show the layout: no two
 // titles or groups overlap, a real click at the right end of each title opens that title's own menu, and
-// the menu row scrolls sideways, by a plain wheel too, to show the titles that do not fit.
+// every title shows whole at desktop sizes, and in a narrower window the menu row scrolls sideways, by a
+// plain wheel too, to show the titles that do not fit.
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
@@ -83,12 +84,28 @@ TEST_F(DesktopNarrowRowsTest, MenuTitlesNeverOverlapAndAClickAtTheEndOfEachOpens
   }
 }
 
+TEST_F(DesktopNarrowRowsTest, EveryMenuTitleShowsWholeWithoutScrollingAtDesktopSizes) {
+  for (const int width : {1024, 1280, 1440}) {
+    SCOPED_TRACE(width);
+    resizeTo(width);
+    QScrollArea* scroll = menus();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    const QRect visible = inWindow(scroll->viewport(), scroll->viewport()->rect());
+    for (const QString& title : kTitles) EXPECT_TRUE(visible.contains(faceOf(title))) << title.toStdString();
+    QWidget* status = find(QStringLiteral("file-status"));
+    ASSERT_TRUE(status);
+    EXPECT_LE(inWindow(status, status->rect()).right(), window->width()) << "the file status elides inside the window";
+  }
+}
+
 TEST_F(DesktopNarrowRowsTest, AWheelScrollsTheMenuRowToItsLastTitle) {
-  resizeTo(1024);
+  // Narrower than any desktop window, so the titles cannot all fit.
+  resizeTo(700);
   QScrollArea* scroll = menus();
   ASSERT_TRUE(scroll);
   QScrollBar* bar = scroll->horizontalScrollBar();
-  ASSERT_GT(bar->maximum(), 0) << "at 1024 px the seven titles do not all fit";
+  ASSERT_GT(bar->maximum(), 0) << "at 700 px the seven titles do not all fit";
   EXPECT_EQ(bar->value(), 0);
   QvTapArea* first = find<QvTapArea>(QStringLiteral("menu-Tệp"));
   int turns = 0;
@@ -96,7 +113,7 @@ TEST_F(DesktopNarrowRowsTest, AWheelScrollsTheMenuRowToItsLastTitle) {
   EXPECT_EQ(bar->value(), bar->maximum());
   const QRect visible = inWindow(scroll->viewport(), scroll->viewport()->rect());
   EXPECT_TRUE(visible.contains(faceOf(QStringLiteral("Trợ giúp"))));
-  EXPECT_TRUE(qvtest::saveGrab(window.get(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/desktop_rows_1024_scrolled.png")));
+  EXPECT_TRUE(qvtest::saveGrab(window.get(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/desktop_rows_700_scrolled.png")));
 }
 
 TEST_F(DesktopNarrowRowsTest, TheOptionsGroupKeepsEveryPartWholeAndApart) {

@@ -130,7 +130,8 @@ DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform plat
   QScrollArea* scroll = quietScroll(menus, Qt::Horizontal);
   scroll->setObjectName(QStringLiteral("desktop-menus"));
   scroll->setFixedHeight(kHeight);
-  row->addWidget(scroll, 1);
+  // The titles take their whole width first; the strip scrolls only in a window too narrow for them.
+  row->addWidget(scroll);
 
   auto* chip = new QvTapArea;
   dress(chip, ScreenIds::navKey(ScreenIds::kTabletSettings), QStringLiteral("Bút và bảng vẽ: ") + kTabletName,
@@ -142,6 +143,8 @@ DesktopMenuRow::DesktopMenuRow(const EditorActions& actions, TargetPlatform plat
 
   status_ = new QvElidedLine(QString(), QvType::mono12().withColor(QColor(QvColors::textMuted)));
   status_->setObjectName(QStringLiteral("file-status"));
+  // The file status elides in whatever room the titles and the chip leave.
+  status_->setSizePolicy(QSizePolicy::Ignored, status_->sizePolicy().verticalPolicy());
   row->addWidget(status_, 1, Qt::AlignVCenter);
   followScope(this, [this](EditorController& controller) { sync(controller); });
 }
