@@ -86,23 +86,13 @@ void AutotileMapBox::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   trail_.start(event->position());
   lastDragCell_ = cellAt(event->position());
-  if (lastDragCell_ && state_.onPress) {
-    // A copy: the call may hand this box a new state.
-    const auto onPress = state_.onPress;
-    onPress(*lastDragCell_);
-  }
+  if (lastDragCell_) callCopy(state_.onPress, *lastDragCell_);
 }
 
 void AutotileMapBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   const std::optional<AutotileCell> cell = cellAt(event->position());
-  if (!pressed_) {
-    if (state_.onHover) {
-      const auto onHover = state_.onHover;
-      onHover(cell);
-    }
-    return;
-  }
+  if (!pressed_) return callCopy(state_.onHover, cell);
   // A stroke paints each cell it enters once, every cell on its way however fast it goes.
   const QPointer<AutotileMapBox> alive(this);
   for (const QPointF& position : trail_.moveTo(event->position())) {
@@ -110,9 +100,8 @@ void AutotileMapBox::mouseMoveEvent(QMouseEvent* event) {
     if (!entered || entered == lastDragCell_) continue;
     lastDragCell_ = entered;
     if (!state_.onDrag) continue;
-    // A copy: the call may hand this box a new state.
-    const auto onDrag = state_.onDrag;
-    onDrag(*entered);
+    // The call may hand this box a new state, or end the screen that holds it.
+    callCopy(state_.onDrag, *entered);
     if (!alive || !pressed_) return;
   }
 }

@@ -126,13 +126,12 @@ void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   const QPointF point = imagePoint(event->position());
   if (pressed_) {
-    // Every position on the way, so a fast drag reaches each cell it crosses. A copy of the callback per
-    // call: one may hand this view a new state, or end the screen that holds it.
+    // Every position on the way, so a fast drag reaches each cell it crosses. A call may hand this view a
+    // new state, or end the screen that holds it.
     const QPointer<PixelMapView> alive(this);
     for (const QPointF& position : trail_.moveTo(event->position())) {
-      const auto onMove = state_.onMove;
-      if (!onMove) return;
-      onMove(imagePoint(position));
+      if (!state_.onMove) return;
+      callCopy(state_.onMove, imagePoint(position));
       if (!alive || !pressed_) return;
     }
     return;

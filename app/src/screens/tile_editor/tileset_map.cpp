@@ -86,14 +86,13 @@ void TilesetMap::mousePressEvent(QMouseEvent* event) {
 void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (pressed_) {
-    // A stroke paints each cell it enters once, every cell on its way however fast it goes. A copy of the
-    // callback per call: one may hand this map a new state.
+    // A stroke paints each cell it enters once, every cell on its way however fast it goes. A call may
+    // hand this map a new state.
     const QPointer<TilesetMap> alive(this);
     for (const QPointF& position : trail_.moveTo(event->position())) {
       const std::optional<int> cell = TilesetModel::cellAt(position, zoom_, state_.grid);
       if (!cell || cell == state_.hoverCell || !state_.onPaint) continue;
-      const auto onPaint = state_.onPaint;
-      onPaint(*cell);
+      callCopy(state_.onPaint, *cell);
       if (!alive || !pressed_) return;
     }
     return;
