@@ -155,6 +155,12 @@ class PaletteScreenTest : public test::StorageTest {
         QStringLiteral("p1"));
   }
 
+  // The window at a desktop size, where the panes stand side by side.
+  void resizeToDesktop(const QSize& size) {
+    window.resize(size);
+    test::drainEvents();
+    ASSERT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::sideBySide);
+  }
   PaletteLibrary& library() { return container->read(paletteLibraryProvider); }
   PaletteEditPane* edit() { return screen->view()->edit(); }
   PaletteListPane* list() { return screen->view()->list(); }
@@ -490,9 +496,7 @@ TEST_F(PaletteScreenTest, TheDetailPaneKeepsAMarginOnItsRightAtDesktopSizes) {
   open(test::kDesktopSizes[0]);
   for (const QSize& size : test::kDesktopSizes) {
     SCOPED_TRACE(test::sizeName(size).toStdString());
-    window.resize(size);
-    test::drainEvents();
-    ASSERT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::sideBySide);
+    ASSERT_NO_FATAL_FAILURE(resizeToDesktop(size));
     const QRect pane = test::inWindow(edit());
     // Half the margin: a scroll bar may stand in the rest.
     const int strip = PaletteView::kMargin / 2;
@@ -519,9 +523,7 @@ TEST_F(PaletteScreenTest, TheDetailPanesSwatchesAndCardsFitInsideItAtDesktopSize
   open(test::kDesktopSizes[0]);
   for (const QSize& size : test::kDesktopSizes) {
     SCOPED_TRACE(test::sizeName(size).toStdString());
-    window.resize(size);
-    test::drainEvents();
-    ASSERT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::sideBySide);
+    ASSERT_NO_FATAL_FAILURE(resizeToDesktop(size));
     auto* scroll = around<QScrollArea>(edit());
     ASSERT_NE(scroll, nullptr);
     const QRect shown = test::inWindow(scroll->viewport());
