@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 
+#include "app/src/editor/common/quiet_scroll.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/common/toggle_chip.h"
 #include "app/src/editor/controller/editor_controller.h"
@@ -24,7 +29,7 @@ namespace quorvel {
 namespace {
 
 // With this padding the five controls and their 8-pixel gaps take exactly the 800 pixels of the one-row
-// width, so the row breaks where the arrangement changes.
+// width, so the strip starts to scroll where the row stops stretching.
 constexpr double kActionPadding = 9.5;
 constexpr double kActionRadius = 10;
 
@@ -86,18 +91,49 @@ std::vector<QvSegment> directionSegments() {
   return segments;
 }
 
+// A control of fixed size keeps it; the others take their size hint.
+QSize sizeOf(const QWidget* control) {
+  return control->minimumSize() == control->maximumSize() ? control->minimumSize()
+                                                          : control->sizeHint().expandedTo(control->minimumSize());
+}
+
+// The one row of the five controls, centred vertically, never narrower than they are with their gaps: the
+// first four from the left, the action at the right end, the space before it stretching.
+class LightRow final : public QWidget {
+ public:
+  void setControls(std::vector<QWidget*> controls) {
+    controls_ = std::move(controls);
+    int width = -LightControls::kGap;
+    for (const QWidget* control : controls_) width += sizeOf(control).width() + LightControls::kGap;
+    setMinimumSize(std::max(width, LightControls::kOneRowWidth), LightControls::kControlHeight);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    int x = 0;
+    for (QWidget* control : controls_) {
+      const QSize size = sizeOf(control);
+      const int left = control == controls_.back() ? width() - size.width() : x;
+      control->setGeometry(QRect(QPoint(left, (height() - size.height()) / 2), size));
+      x += size.width() + LightControls::kGap;
+    }
+  }
+
+ private:
+  std::vector<QWidget*> controls_;  // the action last
+};
+
 }  // namespace
 
 LightControls::LightControls(QWidget* parent) : QWidget(parent) {
-  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  policy.setHeightForWidth(true);
-  setSizePolicy(policy);
+  setFixedHeight(kControlHeight);
+  auto* row = new LightRow;
 
-  caption_ = new QvElidedLine(QStringLiteral("Hướng sáng"), captionStyle(), this);
+  caption_ = new QvElidedLine(QStringLiteral("Hướng sáng"), captionStyle(), row);
   caption_->setFixedSize(textWidth(caption_->text(), captionStyle()) + 1,
                          static_cast<int>(std::ceil(captionStyle().lineHeightPx())));
 
-  directions_ = new QvSegmented(directionSegments(), QVariant(), kControlHeight, this);
+  directions_ = new QvSegmented(directionSegments(), QVariant(), kControlHeight, row);
   directions_->setObjectName(QStringLiteral("light-dirs"));
   directions_->setFixedSize(kDirectionsWidth, kControlHeight);
   directions_->setOnChanged([this](const QVariant& value) {
@@ -105,7 +141,7 @@ LightControls::LightControls(QWidget* parent) : QWidget(parent) {
   });
 
   hardness_ = new QvSegmented({{QVariant(false), QStringLiteral("Mềm"), {}}, {QVariant(true), QStringLiteral("Gắt"), {}}},
-                              QVariant(), kControlHeight, this);
+                              QVariant(), kControlHeight, row);
   hardness_->setObjectName(QStringLiteral("light-hard"));
   hardness_->setFixedSize(kHardnessWidth, kControlHeight);
   hardness_->setOnChanged([this](const QVariant& value) {
@@ -114,10 +150,10 @@ LightControls::LightControls(QWidget* parent) : QWidget(parent) {
 
   reflect_ = new ToggleChip(QStringLiteral("Ánh phản xạ"), false, [this] {
     if (controller_) controller_->setLight({.reflect = !controller_->document().light.reflect()});
-  }, nullptr, kControlHeight, false, this);
+  }, nullptr, kControlHeight, false, row);
   reflect_->setObjectName(QStringLiteral("light-reflect"));
 
-  lightFrame_ = new QvTapArea(this);
+  lightFrame_ = new QvTapArea(row);
   lightFrame_->setObjectName(QStringLiteral("light-frame"));
   lightFrame_->setSemanticLabel(actionLabel());
   lightFrame_->setMinSize({44, 44});
@@ -129,7 +165,11 @@ LightControls::LightControls(QWidget* parent) : QWidget(parent) {
     if (controller_) controller_->lightWholeFrame();
   });
 
-  controls_ = {caption_, directions_, hardness_, reflect_, lightFrame_};
+  row->setControls({caption_, directions_, hardness_, reflect_, lightFrame_});
+  strip_ = quietScroll(row, Qt::Horizontal);
+  auto* frame = new QHBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(strip_);
   followScope(this, [this](EditorController& controller) {
     controller_ = &controller;
     sync();
@@ -144,61 +184,9 @@ void LightControls::sync() {
   reflect_->setOn(light.reflect());
 }
 
-int LightControls::arrange(int width, bool apply) const {
-  // A control of fixed size keeps it; the others take their size hint.
-  const auto sizeOf = [](const QWidget* control) {
-    return control->minimumSize() == control->maximumSize() ? control->minimumSize()
-                                                            : control->sizeHint().expandedTo(control->minimumSize());
-  };
-  if (width >= kOneRowWidth) {
-    int rowHeight = 0;
-    for (const QWidget* control : controls_) rowHeight = std::max(rowHeight, sizeOf(control).height());
-    if (apply) {
-      int x = 0;
-      for (QWidget* control : controls_) {
-        const QSize size = sizeOf(control);
-        // The action keeps the right end; the space before it stretches.
-        const int left = control == lightFrame_ ? width - size.width() : x;
-        control->setGeometry(QRect(QPoint(left, (rowHeight - size.height()) / 2), size));
-        x += size.width() + kGap;
-      }
-    }
-    return rowHeight;
-  }
-  // Wrapping lines: the controls of each line are collected first so that they can be centred in it.
-  int top = 0;
-  std::size_t first = 0;
-  while (first < controls_.size()) {
-    int x = 0;
-    int lineHeight = 0;
-    std::size_t end = first;
-    while (end < controls_.size()) {
-      const QSize size = sizeOf(controls_[end]);
-      if (end > first && x + size.width() > width) break;
-      x += size.width() + kGap;
-      lineHeight = std::max(lineHeight, size.height());
-      ++end;
-    }
-    if (apply) {
-      int left = 0;
-      for (std::size_t i = first; i < end; ++i) {
-        const QSize size = sizeOf(controls_[i]);
-        controls_[i]->setGeometry(QRect(QPoint(left, top + (lineHeight - size.height()) / 2), size));
-        left += size.width() + kGap;
-      }
-    }
-    top += lineHeight + kGap;
-    first = end;
-  }
-  return std::max(0, top - kGap);
-}
+QSize LightControls::sizeHint() const { return {kOneRowWidth, kControlHeight}; }
 
-int LightControls::heightForWidth(int width) const { return arrange(width, false); }
-
-QSize LightControls::sizeHint() const { return {kOneRowWidth, arrange(kOneRowWidth, false)}; }
-
-QSize LightControls::minimumSizeHint() const { return {kDirectionsWidth, heightForWidth(kDirectionsWidth)}; }
-
-void LightControls::resizeEvent(QResizeEvent*) { arrange(width(), true); }
+// Any width: the strip scrolls what it cannot show.
+QSize LightControls::minimumSizeHint() const { return {0, kControlHeight}; }
 
 }  // namespace quorvel

@@ -4,13 +4,14 @@
 // the controller's document and every control calls one controller operation; the controls are updated in
 // place when the controller notifies.
 //
-// From kOneRowWidth of available width the controls stand in one row with the action at the right end;
-// narrower, all five flow in wrapping lines, each control centred vertically in its line.
+// The five controls always stand in one row, so the light ink adds one row to the options bar and no
+// more. From kOneRowWidth of available width the row fills it with the action at the right end;
+// narrower, the row keeps its own width in a sideways strip that scrolls (the wheel reaches its end).
 
 #include <QPointer>
 #include <QWidget>
-#include <vector>
 
+class QScrollArea;
 class QvSegmented;
 class QvTapArea;
 class QvElidedLine;
@@ -33,26 +34,22 @@ class LightControls final : public QWidget {
   // Follows the nearest editor scope (followScope).
   explicit LightControls(QWidget* parent = nullptr);
 
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // The strip the row scrolls in below kOneRowWidth.
+  QScrollArea* strip() const { return strip_; }
 
  private:
   void sync();
-  // Places the controls for the width (when apply) and returns the height they take.
-  int arrange(int width, bool apply) const;
 
   QPointer<EditorController> controller_;
+  QScrollArea* strip_;
   QvElidedLine* caption_;
   QvSegmented* directions_;
   QvSegmented* hardness_;
   ToggleChip* reflect_;
   QvTapArea* lightFrame_;
-  std::vector<QWidget*> controls_;
 };
 
 }  // namespace quorvel

@@ -17,6 +17,7 @@ void SmoothPicture::setImage(const QImage& image, QSize sourceSize) {
   image_ = image;
   sourceSize_ = sourceSize;
   preview_.reset();
+  cells_.reset();  // cells of the same count would otherwise be kept from the picture before
   if (!image_.isNull()) {
     const QImage plain = image_.convertToFormat(QImage::Format_ARGB32);
     preview_ = std::make_shared<PixelBuffer>(plain.width(), plain.height());

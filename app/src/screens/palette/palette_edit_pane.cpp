@@ -11,6 +11,7 @@
 
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/palette/hex_field.h"
+#include "app/src/screens/palette/palette_card_row.h"
 #include "app/src/screens/palette/palette_swatch.h"
 #include "app/src/screens/palette/palette_swatch_grid.h"
 #include "design/src/qv_colors.h"
@@ -62,12 +63,8 @@ PaletteEditPane::PaletteEditPane(QWidget* parent) : QWidget(parent) {
   grid_ = new PaletteSwatchGrid({kColumns, kSwatchGap, kSwatchGap, {kSwatchHeightRatio, std::nullopt, false},
                                   QStringLiteral("palette-swatch")});
 
-  auto* cards = new QHBoxLayout;
-  cards->setContentsMargins(0, 0, 0, 0);
-  cards->setSpacing(16);
-  cards->addWidget(buildColorCard(), 0, Qt::AlignTop);
-  cards->addWidget(buildRampCard(), 1, Qt::AlignTop);
-  cards->addStretch(0);
+  // The cards stack where both do not fit beside each other, so the pane is never wider than its room.
+  auto* cards = new PaletteCardRow(buildColorCard(), buildRampCard());
 
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +73,7 @@ PaletteEditPane::PaletteEditPane(QWidget* parent) : QWidget(parent) {
   column->addWidget(info_);
   column->addLayout(buttons);
   column->addWidget(grid_);
-  column->addLayout(cards);
+  column->addWidget(cards);
   column->addStretch(1);
 
   auto* outer = new QVBoxLayout(this);

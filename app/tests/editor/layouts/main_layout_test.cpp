@@ -16,6 +16,7 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/layouts/editor_layout_view.h"
 #include "app/src/editor/layouts/main_layout.h"
+#include "app/src/editor/panels/light_controls.h"
 #include "app/src/editor/panels/options/options_bar.h"
 #include "app/src/editor/panels/timeline/timeline_bar.h"
 #include "app/src/editor/panels/tools/tool_rail.h"
@@ -163,7 +164,8 @@ TEST(MainLayoutAlone, ScreenshotsAtThreeWindowSizes) {
 }
 
 // The light ink at 1010 px (the main layout in a window) and at each desktop size: the flag chips keep
-// one row beside the hint, cut to one line, so the options bar leaves the canvas most of the height.
+// one row beside the hint, cut to one line, and the light controls add exactly their one row below them
+// (scrolling sideways where the row is wider than the bar), so the canvas loses that row and no more.
 TEST(MainLayoutAlone, TheLightInkKeepsTheChipsOnOneRowAndTheCanvasTall) {
   test::LiveEditorScope live(SampleSprites::knightDocument());
   auto* canvas = new PixelCanvas(live.editor, live.view, live.images, CanvasInputSettings{}, qtEditorClock(), {});
@@ -171,21 +173,38 @@ TEST(MainLayoutAlone, TheLightInkKeepsTheChipsOnOneRowAndTheCanvasTall) {
   actions.homeScreenId = u"Gallery"_s;
   auto* layout = new MainLayout(canvas, actions, &live.scope);
   live.editor.setTool(EditorTool::pencil);
-  live.editor.setInk(Ink::light);
+  // The bar's gap above its third line, then the light controls' one row.
+  constexpr int kLightRow = 8 + LightControls::kControlHeight;
   std::vector<QSize> sizes = {{1010, 720}};
   sizes.insert(sizes.end(), std::begin(test::kDesktopSizes), std::end(test::kDesktopSizes));
   for (const QSize& size : sizes) {
     SCOPED_TRACE(test::sizeName(size).toStdString());
+    live.editor.setInk(Ink::shade);
     live.scope.resize(size);
     layout->setGeometry(live.scope.rect());
     ASSERT_TRUE(qvtest::showWindow(&live.scope));
     drainEvents();
     auto* bar = qvtest::findByKey<OptionsBar>(layout, u"options-bar"_s);
     ASSERT_TRUE(bar);
+    const int barWithoutLight = bar->height();
+    const int canvasWithoutLight = canvas->height();
+
+    live.editor.setInk(Ink::light);
+    drainEvents();
     const std::vector<ToggleChip*> chips = bar->shownChips();
     ASSERT_FALSE(chips.empty());
     for (ToggleChip* chip : chips) EXPECT_EQ(chip->y(), chips.front()->y()) << "the chips wrap";
-    EXPECT_GE(canvas->height(), size.height() * 2 / 5) << "the options bar is " << bar->height() << " px high";
+    EXPECT_EQ(bar->height(), barWithoutLight + kLightRow) << "the light controls take more than one row";
+    EXPECT_EQ(canvas->height(), canvasWithoutLight - kLightRow);
+    const QRect barBox = test::inWindow(bar);
+    QWidget* directions = qvtest::findByKey(bar, u"light-dirs"_s);
+    ASSERT_TRUE(directions);
+    for (const char* key : {"light-hard", "light-reflect", "light-frame"}) {
+      QWidget* control = qvtest::findByKey(bar, QString::fromLatin1(key));
+      ASSERT_TRUE(control) << key;
+      EXPECT_EQ(test::inWindow(control).center().y(), test::inWindow(directions).center().y()) << key << " left the row";
+      EXPECT_LE(test::inWindow(control).bottom(), barBox.bottom()) << key;
+    }
     const QString path = QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/main_layout_light_%1.png").arg(test::sizeName(size));
     EXPECT_TRUE(qvtest::saveGrab(&live.scope, path)) << path.toStdString();
   }

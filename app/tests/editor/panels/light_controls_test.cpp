@@ -1,9 +1,12 @@
 // The light controls: each control sets one field of the document's light, choosing what is already set
 // marks nothing, lighting the whole frame reports its refusals in the layer note without an undo step,
-// and the controls stand in one row from 800 pixels and wrap below.
+// and the controls stand in one row at every width, filling it from 800 pixels and scrolling sideways below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include <QScrollArea>
 
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/toggle_chip.h"
@@ -32,7 +35,7 @@ struct Shown {
     test::paintSurface(host);
     controls = new LightControls(&host);
     host.resize(width, 200);
-    controls->setGeometry(0, 0, width, controls->heightForWidth(width));
+    controls->setGeometry(0, 0, width, controls->sizeHint().height());
   }
   QWidget* key(const char* name) const { return qvtest::findByKey(controls, QString::fromLatin1(name)); }
 
@@ -121,35 +124,42 @@ TEST(LightControlsTest, LightingTheWholeFrameRefusesWithAWarningAndNoStep) {
   }
 }
 
-TEST(LightControlsTest, OneRowFrom800PixelsAndWrappingLinesBelow) {
+// One row at every width: from 800 it fills the width with the action at the right end; narrower, the row
+// keeps its 800 pixels and the wheel scrolls the strip until the action shows whole at the right edge.
+TEST(LightControlsTest, OneRowAtEveryWidthFilledFrom800AndScrolledBelow) {
   struct Case {
     int width;
-    bool oneRow;
+    bool scrolls;
   };
-  for (const Case c : {Case{800, true}, Case{799, false}, Case{1200, true}, Case{420, false}}) {
+  for (const Case c : {Case{800, false}, Case{799, true}, Case{1200, false}, Case{420, true}}) {
     SCOPED_TRACE(c.width);
     Shown shown(test::layerDocument({"A"}), c.width);
     ASSERT_TRUE(qvtest::showWindow(&shown.host));
+    EXPECT_EQ(shown.controls->height(), 44);
     const char* keys[] = {"light-dirs", "light-hard", "light-reflect", "light-frame"};
     QWidget* action = shown.key("light-frame");
     QWidget* directions = shown.key("light-dirs");
+    // Where a control stands in the controls' own box, that is, as the strip shows it now.
+    const auto shownBox = [&](QWidget* control) {
+      return QRect(control->mapTo(shown.controls, QPoint(0, 0)), control->size());
+    };
     for (const char* key : keys) {
-      const QRect box = shown.key(key)->geometry();
-      EXPECT_GE(box.left(), 0) << key;
-      EXPECT_LE(box.right(), c.width - 1) << key;
-      EXPECT_EQ(box.height(), 44) << key;
+      EXPECT_EQ(shown.key(key)->height(), 44) << key;
+      EXPECT_EQ(shownBox(shown.key(key)).center().y(), shownBox(directions).center().y()) << key << " left the row";
     }
-    if (c.oneRow) {
-      EXPECT_EQ(shown.controls->heightForWidth(c.width), 44);
-      EXPECT_EQ(action->geometry().right(), c.width - 1) << "the action keeps the right end";
-      EXPECT_GE(action->geometry().left(), shown.key("light-reflect")->geometry().right() + 1 + 8);
-      for (const char* key : keys) EXPECT_EQ(shown.key(key)->geometry().center().y(), directions->geometry().center().y()) << key;
-    } else {
-      EXPECT_GT(shown.controls->heightForWidth(c.width), 44);
-      EXPECT_GT(action->geometry().top(), directions->geometry().bottom()) << "the action moves to a later line";
+    EXPECT_GE(action->geometry().left(), shown.key("light-reflect")->geometry().right() + 1 + 8);
+    QWidget* row = action->parentWidget();
+    EXPECT_EQ(row->width(), std::max(c.width, 800));
+    EXPECT_EQ(shownBox(row).left(), 0) << "the row starts scrolled";
+    if (c.scrolls) {
+      EXPECT_GT(shownBox(action).right(), c.width - 1) << "the action shows before the strip scrolls";
+      for (int turns = 0; turns < 20 && shownBox(action).right() > c.width - 1; ++turns) {
+        qvtest::turnWheel(shown.controls->strip()->viewport(), 1);
+      }
     }
+    EXPECT_EQ(shownBox(action).right(), c.width - 1) << "the action keeps the right end";
     if (c.width == 800) shown.host.grab(QRect(0, 0, c.width, 44)).save(shot("light_controls_row.png"));
-    if (c.width == 420) shown.host.grab(QRect(0, 0, c.width, shown.controls->height())).save(shot("light_controls_wrapped.png"));
+    if (c.width == 420) shown.host.grab(QRect(0, 0, c.width, 44)).save(shot("light_controls_scrolled.png"));
   }
 }
 

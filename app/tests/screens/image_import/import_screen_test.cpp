@@ -1,8 +1,9 @@
 // The image import page over a real project store: the sample it opens with, a PNG and a JPEG through
-// the real decoder on a worker, the source preview in crisp cells at the picture's proportions, a picture
-// over 4096 px refused (its message alone) with the earlier one kept, a newer pick winning over an older
-// one still decoding, conversions on a worker with the newest setting winning, a dropped picture taken
-// once, the project name rules, and the created project with its hidden, locked reference layer at 30 %.
+// the real decoder on a worker, the source preview in crisp cells at the picture's proportions (redrawn
+// for a picture of the same proportions), a picture over 4096 px refused (its message alone) with the
+// earlier one kept, a newer pick winning over an older one still decoding, conversions on a worker with
+// the newest setting winning, a dropped picture taken once, the project name rules, and the created
+// project with its hidden, locked reference layer at 30 %.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +151,25 @@ TEST_F(ImportPage, TheSourcePreviewKeepsThePicturesProportionsInCrispCells) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// A picture of the sample's square proportions gets as many cells as the sample had: the preview still
+// shows the new picture, every cell of it, and not the cells kept from the sunset.
+TEST_F(ImportPage, APictureOfTheSameProportionsReplacesEveryCellOfThePreview) {
+  ImportScreen* page = showPage();
+  constexpr Color kFlat = 0xFF29366Fu;
+  PixelBuffer flat(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) flat.set(x, y, kFlat);
+  }
+  load(page, {Png::encode(flat), u"phang.png"_s});
+  test::drainEvents();
+  SmoothPicture* source = page->view()->sourcePicture();
+  ASSERT_TRUE(source->cells());
+  const PixelBuffer& shown = *source->cells();
+  const auto& cells = shown.pixels();
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), kFlat), static_cast<std::ptrdiff_t>(cells.size()))
+      << "the preview keeps cells of the picture before";
 }
 
 TEST_F(ImportPage, APictureOver4096PxIsRefusedAndTheEarlierOneStays) {

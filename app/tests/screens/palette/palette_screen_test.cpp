@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
 
 #include <QFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,6 +31,7 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/common/palette_card.h"
+#include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/palette/hex_field.h"
 #include "app/src/screens/palette/palette_swatch.h"
@@ -152,6 +155,12 @@ class PaletteScreenTest : public test::StorageTest {
         QStringLiteral("p1"));
   }
 
+  // The window at a desktop size, where the panes stand side by side.
+  void resizeToDesktop(const QSize& size) {
+    window.resize(size);
+    test::drainEvents();
+    ASSERT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::sideBySide);
+  }
   PaletteLibrary& library() { return container->read(paletteLibraryProvider); }
   PaletteEditPane* edit() { return screen->view()->edit(); }
   PaletteListPane* list() { return screen->view()->list(); }
@@ -487,15 +496,65 @@ TEST_F(PaletteScreenTest, TheDetailPaneKeepsAMarginOnItsRightAtDesktopSizes) {
   open(test::kDesktopSizes[0]);
   for (const QSize& size : test::kDesktopSizes) {
     SCOPED_TRACE(test::sizeName(size).toStdString());
-    window.resize(size);
-    test::drainEvents();
-    ASSERT_EQ(screen->view()->arrangement(), PaletteView::Arrangement::sideBySide);
+    ASSERT_NO_FATAL_FAILURE(resizeToDesktop(size));
     const QRect pane = test::inWindow(edit());
     // Half the margin: a scroll bar may stand in the rest.
     const int strip = PaletteView::kMargin / 2;
     const QRect edge(window.width() - strip, pane.top(), strip, pane.height());
     EXPECT_TRUE(test::inkIn(qvtest::grabImage(&window), edge).isEmpty()) << "the pane reaches the window's edge";
     saveShot(&window, qPrintable(QStringLiteral("palette_%1.png").arg(test::sizeName(size))));
+  }
+}
+
+// The nearest widget of class W around widget, or none.
+template <class W>
+W* around(QWidget* widget) {
+  for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+    if (auto* found = qobject_cast<W*>(up)) return found;
+  }
+  return nullptr;
+}
+
+// At each desktop size all the detail pane holds stands inside the part of it on screen, which keeps the
+// page's margin from the window's edge: every swatch, at its (pane width - 70) / 8, the colour card at 246
+// and the ramp card at 300 to 462 wide, beside the colour card where both fit and under it where not.
+TEST_F(PaletteScreenTest, TheDetailPanesSwatchesAndCardsFitInsideItAtDesktopSizes) {
+  start();
+  open(test::kDesktopSizes[0]);
+  for (const QSize& size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    ASSERT_NO_FATAL_FAILURE(resizeToDesktop(size));
+    auto* scroll = around<QScrollArea>(edit());
+    ASSERT_NE(scroll, nullptr);
+    const QRect shown = test::inWindow(scroll->viewport());
+    EXPECT_LE(shown.right(), window.width() - 1 - PaletteView::kMargin);
+    const auto expectInside = [&](QWidget* widget, const QString& what) {
+      const QRect box = test::inWindow(widget);
+      EXPECT_GE(box.left(), shown.left()) << what.toStdString();
+      EXPECT_LE(box.right(), shown.right()) << what.toStdString() << " is cut at the pane's edge";
+    };
+    ASSERT_EQ(edit()->swatches().size(), 16u);
+    for (PaletteSwatch* swatch : edit()->swatches()) {
+      expectInside(swatch, swatch->semanticLabel());
+      EXPECT_NEAR(swatch->width(), (shown.width() - 70) / 8.0, 1.0) << swatch->semanticLabel().toStdString();
+    }
+    auto* colorCard = around<PanelCard>(edit()->hexField());
+    auto* rampCard = around<PanelCard>(edit()->addRampButton());
+    ASSERT_TRUE(colorCard && rampCard);
+    expectInside(colorCard, QStringLiteral("the colour card"));
+    expectInside(rampCard, QStringLiteral("the ramp card"));
+    for (PaletteSwatch* swatch : edit()->rampSwatches()) expectInside(swatch, QStringLiteral("a ramp colour"));
+    EXPECT_EQ(colorCard->width(), PaletteEditPane::kColorCardWidth);
+    EXPECT_GE(rampCard->width(), PaletteEditPane::kRampCardMinWidth);
+    EXPECT_LE(rampCard->width(), PaletteEditPane::kRampCardMaxWidth);
+    const QRect color = test::inWindow(colorCard);
+    const QRect ramp = test::inWindow(rampCard);
+    EXPECT_TRUE(ramp.left() > color.right() || ramp.top() > color.bottom()) << "the cards overlap";
+    // The cards come last: where both show whole, the pane has nothing more to scroll to.
+    if (std::max(color.bottom(), ramp.bottom()) <= shown.bottom()) {
+      EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the pane scrolls though all of it shows";
+    }
+    saveShot(&window, qPrintable(QStringLiteral("palette_fit_%1.png").arg(test::sizeName(size))));
   }
 }
 
