@@ -3,15 +3,17 @@
 #include <array>
 #include <cstddef>
 
+#include "app/src/editor/controller/tools/ellipse_tool.h"
 #include "app/src/editor/controller/tools/fill_tool.h"
+#include "app/src/editor/controller/tools/line_tool.h"
 #include "app/src/editor/controller/tools/magic_wand_tool.h"
 #include "app/src/editor/controller/tools/move_tool.h"
 #include "app/src/editor/controller/tools/part_move_tool.h"
 #include "app/src/editor/controller/tools/pencil_tool.h"
 #include "app/src/editor/controller/tools/picker_tool.h"
 #include "app/src/editor/controller/tools/pivot_tool.h"
+#include "app/src/editor/controller/tools/rect_tool.h"
 #include "app/src/editor/controller/tools/select_rect_tool.h"
-#include "app/src/editor/controller/tools/shape_tool.h"
 
 namespace quorvel {
 namespace {
@@ -34,9 +36,9 @@ constexpr ToolRow kToolRows[] = {
     {EditorTool::eraser, &makeTool<PencilTool>},
     {EditorTool::fill, &makeTool<FillTool>},
     {EditorTool::picker, &makeTool<PickerTool>},
-    {EditorTool::line, &makeTool<ShapeTool>},
-    {EditorTool::rect, &makeTool<ShapeTool>},
-    {EditorTool::ellipse, &makeTool<ShapeTool>},
+    {EditorTool::line, &makeTool<LineTool>},
+    {EditorTool::rect, &makeTool<RectTool>},
+    {EditorTool::ellipse, &makeTool<EllipseTool>},
     {EditorTool::selectRect, &makeTool<SelectRectTool>},
     {EditorTool::magicWand, &makeTool<MagicWandTool>},
     {EditorTool::move, &makeTool<MoveTool>},
