@@ -11,10 +11,31 @@
 #include <vector>
 
 #include "core/src/model/pixel_buffer.h"
+#include "core/src/model/points.h"
 
 namespace quorvel {
 
 class PixelDocument;
+
+// What one step changes in the document, as the step tells it: a caller redraws what a step touched
+// without knowing the kinds of step.
+struct StepChange {
+  enum class Kind {
+    cels,       // pixels of cels, possibly with the palette and swatches
+    structure,  // anything structural: tree, frames, cels, size, palette, colour mode
+    meta,       // frame metadata, the playback mode or the colour variants; no pixels
+  };
+  // One patched cel and the rectangle, in the cel's buffer, that holds every pixel the step changes.
+  struct Cel {
+    int frame = 0;
+    int layer = 0;
+    PixelBounds area;
+    friend bool operator==(const Cel&, const Cel&) = default;
+  };
+
+  Kind kind = Kind::structure;
+  std::vector<Cel> cels;  // cels steps only, in the order they were recorded
+};
 
 // One undoable step. Immutable once pushed; the values it references are shared with the document.
 class HistoryCommand {
@@ -23,6 +44,7 @@ class HistoryCommand {
   virtual const std::string& label() const = 0;
   virtual void undo(PixelDocument& document) const = 0;
   virtual void redo(PixelDocument& document) const = 0;
+  virtual StepChange change() const = 0;
 };
 using HistoryCommandPtr = std::shared_ptr<const HistoryCommand>;
 

@@ -83,6 +83,15 @@ CelsCommand::CelsCommand(std::string label, std::vector<CelPatchRecord> patches,
       swatchesBefore_(std::move(swatchesBefore)),
       swatchesAfter_(std::move(swatchesAfter)) {}
 
+StepChange CelsCommand::change() const {
+  StepChange change{StepChange::Kind::cels, {}};
+  for (const CelPatchRecord& record : patches_) {
+    const PixelPatch& p = record.patch;
+    change.cels.push_back(StepChange::Cel{record.frame, record.layer, PixelBounds{p.x, p.y, p.w, p.h}});
+  }
+  return change;
+}
+
 void CelsCommand::undo(PixelDocument& document) const {
   for (auto it = patches_.rbegin(); it != patches_.rend(); ++it) {
     writePatch(*document.buffer(it->frame, it->layer), it->patch, it->patch.before);

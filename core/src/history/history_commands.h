@@ -43,6 +43,8 @@ class CelsCommand final : public HistoryCommand {
   // Puts back the before pixels, last record first, then the palette and swatches (without remapping).
   void undo(PixelDocument& document) const override;
   void redo(PixelDocument& document) const override;
+  // The patched cels with their patches' rectangles.
+  StepChange change() const override;
 
   const std::vector<CelPatchRecord>& patches() const { return patches_; }
   const PalettePtr& paletteBefore() const { return paletteBefore_; }
@@ -95,6 +97,7 @@ class StructureCommand final : public HistoryCommand {
   const std::string& label() const override { return label_; }
   void undo(PixelDocument& document) const override { before_.applyTo(document); }
   void redo(PixelDocument& document) const override { after_.applyTo(document); }
+  StepChange change() const override { return StepChange{StepChange::Kind::structure, {}}; }
   const StructureSnapshot& before() const { return before_; }
   const StructureSnapshot& after() const { return after_; }
 
@@ -124,6 +127,7 @@ class MetaCommand final : public HistoryCommand {
   const std::string& label() const override { return label_; }
   void undo(PixelDocument& document) const override { before_.applyTo(document); }
   void redo(PixelDocument& document) const override { after_.applyTo(document); }
+  StepChange change() const override { return StepChange{StepChange::Kind::meta, {}}; }
 
  private:
   std::string label_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -357,6 +358,68 @@ TEST(History, EveryRecordMethodReachesTheOverriddenPush) {
   EXPECT_EQ(history.labels, (std::vector<std::string>{"a", "b", "c", "d", "e", "Dịch lớp", "Lật dọc",
                                                       "Gắp vùng vào lớp"}));
   EXPECT_EQ(history.undoStack().size(), 8u);
+}
+
+TEST(History, EveryStepTellsWhatItChanges) {
+  using Kind = StepChange::Kind;
+  using Cel = StepChange::Cel;
+  struct Case {
+    const char* what;
+    std::function<bool(PixelDocument&, History&)> record;
+    Kind kind;
+    std::vector<Cel> cels;
+  };
+  const std::vector<Case> cases = {
+      {"a recorded cel: the rectangle of its changed pixels",
+       [](PixelDocument& doc, History& history) {
+         const PixelBufferPtr before = doc.buffer(1, 0)->copy();
+         doc.buffer(1, 0)->set(2, 3, 0xFF0000FF);
+         doc.buffer(1, 0)->set(5, 4, 0xFF0000FF);
+         return history.recordCel(doc, 1, 0, *before, "Nét");
+       },
+       Kind::cels, {Cel{1, 0, PixelBounds{2, 3, 4, 2}}}},
+      {"an edited cel",
+       [](PixelDocument& doc, History& history) {
+         return history.editCel(doc, 0, 1, "Vẽ", [](PixelBuffer& b) { b.set(7, 0, 0xFF00FF00); });
+       },
+       Kind::cels, {Cel{0, 1, PixelBounds{7, 0, 1, 1}}}},
+      {"frames: every changed cel in order, the unchanged left out",
+       [](PixelDocument& doc, History& history) {
+         return history.editFrames(doc, "Thay màu", [&] {
+           doc.buffer(0, 1)->set(1, 1, 0xFF00FF00);
+           doc.buffer(1, 0)->set(0, 6, 0xFF00FF00);
+         });
+       },
+       Kind::cels, {Cel{0, 1, PixelBounds{1, 1, 1, 1}}, Cel{1, 0, PixelBounds{0, 6, 1, 1}}}},
+      {"a palette alone",
+       [](PixelDocument& doc, History& history) {
+         return history.editFrames(doc, "Bảng", [&] { doc.palette = doc.palette->withAdded({0xFF123456}); });
+       },
+       Kind::cels, {}},
+      {"structure",
+       [](PixelDocument& doc, History& history) {
+         return history.editStructure(doc, "Thêm lớp", [&] { doc.addLayer("x"); });
+       },
+       Kind::structure, {}},
+      {"metadata",
+       [](PixelDocument& doc, History& history) {
+         return history.editMeta(doc, "Thời lượng", [&] { doc.frames[1]->durationMs = 90; });
+       },
+       Kind::meta, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PixelDocument doc(8, 8, layersAndFrames(2, 2));
+    History history;
+    ASSERT_TRUE(c.record(doc, history));
+    const StepChange change = history.undoStack().back()->change();
+    EXPECT_EQ(change.kind, c.kind);
+    EXPECT_EQ(change.cels, c.cels);
+    // The step tells the same after a round of undo and redo.
+    history.undo(doc);
+    history.redo(doc);
+    EXPECT_EQ(history.undoStack().back()->change().cels, c.cels);
+  }
 }
 
 constexpr int kEditKinds = 17;

@@ -138,7 +138,7 @@ bool ColorEdits::replacePrimary(Color color) {
     });
   });
   if (!recorded) return false;
-  colors().primary_ = color;
+  colors().followRecolor(ColorMap{{old, color}});
   colors().rebuildRamps();
   c.pixelsChanged();
   return true;
@@ -205,7 +205,7 @@ bool ColorEdits::adjustColors(bool keepBlackWhite, AdjustScope scope, double hue
     });
   });
   if (!changed) return false;
-  if (auto moved = map.find(colors().primary())) colors().primary_ = *moved;
+  colors().followRecolor(map);
   colors().rebuildRamps();
   c.pixelsChanged();
   return *changed;

@@ -58,6 +58,20 @@ void EditorColors::stepColor(int delta) {
   setPrimary(colors[static_cast<std::size_t>(next)]);
 }
 
+void EditorColors::followRecolor(const ColorMap& map, Following which) {
+  if (auto moved = map.find(primary_)) primary_ = *moved;
+  if (which != Following::both) return;
+  if (auto moved = map.find(secondary_)) secondary_ = *moved;
+}
+
+void EditorColors::keepInPalette(const Palette& palette) {
+  const std::vector<Color>& colors = palette.colors();
+  if (palette.indexOf(primary_) < 0) {
+    primary_ = colors[static_cast<std::size_t>(ColorMath::nearestIndex(palette, primary_))];
+  }
+  if (palette.indexOf(secondary_) < 0) secondary_ = colors.front();
+}
+
 Color EditorColors::paintColor() const {
   const PixelDocument& doc = *core().document;
   if (doc.colorMode != ColorMode::indexed || doc.palette->indexOf(primary_) >= 0) return primary_;

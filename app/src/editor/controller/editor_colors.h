@@ -11,6 +11,7 @@
 
 #include "app/src/editor/controller/editor_part.h"
 #include "core/src/color/color.h"
+#include "core/src/model/color_map.h"
 #include "core/src/model/palette.h"
 
 namespace quorvel {
@@ -53,15 +54,23 @@ class EditorColors final : public EditorPart {
   // How many palette colours occur, with alpha, in any cel; recounted only when the revision moved.
   int usedPaletteColors();
 
+  // Which drawing colours follow a recolouring of the document.
+  enum class Following { primary, both };
+  // The drawing colours follow a recolouring of the document: the primary (and with both, the
+  // secondary) takes its colour under the map; a colour the map does not hold stays. Notifies nobody:
+  // the edit that recoloured announces.
+  void followRecolor(const ColorMap& map, Following which = Following::primary);
+  // The drawing colours stay inside a palette the picture was locked to: a primary outside it takes its
+  // nearest colour, a secondary outside it the first. The palette holds at least one colour. Notifies
+  // nobody.
+  void keepInPalette(const Palette& palette);
+
   // The shade ramps anew from the document's generated ramps and the palette.
   void rebuildRamps();
   // After a change of the custom colours: ramps, autosave, listeners.
   void swatchesChanged();
 
  private:
-  friend class ColorEdits;
-  friend class IndexedColors;
-
   Color primary_ = kFallbackColor;
   Color secondary_ = kFallbackColor;
   ShadeRampsPtr shadeRamps_;

@@ -6,7 +6,6 @@
 #include "app/src/editor/controller/editor_saving.h"
 #include "app/src/editor/controller/editor_undo.h"
 #include "app/src/editor/controller/stroke_tools.h"
-#include "core/src/history/history_commands.h"
 
 namespace quorvel {
 
@@ -52,13 +51,10 @@ void EditorCore::pixelsChanged(std::optional<int> onlyFrame) {
 void EditorCore::reportCelChange(const PixelBufferPtr& buffer, std::int64_t since, bool recorded) {
   OptionalBounds rect;
   if (recorded) {
-    const auto& steps = undoPart().history().undoStack();
-    const auto* step = steps.empty() ? nullptr : dynamic_cast<const EditorStep*>(steps.back().get());
-    const auto* cels = step ? dynamic_cast<const CelsCommand*>(step->inner().get()) : nullptr;
-    // Without the one patch to read, the cache finds the change itself.
-    if (!cels || cels->patches().size() != 1) return;
-    const PixelPatch& patch = cels->patches().front().patch;
-    rect = PixelBounds{patch.x, patch.y, patch.w, patch.h};
+    const std::optional<StepChange> change = undoPart().recordedChange();
+    // Without the one patched cel, the cache finds the change itself.
+    if (!change || change->cels.size() != 1) return;
+    rect = change->cels.front().area;
   }
   composites.changed(buffer, since, rect);
 }

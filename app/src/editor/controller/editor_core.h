@@ -77,8 +77,8 @@ class EditorCore final : public EditorPart {
   // pixelsChanged keeping the composites: for changes the composite cache finds through the buffers'
   // revisions or is told about (reportCelChange).
   void announcePixels(std::optional<int> onlyFrame);
-  // Tells the composite cache where the cel buffer changed since its revision since: inside the patch of
-  // the step just recorded for it (recorded), or nowhere (a change undone before it was recorded).
+  // Tells the composite cache where the cel buffer changed since its revision since: inside the area the
+  // step just recorded for it reports (recorded), or nowhere (a change undone before it was recorded).
   void reportCelChange(const PixelBufferPtr& buffer, std::int64_t since, bool recorded);
   // True when a cel buffer of frame f is shared with another frame.
   bool hasLinks(int f) const;

@@ -24,6 +24,8 @@ class EditorStep final : public HistoryCommand {
   const std::string& label() const override { return inner_->label(); }
   void undo(PixelDocument& document) const override;
   void redo(PixelDocument& document) const override;
+  // What the inner command changes: the views around it change no pixels.
+  StepChange change() const override { return inner_->change(); }
 
   const HistoryCommandPtr& inner() const { return inner_; }
   const ViewState& before() const { return before_; }

@@ -22,6 +22,11 @@ void EditorUndo::completeStep(const ViewState& view) {
   pendingStep_.reset();
 }
 
+std::optional<StepChange> EditorUndo::recordedChange() const {
+  if (!pendingStep_) return std::nullopt;
+  return pendingStep_->change();
+}
+
 bool EditorUndo::undo() { return move(false); }
 bool EditorUndo::redo() { return move(true); }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -32,6 +33,9 @@ class EditorUndo final : public EditorPart {
   void setStepListener(StepListener listener) { stepListener_ = std::move(listener); }
   // Gives the newest step, while it waits, the view its operation left.
   void completeStep(const ViewState& view);
+  // What the step that the running operation recorded changes; nothing before it records one (and once
+  // the operation has notified).
+  std::optional<StepChange> recordedChange() const;
   // Brings frame, layer, picks, selection and ramps in line with a document the history (or a restore)
   // changed underneath, and redraws everything.
   void afterHistory();

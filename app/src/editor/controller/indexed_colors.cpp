@@ -74,7 +74,7 @@ bool IndexedColors::recolorIndex(int index, Color color) {
     c.setNotice(QString::fromUtf8(error.what()));
     return false;
   }
-  if (colors().primary() == old) colors().primary_ = color;
+  colors().followRecolor(ColorMap{{old, color}});
   colors().rebuildRamps();
   c.pixelsChanged();
   return recorded;
@@ -119,8 +119,7 @@ bool IndexedColors::applyPaletteByIndex(const PalettePtr& palette, const QString
     recolorAll(doc, map);
     doc.palette = palette;
   });
-  if (auto moved = map.find(colors().primary())) colors().primary_ = *moved;
-  if (auto moved = map.find(colors().secondary())) colors().secondary_ = *moved;
+  colors().followRecolor(map, EditorColors::Following::both);
   colors().rebuildRamps();
   c.pixelsChanged();
   return recorded;
@@ -154,10 +153,7 @@ std::int64_t IndexedColors::lockToPalette(const Palette& palette) {
     changed = recolorAll(doc, changes);
     doc.palette = target;
   });
-  if (seen.count(colors().primary()) == 0) {
-    colors().primary_ = unique[static_cast<std::size_t>(ColorMath::nearestIndex(*target, colors().primary()))];
-  }
-  if (seen.count(colors().secondary()) == 0) colors().secondary_ = unique.front();
+  colors().keepInPalette(*target);
   colors().rebuildRamps();
   if (recorded) {
     c.pixelsChanged();

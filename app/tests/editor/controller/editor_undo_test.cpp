@@ -93,6 +93,34 @@ TEST(EditorUndoTest, EveryStepCarriesItsExactLabel) {
   }
 }
 
+TEST(EditorUndoTest, EveryStepTellsWhatItsOperationChanged) {
+  using Kind = StepChange::Kind;
+  using Cel = StepChange::Cel;
+  struct Case {
+    const char* what;
+    std::function<void(EditorController&)> act;
+    Kind kind;
+    std::vector<Cel> cels;
+  };
+  const std::vector<Case> cases = {
+      {"a line", [](EditorController& e) { dragTool(e, EditorTool::line, {1, 2}, {5, 4}); }, Kind::cels,
+       {Cel{0, 0, PixelBounds{1, 2, 5, 3}}}},
+      {"a stroke on the second frame", [](EditorController& e) { e.selectFrame(1), dot(e, 6, 7); }, Kind::cels,
+       {Cel{1, 0, PixelBounds{6, 7, 1, 1}}}},
+      {"a new layer", [](EditorController& e) { e.addLayer(); }, Kind::structure, {}},
+      {"a frame's duration", [](EditorController& e) { e.setFrameDuration(0, 90); }, Kind::meta, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorController editor(test::smallDocument(8, 8, {.frameCount = 2}), 0, "t");
+    c.act(editor);
+    ASSERT_FALSE(editor.history().undoStack().empty());
+    const StepChange change = editor.history().undoStack().back()->change();
+    EXPECT_EQ(change.kind, c.kind);
+    EXPECT_EQ(change.cels, c.cels);
+  }
+}
+
 TEST(EditorUndoTest, UndoEndsARunningStrokeFirst) {
   EditorController editor(test::smallDocument(8, 8), 0, "t");
   dot(editor, 0, 0);

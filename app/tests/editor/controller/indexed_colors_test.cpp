@@ -2,6 +2,7 @@
 // a palette by index, locking to a palette and the colour variants, each one undoable step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -84,6 +85,41 @@ TEST(IndexedColorsTest, RecolouringAnIndexChangesTheEntryAndItsPixelsInBothModes
     EXPECT_EQ(row(editor), "ABCA");
     EXPECT_EQ(doc->palette->colors(), (std::vector<Color>{kA, kB, kC, kD}));
     EXPECT_EQ(editor.primary(), kOff) << "the drawing colours are not in the history";
+  }
+}
+
+TEST(IndexedColorsTest, TheDrawingColoursFollowARecolouringAsEachOperationSays) {
+  struct Case {
+    const char* what;
+    std::function<bool(EditorController&)> act;
+    Color primary;
+    Color secondary;
+  };
+  const std::vector<Case> cases = {
+      {"a palette applied by index moves both",
+       [](EditorController& e) {
+         return e.applyPaletteByIndex(std::make_shared<const Palette>("n", std::vector<Color>{kB, kA, kC, kD}), "x");
+       },
+       kB, kA},
+      {"a recoloured index moves the primary alone", [](EditorController& e) { return e.recolorIndex(1, kOff); },
+       kA, kB},
+      {"a replaced primary moves the primary alone", [](EditorController& e) { return e.replacePrimary(kOff); },
+       kOff, kB},
+      {"a locked palette keeps both inside it",
+       [](EditorController& e) {
+         return e.lockToPalette(Palette("L", std::vector<Color>{kC, kD})) > 0;
+       },
+       kC, kC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorController editor(paletteDocument(), 0, "t");
+    editor.setPrimary(kB);
+    editor.swapColors();
+    editor.setPrimary(kA);
+    ASSERT_TRUE(c.act(editor));
+    EXPECT_EQ(editor.primary(), c.primary);
+    EXPECT_EQ(editor.secondary(), c.secondary);
   }
 }
 
