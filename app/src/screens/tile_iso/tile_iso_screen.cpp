@@ -50,17 +50,6 @@ QString label(IsoMaterial material) { return QString::fromUtf8(IsoMaterials::lab
 
 QString label(IsoTool tool) { return QString::fromUtf8(kIsoTools.label(tool)); }
 
-QWidget* centredColumn(std::vector<QWidget*> children, int gap) {
-  auto* face = new QWidget;
-  auto* column = new QVBoxLayout(face);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(gap);
-  column->addStretch(1);
-  for (QWidget* child : children) column->addWidget(child, 0, Qt::AlignHCenter);
-  column->addStretch(1);
-  return face;
-}
-
 QvStyledText* optionLabel(const QString& text, int size) {
   auto* line = new QvStyledText(text, QvType::bodySmall().withSize(size).withColor(TileOption::optionText(false)));
   line->setAlignment(Qt::AlignHCenter);

@@ -61,17 +61,6 @@ PixelBufferPtr kindPicture(PlatformTileKind kind, int phase) {
   return image;
 }
 
-QWidget* centredColumn(std::vector<QWidget*> children, int gap) {
-  auto* face = new QWidget;
-  auto* column = new QVBoxLayout(face);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(gap);
-  column->addStretch(1);
-  for (QWidget* child : children) column->addWidget(child, 0, Qt::AlignHCenter);
-  column->addStretch(1);
-  return face;
-}
-
 QColor kindText(bool selected) { return token(selected ? QvColors::accent : QvColors::text); }
 
 }  // namespace
