@@ -1,33 +1,17 @@
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/screen_keys.h"
-#include "app/src/screens/common/tool_top_bar.h"
-#include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
-#include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_hinge_split.h"
 
 namespace quorvel {
 
 namespace {
-
-QScrollArea* verticalScroll(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);
-  return scroll;
-}
 
 QWidget* column(std::initializer_list<QWidget*> pieces, QWidget* parent = nullptr) {
   auto* holder = new QWidget(parent);
@@ -83,20 +67,7 @@ class AssetToolLayout::SideBox : public QWidget {
 };
 
 AssetToolLayout::AssetToolLayout(Parts parts, State state, QWidget* parent)
-    : QWidget(parent), parts_(std::move(parts)) {
-  setFocusPolicy(Qt::StrongFocus);
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(0, 0, 0, 0);
-  page->setSpacing(0);
-  topBar_ = new ToolTopBar(parts_.actions);
-  page->addWidget(topBar_);
-  body_ = new QWidget;
-  auto* bodyLayout = new QVBoxLayout(body_);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
-  bodyLayout->setSpacing(0);
-  page->addWidget(body_, 1);
-  body_->installEventFilter(this);
-
+    : ToolFrame(parts.actions, parent), parts_(std::move(parts)) {
   workPad_ = new Pad(parts_.work, QvColors::inset, true);
   leftPad_ = new Pad(parts_.leftPanel, QvColors::popup, false);
   rightPad_ = new Pad(parts_.rightPanel, QvColors::popup, false);
@@ -104,7 +75,7 @@ AssetToolLayout::AssetToolLayout(Parts parts, State state, QWidget* parent)
   leftPad_->setPadding(panelPadding);
   rightPad_->setPadding(panelPadding);
   for (Pad* pad : {workPad_, leftPad_, rightPad_}) {
-    pad->setParent(body_);
+    pad->setParent(body());
     pad->hide();
   }
   setState(std::move(state));
@@ -116,7 +87,8 @@ void AssetToolLayout::setState(State state) {
   const bool widthsChanged = state.leftWidth != state_.leftWidth || state.rightWidth != state_.rightWidth;
   state_ = std::move(state);
   workPad_->setPadding(state_.workPadding);
-  if (widthsChanged) arranged_ = false;
+  if (widthsChanged) rearrange();
+  setHeading({state_.backLabel, state_.backKey, state_.onBack, state_.title, state_.subtitle, state_.extraShortcuts});
   relayout();
 }
 
@@ -126,45 +98,32 @@ AssetToolLayout::Arrangement AssetToolLayout::arrangementFor(bool verticalHinge,
   return Arrangement::narrow;
 }
 
-void AssetToolLayout::syncTopBar() {
-  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-  topBar_->setState({state_.backLabel, state_.onBack, state_.title, state_.subtitle, state_.backKey,
-                     info.hasVerticalHinge() ? info.hinge() : std::nullopt});
+int AssetToolLayout::arrangementFor(const Room& room) const {
+  return static_cast<int>(arrangementFor(room.window.hasVerticalHinge(), room.body.width()));
 }
 
-void AssetToolLayout::detach() {
-  // The pads outlive every arrangement: take them out before it goes.
+void AssetToolLayout::release() {
   for (Pad* pad : {workPad_, leftPad_, rightPad_}) {
-    pad->setParent(body_);
+    pad->setParent(body());
     pad->setMinimumHeight(0);
     pad->hide();
   }
-  delete arrangement_;
 }
 
-void AssetToolLayout::relayout() {
-  syncTopBar();
-  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-  const QSizeF room(body_->size());
-  const Arrangement arrangement = arrangementFor(info.hasVerticalHinge(), room.width());
+void AssetToolLayout::follow(int arrangement, const Room& room) {
   splitHinge_.reset();
-  if (arrangement == Arrangement::dualScreen) {
-    // A hinge that misses the body is still the window's hinge: keep the split where the window has it.
-    splitHinge_ = info.hingeIn(QPointF(body_->mapTo(window(), QPoint(0, 0))), room);
-    if (!splitHinge_) splitHinge_ = info.hinge();
-  }
-  if (arranged_ && arrangement == shown_) {
-    if (arrangement == Arrangement::dualScreen) static_cast<QvHingeSplit*>(arrangement_.data())->setHinge(splitHinge_);
-    return;
-  }
-  detach();
-  shown_ = arrangement;
-  arranged_ = true;
-  switch (arrangement) {
+  if (static_cast<Arrangement>(arrangement) != Arrangement::dualScreen) return;
+  splitHinge_ = room.hinge;
+  static_cast<QvHingeSplit*>(arrangementWidget())->setHinge(splitHinge_);
+}
+
+QWidget* AssetToolLayout::build(int arrangement, const Room& room) {
+  splitHinge_.reset();
+  switch (static_cast<Arrangement>(arrangement)) {
     case Arrangement::dualScreen: {
+      splitHinge_ = room.hinge;
       auto* panels = verticalScroll(column({leftPad_, new QvDivider(Qt::Horizontal), rightPad_}));
-      arrangement_ = new QvHingeSplit(verticalScroll(column({workPad_})), panels, splitHinge_, kHingeGap);
-      break;
+      return new QvHingeSplit(verticalScroll(column({workPad_})), panels, splitHinge_, kHingeGap);
     }
     case Arrangement::wide: {
       auto* row = new QWidget;
@@ -185,33 +144,13 @@ void AssetToolLayout::relayout() {
       layout->addWidget(verticalScroll(work), 1);
       layout->addWidget(right);
       for (Pad* pad : {workPad_, leftPad_, rightPad_}) pad->show();
-      arrangement_ = row;
-      break;
+      return row;
     }
     case Arrangement::narrow:
-      arrangement_ = verticalScroll(
-          column({workPad_, new QvDivider(Qt::Horizontal), leftPad_, new QvDivider(Qt::Horizontal), rightPad_}));
       break;
   }
-  body_->layout()->addWidget(arrangement_);
-  arrangement_->show();
-}
-
-bool AssetToolLayout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == body_ && event->type() == QEvent::Resize) relayout();
-  return QWidget::eventFilter(watched, event);
-}
-
-void AssetToolLayout::keyPressEvent(QKeyEvent* event) { runScreenKey(event, state_.onBack, state_.extraShortcuts); }
-
-void AssetToolLayout::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
-
-void AssetToolLayout::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  connect(QvMediaQuery::watch(this), &QvMediaQuery::changed, this, &AssetToolLayout::relayout, Qt::UniqueConnection);
-  relayout();
-  // Escape works before anything is clicked.
-  if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+  return verticalScroll(
+      column({workPad_, new QvDivider(Qt::Horizontal), leftPad_, new QvDivider(Qt::Horizontal), rightPad_}));
 }
 
 }  // namespace quorvel

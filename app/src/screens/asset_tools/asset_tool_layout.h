@@ -9,33 +9,30 @@
 // - otherwise one vertical scroll of the work area (unbounded height), the left and the right panel.
 // Escape runs onBack wherever the focus is inside the frame, and with no control focused: the frame
 // takes the focus when it shows. The screen's extra chords come after Escape (a later equal chord wins).
+// The skeleton is ToolFrame's.
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <QMargins>
-#include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/screen_keys.h"
+#include "app/src/screens/common/tool_frame.h"
 
 namespace quorvel {
 
-class ToolTopBar;
-
-class AssetToolLayout : public QWidget {
+class AssetToolLayout : public ToolFrame {
   Q_OBJECT
 
  public:
-  static constexpr double kHingeMinWidth = 600;
   static constexpr double kWideMinWidth = 1100;
-  static constexpr double kHingeGap = 8;
   static constexpr int kPanelPadding = 16;
 
   enum class Arrangement { dualScreen, wide, narrow };
-  using Shortcuts = ScreenShortcuts;
 
   // The pieces the frame holds for good; it takes ownership of every widget.
   struct Parts {
@@ -64,9 +61,7 @@ class AssetToolLayout : public QWidget {
   const State& state() const { return state_; }
 
   static Arrangement arrangementFor(bool verticalHinge, double bodyWidth);
-  Arrangement arrangementShown() const { return shown_; }
-  ToolTopBar* topBar() const { return topBar_; }
-  QWidget* body() const { return body_; }
+  Arrangement arrangementShown() const { return static_cast<Arrangement>(ToolFrame::arrangementShown()); }
   QWidget* work() const { return parts_.work; }
   QWidget* leftPanel() const { return parts_.leftPanel; }
   QWidget* rightPanel() const { return parts_.rightPanel; }
@@ -74,29 +69,20 @@ class AssetToolLayout : public QWidget {
   std::optional<QRectF> splitHinge() const { return splitHinge_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  int arrangementFor(const Room& room) const override;
+  QWidget* build(int arrangement, const Room& room) override;
+  void release() override;
+  void follow(int arrangement, const Room& room) override;
 
  private:
   class Pad;
   class SideBox;
 
-  void relayout();
-  void detach();
-  void syncTopBar();
-
   Parts parts_;
   State state_;
-  ToolTopBar* topBar_ = nullptr;
-  QWidget* body_ = nullptr;
   Pad* workPad_ = nullptr;   // the work area with its padding on the work colour
   Pad* leftPad_ = nullptr;   // the left panel with its padding
   Pad* rightPad_ = nullptr;  // the right panel with its padding
-  QPointer<QWidget> arrangement_;
-  Arrangement shown_ = Arrangement::narrow;
-  bool arranged_ = false;
   std::optional<QRectF> splitHinge_;
 };
 

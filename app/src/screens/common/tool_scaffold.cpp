@@ -2,41 +2,17 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/screen_keys.h"
-#include "app/src/screens/common/tool_top_bar.h"
-#include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
-#include "design/src/qv_media_query.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
-
-namespace {
-
-// QScrollArea gives the widget it holds a background of its own; the scaffold's pieces paint their own.
-void holdIn(QScrollArea* scroll, QWidget* widget) {
-  scroll->setWidget(widget);
-  widget->setAutoFillBackground(false);
-}
-
-QScrollArea* verticalScroll() {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  return scroll;
-}
-
-}  // namespace
 
 // The panel in a vertical scroll on the panel colour, with a divider line on the side facing the workspace.
 class ToolScaffold::PanelBox : public QWidget {
@@ -91,24 +67,13 @@ class ToolScaffold::NoticeStrip : public QWidget {
   QvStyledText* text_;
 };
 
-ToolScaffold::ToolScaffold(Parts parts, State state, QWidget* parent) : QWidget(parent), parts_(std::move(parts)) {
-  setFocusPolicy(Qt::StrongFocus);
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(0, 0, 0, 0);
-  page->setSpacing(0);
-  topBar_ = new ToolTopBar(parts_.actions);
-  page->addWidget(topBar_);
+ToolScaffold::ToolScaffold(Parts parts, State state, QWidget* parent)
+    : ToolFrame(parts.actions, parent), parts_(std::move(parts)) {
   noticeStrip_ = new NoticeStrip;
   noticeStrip_->setObjectName(QStringLiteral("tool-notice"));
-  page->addWidget(noticeStrip_);
-  body_ = new QWidget;
-  auto* bodyLayout = new QVBoxLayout(body_);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
-  bodyLayout->setSpacing(0);
-  page->addWidget(body_, 1);
-  body_->installEventFilter(this);
+  putUnderTopBar(noticeStrip_);
 
-  withRail_ = new QWidget(body_);
+  withRail_ = new QWidget(body());
   auto* railRow = new QHBoxLayout(withRail_);
   railRow->setContentsMargins(0, 0, 0, 0);
   railRow->setSpacing(0);
@@ -121,7 +86,7 @@ ToolScaffold::ToolScaffold(Parts parts, State state, QWidget* parent) : QWidget(
     padding->addWidget(parts_.panel);
     padding->addStretch(1);
     panelBox_ = new PanelBox;
-    panelBox_->setParent(body_);
+    panelBox_->setParent(body());
     panelBox_->hide();
   }
   setState(std::move(state));
@@ -137,14 +102,9 @@ void ToolScaffold::setState(State state) {
   noticeStrip_->setText(state_.notice.value_or(QString()));
   noticeStrip_->setVisible(state_.notice.has_value());
   if (paddedPanel_) paddedPanel_->layout()->setContentsMargins(state_.panelPadding);
-  if (shapeChanged) arranged_ = false;
+  if (shapeChanged) rearrange();
+  setHeading({state_.backLabel, state_.backKey, state_.onBack, state_.title, state_.subtitle, state_.shortcuts});
   relayout();
-}
-
-void ToolScaffold::syncTopBar() {
-  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-  topBar_->setState({state_.backLabel, state_.onBack, state_.title, state_.subtitle, state_.backKey,
-                     info.hasVerticalHinge() ? info.hinge() : std::nullopt});
 }
 
 ToolLayout ToolScaffold::layoutFor(bool hasPanel, bool verticalHinge, const QSizeF& body) {
@@ -159,69 +119,61 @@ double ToolScaffold::stackedWorkspaceHeight(const QSizeF& body, std::optional<do
   return std::clamp(0.9 * body.width(), kMinWorkspaceHeight, std::max(kMinWorkspaceHeight, 0.6 * body.height()));
 }
 
-void ToolScaffold::detach() {
-  withRail_->setParent(body_);
+int ToolScaffold::arrangementFor(const Room& room) const {
+  return static_cast<int>(layoutFor(panelBox_ != nullptr, room.window.hasVerticalHinge(), room.body));
+}
+
+void ToolScaffold::release() {
+  withRail_->setParent(body());
   withRail_->setMinimumHeight(0);
   withRail_->setMaximumHeight(QWIDGETSIZE_MAX);
   if (panelBox_) {
     if (panelBox_->scroll()->widget() == paddedPanel_) panelBox_->scroll()->takeWidget();
-    paddedPanel_->setParent(body_);
-    panelBox_->setParent(body_);
+    paddedPanel_->setParent(body());
+    panelBox_->setParent(body());
     panelBox_->setMinimumWidth(0);
     panelBox_->setMaximumWidth(QWIDGETSIZE_MAX);
     panelBox_->hide();
   }
-  body_->layout()->removeWidget(withRail_);
-  delete arrangement_;
 }
 
-void ToolScaffold::relayout() {
-  syncTopBar();
-  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-  const QSizeF room(body_->size());
-  const ToolLayout layout = layoutFor(panelBox_ != nullptr, info.hasVerticalHinge(), room);
-  std::optional<QRectF> hinge;
-  if (layout == ToolLayout::hingeSplit) {
-    hinge = info.hingeIn(QPointF(body_->mapTo(window(), QPoint(0, 0))), room);
-    if (!hinge) hinge = info.hinge();
+void ToolScaffold::follow(int arrangement, const Room& room) {
+  // Same arrangement: only its measures follow the room.
+  const auto layout = static_cast<ToolLayout>(arrangement);
+  if (layout == ToolLayout::hingeSplit) static_cast<QvHingeSplit*>(arrangementWidget())->setHinge(room.hinge);
+  if (layout == ToolLayout::stacked) {
+    withRail_->setFixedHeight(static_cast<int>(stackedWorkspaceHeight(room.body, state_.workspaceHeight)));
   }
-  const double stackedHeight = stackedWorkspaceHeight(room, state_.workspaceHeight);
+}
 
-  if (arranged_ && layout == shown_) {
-    // Same arrangement: only its measures follow the room.
-    if (layout == ToolLayout::hingeSplit) static_cast<QvHingeSplit*>(arrangement_.data())->setHinge(hinge);
-    if (layout == ToolLayout::stacked) withRail_->setFixedHeight(static_cast<int>(stackedHeight));
-    return;
-  }
-  detach();
-  shown_ = layout;
-  arranged_ = true;
-  auto* bodyLayout = static_cast<QVBoxLayout*>(body_->layout());
-  switch (layout) {
-    case ToolLayout::workspaceOnly:
-      bodyLayout->addWidget(withRail_);
+QWidget* ToolScaffold::build(int arrangement, const Room& room) {
+  QWidget* built = nullptr;
+  switch (static_cast<ToolLayout>(arrangement)) {
+    case ToolLayout::workspaceOnly: {
+      built = new QWidget;
+      auto* holder = new QVBoxLayout(built);
+      holder->setContentsMargins(0, 0, 0, 0);
+      holder->addWidget(withRail_);
       withRail_->show();
-      return;
-    case ToolLayout::hingeSplit: {
+      return built;
+    }
+    case ToolLayout::hingeSplit:
       panelBox_->setLook(state_.panelLeft, false);
       holdIn(panelBox_->scroll(), paddedPanel_);
       // The panel is always the second pane, whatever panelLeft says.
-      auto* split = new QvHingeSplit(withRail_, panelBox_, hinge, kHingeGap);
-      arrangement_ = split;
+      built = new QvHingeSplit(withRail_, panelBox_, room.hinge, kHingeGap);
       break;
-    }
     case ToolLayout::sideBySide: {
       panelBox_->setLook(state_.panelLeft, true);
       holdIn(panelBox_->scroll(), paddedPanel_);
       panelBox_->setFixedWidth(static_cast<int>(state_.panelWidth));
-      auto* row = new QWidget;
-      auto* rowLayout = new QHBoxLayout(row);
+      built = new QWidget;
+      auto* rowLayout = new QHBoxLayout(built);
       rowLayout->setContentsMargins(0, 0, 0, 0);
       rowLayout->setSpacing(0);
       if (state_.panelLeft) rowLayout->addWidget(panelBox_);
       rowLayout->addWidget(withRail_, 1);
       if (!state_.panelLeft) rowLayout->addWidget(panelBox_);
-      arrangement_ = row;
       break;
     }
     case ToolLayout::stacked: {
@@ -230,38 +182,19 @@ void ToolScaffold::relayout() {
       auto* columnLayout = new QVBoxLayout(column);
       columnLayout->setContentsMargins(0, 0, 0, 0);
       columnLayout->setSpacing(0);
-      withRail_->setFixedHeight(static_cast<int>(stackedHeight));
+      withRail_->setFixedHeight(static_cast<int>(stackedWorkspaceHeight(room.body, state_.workspaceHeight)));
       columnLayout->addWidget(withRail_);
       columnLayout->addWidget(new QvDivider(Qt::Horizontal));
       columnLayout->addWidget(paddedPanel_);
       paddedPanel_->show();
       holdIn(scroll, column);
-      arrangement_ = scroll;
+      built = scroll;
       break;
     }
   }
   withRail_->show();
-  if (layout != ToolLayout::stacked) panelBox_->show();
-  bodyLayout->addWidget(arrangement_);
-  arrangement_->show();
-}
-
-bool ToolScaffold::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == body_ && event->type() == QEvent::Resize) relayout();
-  return QWidget::eventFilter(watched, event);
-}
-
-void ToolScaffold::keyPressEvent(QKeyEvent* event) { runScreenKey(event, state_.onBack, state_.shortcuts); }
-
-void ToolScaffold::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
-
-void ToolScaffold::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // The window's metrics source is known once the scaffold is in its window.
-  connect(QvMediaQuery::watch(this), &QvMediaQuery::changed, this, &ToolScaffold::relayout, Qt::UniqueConnection);
-  relayout();
-  // The screen's keys work as soon as it shows.
-  if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+  if (static_cast<ToolLayout>(arrangement) != ToolLayout::stacked) panelBox_->show();
+  return built;
 }
 
 }  // namespace quorvel

@@ -6,7 +6,8 @@
 // - a vertical hinge and at least 600 px: the workspace and the panel on either side of the hinge;
 // - otherwise from 1000 px: side by side, the panel panelWidth wide (first when panelLeft);
 // - otherwise stacked in a vertical scroll: the workspace, a divider line, the padded panel.
-// Escape runs onBack unless the screen binds Escape itself; the screen's other chords run theirs.
+// Escape runs onBack unless the screen binds Escape itself; the screen's other chords run theirs (the
+// skeleton of ToolFrame).
 
 #include <functional>
 #include <optional>
@@ -14,31 +15,22 @@
 #include <vector>
 
 #include <QMargins>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/screen_keys.h"
-
-class QvHingeSplit;
+#include "app/src/screens/common/tool_frame.h"
 
 namespace quorvel {
-
-class ToolTopBar;
 
 // The arrangement of the body.
 enum class ToolLayout { workspaceOnly, hingeSplit, sideBySide, stacked };
 
-class ToolScaffold : public QWidget {
+class ToolScaffold : public ToolFrame {
   Q_OBJECT
 
  public:
-  static constexpr double kHingeMinWidth = 600;
   static constexpr double kSideBySideMinWidth = 1000;
-  static constexpr double kHingeGap = 8;
   static constexpr double kMinWorkspaceHeight = 280;
-
-  using Shortcuts = ScreenShortcuts;
 
   // The pieces the scaffold holds for good; it takes ownership of every widget.
   struct Parts {
@@ -68,10 +60,8 @@ class ToolScaffold : public QWidget {
   void setState(State state);
   const State& state() const { return state_; }
 
-  ToolLayout layoutShown() const { return shown_; }
-  ToolTopBar* topBar() const { return topBar_; }
+  ToolLayout layoutShown() const { return static_cast<ToolLayout>(arrangementShown()); }
   QWidget* noticeStrip() const;
-  QWidget* body() const { return body_; }
   QWidget* workspace() const { return parts_.workspace; }
   QWidget* panel() const { return parts_.panel; }
 
@@ -82,31 +72,22 @@ class ToolScaffold : public QWidget {
   static double stackedWorkspaceHeight(const QSizeF& body, std::optional<double> workspaceHeight);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  int arrangementFor(const Room& room) const override;
+  QWidget* build(int arrangement, const Room& room) override;
+  // Takes the workspace (with its rail) and the panel out of the present arrangement.
+  void release() override;
+  void follow(int arrangement, const Room& room) override;
 
  private:
   class PanelBox;
   class NoticeStrip;
 
-  void relayout();
-  // Takes the workspace (with its rail) and the panel out of the present arrangement.
-  void detach();
-  void syncTopBar();
-
   Parts parts_;
   State state_;
-  ToolTopBar* topBar_ = nullptr;
   NoticeStrip* noticeStrip_ = nullptr;
-  QWidget* body_ = nullptr;
   QWidget* withRail_ = nullptr;      // the workspace with its rail
   QWidget* paddedPanel_ = nullptr;   // the panel inside its padding
   PanelBox* panelBox_ = nullptr;
-  QPointer<QWidget> arrangement_;
-  ToolLayout shown_ = ToolLayout::workspaceOnly;
-  bool arranged_ = false;
 };
 
 }  // namespace quorvel

@@ -87,6 +87,17 @@ QvPixelImage* pixelView(PixelBufferPtr image, double scale, const std::optional<
   return view;
 }
 
+QWidget* centredColumn(const std::vector<QWidget*>& children, int gap) {
+  auto* face = new QWidget;
+  auto* column = new QVBoxLayout(face);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(gap);
+  column->addStretch(1);
+  for (QWidget* child : children) column->addWidget(child, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  return face;
+}
+
 TileOption::TileOption(QWidget* child, State state, QWidget* parent) : TileTapBox(parent) {
   face_ = new QWidget;
   auto* layout = new QVBoxLayout(face_);

@@ -75,6 +75,9 @@ TileHeadingRow* tileHeading(const QString& title, const std::optional<QString>& 
 // announced, without one it is hidden from accessibility.
 QvPixelImage* pixelView(PixelBufferPtr image, double scale, const std::optional<QString>& label = std::nullopt);
 
+// An option's face: the children centred one under the other, gap apart, in the middle of its height.
+QWidget* centredColumn(const std::vector<QWidget*>& children, int gap);
+
 // A box of a given height holding a child: raised and bordered, or in the accent when selected. The
 // child's text takes optionText() of the state.
 class TileOption : public TileTapBox {

@@ -1,19 +1,16 @@
 #include "app/src/screens/tile_editor/tile_frame.h"
 
 #include <algorithm>
+#include <optional>
 
-#include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/screen_keys.h"
-#include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/tile_editor/tile_kind_switcher.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
-#include "design/src/qv_media_query.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_divider.h"
@@ -24,15 +21,6 @@ namespace quorvel {
 namespace {
 
 const QString kBackLabel = QStringLiteral("Kiểu tileset");
-
-QScrollArea* verticalScroll() {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  return scroll;
-}
 
 // A widget filled with one colour token.
 class Filled : public QWidget {
@@ -93,39 +81,33 @@ class TileFrame::Column : public QWidget {
   std::optional<Qt::Edge> line_;
 };
 
-TileFrame::TileFrame(Parts parts, State state, QWidget* parent) : QWidget(parent), parts_(std::move(parts)) {
-  setFocusPolicy(Qt::StrongFocus);
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(0, 0, 0, 0);
-  page->setSpacing(0);
-  barSwitcher_ = new TileKindSwitcher(TileKindSwitcher::Look::switcher, {});
-  export_ = new QvButton(QString(), QvButtonVariant::primary, QvButtonSize::regular);
+TileFrame::TileFrame(Parts parts, State state, QWidget* parent)
+    : TileFrame(new TileKindSwitcher(TileKindSwitcher::Look::switcher, {}),
+                new QvButton(QString(), QvButtonVariant::primary, QvButtonSize::regular), std::move(parts),
+                std::move(state), parent) {}
+
+TileFrame::TileFrame(TileKindSwitcher* barSwitcher, QvButton* exportButton, Parts parts, State state,
+                     QWidget* parent)
+    : ToolFrame({barSwitcher, exportButton}, parent), parts_(std::move(parts)), barSwitcher_(barSwitcher),
+      export_(exportButton) {
   export_->setObjectName(QStringLiteral("tile-export"));
-  topBar_ = new ToolTopBar({barSwitcher_, export_});
-  page->addWidget(topBar_);
-  body_ = new QWidget;
-  auto* bodyLayout = new QVBoxLayout(body_);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
-  bodyLayout->setSpacing(0);
-  page->addWidget(body_, 1);
-  body_->installEventFilter(this);
 
   listSwitcher_ = new TileKindSwitcher(TileKindSwitcher::Look::switcher, {});
   work_ = new Filled(QvColors::inset);
   auto* workLayout = new QVBoxLayout(work_);
   workLayout->setContentsMargins(0, 0, 0, 0);
   if (parts_.workArea) workLayout->addWidget(parts_.workArea);
-  work_->setParent(body_);
+  work_->setParent(body());
   leftColumn_ = new Column;
   rightColumn_ = new Column;
   listColumn_ = new Column;
   for (Column* column : {leftColumn_, rightColumn_, listColumn_}) {
-    column->setParent(body_);
+    column->setParent(body());
     column->hide();
   }
-  listSwitcher_->setParent(body_);
-  for (QWidget* control : parts_.left) control->setParent(body_);
-  for (QWidget* control : parts_.right) control->setParent(body_);
+  listSwitcher_->setParent(body());
+  for (QWidget* control : parts_.left) control->setParent(body());
+  for (QWidget* control : parts_.right) control->setParent(body());
   setState(std::move(state));
 }
 
@@ -138,7 +120,9 @@ void TileFrame::setState(State state) {
   export_->setOnPressed(state_.onExport);
   barSwitcher_->setState({state_.screenId, false, state_.onGo});
   listSwitcher_->setState({state_.screenId, true, state_.onGo});
-  if (widthsChanged) arranged_ = false;
+  if (widthsChanged) rearrange();
+  setHeading({kBackLabel, ScreenIds::navKey(ScreenIds::kTileKinds), [this] { back(); }, state_.title,
+              state_.subtitle, state_.shortcuts});
   relayout();
 }
 
@@ -157,48 +141,27 @@ void TileFrame::back() {
   callCopy(state_.onGo, ScreenIds::kTileKinds);
 }
 
-void TileFrame::syncTopBar() {
-  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-  ToolTopBar::State bar;
-  bar.backLabel = kBackLabel;
-  bar.onBack = [this] { back(); };
-  bar.title = state_.title;
-  bar.subtitle = state_.subtitle;
-  bar.backKey = ScreenIds::navKey(ScreenIds::kTileKinds);
-  if (info.hasVerticalHinge()) bar.hinge = info.hinge();
-  topBar_->setState(std::move(bar));
-}
+int TileFrame::arrangementFor(const Room& room) const { return static_cast<int>(layoutFor(room.window, room.body)); }
 
-void TileFrame::detach() {
+void TileFrame::release() {
   for (Column* column : {leftColumn_, rightColumn_, listColumn_}) {
-    column->setParent(body_);
+    column->setParent(body());
     column->hide();
   }
-  work_->setParent(body_);
+  work_->setParent(body());
   work_->setMinimumHeight(0);
   work_->setMaximumHeight(QWIDGETSIZE_MAX);
-  delete arrangement_;
 }
 
-void TileFrame::relayout() {
-  syncTopBar();
-  const QvAdaptiveInfo info = QvAdaptiveInfo::of(this);
-  const QSizeF room(body_->size());
-  const TileFrameLayout layout = layoutFor(info, room);
+void TileFrame::follow(int arrangement, const Room& room) {
+  const auto layout = static_cast<TileFrameLayout>(arrangement);
+  if (layout == TileFrameLayout::hingeSplit) static_cast<QvHingeSplit*>(arrangementWidget())->setHinge(room.hinge);
+  if (layout == TileFrameLayout::stacked) work_->setFixedHeight(static_cast<int>(stackedWorkHeight(room.body)));
+}
+
+QWidget* TileFrame::build(int arrangement, const Room& room) {
+  const auto layout = static_cast<TileFrameLayout>(arrangement);
   barSwitcher_->setVisible(layout == TileFrameLayout::threeColumns);
-  std::optional<QRectF> hinge;
-  if (layout == TileFrameLayout::hingeSplit) {
-    hinge = info.hingeIn(QPointF(body_->mapTo(window(), QPoint(0, 0))), room);
-    if (!hinge) hinge = info.hinge();
-  }
-  if (arranged_ && layout == shown_) {
-    if (layout == TileFrameLayout::hingeSplit) static_cast<QvHingeSplit*>(arrangement_.data())->setHinge(hinge);
-    if (layout == TileFrameLayout::stacked) work_->setFixedHeight(static_cast<int>(stackedWorkHeight(room)));
-    return;
-  }
-  detach();
-  shown_ = layout;
-  arranged_ = true;
   std::vector<QWidget*> list{listSwitcher_};
   list.insert(list.end(), parts_.left.begin(), parts_.left.end());
   list.insert(list.end(), parts_.right.begin(), parts_.right.end());
@@ -208,13 +171,14 @@ void TileFrame::relayout() {
     column->show();
     return scroll;
   };
+  QWidget* built = nullptr;
   switch (layout) {
     case TileFrameLayout::threeColumns: {
       listSwitcher_->hide();
       leftColumn_->hold(parts_.left, QMargins(16, 18, 16, 18), Qt::RightEdge);
       rightColumn_->hold(parts_.right, QMargins(20, 18, 20, 18), Qt::LeftEdge);
-      auto* row = new QWidget;
-      auto* rowLayout = new QHBoxLayout(row);
+      built = new QWidget;
+      auto* rowLayout = new QHBoxLayout(built);
       rowLayout->setContentsMargins(0, 0, 0, 0);
       rowLayout->setSpacing(0);
       QScrollArea* left = scrolled(leftColumn_);
@@ -224,7 +188,6 @@ void TileFrame::relayout() {
       rowLayout->addWidget(left);
       rowLayout->addWidget(work_, 1);
       rowLayout->addWidget(right);
-      arrangement_ = row;
       break;
     }
     case TileFrameLayout::hingeSplit: {
@@ -233,7 +196,7 @@ void TileFrame::relayout() {
       auto* clipLayout = new QVBoxLayout(clip);
       clipLayout->setContentsMargins(0, 0, 0, 0);
       clipLayout->addWidget(work_);
-      arrangement_ = new QvHingeSplit(clip, scrolled(listColumn_), hinge, kHingeGap);
+      built = new QvHingeSplit(clip, scrolled(listColumn_), room.hinge, kHingeGap);
       break;
     }
     case TileFrameLayout::stacked: {
@@ -242,37 +205,17 @@ void TileFrame::relayout() {
       auto* columnLayout = new QVBoxLayout(column);
       columnLayout->setContentsMargins(0, 0, 0, 0);
       columnLayout->setSpacing(0);
-      work_->setFixedHeight(static_cast<int>(stackedWorkHeight(room)));
+      work_->setFixedHeight(static_cast<int>(stackedWorkHeight(room.body)));
       columnLayout->addWidget(work_);
       columnLayout->addWidget(new QvDivider(Qt::Horizontal));
       columnLayout->addWidget(listColumn_);
       listColumn_->show();
-      arrangement_ = scrolled(column);
+      built = scrolled(column);
       break;
     }
   }
   work_->show();
-  body_->layout()->addWidget(arrangement_);
-  arrangement_->show();
-}
-
-bool TileFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == body_ && event->type() == QEvent::Resize) relayout();
-  return QWidget::eventFilter(watched, event);
-}
-
-void TileFrame::keyPressEvent(QKeyEvent* event) {
-  runScreenKey(
-      event, [this] { back(); }, state_.shortcuts);
-}
-
-void TileFrame::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(QvColors::surface)); }
-
-void TileFrame::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  connect(QvMediaQuery::watch(this), &QvMediaQuery::changed, this, &TileFrame::relayout, Qt::UniqueConnection);
-  relayout();
-  if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+  return built;
 }
 
 }  // namespace quorvel

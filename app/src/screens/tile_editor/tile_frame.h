@@ -7,29 +7,25 @@
 // - otherwise a control list (the switcher, then the left and the right controls) beside the work area
 //   across a vertical hinge when the body is at least 600 wide;
 // - otherwise one scrolling column: the work area, a line, the control list.
-// Escape leads back to the kind chooser unless the editor binds it; the editor's chords run theirs.
+// Escape leads back to the kind chooser unless the editor binds it; the editor's chords run theirs (the
+// skeleton of ToolFrame).
 
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/screen_keys.h"
+#include "app/src/screens/common/tool_frame.h"
 
-class QScrollArea;
-class QVBoxLayout;
 class QvAdaptiveInfo;
 class QvButton;
 
 namespace quorvel {
 
 class TileKindSwitcher;
-class ToolTopBar;
 
 // The map view with what stands under it (a TilePill first), centred in a 16 px margin.
 class TileWorkArea : public QWidget {
@@ -46,17 +42,13 @@ class TileWorkArea : public QWidget {
 
 enum class TileFrameLayout { threeColumns, hingeSplit, stacked };
 
-class TileFrame : public QWidget {
+class TileFrame : public ToolFrame {
   Q_OBJECT
 
  public:
   static constexpr double kThreeColumnsMinWidth = 1000;
-  static constexpr double kHingeMinWidth = 600;
-  static constexpr double kHingeGap = 8;
   static constexpr double kMinWorkHeight = 280;
   static constexpr int kControlGap = 14;
-
-  using Shortcuts = ScreenShortcuts;
 
   // The pieces the frame holds for good; it takes ownership of every widget.
   struct Parts {
@@ -83,9 +75,7 @@ class TileFrame : public QWidget {
   void setState(State state);
   const State& state() const { return state_; }
 
-  TileFrameLayout layoutShown() const { return shown_; }
-  ToolTopBar* topBar() const { return topBar_; }
-  QWidget* body() const { return body_; }
+  TileFrameLayout layoutShown() const { return static_cast<TileFrameLayout>(arrangementShown()); }
   TileWorkArea* workArea() const { return parts_.workArea; }
   // The switcher of the top bar (shown in three columns only) and the one that heads the control list.
   TileKindSwitcher* barSwitcher() const { return barSwitcher_; }
@@ -98,33 +88,27 @@ class TileFrame : public QWidget {
   static double stackedWorkHeight(const QSizeF& body);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  int arrangementFor(const Room& room) const override;
+  QWidget* build(int arrangement, const Room& room) override;
+  void release() override;
+  void follow(int arrangement, const Room& room) override;
 
  private:
   class Column;
 
-  void relayout();
-  void detach();
-  void syncTopBar();
+  // The top bar's actions are made before the skeleton that holds them.
+  TileFrame(TileKindSwitcher* barSwitcher, QvButton* exportButton, Parts parts, State state, QWidget* parent);
   void back();
 
   Parts parts_;
   State state_;
-  ToolTopBar* topBar_ = nullptr;
   TileKindSwitcher* barSwitcher_ = nullptr;
   TileKindSwitcher* listSwitcher_ = nullptr;
   QvButton* export_ = nullptr;
-  QWidget* body_ = nullptr;
   QWidget* work_ = nullptr;  // the work area on the well colour
   Column* leftColumn_ = nullptr;
   Column* rightColumn_ = nullptr;
   Column* listColumn_ = nullptr;
-  QPointer<QWidget> arrangement_;
-  TileFrameLayout shown_ = TileFrameLayout::stacked;
-  bool arranged_ = false;
 };
 
 }  // namespace quorvel

@@ -7,7 +7,6 @@
 #include "app/src/editor/common/quiet_scroll.h"
 #include "app/src/screens/tile_editor/tile_editor_kinds.h"
 #include "design/src/qv_colors.h"
-#include "design/src/qv_media_query.h"
 
 namespace quorvel {
 
@@ -59,6 +58,8 @@ TileRailScaffold::TileRailScaffold(Parts parts, QWidget* parent) : QWidget(paren
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(scaffold_);
+  // The rail and the bar pieces follow the window along with the scaffold's own arrangement.
+  connect(scaffold_, &ToolFrame::windowChanged, this, &TileRailScaffold::arrange);
   arrange();
 }
 
@@ -83,12 +84,6 @@ void TileRailScaffold::arrange() {
   rail_->setVisible(threeColumns_);
   for (QWidget* piece : barPieces_) piece->setVisible(threeColumns_);
   panelTop_->setVisible(!threeColumns_);
-}
-
-void TileRailScaffold::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  connect(QvMediaQuery::watch(this), &QvMediaQuery::changed, this, &TileRailScaffold::arrange, Qt::UniqueConnection);
-  arrange();
 }
 
 }  // namespace quorvel

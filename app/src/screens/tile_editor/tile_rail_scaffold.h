@@ -3,7 +3,7 @@
 // three columns (TileEditorKinds::threeColumns) a rail on the left holds the editor's list and the top bar
 // holds the bar pieces; in a narrower one both are hidden and the side panel shows its top pieces (the
 // same controls made a second time) above its own content. The choice is made again whenever the window
-// changes.
+// changes (ToolFrame::windowChanged).
 
 #include <functional>
 #include <vector>
@@ -50,9 +50,6 @@ class TileRailScaffold : public QWidget {
 
   ToolScaffold* scaffold() const { return scaffold_; }
   bool threeColumns() const { return threeColumns_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void arrange();

@@ -18,22 +18,15 @@
 
 #include "core/src/game/iso/iso_material.h"
 
-class QvPixelImage;
-class QvSectionLabel;
-class QvSegmented;
-class QvStyledText;
-
 namespace quorvel {
 
 class IsoMap;
 class IsoStroke;
+class IsoView;
 class PixelMapView;
 class ProviderContainer;
 class Router;
-class SwitchRow;
 class TileFrame;
-class TileOption;
-class TilePill;
 
 class TileIsoScreen : public QWidget {
   Q_OBJECT
@@ -50,8 +43,9 @@ class TileIsoScreen : public QWidget {
   explicit TileIsoScreen(ProviderContainer& container, QWidget* parent = nullptr);
   ~TileIsoScreen() override;
 
-  TileFrame* frame() const { return frame_; }
-  PixelMapView* mapView() const { return mapView_; }
+  IsoView* view() const { return view_; }
+  TileFrame* frame() const;
+  PixelMapView* mapView() const;
   const IsoMap& map() const { return *map_; }
   IsoMaterial material() const { return material_; }
   IsoTool tool() const { return tool_; }
@@ -72,7 +66,6 @@ class TileIsoScreen : public QWidget {
   void exportFiles();
 
  private:
-  void build();
   void sync();
   void toast(const QString& text);
   void go(const QString& screenId);
@@ -90,19 +83,7 @@ class TileIsoScreen : public QWidget {
   int tileSize_ = 32;
   std::unique_ptr<IsoStroke> stroke_;
 
-  TileFrame* frame_ = nullptr;
-  PixelMapView* mapView_ = nullptr;
-  TilePill* pill_ = nullptr;
-  std::vector<TileOption*> materialOptions_;
-  std::vector<QvStyledText*> materialLabels_;
-  std::vector<TileOption*> toolOptions_;
-  std::vector<QvStyledText*> toolLabels_;
-  SwitchRow* gridSwitch_ = nullptr;
-  QvSectionLabel* sampleTitle_ = nullptr;
-  QvPixelImage* sample_ = nullptr;
-  QvSegmented* sizes_ = nullptr;
-  QWidget* noteHolder_ = nullptr;
-  int noteScale_ = 0;
+  IsoView* view_ = nullptr;
 };
 
 }  // namespace quorvel

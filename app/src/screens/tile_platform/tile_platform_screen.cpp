@@ -14,26 +14,13 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/frame_clock.h"
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/common/toast.h"
-#include "app/src/screens/tile_editor/tile_colors.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/tile_editor/tile_frame.h"
 #include "app/src/screens/tile_editor/tile_map_files.h"
-#include "app/src/screens/tile_editor/tile_sample_box.h"
 #include "app/src/screens/tile_platform/platform_level_provider.h"
-#include "app/src/screens/tile_platform/platform_panels.h"
+#include "app/src/screens/tile_platform/platform_view.h"
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/util/decimal.h"
-#include "design/src/qv_colors.h"
 #include "design/src/qv_motion.h"
-#include "design/src/qv_type.h"
-#include "design/src/widgets/qv_button.h"
-#include "design/src/widgets/qv_pixel_image.h"
-#include "design/src/widgets/qv_section_label.h"
-#include "design/src/widgets/qv_segmented.h"
-#include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
 
@@ -42,37 +29,11 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kTile = PlatformLevel::kTileSize;
-constexpr int kSampleScale = 10;
-// The night sky behind the tile pictures, the darkest band of the level's own sky.
-constexpr std::string_view kSky = "#29366f";
-
-QColor token(QRgb rgb) { return QColor::fromRgba(rgb); }
 
 QString label(PlatformTileKind kind) { return QString::fromUtf8(PlatformTileKinds::label(kind)); }
 
 // One decimal with a comma, rounded half away from zero.
 QString oneDecimal(double value) { return QString::fromStdString(fixedDecimal(value, 1)).replace(u'.', u','); }
-
-// The palette's picture of a kind: on the sky, joined to itself on both sides and below, open above.
-PixelBufferPtr kindPicture(PlatformTileKind kind, int phase) {
-  auto image = std::make_shared<PixelBuffer>(kTile, kTile);
-  image->fill(TileColors::hex(kSky));
-  PlatformLevel::drawTile(*image, 0, 0, kind, kind, std::nullopt, phase, kind, 3, 3, kind);
-  return image;
-}
-
-QWidget* centredColumn(std::vector<QWidget*> children, int gap) {
-  auto* face = new QWidget;
-  auto* column = new QVBoxLayout(face);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(gap);
-  column->addStretch(1);
-  for (QWidget* child : children) column->addWidget(child, 0, Qt::AlignHCenter);
-  column->addStretch(1);
-  return face;
-}
-
-QColor kindText(bool selected) { return token(selected ? QvColors::accent : QvColors::text); }
 
 }  // namespace
 
@@ -80,12 +41,13 @@ TilePlatformScreen::TilePlatformScreen(ProviderContainer& container, std::shared
                                        QWidget* parent)
     : QWidget(parent), container_(container), router_(container.read(routerProvider)) {
   level_ = container.read(platformLevelProvider);
+  view_ = new PlatformView(this);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(view_);
   // The ticker dies with the screen, so no tick runs after it is gone.
   ticker_ = std::make_unique<PeriodicTicks>(std::move(clock), guarded(this, &TilePlatformScreen::toast, [this] { tick(); }));
   runGuarded(this, &TilePlatformScreen::toast, [this] {
-    build();
     sync();
     ticker_->start(kPhaseMs);
   });
@@ -97,9 +59,17 @@ void TilePlatformScreen::toast(const QString& text) { showToast(this, text); }
 
 void TilePlatformScreen::go(const QString& screenId) { router_->go(Locations::of(screenId)); }
 
-QvPixelImage* TilePlatformScreen::kindIcon(PlatformTileKind kind) const {
-  return kindIcons_.at(static_cast<std::size_t>(kind));
-}
+TileFrame* TilePlatformScreen::frame() const { return view_->frame(); }
+
+PixelMapView* TilePlatformScreen::mapView() const { return view_->map(); }
+
+PlatformLegend* TilePlatformScreen::legend() const { return view_->legend(); }
+
+PlatformProps* TilePlatformScreen::props() const { return view_->right()->props(); }
+
+QvPixelImage* TilePlatformScreen::sample() const { return view_->right()->sample(); }
+
+QvPixelImage* TilePlatformScreen::kindIcon(PlatformTileKind kind) const { return view_->left()->kindIcon(kind); }
 
 QString TilePlatformScreen::info() const {
   if (hover_ < 0) return u"trỏ vào màn chơi"_s;
@@ -183,99 +153,17 @@ void TilePlatformScreen::exportFiles() {
   }));
 }
 
-void TilePlatformScreen::build() {
-  const auto act = [this](auto fn) { return guarded(this, &TilePlatformScreen::toast, std::move(fn)); };
-
-  std::vector<QWidget*> left;
-  left.push_back(tileSection(u"Bộ ô"_s));
-  std::vector<QWidget*> kinds;
-  for (const auto& row : kPlatformTileKinds.rows()) {
-    auto* icon = pixelView(kindPicture(row.value, phase_), 2);
-    auto* text = new QvStyledText(label(row.value), QvType::caption().withSize(10).withColor(kindText(false)));
-    text->setMaxLines(1);
-    text->setAlignment(Qt::AlignHCenter);
-    auto* option = new TileOption(centredColumn({icon, text}, 3), {});
-    option->setObjectName(u"platform-kind-"_s + QString::fromUtf8(row.name));
-    kindOptions_.push_back(option);
-    kindIcons_.push_back(icon);
-    kindLabels_.push_back(text);
-    kinds.push_back(option);
-  }
-  left.push_back(new TileGrid(kinds, 3, 6));
-  left.push_back(tileSection(u"Công cụ"_s));
-  std::vector<QvSegment> tools;
-  for (const auto& row : kPlatformTools.rows()) {
-    tools.push_back({static_cast<int>(row.value), QString::fromUtf8(row.label), QString()});
-  }
-  tools_ = new QvSegmented(tools, static_cast<int>(tool_), 52);
-  tools_->setObjectName(u"platform-tool"_s);
-  tools_->setOnChanged(act([this](const QVariant& value) { selectTool(static_cast<PlatformTool>(value.toInt())); }));
-  left.push_back(tools_);
-  const char* switchKeys[] = {"platform-collision", "platform-arcs", "platform-animate", "platform-grid"};
-  for (const char* key : switchKeys) {
-    auto* row = new SwitchRow({});
-    row->setObjectName(QString::fromLatin1(key));
-    switches_.push_back(row);
-    left.push_back(row);
-  }
-
-  std::vector<QWidget*> right;
-  sampleTitle_ = new QvSectionLabel(QString());
-  right.push_back(sampleTitle_);
-  sample_ = new QvPixelImage(PlatformLevel::tileImage(kind_, true, phase_), kSampleScale);
-  sample_->setSemanticLabel(u"Ô mẫu phóng to"_s);
-  right.push_back(new TileSampleBox(sample_, QColor::fromRgba(TileColors::hex(kSky)), 12));
-  props_ = new PlatformProps({u"Va chạm"_s, u"Hoạt ảnh"_s, u"Tự nối viền"_s, u"Đang dùng"_s});
-  right.push_back(props_);
-  auto* jump = new QWidget;
-  auto* jumpColumn = new QVBoxLayout(jump);
-  jumpColumn->setContentsMargins(0, 0, 0, 0);
-  jumpColumn->setSpacing(6);
-  jumpColumn->addWidget(new QvStyledText(
-      u"Tầm nhảy"_s, QvType::bodySmall().withSize(13).withWeight(600).withColor(token(QvColors::textStrong))));
-  jumpNote_ = new QvStyledText(QString(), QvType::caption().withSize(12).withHeight(1.5).withColor(token(QvColors::textMuted)));
-  jumpNote_->setObjectName(u"platform-jump"_s);
-  jumpColumn->addWidget(jumpNote_);
-  right.push_back(new PanelCard(jump, QMargins(14, 12, 14, 12), token(QvColors::raised)));
-  // The level is played in the game preview.
-  auto* play = new QvButton(u"Chạy thử trong game"_s, QvButtonVariant::secondary, QvButtonSize::small);
-  play->setObjectName(ScreenIds::navKey(ScreenIds::kGamePreview));
-  play->setOnPressed(act([this] { go(ScreenIds::kGamePreview); }));
-  right.push_back(play);
-  right.push_back(new TileExportNote({u"tileset 176 × 16 px · 11 ô"_s, u"Godot TileSet · physics + one-way"_s,
-                                      u"LDtk / Tiled · thuộc tính \"type\""_s},
-                                     act([this] { go(ScreenIds::kExport); })));
-
-  PixelMapView::State view;
-  view.label = u"Màn chơi platformer %1 × %2 ô"_s.arg(level_->width()).arg(level_->height());
-  view.maxScale = 2;
-  mapView_ = new BorderedMapView(view);
-  mapView_->setObjectName(u"platform-map"_s);
-  pill_ = new TilePill(QString());
-  legend_ = new PlatformLegend;
-
-  TileFrame::State frame;
-  frame.screenId = ScreenIds::kTilePlatform;
-  frame_ = new TileFrame({left, right, new TileWorkArea(mapView_, {pill_, legend_})}, frame);
-  layout()->addWidget(frame_);
-}
-
 void TilePlatformScreen::sync() {
   const auto act = [this](auto fn) { return guarded(this, &TilePlatformScreen::toast, std::move(fn)); };
+  PlatformView::State state;
+  state.subtitle = u"ô 16 × 16 · màn %1 × %2 · nhìn ngang"_s.arg(level_->width()).arg(level_->height());
+  state.onExport = act([this] { exportFiles(); });
+  state.onGo = act([this](const QString& id) { go(id); });
 
-  TileFrame::State frame;
-  frame.screenId = ScreenIds::kTilePlatform;
-  frame.title = u"level_1-1.qvl"_s;
-  frame.subtitle = u"ô 16 × 16 · màn %1 × %2 · nhìn ngang"_s.arg(level_->width()).arg(level_->height());
-  frame.exportLabel = u"Xuất màn chơi"_s;
-  frame.onExport = act([this] { exportFiles(); });
-  frame.onGo = act([this](const QString& id) { go(id); });
-  frame.leftWidth = 268;
-  frame.rightWidth = 360;
-  frame_->setState(std::move(frame));
-
-  PixelMapView::State view = mapView_->state();
+  PixelMapView::State& view = state.map;
   view.image = level_->render(collision_, grid_, hover_, arcs_, phase_);
+  view.label = u"Màn chơi platformer %1 × %2 ô"_s.arg(level_->width()).arg(level_->height());
+  view.maxScale = 2;
   view.onDown = act([this](QPointF point) {
     painting_ = tool_ != PlatformTool::spawn;
     apply(cellAt(point));
@@ -286,35 +174,41 @@ void TilePlatformScreen::sync() {
   });
   view.onUp = act([this] { painting_ = false; });
   view.onHover = act([this](std::optional<QPointF> point) { hoverAt(point); });
-  mapView_->setState(std::move(view));
-  pill_->setText(info());
-  pill_->updateGeometry();
-  legend_->setCollisionView(collision_);
+  state.info = info();
+  state.collisionView = collision_;
 
-  for (std::size_t i = 0; i < kindOptions_.size(); ++i) {
-    const PlatformTileKind kind = kPlatformTileKinds.rows()[i].value;
-    const bool selected = kind == kind_ && tool_ == PlatformTool::brush;
-    kindOptions_[i]->setState({selected, act([this, kind] { selectKind(kind); }), label(kind), 64, QMargins()});
-    kindIcons_[i]->setPixels(kindPicture(kind, phase_));
-    kindLabels_[i]->setStyle(kindLabels_[i]->style().withColor(kindText(selected)));
-  }
-  tools_->setValue(static_cast<int>(tool_));
-  const auto toggle = [this, act](bool& flag) { return act([this, &flag](bool on) {
-    flag = on;
-    sync();
-  }); };
-  switches_[0]->setState({u"Lớp va chạm"_s, std::nullopt, collision_, toggle(collision_), {}});
-  switches_[1]->setState({u"Tầm nhảy"_s, std::nullopt, arcs_, toggle(arcs_), {}});
-  switches_[2]->setState({u"Ô động"_s, std::nullopt, animate_, toggle(animate_), {}});
-  switches_[3]->setState({u"Lưới ô"_s, std::nullopt, grid_, toggle(grid_), {}});
+  const auto toggle = [this, act](bool& flag) {
+    return act([this, &flag](bool on) {
+      flag = on;
+      sync();
+    });
+  };
+  PlatformLeftControls::State& left = state.left;
+  left.kind = kind_;
+  left.tool = tool_;
+  left.phase = phase_;
+  left.collision = collision_;
+  left.arcs = arcs_;
+  left.animate = animate_;
+  left.grid = grid_;
+  left.onKind = act([this](PlatformTileKind kind) { selectKind(kind); });
+  left.onTool = act([this](PlatformTool tool) { selectTool(tool); });
+  left.onCollision = toggle(collision_);
+  left.onArcs = toggle(arcs_);
+  left.onAnimate = toggle(animate_);
+  left.onGrid = toggle(grid_);
 
-  sampleTitle_->setText(u"Ô đang chọn · "_s + label(kind_));
-  sample_->setPixels(PlatformLevel::tileImage(kind_, true, phase_));
+  PlatformRightControls::State& right = state.right;
+  right.kind = kind_;
+  right.phase = phase_;
   const PlatformTileInfo& info = PlatformTileKinds::info(kind_);
-  props_->setValues({QString::fromUtf8(info.note), QString::fromStdString(PlatformTileKinds::animationLabel(kind_)),
-                     kind_ == PlatformTileKind::grass ? u"có · cỏ mọc ở mặt trên"_s : u"không"_s,
-                     u"%1 ô trên màn"_s.arg(level_->count(kind_))});
-  jumpNote_->setText(jumpNote());
+  right.props = {QString::fromUtf8(info.note), QString::fromStdString(PlatformTileKinds::animationLabel(kind_)),
+                 kind_ == PlatformTileKind::grass ? u"có · cỏ mọc ở mặt trên"_s : u"không"_s,
+                 u"%1 ô trên màn"_s.arg(level_->count(kind_))};
+  right.jumpNote = jumpNote();
+  right.onPlay = act([this] { go(ScreenIds::kGamePreview); });
+  right.onSpriteSheet = act([this] { go(ScreenIds::kExport); });
+  view_->setState(std::move(state));
 }
 
 }  // namespace quorvel

@@ -16,13 +16,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/src/screens/tile_platform/platform_tool.h"
 #include "core/src/game/platformer/platform_tiles.h"
-#include "core/src/util/enum_table.h"
 
 class QvPixelImage;
-class QvSectionLabel;
-class QvSegmented;
-class QvStyledText;
 
 namespace quorvel {
 
@@ -32,21 +29,10 @@ class PixelMapView;
 class PlatformLegend;
 class PlatformLevel;
 class PlatformProps;
+class PlatformView;
 class ProviderContainer;
 class Router;
-class SwitchRow;
 class TileFrame;
-class TileOption;
-class TilePill;
-
-enum class PlatformTool { brush, erase, spawn };
-
-inline constexpr EnumTable kPlatformTools{std::array{
-    EnumRow<PlatformTool>{PlatformTool::brush, "brush", "Tô ô"},
-    EnumRow<PlatformTool>{PlatformTool::erase, "erase", "Xoá"},
-    EnumRow<PlatformTool>{PlatformTool::spawn, "spawn", "Xuất phát"},
-}};
-static_assert(kPlatformTools.inOrder());
 
 class TilePlatformScreen : public QWidget {
   Q_OBJECT
@@ -61,11 +47,12 @@ class TilePlatformScreen : public QWidget {
                               QWidget* parent = nullptr);
   ~TilePlatformScreen() override;
 
-  TileFrame* frame() const { return frame_; }
-  PixelMapView* mapView() const { return mapView_; }
-  PlatformLegend* legend() const { return legend_; }
-  PlatformProps* props() const { return props_; }
-  QvPixelImage* sample() const { return sample_; }
+  PlatformView* view() const { return view_; }
+  TileFrame* frame() const;
+  PixelMapView* mapView() const;
+  PlatformLegend* legend() const;
+  PlatformProps* props() const;
+  QvPixelImage* sample() const;
   // The palette's tile picture of a kind, as shown now.
   QvPixelImage* kindIcon(PlatformTileKind kind) const;
   const PlatformLevel& level() const { return *level_; }
@@ -85,7 +72,6 @@ class TilePlatformScreen : public QWidget {
   void exportFiles();
 
  private:
-  void build();
   void sync();
   void tick();
   void toast(const QString& text);
@@ -106,19 +92,7 @@ class TilePlatformScreen : public QWidget {
   bool painting_ = false;
   std::unique_ptr<PeriodicTicks> ticker_;
 
-  TileFrame* frame_ = nullptr;
-  PixelMapView* mapView_ = nullptr;
-  TilePill* pill_ = nullptr;
-  PlatformLegend* legend_ = nullptr;
-  std::vector<TileOption*> kindOptions_;
-  std::vector<QvPixelImage*> kindIcons_;
-  std::vector<QvStyledText*> kindLabels_;
-  QvSegmented* tools_ = nullptr;
-  std::vector<SwitchRow*> switches_;
-  QvSectionLabel* sampleTitle_ = nullptr;
-  QvPixelImage* sample_ = nullptr;
-  PlatformProps* props_ = nullptr;
-  QvStyledText* jumpNote_ = nullptr;
+  PlatformView* view_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -27,6 +27,7 @@
 #include "app/src/screens/tile_editor/tile_kind_switcher.h"
 #include "app/tests/screens/tile_editor/tile_screen_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -46,13 +47,7 @@ using test::waitUntil;
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
+using test::FailingSink;
 
 // Sets the process-wide reduced-motion flag for one test and puts it back.
 struct ReducedMotion {

@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include <QCoreApplication>
@@ -22,6 +21,7 @@
 #include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_editor/tile_frame.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -42,16 +42,7 @@ inline std::optional<double> inkMiddle(const QImage& image, const QRect& rect) {
   return (ink.top() + ink.bottom()) / 2.0;
 }
 
-// Records what it was asked to save and fails every save.
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString& name, QByteArray) override {
-    names << name;
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-  QStringList names;
-};
+using test::FailingSink;
 
 template <class Screen>
 class TileScreenTest : public test::StorageTest {

@@ -28,6 +28,7 @@
 #include "app/src/screens/tile_editor/tileset_view.h"
 #include "app/tests/screens/tile_editor/tile_screen_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/ink_probe.h"
@@ -79,13 +80,7 @@ class Projects : public ProjectRepository {
   int lists = 0;
 };
 
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
+using test::FailingSink;
 
 class TilesetScreenTest : public test::StorageTest {
  protected:

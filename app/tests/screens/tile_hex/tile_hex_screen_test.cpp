@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +30,7 @@
 #include "app/src/screens/tile_hex/hex_map_provider.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -49,13 +49,7 @@ using test::waitUntil;
 
 QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
-class FailingSink : public ExportSink {
- public:
-  using ExportSink::save;
-  Future<QString> save(const QString&, QByteArray) override {
-    return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
-  }
-};
+using test::FailingSink;
 
 class TileHexScreenTest : public test::StorageTest {
  protected:
