@@ -1,0 +1,60 @@
+#pragma once
+// What a view updating in place keeps across a new state: the widget under the pointer or the keyboard
+// keeps its identity and its focus, and the scroll area it sits in keeps its position. A test marks a
+// widget and an area, gives the view a state that changes data, then checks the mark.
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/tests/support/event_loop.h"
+#include "design/tests/support/widget_harness.h"
+
+namespace quorvel::test {
+
+struct InPlaceMark {
+  QString key;
+  QPointer<QWidget> widget;
+  QPointer<QAbstractScrollArea> area;
+  int offset = 0;
+};
+
+// Focuses the widget keyed key inside view and scrolls area half-way down (it must have room to scroll).
+inline InPlaceMark markInPlace(QWidget* view, const QString& key, QAbstractScrollArea* area) {
+  InPlaceMark mark{key, qvtest::findByKey<QWidget>(view, key), area, 0};
+  if (mark.widget) mark.widget->setFocus(Qt::TabFocusReason);
+  if (area) {
+    QScrollBar* bar = area->verticalScrollBar();
+    mark.offset = bar->maximum() / 2;
+    bar->setValue(mark.offset);
+  }
+  drainEvents();
+  return mark;
+}
+
+// Passes while the marked widget is still the one keyed in view, visible, with the focus, and the area
+// still shows the same offset.
+inline ::testing::AssertionResult keptInPlace(const InPlaceMark& mark, QWidget* view) {
+  drainEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const std::string key = mark.key.toStdString();
+  if (!mark.widget) return ::testing::AssertionFailure() << key << " was deleted";
+  if (qvtest::findByKey<QWidget>(view, mark.key) != mark.widget) {
+    return ::testing::AssertionFailure() << key << " was replaced by another widget";
+  }
+  if (!mark.widget->isVisibleTo(view)) return ::testing::AssertionFailure() << key << " is no longer shown";
+  if (!mark.widget->hasFocus()) return ::testing::AssertionFailure() << key << " lost the keyboard focus";
+  if (!mark.area) return ::testing::AssertionFailure() << "the scroll area was deleted";
+  if (mark.offset <= 0) return ::testing::AssertionFailure() << "the scroll area had no room to scroll";
+  const int now = mark.area->verticalScrollBar()->value();
+  if (now != mark.offset) {
+    return ::testing::AssertionFailure() << "the scroll area moved from " << mark.offset << " to " << now;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace quorvel::test
