@@ -3,9 +3,12 @@
 // keeps its identity and its focus, and the scroll area it sits in keeps its position. A test marks a
 // widget and an area, gives the view a state that changes data, then checks the mark.
 
+#include <functional>
+
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -55,6 +58,41 @@ inline ::testing::AssertionResult keptInPlace(const InPlaceMark& mark, QWidget* 
     return ::testing::AssertionFailure() << "the scroll area moved from " << mark.offset << " to " << now;
   }
   return ::testing::AssertionSuccess();
+}
+
+// One change a view must show in place: the widget keyed focused keeps its identity and focus, the widget
+// keyed alsoKept its identity, and the view's scroll area (areaOf, else its first) its position.
+template <class View>
+struct InPlaceCase {
+  const char* change;
+  const char* focused;
+  std::function<void(typename View::State&)> apply;
+  QString alsoKept = {};
+  std::function<QAbstractScrollArea*(View&)> areaOf = {};
+};
+
+// Feeds a new view of the size the state first, shows it, marks the case's widget and area, feeds it
+// the state the case changes, and checks the mark.
+template <class View>
+void expectInPlace(QSize size, const typename View::State& first, const InPlaceCase<View>& c) {
+  SCOPED_TRACE(c.change);
+  View view;
+  view.resize(size);
+  typename View::State state = first;
+  view.setState(state);
+  ASSERT_TRUE(qvtest::showWindow(&view));
+  QAbstractScrollArea* area = c.areaOf ? c.areaOf(view) : view.template findChild<QScrollArea*>();
+  const InPlaceMark mark = markInPlace(&view, QString::fromUtf8(c.focused), area);
+  QWidget* other = c.alsoKept.isEmpty() ? nullptr : qvtest::findByKey(&view, c.alsoKept);
+  if (!c.alsoKept.isEmpty()) {
+    ASSERT_NE(other, nullptr) << c.alsoKept.toStdString();
+  }
+  c.apply(state);
+  view.setState(state);
+  EXPECT_TRUE(keptInPlace(mark, &view));
+  if (other) {
+    EXPECT_EQ(qvtest::findByKey(&view, c.alsoKept), other) << c.alsoKept.toStdString();
+  }
 }
 
 }  // namespace quorvel::test

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QScrollArea>
-
-#include "app/src/data/community/community_seed.h"
 #include "app/src/screens/community/community_choices.h"
+#include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/in_place_probe.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -19,45 +17,27 @@ using namespace Qt::StringLiterals;
 
 CheckoutView::State formState() {
   CheckoutView::State state;
-  for (const CommunityProject& p : CommunitySeed::projects()) {
-    if (p.id == u"hiep-si"_s) state.project = p;
-  }
+  state.project = test::seededProject(u"hiep-si"_s);
   state.licenseName = u"Thương mại"_s;
   state.quote.subtotalVnd = 149000;
   return state;
 }
 
 TEST(CheckoutViewTest, ANewStateKeepsTheFocusedControlAndTheScrollPosition) {
-  struct Case {
-    const char* change;
-    const char* focused;
-    std::function<void(CheckoutView::State&)> apply;
-  };
-  const Case cases[] = {
-      {"method", "method-momo", [](CheckoutView::State& s) { s.method = PaymentMethod::momo; }},
+  const QString card = u"checkout-card"_s;
+  const test::InPlaceCase<CheckoutView> cases[] = {
+      {"method", "method-momo", [](CheckoutView::State& s) { s.method = PaymentMethod::momo; }, card},
       {"code", "checkout-apply",
        [](CheckoutView::State& s) {
          s.quote.discount = {u"PIXEL10"_s, 0.1, u"Giảm 10%"_s};
          s.codeMessage = u"Giảm 10%"_s;
-       }},
-      {"busy", "checkout-email", [](CheckoutView::State& s) { s.step = CheckoutStep::busy; }},
-      {"notice", "method-card", [](CheckoutView::State& s) { s.notice = u"Thanh toán thất bại"_s; }},
+       },
+       card},
+      {"busy", "checkout-email", [](CheckoutView::State& s) { s.step = CheckoutStep::busy; }, card},
+      {"notice", "method-card", [](CheckoutView::State& s) { s.notice = u"Thanh toán thất bại"_s; }, card},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    CheckoutView view;
-    view.resize(700, 500);  // stacked, scrolling
-    CheckoutView::State state = formState();
-    view.setState(state);
-    ASSERT_TRUE(qvtest::showWindow(&view));
-    ASSERT_EQ(view.columns(), CheckoutView::Columns::stacked);
-    const test::InPlaceMark mark = test::markInPlace(&view, QString::fromUtf8(c.focused), view.findChild<QScrollArea*>());
-    QWidget* card = qvtest::findByKey(&view, u"checkout-card"_s);
-    c.apply(state);
-    view.setState(state);
-    EXPECT_TRUE(test::keptInPlace(mark, &view));
-    EXPECT_EQ(qvtest::findByKey(&view, u"checkout-card"_s), card);
-  }
+  // 700 × 500: stacked and scrolling.
+  for (const auto& c : cases) test::expectInPlace<CheckoutView>({700, 500}, formState(), c);
 }
 
 TEST(CheckoutViewTest, WhatChangesInPlaceShowsTheNewState) {

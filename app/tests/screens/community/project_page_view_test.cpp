@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QScrollArea>
-
-#include "app/src/data/community/community_seed.h"
 #include "app/src/screens/community/community_choices.h"
+#include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/in_place_probe.h"
 #include "design/src/widgets/qv_button.h"
 
@@ -17,17 +15,9 @@ namespace project_page_view_test {
 
 using namespace Qt::StringLiterals;
 
-CommunityProject project(const QString& id) {
-  for (const CommunityProject& p : CommunitySeed::projects()) {
-    if (p.id == id) return p;
-  }
-  ADD_FAILURE() << "no seeded project " << id.toStdString();
-  return {};
-}
-
-ProjectPageView::State stateOf(const CommunityProject& p) {
+ProjectPageView::State stateOf(const QString& id) {
   ProjectPageView::State state;
-  state.project = p;
+  state.project = test::seededProject(id);
   state.licenseId = u"com"_s;
   return state;
 }
@@ -42,41 +32,25 @@ QString label(QWidget* view, const QString& key) {
 }
 
 TEST(ProjectPageViewTest, ANewStateKeepsTheFocusedControlAndTheScrollPosition) {
-  struct Case {
-    const char* change;
-    const char* project;
-    const char* focused;
-    std::function<void(ProjectPageView::State&)> apply;
+  using Case = test::InPlaceCase<ProjectPageView>;
+  const QString back = u"nav-Community"_s;
+  const Case knight[] = {
+      {"licence", "license-per", [](ProjectPageView::State& s) { s.licenseId = u"per"_s; }, back},
+      {"tag", "tag-walk", [](ProjectPageView::State& s) { s.tag = u"walk"_s; }, back},
+      {"follow", "project-follow", [](ProjectPageView::State& s) { s.followsAuthor = true; }, back},
+      {"notice", "license-com", [](ProjectPageView::State& s) { s.notice = u"Đã chép link"_s; }, back},
   };
-  const Case cases[] = {
-      {"licence", "hiep-si", "license-per", [](ProjectPageView::State& s) { s.licenseId = u"per"_s; }},
-      {"tag", "hiep-si", "tag-walk", [](ProjectPageView::State& s) { s.tag = u"walk"_s; }},
-      {"follow", "hiep-si", "project-follow", [](ProjectPageView::State& s) { s.followsAuthor = true; }},
-      {"notice", "hiep-si", "license-com", [](ProjectPageView::State& s) { s.notice = u"Đã chép link"_s; }},
-      {"download", "slime-4-mau", "project-download",
-       [](ProjectPageView::State& s) { s.project = s.project->copyWith(std::nullopt, true); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    ProjectPageView view;
-    view.resize(800, 600);  // one scrolling column
-    ProjectPageView::State state = stateOf(project(QString::fromUtf8(c.project)));
-    view.setState(state);
-    ASSERT_TRUE(qvtest::showWindow(&view));
-    ASSERT_EQ(view.arrangement(), ProjectPageView::Arrangement::column);
-    const test::InPlaceMark mark = test::markInPlace(&view, QString::fromUtf8(c.focused), view.findChild<QScrollArea*>());
-    QWidget* back = qvtest::findByKey(&view, u"nav-Community"_s);
-    c.apply(state);
-    view.setState(state);
-    EXPECT_TRUE(test::keptInPlace(mark, &view));
-    EXPECT_EQ(qvtest::findByKey(&view, u"nav-Community"_s), back);
-  }
+  // 800 px wide: one scrolling column.
+  for (const Case& c : knight) test::expectInPlace<ProjectPageView>({800, 600}, stateOf(u"hiep-si"_s), c);
+  test::expectInPlace<ProjectPageView>(
+      {800, 600}, stateOf(u"slime-4-mau"_s),
+      {"download", "project-download", [](ProjectPageView::State& s) { s.project = s.project->copyWith(std::nullopt, true); }, back});
 }
 
 TEST(ProjectPageViewTest, WhatChangesInPlaceShowsTheNewState) {
   ProjectPageView view;
   view.resize(800, 600);
-  ProjectPageView::State state = stateOf(project(u"hiep-si"_s));
+  ProjectPageView::State state = stateOf(u"hiep-si"_s);
   view.setState(state);
   ASSERT_TRUE(qvtest::showWindow(&view));
   EXPECT_EQ(label(&view, u"nav-Checkout"_s), u"Mua · 149.000 ₫"_s);

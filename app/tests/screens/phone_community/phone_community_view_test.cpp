@@ -21,34 +21,15 @@ PhoneCommunityView::State listed() {
 }
 
 TEST(PhoneCommunityViewTest, ANewStateKeepsTheFocusedChipTheCardsAndTheScrollPosition) {
-  struct Case {
-    const char* change;
-    const char* focused;
-    std::function<void(PhoneCommunityView::State&)> apply;
+  using View = PhoneCommunityView;
+  const QString firstCard = u"community-"_s + listed().projects->front().id;
+  const auto grid = [](View& view) -> QAbstractScrollArea* { return view.findChild<PhoneGrid*>(); };
+  const test::InPlaceCase<View> cases[] = {
+      {"tab", "phone-community-chip-free", [](View::State& s) { s.tab = CommunityTab::free; }, firstCard, grid},
+      {"one project fewer", "phone-community-chip-hot", [](View::State& s) { s.projects->pop_back(); }, firstCard, grid},
+      {"notice", "phone-community-chip-paid", [](View::State& s) { s.notice = u"Không tải được"_s; }, firstCard, grid},
   };
-  const Case cases[] = {
-      {"tab", "phone-community-chip-free", [](PhoneCommunityView::State& s) { s.tab = CommunityTab::free; }},
-      {"one project fewer", "phone-community-chip-hot", [](PhoneCommunityView::State& s) { s.projects->pop_back(); }},
-      {"notice", "phone-community-chip-paid", [](PhoneCommunityView::State& s) { s.notice = u"Không tải được"_s; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    PhoneCommunityView view;
-    view.resize(390, 700);
-    PhoneCommunityView::State state = listed();
-    view.setState(state);
-    ASSERT_TRUE(qvtest::showWindow(&view));
-    auto* grid = view.findChild<PhoneGrid*>();
-    ASSERT_NE(grid, nullptr);
-    const test::InPlaceMark mark = test::markInPlace(&view, QString::fromUtf8(c.focused), grid);
-    const QString firstKey = u"community-"_s + state.projects->front().id;
-    QWidget* first = qvtest::findByKey(&view, firstKey);
-    ASSERT_NE(first, nullptr);
-    c.apply(state);
-    view.setState(state);
-    EXPECT_TRUE(test::keptInPlace(mark, &view));
-    EXPECT_EQ(qvtest::findByKey(&view, firstKey), first);
-  }
+  for (const auto& c : cases) test::expectInPlace<View>({390, 700}, listed(), c);
 }
 
 TEST(PhoneCommunityViewTest, WhatChangesInPlaceShowsTheNewState) {

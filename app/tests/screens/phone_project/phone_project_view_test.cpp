@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QScrollArea>
-
-#include "app/src/data/community/community_seed.h"
+#include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/in_place_probe.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -19,45 +17,27 @@ using namespace Qt::StringLiterals;
 
 PhoneProjectView::State knightState() {
   PhoneProjectView::State state;
-  for (const CommunityProject& p : CommunitySeed::projects()) {
-    if (p.id == u"hiep-si"_s) state.project = p;
-  }
+  state.project = test::seededProject(u"hiep-si"_s);
   state.loaded = true;
   state.licenseId = u"com"_s;
   return state;
 }
 
 TEST(PhoneProjectViewTest, ANewStateKeepsTheFocusedControlAndTheScrollPosition) {
-  struct Case {
-    const char* change;
-    const char* focused;
-    std::function<void(PhoneProjectView::State&)> apply;
-  };
-  const Case cases[] = {
-      {"licence", "license-per", [](PhoneProjectView::State& s) { s.licenseId = u"per"_s; }},
-      {"like", "phone-project-like", [](PhoneProjectView::State& s) { s.project = s.project->copyWith(true, std::nullopt); }},
-      {"follow", "phone-project-follow", [](PhoneProjectView::State& s) { s.following = true; }},
-      {"busy", "license-per", [](PhoneProjectView::State& s) { s.busy = true; }},
+  const QString back = u"nav-PhoneCommunity"_s;
+  const test::InPlaceCase<PhoneProjectView> cases[] = {
+      {"licence", "license-per", [](PhoneProjectView::State& s) { s.licenseId = u"per"_s; }, back},
+      {"like", "phone-project-like", [](PhoneProjectView::State& s) { s.project = s.project->copyWith(true, std::nullopt); }, back},
+      {"follow", "phone-project-follow", [](PhoneProjectView::State& s) { s.following = true; }, back},
+      {"busy", "license-per", [](PhoneProjectView::State& s) { s.busy = true; }, back},
       {"notice", "license-com",
        [](PhoneProjectView::State& s) {
          s.notice = u"Mua thất bại"_s;
          s.noticeFailed = true;
-       }},
+       },
+       back},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    PhoneProjectView view;
-    view.resize(390, 700);
-    PhoneProjectView::State state = knightState();
-    view.setState(state);
-    ASSERT_TRUE(qvtest::showWindow(&view));
-    const test::InPlaceMark mark = test::markInPlace(&view, QString::fromUtf8(c.focused), view.findChild<QScrollArea*>());
-    QWidget* back = qvtest::findByKey(&view, u"nav-PhoneCommunity"_s);
-    c.apply(state);
-    view.setState(state);
-    EXPECT_TRUE(test::keptInPlace(mark, &view));
-    EXPECT_EQ(qvtest::findByKey(&view, u"nav-PhoneCommunity"_s), back);
-  }
+  for (const auto& c : cases) test::expectInPlace<PhoneProjectView>({390, 700}, knightState(), c);
 }
 
 TEST(PhoneProjectViewTest, WhatChangesInPlaceShowsTheNewState) {
