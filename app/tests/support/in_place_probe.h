@@ -4,6 +4,7 @@
 // widget and an area, gives the view a state that changes data, then checks the mark.
 
 #include <functional>
+#include <memory>
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -71,16 +72,28 @@ struct InPlaceCase {
   std::function<QAbstractScrollArea*(View&)> areaOf = {};
 };
 
+// A new view of the size, fed the state and shown (null, with a failure, when it could not be shown).
+template <class View>
+std::unique_ptr<View> shownView(QSize size, const typename View::State& state) {
+  auto view = std::make_unique<View>();
+  view->resize(size);
+  view->setState(state);
+  if (!qvtest::showWindow(view.get())) {
+    ADD_FAILURE() << "the view was not shown";
+    return nullptr;
+  }
+  return view;
+}
+
 // Feeds a new view of the size the state first, shows it, marks the case's widget and area, feeds it
 // the state the case changes, and checks the mark.
 template <class View>
 void expectInPlace(QSize size, const typename View::State& first, const InPlaceCase<View>& c) {
   SCOPED_TRACE(c.change);
-  View view;
-  view.resize(size);
+  const std::unique_ptr<View> shown = shownView<View>(size, first);
+  ASSERT_NE(shown, nullptr);
+  View& view = *shown;
   typename View::State state = first;
-  view.setState(state);
-  ASSERT_TRUE(qvtest::showWindow(&view));
   QAbstractScrollArea* area = c.areaOf ? c.areaOf(view) : view.template findChild<QScrollArea*>();
   const InPlaceMark mark = markInPlace(&view, QString::fromUtf8(c.focused), area);
   QWidget* other = c.alsoKept.isEmpty() ? nullptr : qvtest::findByKey(&view, c.alsoKept);

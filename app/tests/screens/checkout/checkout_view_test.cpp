@@ -41,11 +41,10 @@ TEST(CheckoutViewTest, ANewStateKeepsTheFocusedControlAndTheScrollPosition) {
 }
 
 TEST(CheckoutViewTest, WhatChangesInPlaceShowsTheNewState) {
-  CheckoutView view;
-  view.resize(1200, 900);
   CheckoutView::State state = formState();
-  view.setState(state);
-  ASSERT_TRUE(qvtest::showWindow(&view));
+  const std::unique_ptr<CheckoutView> shown = test::shownView<CheckoutView>({1200, 900}, state);
+  ASSERT_NE(shown, nullptr);
+  CheckoutView& view = *shown;
   state.method = PaymentMethod::momo;
   state.quote.discount = {u"PIXEL10"_s, 0.1, u"Giảm 10%"_s};
   state.codeMessage = u"Giảm 10%"_s;

@@ -48,11 +48,10 @@ TEST(ProjectPageViewTest, ANewStateKeepsTheFocusedControlAndTheScrollPosition) {
 }
 
 TEST(ProjectPageViewTest, WhatChangesInPlaceShowsTheNewState) {
-  ProjectPageView view;
-  view.resize(800, 600);
   ProjectPageView::State state = stateOf(u"hiep-si"_s);
-  view.setState(state);
-  ASSERT_TRUE(qvtest::showWindow(&view));
+  const std::unique_ptr<ProjectPageView> shown = test::shownView<ProjectPageView>({800, 600}, state);
+  ASSERT_NE(shown, nullptr);
+  ProjectPageView& view = *shown;
   EXPECT_EQ(label(&view, u"nav-Checkout"_s), u"Mua · 149.000 ₫"_s);
   EXPECT_EQ(label(&view, u"project-follow"_s), u"Theo dõi"_s);
   state.licenseId = u"per"_s;

@@ -33,11 +33,10 @@ TEST(PhoneCommunityViewTest, ANewStateKeepsTheFocusedChipTheCardsAndTheScrollPos
 }
 
 TEST(PhoneCommunityViewTest, WhatChangesInPlaceShowsTheNewState) {
-  PhoneCommunityView view;
-  view.resize(390, 700);
   PhoneCommunityView::State state = listed();
-  view.setState(state);
-  ASSERT_TRUE(qvtest::showWindow(&view));
+  const std::unique_ptr<PhoneCommunityView> shown = test::shownView<PhoneCommunityView>({390, 700}, state);
+  ASSERT_NE(shown, nullptr);
+  PhoneCommunityView& view = *shown;
   const CommunityProject last = state.projects->back();
   state.tab = CommunityTab::paid;
   state.projects->pop_back();

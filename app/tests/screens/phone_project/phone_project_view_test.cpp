@@ -41,11 +41,10 @@ TEST(PhoneProjectViewTest, ANewStateKeepsTheFocusedControlAndTheScrollPosition) 
 }
 
 TEST(PhoneProjectViewTest, WhatChangesInPlaceShowsTheNewState) {
-  PhoneProjectView view;
-  view.resize(390, 700);
   PhoneProjectView::State state = knightState();
-  view.setState(state);
-  ASSERT_TRUE(qvtest::showWindow(&view));
+  const std::unique_ptr<PhoneProjectView> shown = test::shownView<PhoneProjectView>({390, 700}, state);
+  ASSERT_NE(shown, nullptr);
+  PhoneProjectView& view = *shown;
   auto* play = qvtest::findByKey<QvButton>(&view, u"phone-project-play"_s);
   ASSERT_NE(play, nullptr);
   view.setPreview(2, false);
