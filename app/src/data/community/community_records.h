@@ -23,17 +23,23 @@ struct CommunityLicense {
   QString label;
   Vnd priceVnd = 0;
   QString description;
+
+  friend bool operator==(const CommunityLicense&, const CommunityLicense&) = default;
 };
 
 struct CommunityFile {
   QString name;
   QString note;
+
+  friend bool operator==(const CommunityFile&, const CommunityFile&) = default;
 };
 
 struct CommunityAnimTag {
   QString name;
   QString description;
   QString frames;  // "4 khung"
+
+  friend bool operator==(const CommunityAnimTag&, const CommunityAnimTag&) = default;
 };
 
 struct CommunityReview {
@@ -41,6 +47,8 @@ struct CommunityReview {
   int stars = 5;
   QString text;
   QString meta;
+
+  friend bool operator==(const CommunityReview&, const CommunityReview&) = default;
 };
 
 struct CommunityProject {
@@ -74,6 +82,8 @@ struct CommunityProject {
   // The first licence with that id, or none ("tip" names no licence).
   std::optional<CommunityLicense> license(const QString& licenseId) const;
   CommunityProject copyWith(std::optional<bool> liked, std::optional<bool> owned) const;
+
+  friend bool operator==(const CommunityProject&, const CommunityProject&) = default;
 };
 
 struct Discount {

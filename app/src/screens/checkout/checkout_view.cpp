@@ -84,10 +84,69 @@ CheckoutView::~CheckoutView() {
 }
 
 void CheckoutView::setState(State state) {
+  const bool confirmed = state.step == CheckoutStep::done;
+  const bool reshape = !built_ || confirmed != (state_.step == CheckoutStep::done) ||
+                       pageShape(state.project) != pageShape(state_.project);
   state_ = std::move(state);
+  if (reshape) {
+    rebuild();
+  } else {
+    sync();
+  }
+}
+
+void CheckoutView::sync() {
   notice_->setVisible(state_.notice.has_value());
   if (state_.notice) notice_->setText(*state_.notice);
-  rebuild();
+  const bool confirmed = state_.step == CheckoutStep::done;
+  title_->setText(confirmed ? u"Thanh toán thành công"_s : u"Thanh toán"_s);
+  if (!state_.project) return;
+  if (!confirmed) {
+    syncForm();
+    return;
+  }
+  const CommunityProject& p = *state_.project;
+  doneHeading_->setText(state_.isTip ? u"Cảm ơn bạn đã ủng hộ "_s + p.author : u"Đã mua — chúc game của bạn ra mắt thuận lợi"_s);
+  doneBody_->setText(state_.order ? u"Gói đã nằm trong “Đã mua & tải” trên mọi thiết bị của bạn. Mã đơn "_s + state_.order->id +
+                                        u" · "_s + money(state_.order->quote.totalVnd()) + u"."_s
+                                  : u"Thanh toán mô phỏng "_s + money(state_.quote.totalVnd()) + u"."_s);
+}
+
+void CheckoutView::syncForm() {
+  const CommunityProject& p = *state_.project;
+  const bool busy = state_.step == CheckoutStep::busy;
+  // While the payment runs, nothing else can be started.
+  const auto unlessBusy = [busy](std::function<void()> action) { return busy ? std::function<void()>() : action; };
+  item_->setText(state_.isTip ? p.author + u" · ủng hộ tác giả"_s : p.author + u" · giấy phép "_s + state_.licenseName);
+  apply_->setOnPressed(unlessBusy(currentCallback(state_.onApply)));
+  QColor messageColor = CommunityTones::muted();
+  if (state_.codeError) {
+    messageColor = QColor::fromRgba(CommunityTones::kDanger);
+  } else if (state_.quote.discount.rate > 0) {
+    messageColor = QColor::fromRgba(CommunityTones::kSuccess);
+  }
+  codeMessage_->setText(state_.codeMessage);
+  codeMessage_->setStyle(QvType::caption().withSize(12).withColor(messageColor));
+  const Vnd price = state_.quote.subtotalVnd;
+  const Vnd total = state_.quote.totalVnd();
+  price_->setValue(money(price));
+  discount_->setValue(price == total ? u"0 ₫"_s : u"− "_s + money(state_.quote.discountVnd()));
+  total_->setValue(money(total));
+  tryInEditor_->setOnPressed(unlessBusy(currentCallback(state_.onOpenEditor)));
+  for (const auto& [card, method] : methods_) {
+    RadioCard::Content content;
+    content.selected = method == state_.method;
+    content.title = PaymentMethods::label(method);
+    content.trailing = PaymentMethods::detail(method);
+    content.compact = true;
+    content.enabled = !busy;
+    card->setContent(std::move(content), currentCallback(state_.onPickMethod, method));
+  }
+  pay_->setLabel(busy ? u"Đang xử lý…"_s : u"Thanh toán "_s + money(total));
+  pay_->setOnPressed(unlessBusy(currentCallback(state_.onPay)));
+  terms_->setText(state_.isTip ? u"Khoản ủng hộ đi thẳng tới ví tác giả, không kèm giấy phép mới."_s
+                               : u"Bấm thanh toán là bạn đồng ý điều khoản mua bán và giấy phép "_s + state_.licenseName +
+                                     u" của tác giả."_s);
 }
 
 CheckoutView::Columns CheckoutView::columnsFor(std::optional<double>& hingeLeft) const {
@@ -112,6 +171,10 @@ void CheckoutView::rebuild() {
   columns_ = columnsFor(hingeLeft);
   code_->setParent(nullptr);
   email_->setParent(nullptr);
+  item_ = codeMessage_ = terms_ = doneHeading_ = doneBody_ = nullptr;
+  apply_ = tryInEditor_ = pay_ = nullptr;
+  price_ = discount_ = total_ = nullptr;
+  methods_.clear();
   if (body_) {
     layout_->removeWidget(body_);
     retire(body_);
@@ -149,6 +212,7 @@ void CheckoutView::rebuild() {
   for (QvTextField* field : {code_, email_}) {
     if (field->parentWidget()) field->show();
   }
+  sync();
 }
 
 QWidget* CheckoutView::header() {
@@ -156,15 +220,15 @@ QWidget* CheckoutView::header() {
   bar->setFixedHeight(kHeaderHeight);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(kInset, 0, 16, 0);
-  auto* title = text(state_.step == CheckoutStep::done ? u"Thanh toán thành công"_s : u"Thanh toán"_s, QvType::title());
-  title->setHeading(true);
-  title->setObjectName(u"checkout-title"_s);
-  row->addWidget(title, 1, Qt::AlignVCenter);
+  title_ = text(QString(), QvType::title());
+  title_->setHeading(true);
+  title_->setObjectName(u"checkout-title"_s);
+  row->addWidget(title_, 1, Qt::AlignVCenter);
   auto* close = new QvIconButton(QvIcons::close(), u"Đóng"_s);
   close->setBodySize(44);
   close->setIconSize(22);
   close->setObjectName(ScreenIds::navKey(ScreenIds::kProjectPage));
-  close->setOnPressed(callbackOf(state_.onClose));
+  close->setOnPressed(currentCallback(state_.onClose));
   row->addWidget(close, 0, Qt::AlignVCenter);
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
@@ -204,7 +268,6 @@ QWidget* CheckoutView::form(std::optional<double> hingeLeft) {
 
 QWidget* CheckoutView::summary() {
   const CommunityProject& p = *state_.project;
-  const bool busy = state_.step == CheckoutStep::busy;
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
@@ -220,10 +283,9 @@ QWidget* CheckoutView::summary() {
   auto* names = new QVBoxLayout;
   names->setSpacing(4);
   names->addWidget(text(p.title, QvType::body().withWeight(600)));
-  const QString line = state_.isTip ? p.author + u" · ủng hộ tác giả"_s : p.author + u" · giấy phép "_s + state_.licenseName;
-  auto* caption = text(line, QvType::caption().withSize(12));
-  caption->setObjectName(u"checkout-item"_s);
-  names->addWidget(caption);
+  item_ = text(QString(), QvType::caption().withSize(12));
+  item_->setObjectName(u"checkout-item"_s);
+  names->addWidget(item_);
   itemRow->addLayout(names, 1);
   item->column()->addLayout(itemRow);
   column->addWidget(item);
@@ -234,36 +296,27 @@ QWidget* CheckoutView::summary() {
   auto* codeRow = new QHBoxLayout;
   codeRow->setSpacing(8);
   codeRow->addWidget(code_, 1);
-  QvButton* apply = keyedButton(u"Áp dụng"_s, QvButtonVariant::secondary, QvButtonSize::regular, u"checkout-apply"_s,
-                           busy ? std::function<void()>() : callbackOf(state_.onApply));
-  codeRow->addWidget(apply);
+  apply_ = keyedButton(u"Áp dụng"_s, QvButtonVariant::secondary, QvButtonSize::regular, u"checkout-apply"_s, {});
+  codeRow->addWidget(apply_);
   column->addLayout(codeRow);
   column->addSpacing(8);
-  QColor messageColor = CommunityTones::muted();
-  if (state_.codeError) {
-    messageColor = QColor::fromRgba(CommunityTones::kDanger);
-  } else if (state_.quote.discount.rate > 0) {
-    messageColor = QColor::fromRgba(CommunityTones::kSuccess);
-  }
-  auto* message = text(state_.codeMessage, QvType::caption().withSize(12).withColor(messageColor));
-  message->setObjectName(u"checkout-code-message"_s);
-  column->addWidget(message);
+  codeMessage_ = text(QString(), QvType::caption().withSize(12));
+  codeMessage_->setObjectName(u"checkout-code-message"_s);
+  column->addWidget(codeMessage_);
 
   column->addSpacing(14);
   auto* prices = new RoundedPanel(CommunityTones::deep(), CommunityTones::border(), 12, 14);
-  const Vnd price = state_.quote.subtotalVnd;
-  const Vnd total = state_.quote.totalVnd();
-  prices->column()->addWidget(new KeyValueRow({u"Giá"_s, money(price), false, false, std::nullopt}));
-  auto* discount = new KeyValueRow({u"Giảm giá"_s, price == total ? u"0 ₫"_s : u"− "_s + money(state_.quote.discountVnd()), false,
-                                    false, QColor::fromRgba(CommunityTones::kSuccess)});
-  discount->setObjectName(u"checkout-discount"_s);
-  prices->column()->addWidget(discount);
+  price_ = new KeyValueRow({u"Giá"_s, QString(), false, false, std::nullopt});
+  prices->column()->addWidget(price_);
+  discount_ = new KeyValueRow({u"Giảm giá"_s, QString(), false, false, QColor::fromRgba(CommunityTones::kSuccess)});
+  discount_->setObjectName(u"checkout-discount"_s);
+  prices->column()->addWidget(discount_);
   prices->column()->addSpacing(6);
   prices->column()->addWidget(new QvDivider(Qt::Horizontal));
   prices->column()->addSpacing(6);
-  auto* totalRow = new KeyValueRow({u"Tổng"_s, money(total), true, true, std::nullopt});
-  totalRow->setObjectName(u"checkout-total"_s);
-  prices->column()->addWidget(totalRow);
+  total_ = new KeyValueRow({u"Tổng"_s, QString(), true, true, std::nullopt});
+  total_->setObjectName(u"checkout-total"_s);
+  prices->column()->addWidget(total_);
   prices->column()->addSpacing(4);
   prices->column()->addWidget(text(u"Đã gồm thuế. Hoá đơn gửi qua email."_s, QvType::caption()));
   column->addWidget(prices);
@@ -274,50 +327,40 @@ QWidget* CheckoutView::summary() {
                                     QvType::bodySmall().withColor(QColor::fromRgba(CommunityTones::kWarning))));
   column->addWidget(warning);
   column->addSpacing(4);
-  column->addWidget(keyedButton(u"Xem thử gói trong trình vẽ"_s, QvButtonVariant::ghost, QvButtonSize::small,
-                           ScreenIds::navKey(ScreenIds::kMain), busy ? std::function<void()>() : callbackOf(state_.onOpenEditor)),
-                    0, Qt::AlignLeft);
+  tryInEditor_ = keyedButton(u"Xem thử gói trong trình vẽ"_s, QvButtonVariant::ghost, QvButtonSize::small,
+                             ScreenIds::navKey(ScreenIds::kMain), {});
+  column->addWidget(tryInEditor_, 0, Qt::AlignLeft);
   return box;
 }
 
 QWidget* CheckoutView::payment() {
-  const bool busy = state_.step == CheckoutStep::busy;
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new CommunitySection(u"Phương thức thanh toán"_s));
   for (PaymentMethod method : kPaymentMethods) {
-    RadioCard::Content content;
-    content.selected = method == state_.method;
-    content.title = PaymentMethods::label(method);
-    content.trailing = PaymentMethods::detail(method);
-    content.compact = true;
-    content.enabled = !busy;
-    auto* card = new RadioCard(content, busy ? std::function<void()>() : callbackOf(state_.onPickMethod, method));
+    auto* card = new RadioCard({}, {});
     card->setObjectName(u"method-"_s + PaymentMethods::name(method));
     column->addWidget(card);
     column->addSpacing(10);
+    methods_.emplace_back(card, method);
   }
   column->addSpacing(-4);
   column->addWidget(text(u"Email nhận hoá đơn"_s, QvType::bodySmall().withWeight(600)));
   column->addSpacing(8);
   column->addWidget(email_);
   column->addSpacing(16);
-  QvButton* pay = keyedButton(busy ? u"Đang xử lý…"_s : u"Thanh toán "_s + money(state_.quote.totalVnd()), QvButtonVariant::primary,
-                         QvButtonSize::large, u"checkout-pay"_s, busy ? std::function<void()>() : callbackOf(state_.onPay));
-  pay->setExpand(true);
-  column->addWidget(pay);
+  pay_ = keyedButton(QString(), QvButtonVariant::primary, QvButtonSize::large, u"checkout-pay"_s, {});
+  pay_->setExpand(true);
+  column->addWidget(pay_);
   column->addSpacing(10);
-  column->addWidget(text(state_.isTip ? u"Khoản ủng hộ đi thẳng tới ví tác giả, không kèm giấy phép mới."_s
-                                      : u"Bấm thanh toán là bạn đồng ý điều khoản mua bán và giấy phép "_s + state_.licenseName +
-                                            u" của tác giả."_s,
-                         QvType::caption().withSize(12)));
+  terms_ = text(QString(), QvType::caption().withSize(12));
+  column->addWidget(terms_);
   return box;
 }
 
 QWidget* CheckoutView::done() {
-  const CommunityProject& p = *state_.project;
   auto* box = new QWidget;
   box->setAccessibleDescription(u"live"_s);
   auto* column = new QVBoxLayout(box);
@@ -330,24 +373,20 @@ QWidget* CheckoutView::done() {
   badge->column()->addWidget(check, 0, Qt::AlignCenter);
   column->addWidget(badge, 0, Qt::AlignHCenter);
   column->addSpacing(16);
-  auto* heading = text(state_.isTip ? u"Cảm ơn bạn đã ủng hộ "_s + p.author : u"Đã mua — chúc game của bạn ra mắt thuận lợi"_s,
-                       QvType::titleSmall());
-  heading->setAlignment(Qt::AlignHCenter);
-  column->addWidget(heading);
+  doneHeading_ = text(QString(), QvType::titleSmall());
+  doneHeading_->setAlignment(Qt::AlignHCenter);
+  column->addWidget(doneHeading_);
   column->addSpacing(8);
-  const QString body = state_.order ? u"Gói đã nằm trong “Đã mua & tải” trên mọi thiết bị của bạn. Mã đơn "_s + state_.order->id +
-                                          u" · "_s + money(state_.order->quote.totalVnd()) + u"."_s
-                                    : u"Thanh toán mô phỏng "_s + money(state_.quote.totalVnd()) + u"."_s;
-  auto* bodyText = text(body, QvType::body());
-  bodyText->setAlignment(Qt::AlignHCenter);
-  bodyText->setObjectName(u"checkout-done"_s);
-  column->addWidget(bodyText);
+  doneBody_ = text(QString(), QvType::body());
+  doneBody_->setAlignment(Qt::AlignHCenter);
+  doneBody_->setObjectName(u"checkout-done"_s);
+  column->addWidget(doneBody_);
   column->addSpacing(20);
   auto* buttons = new QWidget;
   auto* wrap = new QvWrapLayout(10, 10, buttons);
-  wrap->addWidget(keyedButton(u"Tải gói .zip"_s, QvButtonVariant::secondary, QvButtonSize::regular, u"checkout-zip"_s, callbackOf(state_.onDownload)));
+  wrap->addWidget(keyedButton(u"Tải gói .zip"_s, QvButtonVariant::secondary, QvButtonSize::regular, u"checkout-zip"_s, currentCallback(state_.onDownload)));
   wrap->addWidget(keyedButton(u"Mở trong Quorvel"_s, QvButtonVariant::primary, QvButtonSize::regular, ScreenIds::navKey(ScreenIds::kMain),
-                         callbackOf(state_.onOpenEditor)));
+                         currentCallback(state_.onOpenEditor)));
   column->addWidget(buttons, 0, Qt::AlignHCenter);
   return box;
 }

@@ -1,22 +1,30 @@
 #pragma once
 // The view of the checkout: an empty top bar, the notice, and a centred card with its header (the title
 // and the close button) over the order form (summary with the code field and the price box, payment
-// column with the methods, the e-mail field and the pay button) or the confirmation. Fed one State; the
-// two text fields live as long as the view, so what is typed survives every new state.
+// column with the methods, the e-mail field and the pay button) or the confirmation. Fed one State, which
+// it shows in place: the card's parts are made again only for another arrangement, another project or
+// the confirmation, so a method, a code, the payment's progress or a notice keeps focus, hover and the
+// scroll position; the two text fields live as long as the view, so what is typed survives every state.
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
 #include "app/src/data/community/community_records.h"
 
+class QvButton;
+class QvStyledText;
 class QvTextField;
 class QVBoxLayout;
 
 namespace quorvel {
 
+class KeyValueRow;
 class NoticeBanner;
+class RadioCard;
 
 enum class CheckoutStep { form, busy, done };
 
@@ -64,6 +72,8 @@ class CheckoutView : public QWidget {
 
  private:
   void rebuild();
+  void sync();
+  void syncForm();
   Columns columnsFor(std::optional<double>& hingeLeft) const;
   QWidget* header();
   QWidget* form(std::optional<double> hingeLeft);
@@ -77,6 +87,20 @@ class CheckoutView : public QWidget {
   QWidget* body_ = nullptr;
   QvTextField* code_ = nullptr;
   QvTextField* email_ = nullptr;
+  // The parts that show the state in place; those of the step not shown stay null.
+  QvStyledText* title_ = nullptr;
+  QvStyledText* item_ = nullptr;
+  QvButton* apply_ = nullptr;
+  QvStyledText* codeMessage_ = nullptr;
+  KeyValueRow* price_ = nullptr;
+  KeyValueRow* discount_ = nullptr;
+  KeyValueRow* total_ = nullptr;
+  QvButton* tryInEditor_ = nullptr;
+  std::vector<std::pair<RadioCard*, PaymentMethod>> methods_;
+  QvButton* pay_ = nullptr;
+  QvStyledText* terms_ = nullptr;
+  QvStyledText* doneHeading_ = nullptr;
+  QvStyledText* doneBody_ = nullptr;
   Columns columns_ = Columns::sideBySide;
   bool built_ = false;
 };

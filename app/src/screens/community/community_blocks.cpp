@@ -59,4 +59,11 @@ QvButton* keyedButton(const QString& label, QvButtonVariant variant, QvButtonSiz
   return button;
 }
 
+std::optional<CommunityProject> pageShape(const std::optional<CommunityProject>& project) {
+  if (!project) return std::nullopt;
+  CommunityProject shape = project->copyWith(false, false);
+  shape.likes = 0;
+  return shape;
+}
+
 }  // namespace quorvel

@@ -3,12 +3,15 @@
 // and the notice banner under a page's top bar. Each paints what it is given and holds nothing else.
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
+#include "app/src/data/community/community_records.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_retire.h"
 
@@ -61,6 +64,18 @@ QScrollArea* scrollingColumn(QWidget* content);
 // A button keyed for tests and navigation, running onPressed (none: disabled), full width when asked.
 QvButton* keyedButton(const QString& label, QvButtonVariant variant, QvButtonSize size, const QString& key,
                       std::function<void()> onPressed, bool expand = false);
+
+// A project as far as it decides which parts its page has: all but the like and the ownership, which the
+// project pages show in place. Two projects of one shape need no new parts.
+std::optional<CommunityProject> pageShape(const std::optional<CommunityProject>& project);
+
+// A callback that calls whatever f holds when it runs, with the given arguments (nothing when empty). f
+// is a callback of a view's state, which every new state replaces: a control made once keeps calling the
+// state's callback of the moment, through a copy (callCopy).
+template <class F, class... A>
+std::function<void()> currentCallback(const F& f, A... args) {
+  return [&f, args...] { callCopy(f, args...); };
+}
 
 // A callback that calls the state's callback f, which may be empty, with the given arguments.
 template <class F, class... A>

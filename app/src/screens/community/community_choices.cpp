@@ -94,16 +94,22 @@ void UnderlineTabs::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(QvColors::divider));
 }
 
-RadioCard::RadioCard(Content content, std::function<void()> onTap, QWidget* parent)
-    : QvTapArea(parent), content_(std::move(content)) {
-  setSemanticLabel(content_.title);
-  setToggled(content_.selected);
+RadioCard::RadioCard(Content content, std::function<void()> onTap, QWidget* parent) : QvTapArea(parent) {
   setMinSize({44, 44});
   setBorderRadius(kCardRadius);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  // A disabled card is not pressable; it still shows its selection.
-  if (content_.enabled) setOnTap(std::move(onTap));
+  setContent(std::move(content), std::move(onTap));
   connect(this, &QvTapArea::interactionChanged, this, qOverload<>(&QWidget::update));
+}
+
+void RadioCard::setContent(Content content, std::function<void()> onTap) {
+  content_ = std::move(content);
+  setSemanticLabel(content_.title);
+  setToggled(content_.selected);
+  // A disabled card is not pressable; it still shows its selection.
+  setOnTap(content_.enabled ? std::move(onTap) : std::function<void()>());
+  updateGeometry();
+  update();
 }
 
 int RadioCard::heightForWidth(int width) const {

@@ -64,6 +64,8 @@ class RadioCard : public QvTapArea {
 
   RadioCard(Content content, std::function<void()> onTap, QWidget* parent = nullptr);
 
+  // Shows new content in place, pressable through onTap while enabled.
+  void setContent(Content content, std::function<void()> onTap);
   const Content& content() const { return content_; }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

@@ -45,8 +45,11 @@ KeyValueRow::KeyValueRow(Content content, QWidget* parent) : QWidget(parent) {
   QvTextStyle valueStyle = labelStyle.withColor(valueColor);
   if (content.mono) valueStyle = QvType::mono().withSize(content.total ? 16 : 13).withWeight(content.total ? 700 : 500).withColor(valueColor);
   row->addWidget(new QvStyledText(content.label, labelStyle), 1);
-  row->addWidget(new QvStyledText(content.value, valueStyle), 0, Qt::AlignRight | Qt::AlignVCenter);
+  value_ = new QvStyledText(content.value, valueStyle);
+  row->addWidget(value_, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
+
+void KeyValueRow::setValue(const QString& value) { value_->setText(value); }
 
 CommunityTag::CommunityTag(const QString& text, bool accent, QWidget* parent) : QWidget(parent), text_(text), accent_(accent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -10,6 +10,8 @@
 
 #include "app/src/data/community/community_records.h"
 
+class QvStyledText;
+
 namespace quorvel {
 
 // A row, 3 above and below, of the label (taking the free width) and the value. total: the label in bold
@@ -27,6 +29,12 @@ class KeyValueRow : public QWidget {
   };
 
   explicit KeyValueRow(Content content, QWidget* parent = nullptr);
+
+  // Shows another value in place, in the row's value style.
+  void setValue(const QString& value);
+
+ private:
+  QvStyledText* value_ = nullptr;
 };
 
 // A 24 px box of corner radius 6 with the text in 12 px semi-bold mono; accent: remix purple on its tint,

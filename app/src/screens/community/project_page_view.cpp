@@ -51,6 +51,49 @@ bool isPaid(const CommunityProject& p) { return !p.isFree(); }
 // The user's own listing and an owned project both open as the user's copy, never a preview.
 bool previewOnly(const CommunityProject& p) { return isPaid(p) && !p.owned && !p.mine; }
 
+// What decides the page's parts: the project's shape, and a paid project's purchase, which brings the
+// way to the owned copy and takes the preview's away.
+std::optional<CommunityProject> partsOf(const std::optional<CommunityProject>& project) {
+  std::optional<CommunityProject> shape = pageShape(project);
+  if (shape && isPaid(*project)) shape->owned = project->owned;
+  return shape;
+}
+
+// The face of an animation tag's row: the name chip, the description and the frame count.
+QvTapFace::Paint tagPaint(const CommunityAnimTag& tag, bool selected) {
+  return [tag, selected](QPainter& painter, const QRectF& box, const QvInteraction& state) {
+    const QRectF card = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (selected) {
+      QvPainting::roundedBox(painter, card, 10, CommunityTones::at(CommunityTones::kAccent, 24),
+                             CommunityTones::at(CommunityTones::kAccent, CommunityTones::kAccentBorderAlpha));
+    } else {
+      QvPainting::roundedBox(painter, card, 10, state.hovered ? CommunityTones::card() : CommunityTones::deep(), CommunityTones::border());
+    }
+    const QvTextStyle chipStyle = QvType::mono12().withWeight(700);
+    const double chipWidth = QvText::measure(tag.name, chipStyle).width() + 16;
+    const QRectF chip(card.left() + 12, card.center().y() - 12, chipWidth, 24);
+    const QRgb tone = selected ? CommunityTones::kAccent : CommunityTones::kRemix;
+    QvPainting::roundedBox(painter, chip, 6, CommunityTones::at(tone));
+    QvText::draw(painter, chip, tag.name, chipStyle, QColor::fromRgba(tone), QvTextOptions::oneLine(Qt::AlignHCenter));
+    const QvTextStyle framesStyle = QvType::mono12();
+    const double framesWidth = QvText::measure(tag.frames, framesStyle).width();
+    const QRectF frames(card.right() - 14 - framesWidth, card.top(), framesWidth, card.height());
+    QvText::draw(painter, frames, tag.frames, framesStyle, CommunityTones::muted(), QvTextOptions::oneLine(Qt::AlignRight));
+    const QRectF description(chip.right() + 12, card.top(), frames.left() - 12 - chip.right() - 12, card.height());
+    QvText::draw(painter, description, tag.description, QvType::bodySmall(), CommunityTones::soft(), QvTextOptions::oneLine());
+  };
+}
+
+RadioCard::Content licenceContent(const CommunityLicense& license, bool selected) {
+  RadioCard::Content content;
+  content.selected = selected;
+  content.title = license.label;
+  content.trailing = money(license.priceVnd);
+  content.monoTrailing = true;
+  content.description = license.description;
+  return content;
+}
+
 }  // namespace
 
 ProjectPreview::ProjectPreview(std::function<void()> onTogglePlay, QWidget* parent) : QWidget(parent) {
@@ -123,8 +166,32 @@ Vnd ProjectPageView::buyPrice(const CommunityProject& project, const QString& li
 }
 
 void ProjectPageView::setState(State state) {
+  const bool reshape = !built_ || state.notFound != state_.notFound || partsOf(state.project) != partsOf(state_.project);
   state_ = std::move(state);
-  rebuild();
+  if (reshape) {
+    rebuild();
+  } else {
+    sync();
+  }
+}
+
+void ProjectPageView::sync() {
+  notice_->setVisible(state_.notice.has_value());
+  if (state_.notice) notice_->setText(*state_.notice);
+  if (!state_.project) return;
+  const CommunityProject& p = *state_.project;
+  preview_->showFrame(p.sprite, state_.tag, state_.frame, state_.playing);
+  for (const auto& [row, tag] : tagRows_) {
+    const bool selected = tag.name == state_.tag;
+    row->setSelected(selected);
+    static_cast<QvTapFace*>(row->content())->setPaint(tagPaint(tag, selected));
+  }
+  if (follow_) follow_->setLabel(state_.followsAuthor ? u"Đang theo dõi"_s : u"Theo dõi"_s);
+  for (const auto& [card, license] : licenceCards_) {
+    card->setContent(licenceContent(license, license.id == state_.licenseId), currentCallback(state_.onPickLicense, license.id));
+  }
+  if (buy_) buy_->setLabel((p.owned ? u"Mua thêm giấy phép · "_s : u"Mua · "_s) + money(buyPrice(p, state_.licenseId)));
+  if (download_) download_->setLabel(p.owned ? u"Đã tải · tải lại"_s : u"Tải về"_s);
 }
 
 void ProjectPageView::setPreview(int frame, bool playing) {
@@ -158,11 +225,14 @@ void ProjectPageView::rebuild() {
   }
   layout_->removeWidget(notice_);
   preview_ = nullptr;
+  tagRows_.clear();
+  follow_ = nullptr;
+  licenceCards_.clear();
+  buy_ = nullptr;
+  download_ = nullptr;
   bar_ = topBar();
   layout_->addWidget(bar_);
   layout_->addWidget(notice_);
-  notice_->setVisible(state_.notice.has_value());
-  if (state_.notice) notice_->setText(*state_.notice);
   if (!state_.project) {
     auto* caption = text(state_.notFound ? u"Không tìm thấy dự án"_s : QString(), QvType::caption());
     caption->setAlignment(Qt::AlignHCenter);
@@ -173,10 +243,10 @@ void ProjectPageView::rebuild() {
     column->addWidget(caption);
     column->addStretch(1);
     layout_->addWidget(body_, 1);
+    sync();
     return;
   }
-  preview_ = new ProjectPreview(callbackOf(state_.onTogglePlay));
-  preview_->showFrame(state_.project->sprite, state_.tag, state_.frame, state_.playing);
+  preview_ = new ProjectPreview(currentCallback(state_.onTogglePlay));
   if (arrangement_ == Arrangement::hinge) {
     auto* first = new QWidget;
     auto* column = new QVBoxLayout(first);
@@ -231,6 +301,7 @@ void ProjectPageView::rebuild() {
     body_ = scrollingColumn(content);
   }
   layout_->addWidget(body_, 1);
+  sync();
 }
 
 QWidget* ProjectPageView::topBar() {
@@ -240,19 +311,19 @@ QWidget* ProjectPageView::topBar() {
   row->setContentsMargins(12, 6, 16, 6);
   row->setSpacing(8);
   QvButton* back = keyedButton(u"Cộng đồng"_s, QvButtonVariant::ghost, QvButtonSize::regular,
-                          ScreenIds::navKey(ScreenIds::kCommunity), callbackOf(state_.onBack));
+                          ScreenIds::navKey(ScreenIds::kCommunity), currentCallback(state_.onBack));
   back->setIcon(QvIcons::chevronLeft());
   row->addWidget(back);
   row->addStretch(1);
   if (state_.project && previewOnly(*state_.project)) {
     row->addWidget(keyedButton(u"Xem thử trong trình vẽ"_s, QvButtonVariant::ghost, QvButtonSize::regular,
-                          ScreenIds::navKey(ScreenIds::kMain), callbackOf(state_.onOpenEditor)));
+                          ScreenIds::navKey(ScreenIds::kMain), currentCallback(state_.onOpenEditor)));
   }
   if (!compact_) {
     row->addWidget(keyedButton(u"Chia sẻ link"_s, QvButtonVariant::secondary, QvButtonSize::regular, u"project-share"_s,
-                          callbackOf(state_.onShare)));
+                          currentCallback(state_.onShare)));
   }
-  row->addWidget(keyedButton(u"Báo cáo"_s, QvButtonVariant::ghost, QvButtonSize::small, u"project-report"_s, callbackOf(state_.onReport)));
+  row->addWidget(keyedButton(u"Báo cáo"_s, QvButtonVariant::ghost, QvButtonSize::small, u"project-report"_s, currentCallback(state_.onReport)));
   return bar;
 }
 
@@ -265,36 +336,14 @@ QWidget* ProjectPageView::contents() {
   if (!p.tags.empty()) {
     column->addWidget(new CommunitySection(u"Hoạt ảnh có trong gói"_s));
     for (const CommunityAnimTag& tag : p.tags) {
-      const bool selected = tag.name == state_.tag;
       auto* row = new QvTapArea;
       row->setObjectName(u"tag-"_s + tag.name);
       row->setSemanticLabel(tag.name + u", "_s + tag.description);
-      row->setSelected(selected);
       row->setMinSize({44, 44});
       row->setBorderRadius(10);
-      new QvTapFace(row, 0, kTagRowHeight, [tag, selected](QPainter& painter, const QRectF& box, const QvInteraction& state) {
-        const QRectF card = box.adjusted(0.5, 0.5, -0.5, -0.5);
-        if (selected) {
-          QvPainting::roundedBox(painter, card, 10, CommunityTones::at(CommunityTones::kAccent, 24),
-                                 CommunityTones::at(CommunityTones::kAccent, CommunityTones::kAccentBorderAlpha));
-        } else {
-          QvPainting::roundedBox(painter, card, 10, state.hovered ? CommunityTones::card() : CommunityTones::deep(), CommunityTones::border());
-        }
-        const QvTextStyle chipStyle = QvType::mono12().withWeight(700);
-        const double chipWidth = QvText::measure(tag.name, chipStyle).width() + 16;
-        const QRectF chip(card.left() + 12, card.center().y() - 12, chipWidth, 24);
-        const QRgb tone = selected ? CommunityTones::kAccent : CommunityTones::kRemix;
-        QvPainting::roundedBox(painter, chip, 6, CommunityTones::at(tone));
-        QvText::draw(painter, chip, tag.name, chipStyle, QColor::fromRgba(tone), QvTextOptions::oneLine(Qt::AlignHCenter));
-        const QvTextStyle framesStyle = QvType::mono12();
-        const double framesWidth = QvText::measure(tag.frames, framesStyle).width();
-        const QRectF frames(card.right() - 14 - framesWidth, card.top(), framesWidth, card.height());
-        QvText::draw(painter, frames, tag.frames, framesStyle, CommunityTones::muted(), QvTextOptions::oneLine(Qt::AlignRight));
-        const QRectF description(chip.right() + 12, card.top(), frames.left() - 12 - chip.right() - 12, card.height());
-        QvText::draw(painter, description, tag.description, QvType::bodySmall(), CommunityTones::soft(), QvTextOptions::oneLine());
-      });
-      const QString name = tag.name;
-      row->setOnTap(callbackOf(state_.onPickTag, name));
+      new QvTapFace(row, 0, kTagRowHeight, tagPaint(tag, false));
+      row->setOnTap(currentCallback(state_.onPickTag, tag.name));
+      tagRows_.emplace_back(row, tag);
       column->addWidget(row);
       column->addSpacing(10);
     }
@@ -389,8 +438,9 @@ QWidget* ProjectPageView::authorCard() {
   if (!p.authorStats.isEmpty()) names->addWidget(text(p.authorStats, QvType::caption().withSize(12)));
   row->addLayout(names, 1);
   if (!p.mine) {
-    row->addWidget(keyedButton(state_.followsAuthor ? u"Đang theo dõi"_s : u"Theo dõi"_s, QvButtonVariant::secondary,
-                          QvButtonSize::small, u"project-follow"_s, callbackOf(state_.onFollow)));
+    follow_ = keyedButton(u"Theo dõi"_s, QvButtonVariant::secondary, QvButtonSize::small, u"project-follow"_s,
+                          currentCallback(state_.onFollow));
+    row->addWidget(follow_);
   }
   return card;
 }
@@ -404,31 +454,25 @@ void ProjectPageView::purchaseBlock(QVBoxLayout* column) {
                            QvType::caption()));
     column->addSpacing(12);
     column->addWidget(keyedButton(u"Mở trong trình vẽ"_s, QvButtonVariant::primary, QvButtonSize::large, openKey,
-                             callbackOf(state_.onOpenEditor), true));
+                             currentCallback(state_.onOpenEditor), true));
     return;
   }
   if (isPaid(p)) {
     column->addWidget(new CommunitySection(u"Chọn giấy phép"_s));
     for (const CommunityLicense& license : p.licenses) {
-      RadioCard::Content content;
-      content.selected = license.id == state_.licenseId;
-      content.title = license.label;
-      content.trailing = money(license.priceVnd);
-      content.monoTrailing = true;
-      content.description = license.description;
-      auto* card = new RadioCard(content, callbackOf(state_.onPickLicense, license.id));
+      auto* card = new RadioCard(licenceContent(license, false), {});
       card->setObjectName(u"license-"_s + license.id);
       column->addWidget(card);
       column->addSpacing(10);
+      licenceCards_.emplace_back(card, license);
     }
-    const QString price = money(buyPrice(p, state_.licenseId));
-    column->addWidget(keyedButton((p.owned ? u"Mua thêm giấy phép · "_s : u"Mua · "_s) + price, QvButtonVariant::primary,
-                             QvButtonSize::large, ScreenIds::navKey(ScreenIds::kCheckout),
-                             callbackOf(state_.onCheckout, std::optional<QString>()), true));
+    buy_ = keyedButton(QString(), QvButtonVariant::primary, QvButtonSize::large, ScreenIds::navKey(ScreenIds::kCheckout),
+                       currentCallback(state_.onCheckout, std::optional<QString>()), true);
+    column->addWidget(buy_);
     if (p.owned) {
       column->addSpacing(10);
       column->addWidget(keyedButton(u"Đã mua · mở trong trình vẽ"_s, QvButtonVariant::secondary, QvButtonSize::regular, openKey,
-                               callbackOf(state_.onOpenEditor), true));
+                               currentCallback(state_.onOpenEditor), true));
     }
     column->addSpacing(10);
     column->addWidget(text(u"Tải lại không giới hạn. Hoàn tiền trong 7 ngày nếu tệp lỗi."_s, QvType::caption()));
@@ -440,14 +484,15 @@ void ProjectPageView::purchaseBlock(QVBoxLayout* column) {
   free->column()->addWidget(text(p.licenseNote, QvType::caption().withSize(12)));
   column->addWidget(free);
   column->addSpacing(12);
-  column->addWidget(keyedButton(p.owned ? u"Đã tải · tải lại"_s : u"Tải về"_s, QvButtonVariant::primary, QvButtonSize::large,
-                           u"project-download"_s, callbackOf(state_.onDownload), true));
+  download_ = keyedButton(QString(), QvButtonVariant::primary, QvButtonSize::large, u"project-download"_s,
+                          currentCallback(state_.onDownload), true);
+  column->addWidget(download_);
   column->addSpacing(10);
   column->addWidget(keyedButton(u"Mở để remix trong Quorvel"_s, QvButtonVariant::secondary, QvButtonSize::regular, openKey,
-                           callbackOf(state_.onOpenEditor), true));
+                           currentCallback(state_.onOpenEditor), true));
   column->addSpacing(10);
   column->addWidget(keyedButton(u"Ủng hộ tác giả (tuỳ ý)"_s, QvButtonVariant::ghost, QvButtonSize::regular,
-                           ScreenIds::navKey(ScreenIds::kCheckout), callbackOf(state_.onCheckout, std::optional<QString>(u"tip"_s)), true));
+                           ScreenIds::navKey(ScreenIds::kCheckout), currentCallback(state_.onCheckout, std::optional<QString>(u"tip"_s)), true));
 }
 
 QWidget* ProjectPageView::aside(bool bounded) {

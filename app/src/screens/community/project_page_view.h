@@ -2,10 +2,15 @@
 // The view of a community project's page: the top bar, the notice, and the body (the playing preview,
 // the animation tags and files, the reviews, the aside with the author, the licences and the actions),
 // laid out by the width: split at a vertical hinge, a row from 1100 px, else one scrolling column.
-// Fed one State; a frame step only updates the preview in place.
+// Fed one State, which it shows in place: the parts are made again only for another arrangement or a
+// project of another shape (see pageShape; a paid project's purchase, made on the checkout page, counts
+// too), so a pick, a follow, a download or a notice keeps focus, hover and the scroll position; a frame
+// step only updates the preview.
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -13,12 +18,14 @@
 
 class QvButton;
 class QvPixelImage;
+class QvTapArea;
 class QVBoxLayout;
 
 namespace quorvel {
 
 class NoticeBanner;
 class ProjectPreview;
+class RadioCard;
 
 class ProjectPageView : public QWidget {
   Q_OBJECT
@@ -67,6 +74,7 @@ class ProjectPageView : public QWidget {
 
  private:
   void rebuild();
+  void sync();
   Arrangement arrangementFor() const;
   QWidget* topBar();
   QWidget* contents();
@@ -81,6 +89,12 @@ class ProjectPageView : public QWidget {
   QWidget* bar_ = nullptr;
   QWidget* body_ = nullptr;
   ProjectPreview* preview_ = nullptr;
+  // The controls that show the state in place; those the project's shape leaves out stay null.
+  std::vector<std::pair<QvTapArea*, CommunityAnimTag>> tagRows_;
+  QvButton* follow_ = nullptr;
+  std::vector<std::pair<RadioCard*, CommunityLicense>> licenceCards_;
+  QvButton* buy_ = nullptr;       // the checkout button of a paid project
+  QvButton* download_ = nullptr;  // the download of a free project
   Arrangement arrangement_ = Arrangement::column;
   bool compact_ = false;
   bool built_ = false;

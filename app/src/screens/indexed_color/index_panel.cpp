@@ -9,7 +9,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/choice_menu.h"
 #include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/indexed_color/index_tile.h"
@@ -19,6 +18,7 @@
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_choice_menu.h"
 #include "design/src/widgets/qv_color_swatch.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_section_label.h"
@@ -264,13 +264,13 @@ void IndexPanel::submitHex(const QString& text) {
 }
 
 void IndexPanel::openPicker() {
-  std::vector<MenuChoice> choices;
+  std::vector<QvMenuChoice> choices;
   for (const auto& [index, label] : state_.mergeChoices) choices.push_back({label, index});
   const auto onMergeTarget = state_.onMergeTarget;
-  ChoiceMenu::open(picker_, choices, picker_->mapToGlobal(QPoint(0, picker_->height())),
-                   [onMergeTarget](std::optional<int> index) {
-                     if (index && onMergeTarget) onMergeTarget(*index);
-                   });
+  QvChoiceMenu::open(picker_->window(), picker_, choices, picker_->mapToGlobal(QPoint(0, picker_->height())),
+                     [onMergeTarget](std::optional<int> index) {
+                       if (index && onMergeTarget) onMergeTarget(*index);
+                     });
 }
 
 }  // namespace quorvel

@@ -33,6 +33,13 @@ MonoBadge::MonoBadge(const QString& text, Look look, QWidget* parent) : QWidget(
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void MonoBadge::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  updateGeometry();
+  update();
+}
+
 QSize MonoBadge::sizeHint() const {
   const double width = QvText::measure(text_, badgeStyle(look_)).width() + 2 * kBadgePadding;
   return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(look_.height))};

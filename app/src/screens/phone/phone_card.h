@@ -47,6 +47,7 @@ class MonoBadge : public QWidget {
   MonoBadge(const QString& text, Look look, QWidget* parent = nullptr);
 
   const QString& text() const { return text_; }
+  void setText(const QString& text);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 

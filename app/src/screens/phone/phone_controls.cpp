@@ -32,16 +32,22 @@ PhoneChip::PhoneChip(const QString& label, bool selected, std::function<void()> 
   setMinSize({44, 44});
   setBorderRadius(kChipHeight / 2.0);
   const int width = 2 * kChipPadding + static_cast<int>(std::ceil(QvText::measure(label, chipStyle()).width()));
-  new QvTapFace(this, width, kChipHeight, [label, selected](QPainter& painter, const QRectF& box, const QvInteraction&) {
+  new QvTapFace(this, width, kChipHeight, [this, label](QPainter& painter, const QRectF& box, const QvInteraction&) {
     const QRectF pill = box.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (selected) {
+    const bool chosen = this->selected().value_or(false);
+    if (chosen) {
       QvPainting::roundedBox(painter, pill, 9999, CommunityTones::at(CommunityTones::kAccent), CommunityTones::at(CommunityTones::kAccent, CommunityTones::kAccentBorderAlpha));
     } else {
       QvPainting::roundedBox(painter, pill, 9999, Qt::transparent, CommunityTones::border());
     }
-    QvText::draw(painter, box, label, chipStyle(), selected ? CommunityTones::accent() : CommunityTones::soft(), QvTextOptions::oneLine(Qt::AlignHCenter));
+    QvText::draw(painter, box, label, chipStyle(), chosen ? CommunityTones::accent() : CommunityTones::soft(), QvTextOptions::oneLine(Qt::AlignHCenter));
   });
   setOnTap(std::move(onTap));
+}
+
+void PhoneChip::choose(bool selected) {
+  setSelected(selected);
+  content()->update();
 }
 
 PhoneSearchField::PhoneSearchField(const QString& hint, std::function<void(const QString&)> onChanged, const QString& key,

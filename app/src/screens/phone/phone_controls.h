@@ -27,6 +27,9 @@ class PhoneChip : public QvTapArea {
  public:
   // onTap must not throw: pages hand over a guarded callback.
   PhoneChip(const QString& label, bool selected, std::function<void()> onTap, QWidget* parent = nullptr);
+
+  // Shows the chip selected or not, in place.
+  void choose(bool selected);
 };
 
 // The 44 px search pill: the search icon and a borderless line that reports every change of its text.

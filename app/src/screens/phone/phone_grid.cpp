@@ -77,6 +77,16 @@ PhoneGrid::PhoneGrid(std::vector<QWidget*> children, double bottomPadding, QWidg
   setWidget(content);
 }
 
+void PhoneGrid::setCells(const std::vector<QWidget*>& cells) {
+  QLayout* layout = widget()->layout();
+  while (QLayoutItem* item = layout->takeAt(0)) delete item;
+  for (QWidget* cell : cells) {
+    layout->addWidget(cell);
+    cell->show();
+  }
+  layout->invalidate();
+}
+
 int PhoneGrid::columnsFor(double width) { return std::max(2, static_cast<int>(std::floor((width - 2 * kInset) / kMinCell))); }
 
 double PhoneGrid::cellWidthFor(double width) {

@@ -22,6 +22,10 @@ class PhoneGrid : public QScrollArea {
   // Takes ownership of the children.
   PhoneGrid(std::vector<QWidget*> children, double bottomPadding, QWidget* parent = nullptr);
 
+  // Shows these cells, in this order, in place of the last ones; the scroll position stays. Cells no
+  // longer listed are only taken out of the grid: they stay the caller's to delete.
+  void setCells(const std::vector<QWidget*>& cells);
+
   static int columnsFor(double width);
   static double cellWidthFor(double width);
   // The grid's content, which holds the cells.

@@ -31,6 +31,12 @@ namespace {
 
 constexpr int kSide = 16;
 
+// Whether a card made for one project shows the other alike.
+bool looksAlike(const CommunityProject& a, const CommunityProject& b) {
+  return a.title == b.title && a.author == b.author && a.priceVnd == b.priceVnd && a.sprite == b.sprite &&
+         a.remixable == b.remixable;
+}
+
 // The 44 × 44 sell button: the export icon in a bordered card square.
 QvTapArea* sellButton(std::function<void()> onTap) {
   auto* area = new QvTapArea;
@@ -84,21 +90,42 @@ PhoneCommunityView::PhoneCommunityView(QWidget* parent) : QWidget(parent) {
   column->addLayout(searchRow);
   column->addSpacing(8);
   auto* strip = new QvScrollStrip(Qt::Horizontal);
-  chipBox_ = new QWidget;
-  auto* chips = new QHBoxLayout(chipBox_);
+  auto* chipBox = new QWidget;
+  auto* chips = new QHBoxLayout(chipBox);
   chips->setContentsMargins(kSide, 0, 0, 0);
   chips->setSpacing(0);
-  strip->setContent(chipBox_);
+  for (const auto& [label, tab] : PhoneCommunityView::chips()) {
+    auto* chip = new PhoneChip(label, tab == state_.tab, [this, tab] {
+      callCopy(state_.onTab, tab);
+    });
+    chip->setObjectName(u"phone-community-chip-"_s + CommunityTabs::name(tab));
+    chips->addWidget(chip);
+    chips->addSpacing(8);
+    chips_.emplace_back(chip, tab);
+  }
+  chips->addStretch(1);
+  strip->setContent(chipBox);
   strip->setFixedHeight(48);
   column->addWidget(strip);
   notice_ = new NoticeBanner(u"phone-community-notice"_s);
   notice_->hide();
   column->addWidget(notice_);
   column->addSpacing(4);
-  auto* holder = new QWidget;
-  contentHolder_ = new QVBoxLayout(holder);
-  contentHolder_->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(holder, 1);
+  grid_ = new PhoneGrid({}, 16);
+  // The page's tone shows through the grid.
+  grid_->viewport()->setAutoFillBackground(false);
+  grid_->cells()->setAutoFillBackground(false);
+  column->addWidget(grid_, 1);
+  auto* emptyText = new QvStyledText(u"Chưa có dự án nào"_s, QvType::bodySmall().withColor(CommunityTones::muted()));
+  emptyText->setObjectName(u"phone-community-empty"_s);
+  emptyText->setAlignment(Qt::AlignHCenter);
+  empty_ = new QWidget;
+  auto* centred = new QVBoxLayout(empty_);
+  centred->addStretch(1);
+  centred->addWidget(emptyText);
+  centred->addStretch(1);
+  empty_->hide();
+  column->addWidget(empty_, 1);
   column->addWidget(new PhoneTabBar({{u"Dự án"_s, ScreenIds::kPhoneHome},
                                      {u"Thư viện"_s, ScreenIds::kLibrary},
                                      {u"Cộng đồng"_s, std::nullopt},
@@ -112,45 +139,32 @@ void PhoneCommunityView::setState(State state) {
   state_ = std::move(state);
   notice_->setVisible(state_.notice.has_value());
   if (state_.notice) notice_->setText(*state_.notice);
-  auto* chips = static_cast<QHBoxLayout*>(chipBox_->layout());
-  while (QLayoutItem* item = chips->takeAt(0)) {
-    if (QWidget* w = item->widget()) retire(w);
-    delete item;
-  }
-  for (const auto& [label, tab] : PhoneCommunityView::chips()) {
-    const auto onTab = state_.onTab;
-    auto* chip = new PhoneChip(label, tab == state_.tab, [onTab, tab] {
-      if (onTab) onTab(tab);
-    });
-    chip->setObjectName(u"phone-community-chip-"_s + CommunityTabs::name(tab));
-    chips->addWidget(chip);
-    chips->addSpacing(8);
-  }
-  chips->addStretch(1);
+  for (const auto& [chip, tab] : chips_) chip->choose(tab == state_.tab);
+  const bool none = state_.projects && state_.projects->empty();
+  empty_->setVisible(none);
+  grid_->setVisible(!none);
+  syncCards();
+}
 
-  if (content_) retire(content_);
-  if (state_.projects && state_.projects->empty()) {
-    auto* empty = new QvStyledText(u"Chưa có dự án nào"_s, QvType::bodySmall().withColor(CommunityTones::muted()));
-    empty->setObjectName(u"phone-community-empty"_s);
-    empty->setAlignment(Qt::AlignHCenter);
-    auto* box = new QWidget;
-    auto* centred = new QVBoxLayout(box);
-    centred->addStretch(1);
-    centred->addWidget(empty);
-    centred->addStretch(1);
-    content_ = box;
-  } else {
-    std::vector<QWidget*> cards;
-    if (state_.projects) {
-      for (const CommunityProject& project : *state_.projects) cards.push_back(card(project));
+void PhoneCommunityView::syncCards() {
+  std::map<QString, ShownCard> kept;
+  std::vector<QWidget*> cells;
+  if (state_.projects) {
+    for (const CommunityProject& project : *state_.projects) {
+      if (kept.count(project.id)) continue;  // an id listed twice shows once
+      const auto old = cards_.find(project.id);
+      if (old != cards_.end() && looksAlike(old->second.project, project)) {
+        kept.emplace(project.id, old->second);
+        cards_.erase(old);
+      } else {
+        kept.emplace(project.id, ShownCard{project, card(project)});
+      }
+      cells.push_back(kept.at(project.id).card);
     }
-    auto* grid = new PhoneGrid(std::move(cards), 16);
-    // The page's tone shows through the grid.
-    grid->viewport()->setAutoFillBackground(false);
-    grid->cells()->setAutoFillBackground(false);
-    content_ = grid;
   }
-  contentHolder_->addWidget(content_);
+  grid_->setCells(cells);
+  for (const auto& [id, shown] : cards_) retire(shown.card);
+  cards_ = std::move(kept);
 }
 
 QWidget* PhoneCommunityView::card(const CommunityProject& project) {
@@ -171,9 +185,12 @@ QWidget* PhoneCommunityView::card(const CommunityProject& project) {
   parts.thumbHeight = 136;
   parts.pixelScale = 7;
   parts.body = body;
-  const auto onOpen = state_.onOpen;
-  parts.onTap = [onOpen, project] {
-    if (onOpen) onOpen(project);
+  // The project as the state lists it when tapped: the card may outlive the state it was made for.
+  parts.onTap = [this, id = project.id] {
+    if (!state_.projects) return;
+    for (const CommunityProject& listed : *state_.projects) {
+      if (listed.id == id) return callCopy(state_.onOpen, listed);
+    }
   };
   parts.semanticLabel = project.title;
   if (project.remixable) parts.badge = phone::MonoBadge::remix();

@@ -1,9 +1,12 @@
 #pragma once
 // The view of the phone community: the title with the sell button, the search pill, the four filter
 // chips, the grid of project cards (or "Chưa có dự án nào" after a load that found none) and the tab
-// bar. Fed one State; the search field lives as long as the view, so typing and focus survive.
+// bar. Fed one State, which it shows in place: the search field, the chips and the grid live as long as
+// the view, and a card stays while its project is listed and looks the same, so focus, hover and the
+// grid's scroll position survive a new list.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,6 +19,8 @@ class QVBoxLayout;
 namespace quorvel {
 
 class NoticeBanner;
+class PhoneChip;
+class PhoneGrid;
 class PhoneSearchField;
 
 class PhoneCommunityView : public QWidget {
@@ -41,21 +46,26 @@ class PhoneCommunityView : public QWidget {
 
   void setState(State state);
   PhoneSearchField* search() const { return search_; }
-  QWidget* content() const { return content_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct ShownCard {
+    CommunityProject project;  // as the card shows it
+    QWidget* card = nullptr;
+  };
+
+  void syncCards();
   QWidget* card(const CommunityProject& project);
 
   State state_;
   PhoneSearchField* search_ = nullptr;
-  QVBoxLayout* chipRow_ = nullptr;
-  QWidget* chipBox_ = nullptr;
+  std::vector<std::pair<PhoneChip*, CommunityTab>> chips_;
   NoticeBanner* notice_ = nullptr;
-  QVBoxLayout* contentHolder_ = nullptr;
-  QWidget* content_ = nullptr;
+  PhoneGrid* grid_ = nullptr;
+  QWidget* empty_ = nullptr;
+  std::map<QString, ShownCard> cards_;  // by project id
 };
 
 }  // namespace quorvel

@@ -19,6 +19,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_retire.h"
@@ -110,35 +111,59 @@ QvButton* smallButton(const QString& label, const QString& key, std::function<vo
   return keyedButton(label, QvButtonVariant::secondary, QvButtonSize::small, key, std::move(onPressed));
 }
 
+// The face of a licence card: the radio ring, the label and price, the description below.
+QvTapFace::Paint licencePaint(const CommunityLicense& license, bool selected) {
+  const QvTextStyle desc = QvType::bodySmall().withSize(13);
+  return [license, selected, desc](QPainter& painter, const QRectF& box, const QvInteraction&) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (selected) {
+      QvPainting::roundedBox(painter, inner, 10, CommunityTones::at(CommunityTones::kAccent, 26), CommunityTones::at(CommunityTones::kAccent, 140));
+    } else {
+      QvPainting::roundedBox(painter, inner, 10, CommunityTones::card(), CommunityTones::border());
+    }
+    const double ring = selected ? 5 : 1.5;
+    painter.setPen(QPen(selected ? CommunityTones::accent() : CommunityTones::muted(), ring));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(14, 16, 18, 18).adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+    const double left = 44;
+    const QvTextStyle price = QvType::mono().withSize(14).withWeight(700);
+    const QString priceText = formatVnd(static_cast<double>(license.priceVnd));
+    const double priceWidth = QvText::measure(priceText, price).width();
+    QvText::draw(painter, QRectF(box.width() - 14 - priceWidth, 12, priceWidth, 26), priceText, price, CommunityTones::text(),
+                 QvTextOptions::oneLine().uncut());
+    QvText::draw(painter, QRectF(left, 12, box.width() - left - priceWidth - 24, 26), license.label, QvType::body().withWeight(600),
+                 CommunityTones::text(), QvTextOptions::oneLine());
+    QvText::draw(painter, QRectF(left, 40, box.width() - left - 14, 22), license.description, desc, CommunityTones::muted(),
+                 QvTextOptions::oneLine());
+  };
+}
+
 }  // namespace
 
 PhonePreview::PhonePreview(PreviewSprite sprite, QString tag, std::function<void()> onTogglePlay, QWidget* parent)
-    : QWidget(parent), tag_(std::move(tag)), onTogglePlay_(std::move(onTogglePlay)) {
+    : QWidget(parent), tag_(std::move(tag)) {
   setObjectName(u"phone-project-preview"_s);
   setFixedHeight(kPreviewHeight);
   auto* thumb = new phone::SpriteThumb(sprite, kPreviewScale, true, this);
   thumb_ = thumb;
+  play_ = smallButton(u"Dừng"_s, u"phone-project-play"_s, std::move(onTogglePlay));
+  play_->setParent(this);
+  play_->show();
+  QColor fill = CommunityTones::deep();
+  fill.setAlphaF(0.8f);
+  badge_ = new phone::MonoBadge(badgeText(), {CommunityTones::text(), fill, 26, 12, 400}, this);
+  badge_->setObjectName(u"phone-project-frame"_s);
   setFrame(0, true);
 }
 
 QString PhonePreview::badgeText() const { return tag_ + u" · "_s + QString::number(frame_ + 1) + u"/4"_s; }
 
 void PhonePreview::setFrame(int frame, bool playing) {
-  const bool relabel = !play_ || playing != playing_;
   frame_ = frame;
   playing_ = playing;
-  if (relabel) {
-    if (play_) retire(play_);
-    play_ = smallButton(playing ? u"Dừng"_s : u"Phát"_s, u"phone-project-play"_s, onTogglePlay_);
-    play_->setParent(this);
-    play_->show();
-  }
-  if (badge_) retire(badge_);
-  QColor fill = CommunityTones::deep();
-  fill.setAlphaF(0.8f);
-  badge_ = new phone::MonoBadge(badgeText(), {CommunityTones::text(), fill, 26, 12, 400}, this);
-  badge_->setObjectName(u"phone-project-frame"_s);
-  badge_->show();
+  play_->setLabel(playing ? u"Dừng"_s : u"Phát"_s);
+  badge_->setText(badgeText());
   place();
 }
 
@@ -163,20 +188,29 @@ PhoneProjectView::PhoneProjectView(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, static_cast<int>(PhoneNavigation::phoneTop()) - 12, 0, 0);
   column->setSpacing(0);
-  bar_ = new QWidget;
-  barRow_ = new QVBoxLayout(bar_);
-  barRow_->setContentsMargins(8, 0, kSide, 0);
-  column->addWidget(bar_);
+  auto* top = new QWidget;
+  auto* line = new QHBoxLayout(top);
+  line->setContentsMargins(8, 0, kSide, 0);
+  QvButton* back = keyedButton(u"Cộng đồng"_s, QvButtonVariant::ghost, QvButtonSize::regular, ScreenIds::navKey(ScreenIds::kPhoneCommunity),
+                               [this] { callCopy(state_.onBack); });
+  back->setIcon(QvIcons::chevronLeft());
+  line->addWidget(back);
+  line->addStretch(1);
+  like_ = new QvTapArea;
+  like_->setObjectName(u"phone-project-like"_s);
+  like_->setMinSize({44, 44});
+  like_->setBorderRadius(18);
+  like_->setOnTap([this] { callCopy(state_.onLike); });
+  like_->hide();
+  line->addWidget(like_);
+  column->addWidget(top);
   auto* content = new QWidget;
   body_ = new QVBoxLayout(content);
   body_->setContentsMargins(kSide, 4, kSide, 20);
   body_->setSpacing(14);
   scroll_ = scrollingColumn(content);
   column->addWidget(scroll_, 1);
-  auto* bottom = new QWidget;
-  bottom_ = new QVBoxLayout(bottom);
-  bottom_->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(bottom);
+  column_ = column;
 }
 
 QString PhoneProjectView::buyLabel(const State& state) {
@@ -188,14 +222,10 @@ QString PhoneProjectView::buyLabel(const State& state) {
 }
 
 void PhoneProjectView::setState(State state) {
+  const bool reshape = !filled_ || state.loaded != state_.loaded || pageShape(state.project) != pageShape(state_.project);
   state_ = std::move(state);
-  fillBar();
-  fillBody();
-  while (QLayoutItem* item = bottom_->takeAt(0)) {
-    if (QWidget* w = item->widget()) retire(w);
-    delete item;
-  }
-  if (state_.project) bottom_->addWidget(buyBar());
+  if (reshape) fillBody();
+  sync();
 }
 
 void PhoneProjectView::setPreview(int frame, bool playing) {
@@ -204,55 +234,93 @@ void PhoneProjectView::setPreview(int frame, bool playing) {
   if (preview_) preview_->setFrame(frame, playing);
 }
 
-void PhoneProjectView::fillBar() {
-  while (QLayoutItem* item = barRow_->takeAt(0)) {
-    if (QWidget* w = item->widget()) retire(w);
-    delete item;
+void PhoneProjectView::sync() {
+  syncLike();
+  if (follow_) follow_->setLabel(state_.following ? u"Đang theo dõi"_s : u"Theo dõi"_s);
+  for (const auto& [card, license] : licences_) {
+    const bool selected = license.id == state_.licenseId;
+    card->setSelected(selected);
+    static_cast<QvTapFace*>(card->content())->setPaint(licencePaint(license, selected));
   }
-  auto* row = new QWidget;
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  QvButton* back = keyedButton(u"Cộng đồng"_s, QvButtonVariant::ghost, QvButtonSize::regular, ScreenIds::navKey(ScreenIds::kPhoneCommunity),
-                               callbackOf(state_.onBack));
-  back->setIcon(QvIcons::chevronLeft());
-  line->addWidget(back);
-  line->addStretch(1);
-  if (state_.project) {
-    const CommunityProject& p = *state_.project;
-    auto* like = new QvTapArea;
-    like->setObjectName(u"phone-project-like"_s);
-    like->setToggled(p.liked);
-    like->setSemanticLabel((p.liked ? u"Bỏ thích"_s : u"Thích"_s) + u" "_s + p.title);
-    like->setMinSize({44, 44});
-    like->setBorderRadius(18);
-    const bool liked = p.liked;
-    const QString count = QString::number(p.likes + (p.liked ? 1 : 0));
-    const QvTextStyle mono = QvType::mono().withSize(12);
-    const int width = 12 + 16 + 6 + static_cast<int>(std::ceil(QvText::measure(count, mono).width())) + 12;
-    new QvTapFace(like, width, 36, [liked, count, mono](QPainter& painter, const QRectF& box, const QvInteraction&) {
-      painter.setRenderHint(QPainter::Antialiasing);
-      const QColor tone = liked ? CommunityTones::accent() : CommunityTones::muted();
-      if (liked) {
-        QvPainting::roundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), 18, CommunityTones::at(CommunityTones::kAccent),
-                               CommunityTones::at(CommunityTones::kAccent, CommunityTones::kAccentBorderAlpha));
-      } else {
-        QvPainting::roundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), 18, CommunityTones::card(), CommunityTones::border());
-      }
-      paintIcon(painter, QvIcons::phoneHeart(liked), QRectF(12, (box.height() - 16) / 2, 16, 16), tone);
-      QvText::draw(painter, QRectF(34, 0, box.width() - 34, box.height()), count, mono, tone, QvTextOptions::oneLine().uncut());
-    });
-    like->setOnTap(callbackOf(state_.onLike));
-    line->addWidget(like);
+  if (preview_) preview_->setFrame(state_.frame, state_.playing);
+  if (!state_.project) return;
+  const CommunityProject& p = *state_.project;
+  std::function<void()> action;
+  if (p.owned || p.mine) {
+    action = [this] { callCopy(state_.onOpenEditor); };
+  } else if (!p.isFree()) {
+    if (!state_.busy && p.license(state_.licenseId)) action = [this] { callCopy(state_.onBuy); };
+  } else if (!state_.busy) {
+    action = [this] { callCopy(state_.onDownload); };
   }
-  barRow_->addWidget(row);
+  buy_->setLabel(buyLabel(state_));
+  buy_->setOnPressed(std::move(action));
+  QString note;
+  QColor tone = CommunityTones::muted();
+  if (state_.notice) {
+    note = *state_.notice;
+    tone = state_.noticeFailed ? QColor::fromRgba(CommunityTones::kDanger) : success();
+  } else if (p.owned) {
+    note = u"Đã có trong "_s + kOwnedPlace;
+  } else if (!p.isFree()) {
+    note = u"Thanh toán mô phỏng · tải lại không giới hạn"_s;
+  } else {
+    note = u"Miễn phí · "_s + p.licenseNote;
+  }
+  note_->setText(note);
+  note_->setStyle(QvType::caption().withSize(12).withColor(tone));
+}
+
+void PhoneProjectView::syncLike() {
+  like_->setVisible(state_.project.has_value());
+  if (!state_.project) return;
+  const CommunityProject& p = *state_.project;
+  like_->setToggled(p.liked);
+  like_->setSemanticLabel((p.liked ? u"Bỏ thích"_s : u"Thích"_s) + u" "_s + p.title);
+  const bool liked = p.liked;
+  const QString count = QString::number(p.likes + (p.liked ? 1 : 0));
+  const QvTextStyle mono = QvType::mono().withSize(12);
+  const int width = 12 + 16 + 6 + static_cast<int>(std::ceil(QvText::measure(count, mono).width())) + 12;
+  QvTapFace::Paint paint = [liked, count, mono](QPainter& painter, const QRectF& box, const QvInteraction&) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tone = liked ? CommunityTones::accent() : CommunityTones::muted();
+    if (liked) {
+      QvPainting::roundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), 18, CommunityTones::at(CommunityTones::kAccent),
+                             CommunityTones::at(CommunityTones::kAccent, CommunityTones::kAccentBorderAlpha));
+    } else {
+      QvPainting::roundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), 18, CommunityTones::card(), CommunityTones::border());
+    }
+    paintIcon(painter, QvIcons::phoneHeart(liked), QRectF(12, (box.height() - 16) / 2, 16, 16), tone);
+    QvText::draw(painter, QRectF(34, 0, box.width() - 34, box.height()), count, mono, tone, QvTextOptions::oneLine().uncut());
+  };
+  // The face takes its width when made: a count of another width gets a new face on the same area.
+  if (width == likeWidth_) {
+    static_cast<QvTapFace*>(like_->content())->setPaint(std::move(paint));
+  } else {
+    likeWidth_ = width;
+    new QvTapFace(like_, width, 36, std::move(paint));
+  }
 }
 
 void PhoneProjectView::fillBody() {
+  filled_ = true;
   const int scrolled = scroll_->verticalScrollBar()->value();
   preview_ = nullptr;
+  follow_ = nullptr;
+  licences_.clear();
   while (QLayoutItem* item = body_->takeAt(0)) {
     if (QWidget* w = item->widget()) retire(w);
     delete item;
+  }
+  // The buy bar is there while a project is.
+  if (state_.project && !bar_) {
+    bar_ = buyBar();
+    column_->addWidget(bar_);
+  } else if (!state_.project && bar_) {
+    retire(bar_);
+    bar_ = nullptr;
+    buy_ = nullptr;
+    note_ = nullptr;
   }
   if (!state_.project) {
     body_->addStretch(1);
@@ -264,10 +332,19 @@ void PhoneProjectView::fillBody() {
     return;
   }
   const CommunityProject& p = *state_.project;
-  preview_ = new PhonePreview(p.sprite, p.tags.empty() ? u"idle"_s : p.tags.front().name, state_.onTogglePlay);
-  preview_->setFrame(state_.frame, state_.playing);
+  preview_ = new PhonePreview(p.sprite, p.tags.empty() ? u"idle"_s : p.tags.front().name, [this] { callCopy(state_.onTogglePlay); });
   body_->addWidget(preview_);
+  addHeading();
+  body_->addWidget(author());
+  addLicences();
+  addContents();
+  body_->addStretch(1);
+  scroll_->widget()->adjustSize();
+  scroll_->verticalScrollBar()->setValue(scrolled);
+}
 
+void PhoneProjectView::addHeading() {
+  const CommunityProject& p = *state_.project;
   auto* heading = new QWidget;
   auto* headingColumn = new QVBoxLayout(heading);
   headingColumn->setContentsMargins(0, 0, 0, 0);
@@ -292,57 +369,39 @@ void PhoneProjectView::fillBody() {
     wrap->addWidget(rating);
   }
   body_->addWidget(badges);
-  body_->addWidget(author());
+}
 
-  if (!p.isFree()) {
-    auto* licences = new QWidget;
-    auto* column = new QVBoxLayout(licences);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    column->addWidget(new QvSectionLabel(u"Chọn giấy phép"_s));
-    for (const CommunityLicense& license : p.licenses) {
-      const bool selected = license.id == state_.licenseId;
-      auto* card = new QvTapArea;
-      card->setObjectName(u"license-"_s + license.id);
-      card->setSemanticLabel(u"Giấy phép "_s + license.label);
-      card->setSelected(selected);
-      card->setBorderRadius(10);
-      card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-      const QvTextStyle desc = QvType::bodySmall().withSize(13);
-      new QvTapFace(card, 0, 74, [license, selected, desc](QPainter& painter, const QRectF& box, const QvInteraction&) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
-        if (selected) {
-          QvPainting::roundedBox(painter, inner, 10, CommunityTones::at(CommunityTones::kAccent, 26), CommunityTones::at(CommunityTones::kAccent, 140));
-        } else {
-          QvPainting::roundedBox(painter, inner, 10, CommunityTones::card(), CommunityTones::border());
-        }
-        const double ring = selected ? 5 : 1.5;
-        painter.setPen(QPen(selected ? CommunityTones::accent() : CommunityTones::muted(), ring));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(14, 16, 18, 18).adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
-        const double left = 44;
-        const QvTextStyle price = QvType::mono().withSize(14).withWeight(700);
-        const QString priceText = formatVnd(static_cast<double>(license.priceVnd));
-        const double priceWidth = QvText::measure(priceText, price).width();
-        QvText::draw(painter, QRectF(box.width() - 14 - priceWidth, 12, priceWidth, 26), priceText, price, CommunityTones::text(),
-                     QvTextOptions::oneLine().uncut());
-        QvText::draw(painter, QRectF(left, 12, box.width() - left - priceWidth - 24, 26), license.label, QvType::body().withWeight(600),
-                     CommunityTones::text(), QvTextOptions::oneLine());
-        QvText::draw(painter, QRectF(left, 40, box.width() - left - 14, 22), license.description, desc, CommunityTones::muted(),
-                     QvTextOptions::oneLine());
-      });
-      card->setOnTap(callbackOf(state_.onPickLicense, license.id));
-      column->addWidget(card);
-    }
-    body_->addWidget(licences);
-  } else {
+void PhoneProjectView::addLicences() {
+  const CommunityProject& p = *state_.project;
+  if (p.isFree()) {
     RoundedPanel* freeBox = new RoundedPanel(CommunityTones::at(CommunityTones::kSuccess, 20), CommunityTones::at(CommunityTones::kSuccess, 89), 10, 14);
     freeBox->column()->addWidget(text(u"Miễn phí"_s, QvType::mono().withSize(15).withWeight(700).withColor(success())));
     freeBox->column()->addSpacing(4);
     freeBox->column()->addWidget(text(CommunityProject::kDefaultLicenseNote, QvType::bodySmall().withSize(13).withColor(CommunityTones::soft())));
     body_->addWidget(freeBox);
+    return;
   }
+  auto* licences = new QWidget;
+  auto* column = new QVBoxLayout(licences);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(new QvSectionLabel(u"Chọn giấy phép"_s));
+  for (const CommunityLicense& license : p.licenses) {
+    auto* card = new QvTapArea;
+    card->setObjectName(u"license-"_s + license.id);
+    card->setSemanticLabel(u"Giấy phép "_s + license.label);
+    card->setBorderRadius(10);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new QvTapFace(card, 0, 74, licencePaint(license, false));
+    card->setOnTap([this, id = license.id] { callCopy(state_.onPickLicense, id); });
+    column->addWidget(card);
+    licences_.emplace_back(card, license);
+  }
+  body_->addWidget(licences);
+}
+
+void PhoneProjectView::addContents() {
+  const CommunityProject& p = *state_.project;
   const auto titled = [this](const QString& title, QWidget* content) {
     auto* section = new QWidget;
     auto* column = new QVBoxLayout(section);
@@ -403,9 +462,6 @@ void PhoneProjectView::fillBody() {
     facts->column()->addLayout(line);
   }
   body_->addWidget(facts);
-  body_->addStretch(1);
-  scroll_->widget()->adjustSize();
-  scroll_->verticalScrollBar()->setValue(scrolled);
 }
 
 QWidget* PhoneProjectView::author() {
@@ -427,15 +483,14 @@ QWidget* PhoneProjectView::author() {
   if (!p.authorStats.isEmpty()) names->addWidget(text(p.authorStats, QvType::caption().withSize(12).withColor(CommunityTones::muted())));
   row->addLayout(names, 1);
   if (!p.mine) {
-    row->addWidget(smallButton(state_.following ? u"Đang theo dõi"_s : u"Theo dõi"_s, u"phone-project-follow"_s, callbackOf(state_.onFollow)),
-                   0, Qt::AlignVCenter);
+    follow_ = smallButton(u"Theo dõi"_s, u"phone-project-follow"_s, [this] { callCopy(state_.onFollow); });
+    row->addWidget(follow_, 0, Qt::AlignVCenter);
   }
   card->column()->addLayout(row);
   return card;
 }
 
 QWidget* PhoneProjectView::buyBar() {
-  const CommunityProject& p = *state_.project;
   auto* bar = new QWidget;
   bar->setObjectName(u"phone-project-bar"_s);
   bar->setAutoFillBackground(true);
@@ -445,31 +500,12 @@ QWidget* PhoneProjectView::buyBar() {
   auto* column = new QVBoxLayout(bar);
   column->setContentsMargins(kSide, 12, kSide, 12);
   column->setSpacing(8);
-  std::function<void()> action;
-  if (p.owned || p.mine) {
-    action = callbackOf(state_.onOpenEditor);
-  } else if (!p.isFree()) {
-    if (!state_.busy && p.license(state_.licenseId)) action = callbackOf(state_.onBuy);
-  } else if (!state_.busy) {
-    action = callbackOf(state_.onDownload);
-  }
-  column->addWidget(keyedButton(buyLabel(state_), QvButtonVariant::primary, QvButtonSize::large, u"phone-project-buy"_s, action, true));
-  QString note;
-  QColor tone = CommunityTones::muted();
-  if (state_.notice) {
-    note = *state_.notice;
-    tone = state_.noticeFailed ? QColor::fromRgba(CommunityTones::kDanger) : success();
-  } else if (p.owned) {
-    note = u"Đã có trong "_s + kOwnedPlace;
-  } else if (!p.isFree()) {
-    note = u"Thanh toán mô phỏng · tải lại không giới hạn"_s;
-  } else {
-    note = u"Miễn phí · "_s + p.licenseNote;
-  }
-  auto* noteText = text(note, QvType::caption().withSize(12).withColor(tone), u"phone-project-note"_s);
-  noteText->setAlignment(Qt::AlignHCenter);
-  noteText->setMaxLines(2);
-  column->addWidget(noteText);
+  buy_ = keyedButton(QString(), QvButtonVariant::primary, QvButtonSize::large, u"phone-project-buy"_s, {}, true);
+  column->addWidget(buy_);
+  note_ = text(QString(), QvType::caption().withSize(12).withColor(CommunityTones::muted()), u"phone-project-note"_s);
+  note_->setAlignment(Qt::AlignHCenter);
+  note_->setMaxLines(2);
+  column->addWidget(note_);
   return bar;
 }
 
@@ -477,9 +513,7 @@ void PhoneProjectView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor::fromRgba(QvColors::surface));
   // The buy bar's divider line on top.
-  if (QWidget* bar = findChild<QWidget*>(u"phone-project-bar"_s)) {
-    painter.fillRect(QRect(0, bar->mapTo(this, QPoint(0, 0)).y() - 1, width(), 1), CommunityTones::border());
-  }
+  if (bar_) painter.fillRect(QRect(0, bar_->mapTo(this, QPoint(0, 0)).y() - 1, width(), 1), CommunityTones::border());
 }
 
 }  // namespace quorvel

@@ -1,10 +1,14 @@
 #pragma once
 // The view of the phone project page: the top bar (back to the community, the like pill), the body (the
 // bobbing preview, title and badges, author, licences or the free licence, animation tags, files,
-// reviews, facts) and the buy bar with its note. Fed one State; a clock step only moves the preview.
+// reviews, facts) and the buy bar with its note. Fed one State, which it shows in place: the body's parts
+// are made again only for a project of another shape (see pageShape), so a pick, a like, a follow or a
+// notice keeps focus, hover and the scroll position; a clock step only moves the preview.
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -12,9 +16,15 @@
 
 class QScrollArea;
 class QVBoxLayout;
+class QvButton;
+class QvStyledText;
+class QvTapArea;
 
 namespace quorvel {
 
+namespace phone {
+class MonoBadge;
+}
 class PhonePreview;
 
 class PhoneProjectView : public QWidget {
@@ -56,17 +66,27 @@ class PhoneProjectView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void fillBar();
   void fillBody();
+  void addHeading();
+  void addLicences();
+  void addContents();
   QWidget* author();
   QWidget* buyBar();
+  void sync();
+  void syncLike();
 
   State state_;
-  QVBoxLayout* barRow_ = nullptr;
-  QWidget* bar_ = nullptr;
+  bool filled_ = false;
+  QvTapArea* like_ = nullptr;
+  int likeWidth_ = 0;
+  QVBoxLayout* column_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QVBoxLayout* body_ = nullptr;
-  QVBoxLayout* bottom_ = nullptr;
+  QWidget* bar_ = nullptr;  // the buy bar, while there is a project
+  QvButton* buy_ = nullptr;
+  QvStyledText* note_ = nullptr;
+  QvButton* follow_ = nullptr;
+  std::vector<std::pair<QvTapArea*, CommunityLicense>> licences_;
   PhonePreview* preview_ = nullptr;
 };
 
@@ -90,10 +110,9 @@ class PhonePreview : public QWidget {
   void place();
 
   QWidget* thumb_ = nullptr;
-  QWidget* play_ = nullptr;
-  QWidget* badge_ = nullptr;
+  QvButton* play_ = nullptr;
+  phone::MonoBadge* badge_ = nullptr;
   QString tag_;
-  std::function<void()> onTogglePlay_;
   int frame_ = 0;
   bool playing_ = true;
 };

@@ -11,7 +11,6 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/choice_menu.h"
 #include "app/src/screens/common/frame_composites.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
@@ -22,6 +21,7 @@
 #include "core/src/model/document.h"
 #include "core/src/util/decimal.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_choice_menu.h"
 
 namespace quorvel {
 
@@ -118,11 +118,11 @@ void TimelineScreen::addTag() {
 QMenu* TimelineScreen::openTagMenu(int run, QPoint globalPos) {
   if (run < 0 || run >= static_cast<int>(runs_.size())) return nullptr;
   const TagRange range = runs_[static_cast<std::size_t>(run)];
-  std::vector<MenuChoice> choices;
+  std::vector<QvMenuChoice> choices;
   for (const TagMenuEntry& entry : TagMenu::entries(range, editor().document().frameCount())) {
     choices.push_back({entry.label, static_cast<int>(entry.choice)});
   }
-  return ChoiceMenu::open(this, choices, globalPos, guarded(this, &TimelineScreen::showFailure, [this, range](std::optional<int> value) {
+  return QvChoiceMenu::open(window(), this, choices, globalPos, guarded(this, &TimelineScreen::showFailure, [this, range](std::optional<int> value) {
     if (value) chooseTag(range, static_cast<TagMenuChoice>(*value));
   }));
 }
@@ -179,16 +179,16 @@ QMenu* TimelineScreen::openCelMenu(int row, int frame, QPoint globalPos) {
   const PixelDocument& document = editor().document();
   const int leaf = document.indexOfLayer(node);
   if (node->isGroup() || leaf < 0 || frame < 0 || frame >= document.frameCount()) return nullptr;
-  std::vector<MenuChoice> choices;
+  std::vector<QvMenuChoice> choices;
   for (const CelMenuEntry& entry : CelMenu::entries(document, frame, leaf)) {
     choices.push_back({entry.label, static_cast<int>(entry.choice)});
   }
   // A menu with nothing to offer is not opened at all.
   if (choices.empty()) return nullptr;
-  return ChoiceMenu::open(this, choices, globalPos,
-                          guarded(this, &TimelineScreen::showFailure, [this, frame, leaf](std::optional<int> value) {
-                            if (value) CelMenu::finish(editor(), frame, leaf, static_cast<CelMenuChoice>(*value));
-                          }));
+  return QvChoiceMenu::open(window(), this, choices, globalPos,
+                            guarded(this, &TimelineScreen::showFailure, [this, frame, leaf](std::optional<int> value) {
+                              if (value) CelMenu::finish(editor(), frame, leaf, static_cast<CelMenuChoice>(*value));
+                            }));
 }
 
 QString TimelineScreen::subtitleFor(const PixelDocument& document, const std::vector<TagRange>& runs) {

@@ -1,10 +1,12 @@
 #pragma once
 // Doubles for the community pages: the simulated back-end whose list and studio-figure answers the test
 // holds and gives back in any order, whose purchases and submissions it counts or makes fail, with
-// projects of the test's own added to its list; and a payment wait finished by hand.
+// projects of the test's own added to its list; a payment wait finished by hand; and the seeded projects
+// by id, for views fed by hand.
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -12,12 +14,21 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/backend_providers.h"
+#include "app/src/data/community/community_seed.h"
 #include "app/src/data/community/fake_community_repository.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/checkout/payment_wait.h"
 #include "app/tests/support/startup_doubles.h"
 
 namespace quorvel::test {
+
+// The seeded project with that id; none when the seed has no such project.
+inline std::optional<CommunityProject> seededProject(const QString& id) {
+  for (const CommunityProject& project : CommunitySeed::projects()) {
+    if (project.id == id) return project;
+  }
+  return std::nullopt;
+}
 
 class ScriptedCommunity : public FakeCommunityRepository {
  public:

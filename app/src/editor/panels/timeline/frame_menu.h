@@ -1,6 +1,6 @@
 #pragma once
-// The menu of a frame tile: duplicate or delete that frame. It is a popup awaited without a nested
-// event loop: whatever ends it (a choice, a click elsewhere, Escape), the tile's frame becomes the
+// The menu of a frame tile: duplicate or delete that frame, on the design system's choice menu, so it is a
+// popup awaited without a nested event loop: whatever ends it (a choice, a click elsewhere, Escape), the tile's frame becomes the
 // current frame once it has closed, and then the chosen action runs on it, against the controller as
 // it is at that moment.
 
@@ -19,7 +19,6 @@ enum class FrameMenuChoice { none, duplicate, remove };
 
 struct FrameMenuItem {
   QString label;
-  QString value;  // "dup" or "del"
   FrameMenuChoice choice;
 };
 
