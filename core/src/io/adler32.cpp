@@ -1,6 +1,7 @@
 #include "core/src/io/adler32.h"
 
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 // GCC 12's own AVX-512 intrinsics start from "undefined" registers and warn about them once inlined.
@@ -222,6 +223,18 @@ void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, st
   adler32Narrow(s1, s2, p, n);
 }
 
+void adlerCopyAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  while (n >= 128) {
+    const std::size_t run = (n < kRun ? n : kRun) & ~std::size_t{127};
+    run128<true>(s1, s2, dst, src, run);
+    dst += run;
+    src += run;
+    n -= run;
+  }
+  if (n > 0) std::memcpy(dst, src, n);
+  adler32Narrow(s1, s2, src, n);
+}
+
 #else
 
 bool haveAdlerAvx2() { return false; }
@@ -231,6 +244,10 @@ void adler32Avx512(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, 
 }
 void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
   adler32Narrow(s1, s2, p, n);
+}
+void adlerCopyAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  if (n > 0) std::memcpy(dst, src, n);
+  adler32Narrow(s1, s2, src, n);
 }
 
 #endif
@@ -244,6 +261,15 @@ void adlerUpdate(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, st
   } else {
     adler32Narrow(s1, s2, p, n);
   }
+}
+
+void adlerCopy(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  if (n >= 128 && haveAdlerAvx2()) {
+    adlerCopyAvx2(s1, s2, dst, src, n);
+    return;
+  }
+  if (n > 0) std::memcpy(dst, src, n);
+  adlerUpdate(s1, s2, src, n);
 }
 
 }  // namespace quorvel::detail
