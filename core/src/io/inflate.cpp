@@ -38,10 +38,6 @@ constexpr std::uint64_t kOutputReservation = 64ull << 20;
 // The most output one input byte can produce: a 258-byte match coded in one bit of length and one bit
 // of distance. A declared size far beyond this times the input is a lie, not a reason to reserve.
 constexpr std::uint64_t kMaxExpansion = 1032;
-// When the output's Adler-32 is wanted, it is summed this many bytes at a time behind the decoding,
-// while they are still in the nearer caches (a 1 MiB output summed at the end is read back from
-// memory further out).
-constexpr std::uint64_t kSumWindow = 32768;
 
 [[noreturn]] void fail(const char* message) { throw FormatDecodeException("deflate", message); }
 
@@ -185,7 +181,9 @@ class Inflater {
     outLength_ += length;
   }
 
-  // Brings the Adler-32 sums up to the end of the output, when they are wanted.
+  // Brings the Adler-32 sums up to the end of the output, when they are wanted. Coded output is summed
+  // at the end of the stream (or before a stored block): summing it piece by piece behind the decoding,
+  // while in nearer caches, measured slower, as it took those caches from the decoding.
   void sumOutput() {
     if (!sum_) return;
     adlerUpdate(s1_, s2_, out_.data() + summed_, outLength_ - summed_);
@@ -300,12 +298,8 @@ class Inflater {
     FastBounds bounds{};
     bounds.inEnd = in_ + (inLength_ - kFastInput);
     bounds.outStart = out_.data();
-    std::uint64_t outEnd = std::min<std::uint64_t>(limit_ - kFastOutput, out_.size() - kFastOutput - kCopyOverrun);
-    if (sum_) {
-      if (outLength_ >= summed_ + kSumWindow) sumOutput();
-      outEnd = std::min(outEnd, summed_ + kSumWindow);
-    }
-    bounds.outEnd = bounds.outStart + outEnd;
+    bounds.outEnd =
+        bounds.outStart + std::min<std::uint64_t>(limit_ - kFastOutput, out_.size() - kFastOutput - kCopyOverrun);
     FastCursor cursor{in_ + position_, bounds.outStart + outLength_, bitBuffer_, bitCount_};
     if (cursor.in > bounds.inEnd || cursor.out > bounds.outEnd) return false;
     const bool end = inflateFast(cursor, bounds, literals, distances);

@@ -327,8 +327,8 @@ TEST(InflateTest, ReadsZlibAndLibdeflateStreamsOfEveryLevel) {
   }
 }
 
-// The zlib reader sums the output as it goes, stored blocks in the pass that copies them: streams that
-// switch between stored and coded blocks, at block sizes around the summing steps, check out whole.
+// The zlib reader sums stored blocks in the pass that copies them and the coded output before each and
+// at the end: streams that switch between stored and coded blocks, of many sizes, check out whole.
 TEST(InflateTest, ChecksStreamsMixingStoredAndCodedBlocks) {
   for (std::size_t piece : {100u, 5000u, 32768u, 70001u}) {
     Bytes content;
