@@ -19,7 +19,7 @@ struct InflateResult {
 // Decodes a raw deflate stream (RFC 1951) from input[start]. More than limit output bytes, or any
 // malformed input: FormatDecodeException tagged "deflate". Input bits past the end read as zero until
 // one of them is actually used ("Truncated stream"). The output is written into reuse's storage. With
-// withAdler32 the output's Adler-32 is summed as it is written (stored blocks in the same pass as their copy).
+// withAdler32 the output's Adler-32 comes back too (stored blocks summed in the pass that copies them).
 InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse = {},
                          bool withAdler32 = false);
 
