@@ -12,6 +12,10 @@ namespace quorvel::detail {
 // Continues the two sums (each below 65521) over n bytes by the fastest path and reduces them again.
 void adlerUpdate(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n);
 
+// Copies n bytes from src to dst (not overlapping) and continues the sums over them, reading each byte
+// once: a stored block's copy and its check in one pass.
+void adlerCopy(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst, const std::uint8_t* src, std::size_t n);
+
 // The narrow path, on any processor: SSE2 (part of every x86-64) where the compiler targets it, plain
 // sums elsewhere.
 void adler32Narrow(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n);
@@ -24,5 +28,7 @@ bool haveAdlerAvx512();
 // adler32Avx512 needs AVX2 as well (it finishes the last 63 bytes or fewer with adler32Avx2).
 void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n);
 void adler32Avx512(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n);
+// adlerCopy by AVX2: needs haveAdlerAvx2().
+void adlerCopyAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst, const std::uint8_t* src, std::size_t n);
 
 }  // namespace quorvel::detail

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/io/adler32.h"
 #include "core/src/io/deflate.h"
 #include "core/src/io/inflate_fast.h"
 #include "core/src/io/inflate_table.h"
@@ -61,13 +62,14 @@ class Inflater {
  public:
   // The output is written over `reuse`: its elements count as room already made, whatever they hold,
   // so a caller decoding one stream after another pays for allocating and zeroing the memory once.
-  Inflater(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse)
+  Inflater(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse, bool sum)
       : in_(input.data()),
         inLength_(input.size()),
         start_(static_cast<std::size_t>(start)),
         position_(static_cast<std::size_t>(start)),
         limit_(static_cast<std::uint64_t>(limit)),
-        out_(std::move(reuse)) {}
+        out_(std::move(reuse)),
+        sum_(sum) {}
 
   InflateResult run() {
     bool final = false;
@@ -81,8 +83,9 @@ class Inflater {
       }
     }
     const auto end = static_cast<std::int64_t>(position_ + overrun_ - bitCount_ / 8);
+    sumOutput();
     out_.resize(outLength_);
-    return {std::move(out_), end};
+    return {std::move(out_), end, sum_ ? (s2_ << 16) | s1_ : 0};
   }
 
  private:
@@ -178,6 +181,15 @@ class Inflater {
     outLength_ += length;
   }
 
+  // Brings the Adler-32 sums up to the end of the output, when they are wanted. Coded output is summed
+  // at the end of the stream (or before a stored block): summing it piece by piece behind the decoding,
+  // while in nearer caches, measured slower, as it took those caches from the decoding.
+  void sumOutput() {
+    if (!sum_) return;
+    adlerUpdate(s1_, s2_, out_.data() + summed_, outLength_ - summed_);
+    summed_ = outLength_;
+  }
+
   // ---- blocks ----
 
   void stored() {
@@ -197,7 +209,13 @@ class Inflater {
     if (length > inLength_ - p) fail("Truncated stored block");
     if (length > limit_ - outLength_) exceeded();
     reserveOutput(outLength_ + length);
-    if (length > 0) std::memcpy(out_.data() + outLength_, in_ + p, length);
+    if (sum_) {
+      sumOutput();
+      adlerCopy(s1_, s2_, out_.data() + outLength_, in_ + p, length);
+      summed_ += length;
+    } else if (length > 0) {
+      std::memcpy(out_.data() + outLength_, in_ + p, length);
+    }
     outLength_ += length;
     position_ = p + length;
     overrun_ = 0;
@@ -306,16 +324,21 @@ class Inflater {
   HuffmanTable literalTable_;
   HuffmanTable distanceTable_;
   HuffmanTable codeLengthTable_;
+
+  bool sum_;  // whether the output's Adler-32 is wanted
+  std::uint32_t s1_ = 1;
+  std::uint32_t s2_ = 0;
+  std::uint64_t summed_ = 0;  // output bytes the sums cover
 };
 
 }  // namespace
 
-InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse) {
+InflateResult inflateRaw(ByteView input, std::int64_t start, std::int64_t limit, Bytes reuse, bool withAdler32) {
   if (limit < 0) throw RangeError::range(limit, 0, INT64_MAX, "limit");
   if (start < 0 || start > static_cast<std::int64_t>(input.size())) {
     throw RangeError::range(start, 0, static_cast<std::int64_t>(input.size()), "start");
   }
-  return Inflater(input, start, limit, std::move(reuse)).run();
+  return Inflater(input, start, limit, std::move(reuse), withAdler32).run();
 }
 
 }  // namespace detail
@@ -326,9 +349,9 @@ Bytes Deflate::zlibDecompress(ByteView data, std::int64_t limit, Bytes reuse) {
   const std::uint32_t flg = data[1];
   if ((cmf & 15) != 8 || (cmf * 256 + flg) % 31 != 0) throw FormatDecodeException("zlib", "Bad header");
   if (flg & 0x20) throw FormatDecodeException("zlib", "Preset dictionary unsupported");
-  detail::InflateResult result = detail::inflateRaw(data, 2, limit, std::move(reuse));
+  detail::InflateResult result = detail::inflateRaw(data, 2, limit, std::move(reuse), true);
   ByteReader trailer(data, "zlib", result.end);
-  if (trailer.u32be() != adler32(result.output)) throw FormatDecodeException("zlib", "Adler-32 mismatch");
+  if (trailer.u32be() != result.adler32) throw FormatDecodeException("zlib", "Adler-32 mismatch");
   return std::move(result.output);
 }
 

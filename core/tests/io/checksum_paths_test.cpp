@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -72,10 +73,20 @@ struct AdlerCase {
 
 bool always() { return true; }
 
+// A copying kernel run as a summing one: a byte copied wrongly spoils the sums it returns.
+template <void (*kCopy)(std::uint32_t&, std::uint32_t&, std::uint8_t*, const std::uint8_t*, std::size_t)>
+void sumThroughCopy(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
+  Bytes copy(n + 1, 0x5C);
+  kCopy(s1, s2, copy.data(), p, n);
+  if (!std::equal(p, p + n, copy.begin()) || copy[n] != 0x5C) s1 = 0xFFFF'FFFFu;
+}
+
 const AdlerCase kAdlerPaths[] = {
     {always, detail::adler32Narrow, "narrow"},
     {detail::haveAdlerAvx2, detail::adler32Avx2, "avx2"},
     {detail::haveAdlerAvx512, detail::adler32Avx512, "avx512"},
+    {always, sumThroughCopy<detail::adlerCopy>, "copy"},
+    {detail::haveAdlerAvx2, sumThroughCopy<detail::adlerCopyAvx2>, "copy_avx2"},
 };
 
 class AdlerPathTest : public ::testing::TestWithParam<AdlerCase> {};

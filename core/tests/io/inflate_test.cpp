@@ -327,6 +327,38 @@ TEST(InflateTest, ReadsZlibAndLibdeflateStreamsOfEveryLevel) {
   }
 }
 
+// The zlib reader sums stored blocks in the pass that copies them and the coded output before each and
+// at the end: streams that switch between stored and coded blocks, of many sizes, check out whole.
+TEST(InflateTest, ChecksStreamsMixingStoredAndCodedBlocks) {
+  for (std::size_t piece : {100u, 5000u, 32768u, 70001u}) {
+    Bytes content;
+    for (int i = 0; i < 6; ++i) {
+      const Bytes part = dataOfKind(i % 2 == 0 ? 0 : 1, piece + static_cast<std::size_t>(i), static_cast<unsigned>(i));
+      content.insert(content.end(), part.begin(), part.end());
+    }
+    for (int level : {1, 6}) {
+      z_stream s{};
+      ASSERT_EQ(deflateInit(&s, level), Z_OK);
+      Bytes z(compressBound(content.size()) + 1024);
+      s.next_out = z.data();
+      s.avail_out = static_cast<uInt>(z.size());
+      // Each piece ends its block, so random pieces are stored and the others coded.
+      for (std::size_t at = 0; at < content.size(); at += piece) {
+        s.next_in = content.data() + at;
+        s.avail_in = static_cast<uInt>(std::min(piece, content.size() - at));
+        ASSERT_NE(deflate(&s, at + piece >= content.size() ? Z_FINISH : Z_FULL_FLUSH), Z_STREAM_ERROR);
+      }
+      z.resize(s.total_out);
+      deflateEnd(&s);
+      EXPECT_EQ(Deflate::zlibDecompress(z, static_cast<std::int64_t>(content.size())), content)
+          << "piece " << piece << " level " << level;
+      Bytes damaged = z;
+      damaged[damaged.size() - 1] ^= 1;
+      EXPECT_THROW(Deflate::zlibDecompress(damaged, static_cast<std::int64_t>(content.size())), FormatDecodeException);
+    }
+  }
+}
+
 // A caller may hand in the storage of an earlier answer: whatever it holds and however long it is, the
 // answer is the stream's bytes alone.
 TEST(InflateTest, ReusedStorageLeavesNothingOfItsOldContent) {
