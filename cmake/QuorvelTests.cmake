@@ -51,13 +51,14 @@ function(quorvel_add_test_suite name folder)
   # relative relocations; every test process pays that, so the executables are linked at a fixed address.
   target_link_options(${name} PRIVATE -no-pie)
   # Test code is compiled without optimisation in the sanitized build: most of a test file's compile time
-  # went to optimising and generating its many small test bodies, which run once. The libraries under
-  # test keep their optimisation, so what the tests exercise is what the application runs.
+  # went to optimising and generating its many small test bodies, which run once. The engine under test
+  # keeps its optimisation (core/CMakeLists.txt); the widget libraries are unoptimised here too.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
-  # Test files are compiled eight to a unit: each alone spent most of its time on the same headers and
-  # template code. Each file keeps its cases and helpers in a namespace named after the file, so no two
-  # files clash when compiled together.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Test files are compiled thirty-two to a unit: each alone spent most of its time on the same headers
+  # and on generating the same unoptimised inline code again, and a unit of 32 files built in two thirds
+  # of the time of four units of 8. Each file keeps its cases and helpers in a namespace named after the
+  # file, so no two files clash when compiled together.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-output")
 
   if(arg_PROCESS_PER_SUITE)
