@@ -9,20 +9,19 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/palette_detail/palette_detail_view.h"
 #include "app/src/screens/palette_detail/palette_recolor.h"
@@ -112,13 +111,18 @@ void PaletteDetailScreen::download(PaletteFormat format) {
   const PalettePtr shown = palette();
   const QString extension = extensionOf(format);
   const QString name = FileNames::slug(nameOf(*shown)) + extension;
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  runInBackground<Bytes>([shown, format] { return PaletteIO::encode(*shown, format); })
-      .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); })
-      .whenDone(guarded(this, &PaletteDetailScreen::toast, [this, extension](const Future<QString>& done) {
-        if (done.hasError()) return toast(kExportFailurePrefix + failureText(done.error()));
-        toast(QStringLiteral("Đã tải ") + extension + QStringLiteral(" → ") + done.result());
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [shown, format, name] {
+            return [shown, format, name] { return ExportBuild<>{{{name, PaletteIO::encode(*shown, format)}}}; };
+          },
+      .done =
+          [this, extension](const ExportSaved<>& saved) {
+            toast(QStringLiteral("Đã tải ") + extension + QStringLiteral(" → ") + saved.paths.front());
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void PaletteDetailScreen::newCanvas() {
