@@ -1,5 +1,7 @@
 #include "app/src/screens/common/create_and_open.h"
 
+#include <vector>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,19 +15,42 @@
 
 namespace quorvel {
 
-Future<ProjectSummary> createAndOpen(QWidget* page, ProviderContainer& container,
-                                     const std::function<ProjectDraft()>& makeDraft) {
+namespace {
+
+Future<ProjectSummary> store(ProviderContainer& container, const ProjectDraft& draft) {
+  const std::shared_ptr<ProjectRepository> repository = container.read(projectRepositoryProvider);
+  if (!draft.reuseSameName) return repository->create(draft.spec, draft.document);
+  return repository->list().then([repository, draft](const std::vector<ProjectSummary>& projects) {
+    for (const ProjectSummary& project : projects) {
+      if (project.name() == draft.spec.name) return readyFuture(project);
+    }
+    return repository->create(draft.spec, draft.document);
+  });
+}
+
+Future<ProjectSummary> openOnceStored(QWidget* page, ProviderContainer& container, Future<ProjectSummary> stored) {
   const QPointer<QWidget> shown(page);
   ProviderContainer* providers = &container;  // the container outlives every page
-  Future<ProjectSummary> created = futureFrom([&] {
-    const ProjectDraft draft = makeDraft();
-    return container.read(projectRepositoryProvider)->create(draft.spec, draft.document);
-  });
-  return created.then([shown, providers](const ProjectSummary& summary) {
+  return stored.then([shown, providers](const ProjectSummary& summary) {
     providers->invalidate(projectsProvider);
     if (shown && shown->isVisible()) providers->read(routerProvider)->go(Locations::editorLoading(summary.id()));
     return summary;
   });
+}
+
+}  // namespace
+
+Future<ProjectSummary> createAndOpen(QWidget* page, ProviderContainer& container,
+                                     const std::function<ProjectDraft()>& makeDraft) {
+  return openOnceStored(page, container, futureFrom([&] { return store(container, makeDraft()); }));
+}
+
+Future<ProjectSummary> createAndOpen(QWidget* page, ProviderContainer& container,
+                                     const std::function<Future<ProjectDraft>()>& makeDraft) {
+  ProviderContainer* providers = &container;
+  Future<ProjectSummary> stored =
+      futureFrom(makeDraft).then([providers](const ProjectDraft& draft) { return store(*providers, draft); });
+  return openOnceStored(page, container, std::move(stored));
 }
 
 }  // namespace quorvel
