@@ -11,8 +11,6 @@
 #include "app/src/data/exports/export_names.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/projects/new_project_spec.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/export_job.h"
@@ -22,6 +20,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/palette_detail/palette_detail_view.h"
 #include "app/src/screens/palette_detail/palette_recolor.h"
@@ -144,26 +143,18 @@ void PaletteDetailScreen::applyCopy() {
   spec.height = document->height;
   spec.palette = target;
   spec.indexed = false;
-  const std::shared_ptr<ProjectRepository> projects = container_.read(projectRepositoryProvider);
-  ProviderContainer* container = &container_;
   busy_ = true;
   sync();
-  runInBackground<PixelDocumentPtr>([document, target] {
-    PaletteRecolor::recolorDocument(*document, target);
-    return document;
-  })
-      .then([projects, spec](const PixelDocumentPtr& recolored) { return projects->create(spec, recolored); })
-      .then([container](const ProjectSummary& created) {
-        // The gallery reads its list again whether or not this page is still there.
-        container->invalidate(projectsProvider);
-        return created;
-      })
-      .whenDone(guarded(this, &PaletteDetailScreen::toast, [this](const Future<ProjectSummary>& done) {
-        busy_ = false;
-        sync();
-        if (done.hasError()) return toast(kCreateFailurePrefix + failureText(done.error()));
-        router_->go(Locations::editorLoading(done.result().id()));
-      }));
+  createAndOpen(this, container_, [document, target, spec] {
+    return runInBackground<ProjectDraft>([document, target, spec] {
+      PaletteRecolor::recolorDocument(*document, target);
+      return ProjectDraft{spec, document};
+    });
+  }).whenDone(guarded(this, &PaletteDetailScreen::toast, [this](const Future<ProjectSummary>& done) {
+    busy_ = false;
+    sync();
+    if (done.hasError()) toast(kCreateFailurePrefix + failureText(done.error()));
+  }));
 }
 
 void PaletteDetailScreen::toast(const QString& text) { showToast(this, text); }

@@ -11,14 +11,13 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/commands/shortcut_table.h"
 #include "app/src/data/projects/new_project_spec.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/editor/common/ask_text.h"
 #include "app/src/editor/common/export_job.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/platform/target_platform.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/version_history/history_texts.h"
 #include "app/src/screens/version_history/history_view.h"
@@ -187,15 +186,16 @@ void HistoryScreen::copyAsProject() {
   copyBusy_ = true;
   sync();
   // The repository encodes on a worker: it gets a snapshot of its own, not the document shown here.
-  const PixelDocumentPtr copy = document->snapshot();
-  futureFrom([&] { return container_.read(projectRepositoryProvider)->create(spec, copy); })
-      .whenDone(guarded(this, failure(&HistoryScreen::copyBusy_, kCopyFailurePrefix), [this](const Future<ProjectSummary>& done) {
-        const QString id = done.result().id();
-        copyBusy_ = false;
-        container_.invalidate(projectsProvider);
-        sync();
-        router_->go(Locations::editorLoading(id));
-      }));
+  createAndOpen(this, container_,
+                [spec, copy = document->snapshot()] {
+                  return ProjectDraft{spec, copy};
+                })
+      .whenDone(guarded(this, failure(&HistoryScreen::copyBusy_, kCopyFailurePrefix),
+                        [this](const Future<ProjectSummary>& done) {
+                          done.result();  // rethrows a failure into the copy's failure
+                          copyBusy_ = false;
+                          sync();
+                        }));
 }
 
 void HistoryScreen::toggleLapse() {
