@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/src/editor/common/window_overlay.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/checkout/checkout_screen.h"
 #include "app/src/screens/community/project_page_screen.h"
