@@ -3,6 +3,7 @@
 #include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/project_repository.h"
+#include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
 
 namespace quorvel {
@@ -14,6 +15,10 @@ Future<std::vector<ProjectSummary>> ProjectsNotifier::build(Ref& ref) {
 }
 
 Future<ProjectSummary> ProjectsNotifier::create(const NewProjectSpec& spec) { return createWith(spec, nullptr); }
+
+Future<ProjectSummary> ProjectsNotifier::createKnightSample() {
+  return futureFrom([&] { return createWith(SampleSprites::knightSpec(), SampleSprites::knightDocument()); });
+}
 
 Future<ProjectSummary> ProjectsNotifier::createWith(const NewProjectSpec& spec,
                                                     std::shared_ptr<PixelDocument> document) {

@@ -15,6 +15,8 @@ class ProjectsNotifier : public AsyncNotifier<std::vector<ProjectSummary>> {
   // Creates the project; on success the list becomes the new summary followed by the current list. A
   // failure reaches the caller and leaves the list as it was.
   Future<ProjectSummary> create(const NewProjectSpec& spec);
+  // Creates the gallery's knight sample from its ready document; the list is updated as for create.
+  Future<ProjectSummary> createKnightSample();
 
  protected:
   // The project repository's list (watched).
