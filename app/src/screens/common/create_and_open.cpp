@@ -5,13 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/src/async/future_from.h"
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/common/toast.h"
 
 namespace quorvel {
 
@@ -31,11 +32,20 @@ Future<ProjectSummary> store(ProviderContainer& container, const ProjectDraft& d
 Future<ProjectSummary> openOnceStored(QWidget* page, ProviderContainer& container, Future<ProjectSummary> stored) {
   const QPointer<QWidget> shown(page);
   ProviderContainer* providers = &container;  // the container outlives every page
-  return stored.then([shown, providers](const ProjectSummary& summary) {
+  Promise<ProjectSummary> settled;
+  stored.whenDone([shown, providers, settled](const Future<ProjectSummary>& done) mutable {
+    if (done.hasError()) return settled.reject(done.error());
+    const ProjectSummary summary = done.result();
     providers->invalidate(projectsProvider);
-    if (shown && shown->isVisible()) providers->read(routerProvider)->go(Locations::editorLoading(summary.id()));
-    return summary;
+    // The page's own continuations (its busy flag) are queued now; the way out comes after them.
+    settled.resolve(summary);
+    detail::postToUiThread([shown, providers, id = summary.id()] {
+      if (!shown || !shown->isVisible()) return;
+      runGuarded(shown.data(), [](QWidget& widget, const QString& text) { showToast(&widget, text); },
+                 [&] { providers->read(routerProvider)->go(Locations::editorLoading(id)); });
+    });
   });
+  return settled.future();
 }
 
 }  // namespace

@@ -33,10 +33,12 @@ struct ProjectDraft {
   bool reuseSameName = false;
 };
 
-// Creates the project of makeDraft() through the project store (which writes it off the UI thread), has
-// the project list load again whether or not page is still there, and then, while page is still shown,
-// goes to the loading screen of the project. A failure of makeDraft, of the creation or of the navigation
-// fails the returned future and opens nothing: the caller shows it at its own boundary.
+// Creates the project of makeDraft() through the project store (which writes it off the UI thread) and
+// has the project list load again whether or not page is still there. The returned future then settles,
+// and right after the continuations the caller gave it (so the page is no longer busy when it leaves),
+// page goes to the loading screen of the project while it is still shown; a failure of that way out
+// shows as a toast on page. A failure of makeDraft or of the creation fails the returned future and
+// opens nothing: the caller shows it at its own boundary.
 Future<ProjectSummary> createAndOpen(QWidget* page, ProviderContainer& container,
                                      const std::function<ProjectDraft()>& makeDraft);
 // The same for a draft made on a worker (runInBackground): the creation starts once it is made.

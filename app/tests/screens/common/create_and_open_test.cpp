@@ -70,17 +70,22 @@ TEST_F(CreateAndOpenTest, TheDraftIsCreatedOrItsNamesakeOpened) {
     projects->specs.clear();
     router->gone.clear();
     const ProjectSummary opened = test::await(createAndOpen(&page, container, [&c] { return c.draft; }));
+    test::drainEvents();
     EXPECT_EQ(opened.id(), c.opened);
     EXPECT_EQ(int(projects->specs.size()), c.created);
     EXPECT_EQ(router->gone, QStringList({Locations::editorLoading(c.opened)}));
   }
 }
 
-TEST_F(CreateAndOpenTest, ADraftMadeOnAWorkerIsCreatedOnceItIsMade) {
+TEST_F(CreateAndOpenTest, ADraftMadeOnAWorkerIsCreatedOnceMadeAndThePageSettlesBeforeItLeaves) {
   Future<ProjectSummary> created = createAndOpen(
       &page, container, [] { return runInBackground<ProjectDraft>([] { return draftNamed(u"imported"_s); }); });
   EXPECT_TRUE(projects->specs.empty()) << "nothing is created before the draft is made";
+  qsizetype goneWhenSettled = -1;
+  created.whenDone([&](const Future<ProjectSummary>&) { goneWhenSettled = router->gone.size(); });
   EXPECT_EQ(test::await(created).id(), u"p42"_s);
+  ASSERT_TRUE(test::waitUntil([&] { return !router->gone.isEmpty(); }));
+  EXPECT_EQ(goneWhenSettled, 0) << "the page's own continuation runs before it leaves";
   ASSERT_EQ(projects->specs.size(), 1u);
   EXPECT_EQ(projects->specs[0].name, u"imported"_s);
   EXPECT_EQ(router->gone, QStringList({Locations::editorLoading(u"p42"_s)}));
@@ -96,6 +101,7 @@ TEST_F(CreateAndOpenTest, AFailedDraftCreatesAndOpensNothing) {
     ASSERT_TRUE(test::waitFor(*failed));
     EXPECT_TRUE(failed->hasError());
   }
+  test::drainEvents();
   EXPECT_TRUE(projects->specs.empty());
   EXPECT_TRUE(router->gone.isEmpty());
 }
@@ -103,6 +109,7 @@ TEST_F(CreateAndOpenTest, AFailedDraftCreatesAndOpensNothing) {
 TEST_F(CreateAndOpenTest, AHiddenPageCreatesWithoutOpening) {
   page.hide();
   test::await(createAndOpen(&page, container, [] { return draftNamed(u"walk"_s); }));
+  test::drainEvents();
   EXPECT_EQ(projects->specs.size(), 1u);
   EXPECT_TRUE(router->gone.isEmpty());
 }
