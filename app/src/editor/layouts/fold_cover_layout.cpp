@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
 #include "app/src/editor/common/big_button.h"
 #include "app/src/editor/common/editor_notice.h"
 #include "app/src/editor/common/editor_scope.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/common/quiet_scroll.h"
 #include "app/src/editor/common/scope_join.h"
 #include "app/src/editor/common/swatch_tile.h"
@@ -31,8 +28,8 @@
 #include "app/src/routing/screen_ids.h"
 #include "core/src/game/sheets/sprite_sheet_export.h"
 #include "core/src/model/document.h"
-#include "core/src/render/composite_cache.h"
 #include "core/src/model/layers.h"
+#include "core/src/render/composite_cache.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
@@ -339,52 +336,44 @@ void FoldCoverLayout::syncGifButton() {
 }
 
 void FoldCoverLayout::saveGif() {
-  if (gifBusy_ || !controller_) return;
-  gifBusy_ = true;
-  syncGifButton();
-  EditorController& controller = *controller_;
-  ProviderContainer* providers = providers_;
-  // Every failure, from taking the copy to the sink's write, arrives through one future.
-  Future<QString> written = futureFrom([&controller, providers] {
-    if (!providers) throw std::logic_error("no export sink");
-    const std::shared_ptr<ExportSink> target = providers->read(exportSinkProvider);
-    // The worker reads its own copy: the live document goes on being edited meanwhile.
-    std::shared_ptr<const PixelDocument> snapshot = controller.document().snapshot();
-    const QString name = ExportNames::safe(controller.name()) + QStringLiteral(".gif");
-    Future<Bytes> encoded = runInBackground<Bytes>(std::function<Bytes()>([snapshot] {
-      ExportOptions options;
-      options.scale = 8;
-      options.layout = SheetLayout::row;
-      options.padding = 0;
-      return Exporter::gif(*snapshot, options);
-    }));
-    // The write goes on after the layout has gone; only what follows it needs the layout.
-    return encoded.then([target, name](const Bytes& bytes) { return target->save(name, bytes); });
+  if (!controller_) return;
+  const auto notice = [this](const QString& text) {
+    if (controller_) controller_->showNotice(text);
+  };
+  // A layout built without the application's providers has no sink to save to.
+  if (!providers_) return notice(kExportFailurePrefix + QStringLiteral("no export sink"));
+  ExportJob<> job{
+      .busy = &gifBusy_,
+      .refresh = [this] { syncGifButton(); },
+      .notice = notice,
+      .prepare =
+          [this] {
+            EditorController& controller = *controller_;
+            // The worker reads its own copy: the live document goes on being edited meanwhile.
+            return [snapshot = controller.document().snapshot(),
+                    name = ExportNames::safe(controller.name()) + QStringLiteral(".gif")] {
+              ExportOptions options;
+              options.scale = 8;
+              options.layout = SheetLayout::row;
+              options.padding = 0;
+              return ExportBuild<>{{{name, Exporter::gif(*snapshot, options)}}};
+            };
+          },
+      .done = [this](const ExportSaved<>&) { showGifSaved(); },
+  };
+  runExport(this, *providers_, std::move(job));
+}
+
+void FoldCoverLayout::showGifSaved() {
+  gifSaved_ = true;
+  QPointer<FoldCoverLayout> self(this);
+  // The count starts again from the latest save.
+  badgeTimer_ = clock_->startTimer(kBadgeMs, [self] {
+    if (!self) return;
+    self->gifSaved_ = false;
+    self->syncGifButton();
   });
-  written.whenDone(guarded(this, &FoldCoverLayout::gifFailed, [this](const Future<QString>& done) {
-    (void)done.result();  // rethrows a failure into gifFailed
-    gifFinished(true);
-  }));
-}
-
-void FoldCoverLayout::gifFinished(bool saved) {
-  gifBusy_ = false;
-  if (saved) {
-    gifSaved_ = true;
-    QPointer<FoldCoverLayout> self(this);
-    // The count starts again from the latest save.
-    badgeTimer_ = clock_->startTimer(kBadgeMs, [self] {
-      if (!self) return;
-      self->gifSaved_ = false;
-      self->syncGifButton();
-    });
-  }
   syncGifButton();
-}
-
-void FoldCoverLayout::gifFailed(const QString& text) {
-  gifFinished(false);
-  if (controller_) controller_->showNotice(kExportFailurePrefix + text);
 }
 
 }  // namespace quorvel

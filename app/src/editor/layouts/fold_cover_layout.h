@@ -29,7 +29,6 @@ class FoldCoverLayout final : public QWidget {
  public:
   static constexpr int kBadgeMs = 2400;
   static constexpr int kMaxColors = 6;
-  static inline const QString kExportFailurePrefix = QStringLiteral("Xuất thất bại: ");
 
   // Must be built under an editor scope (parent given). The canvas stack is not shown here. clock times
   // the "Đã lưu GIF" badge (the application's timers when none is given).
@@ -63,8 +62,7 @@ class FoldCoverLayout final : public QWidget {
   void sync(EditorController& controller);
   void syncColors(EditorController& controller);
   void syncGifButton();
-  void gifFinished(bool saved);
-  void gifFailed(const QString& text);
+  void showGifSaved();
 
   ProviderContainer* providers_;
   std::shared_ptr<EditorClock> clock_;

@@ -5,16 +5,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/app_icon/app_icon_view.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "design/src/qv_adaptive_info.h"
@@ -172,36 +169,27 @@ void AppIconScreen::setSafeZone(bool on) {
 
 void AppIconScreen::exportIcons() {
   const std::vector<IconTarget> targets = AppIconRules::chosenTargets(state_);
-  if (exportBusy_ || targets.empty()) return;
-  exportBusy_ = true;
-  rebuild();
-  struct Job {
-    AppIconSpec spec;
-    std::vector<IconTarget> targets;
-    IconFit fit;
-  };
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
+  if (targets.empty()) return;
   const QString name = AppIconRules::zipName(state_.sprite);
   const int count = static_cast<int>(targets.size());
-  // Every failure, from the rendering to the sink's write, arrives through one future.
-  Future<QString> written = futureFrom([&] {
-    return runInBackground<Bytes, Job>(Job{AppIconRules::spec(state_), targets, state_.fit},
-                                       [](const Job& job) { return AppIcon::exportZip(job.spec, job.targets, job.fit); })
-        .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); });
-  });
-  written.whenDone(guarded(this, &AppIconScreen::exportFailed, [this, count](const Future<QString>& done) {
-    const QString path = done.result();  // rethrows a failure into exportFailed
-    exportBusy_ = false;
-    state_.exportedCount = count;
-    rebuild();
-    toast(AppIconRules::exportedToast(count, path));
-  }));
-}
-
-void AppIconScreen::exportFailed(const QString& text) {
-  exportBusy_ = false;
-  toast(kExportFailurePrefix + text);
-  runGuarded(this, &AppIconScreen::toast, [this] { rebuild(); });
+  ExportJob<> job{
+      .busy = &exportBusy_,
+      .refresh = [this] { rebuild(); },
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this, targets, name] {
+            return [spec = AppIconRules::spec(state_), targets, fit = state_.fit, name] {
+              return ExportBuild<>{{{name, AppIcon::exportZip(spec, targets, fit)}}};
+            };
+          },
+      .done =
+          [this, count](const ExportSaved<>& saved) {
+            state_.exportedCount = count;
+            rebuild();
+            toast(AppIconRules::exportedToast(count, saved.paths.front()));
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void AppIconScreen::arrange() {

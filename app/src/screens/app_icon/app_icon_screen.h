@@ -79,7 +79,6 @@ class AppIconScreen final : public QWidget {
   void change(Change apply);
   void arrange();
   void toast(const QString& text);
-  void exportFailed(const QString& text);
 
   ProviderContainer& container_;
   AppIconState state_ = AppIconRules::initial();

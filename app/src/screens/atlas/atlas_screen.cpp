@@ -2,17 +2,14 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/atlas/atlas_view.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "design/src/widgets/qv_button.h"
 
@@ -90,51 +87,30 @@ void AtlasScreen::setOutlines(bool on) {
 void AtlasScreen::back() { container_.read(routerProvider)->go(Locations::of(ScreenIds::kExport)); }
 
 void AtlasScreen::exportAtlas() {
-  if (exportBusy_ || state_.layout.pages.empty()) return;
-  exportBusy_ = true;
-  rebuild();
-  // The worker gets its own copy of the layout; the sample frames it points at never change.
-  struct Job {
-    AtlasLayout layout;
-    AtlasFormat format;
-    std::set<int> scales;
-  };
-  struct Archive {
-    QStringList names;
-    Bytes bytes;
-  };
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
+  if (state_.layout.pages.empty()) return;
   const QString name = AtlasRules::zipName(state_.format);
-  auto names = std::make_shared<QStringList>();
-  // Every failure, from the encoding to the sink's write, arrives through one future.
-  Future<QString> written = futureFrom([&] {
-    return runInBackground<Archive, Job>(Job{state_.layout, state_.format, state_.scales},
-                                         [](const Job& job) {
-                                           const std::vector<ZipEntry> entries =
-                                               AtlasRules::exportEntries(job.layout, job.format, job.scales);
-                                           Archive archive;
-                                           for (const ZipEntry& entry : entries) archive.names << q(entry.name);
-                                           archive.bytes = AtlasRules::exportZip(entries);
-                                           return archive;
-                                         })
-        .then([sink, name, names](const Archive& archive) {
-          *names = archive.names;
-          return sink->save(name, archive.bytes);
-        });
-  });
-  written.whenDone(guarded(this, &AtlasScreen::exportFailed, [this, names](const Future<QString>& done) {
-    const QString path = done.result();  // rethrows a failure into exportFailed
-    exportBusy_ = false;
-    state_.exported = *names;
-    rebuild();
-    toast(AtlasRules::exportedToast(static_cast<int>(names->size()), path));
-  }));
-}
-
-void AtlasScreen::exportFailed(const QString& text) {
-  exportBusy_ = false;
-  toast(kExportFailurePrefix + text);
-  runGuarded(this, &AtlasScreen::toast, [this] { rebuild(); });
+  ExportJob<QStringList> job{
+      .busy = &exportBusy_,
+      .refresh = [this] { rebuild(); },
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this, name] {
+            // The worker gets its own copy of the layout; the sample frames it points at never change.
+            return [layout = state_.layout, format = state_.format, scales = state_.scales, name] {
+              const std::vector<ZipEntry> entries = AtlasRules::exportEntries(layout, format, scales);
+              QStringList names;
+              for (const ZipEntry& entry : entries) names << q(entry.name);
+              return ExportBuild<QStringList>{{{name, AtlasRules::exportZip(entries)}}, names};
+            };
+          },
+      .done =
+          [this](const ExportSaved<QStringList>& saved) {
+            state_.exported = saved.extra;
+            rebuild();
+            toast(AtlasRules::exportedToast(static_cast<int>(saved.extra.size()), saved.paths.front()));
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void AtlasScreen::rebuild() {

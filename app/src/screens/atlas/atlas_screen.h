@@ -61,7 +61,6 @@ class AtlasScreen final : public QWidget {
 
  private:
   void toast(const QString& text);
-  void exportFailed(const QString& text);
 
   ProviderContainer& container_;
   AtlasState state_;

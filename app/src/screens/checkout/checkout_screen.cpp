@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/backend_providers.h"
@@ -12,8 +11,7 @@
 #include "app/src/data/community/community_repository.h"
 #include "app/src/data/community/community_seed.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/checkout/payment_wait.h"
@@ -138,19 +136,24 @@ void CheckoutScreen::openEditor() {
 
 void CheckoutScreen::downloadZip() {
   if (!project_) return;
-  const CommunityProject project = *project_;
-  const MaybeOrder order = order_;
-  const QString name = FileNames::slug(project.title) + u".zip"_s;
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  const auto failed = [](CheckoutScreen& screen, const QString& text) { screen.note(u"Không lưu được gói: "_s + text); };
-  // The ZIP is built on a worker from copies; the sink writes it off the UI thread too.
-  runInBackground<Bytes>([project, order] { return CheckoutRules::package(project, order); })
-      .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); })
-      .whenDone(guarded(this, failed, [this, name](const Future<QString>& saved) {
-        saved.result();
-        notice_ = u"Đã lưu "_s + name;
-        sync();
-      }));
+  const QString name = FileNames::slug(project_->title) + u".zip"_s;
+  ExportJob<> job{
+      .notice = [this](const QString& text) { note(text); },
+      .prepare =
+          [this, name] {
+            // The ZIP is built on a worker from copies; the sink writes it off the UI thread too.
+            return [project = *project_, order = order_, name] {
+              return ExportBuild<>{{{name, CheckoutRules::package(project, order)}}};
+            };
+          },
+      .done =
+          [this, name](const ExportSaved<>&) {
+            notice_ = u"Đã lưu "_s + name;
+            sync();
+          },
+      .failurePrefix = u"Không lưu được gói: "_s,
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void CheckoutScreen::note(const QString& text) {

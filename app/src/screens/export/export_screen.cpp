@@ -6,13 +6,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
-#include "app/src/screens/common/export_failure.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/export/export_formats.h"
 #include "app/src/screens/export/export_view.h"
@@ -25,12 +22,6 @@
 namespace quorvel {
 
 namespace {
-
-// What the sink answered for the bytes it was given.
-struct ExportWritten {
-  QString path;
-  qsizetype size = 0;
-};
 
 QString kilobytes(qsizetype bytes) { return QString::fromStdString(fixedDecimal(double(bytes) / 1024.0, 1)); }
 
@@ -117,42 +108,32 @@ void ExportScreen::sync() {
 }
 
 void ExportScreen::exportFile() {
-  if (busy_) return;
-  busy_ = true;
-  sync();
-  // Every failure, from taking the snapshot to the sink's write, arrives through one future.
-  Future<ExportWritten> written = futureFrom([this] {
-    EditorController& editor = access_.editor();
-    // The worker reads its own copy: the live document goes on being edited elsewhere meanwhile.
-    std::shared_ptr<const PixelDocument> snapshot = editor.document().snapshot();
-    const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-    const ExportChoices choices = choices_;
-    // The name also names the entries inside the archives and the metadata's image: a name opened
-    // from disk may hold "/" or "..", which must not become a path in someone's unpacked folder.
-    const QString name = ExportNames::safe(editor.name());
-    Future<ExportProduct> built = runInBackground<ExportProduct>(std::function<ExportProduct()>(
-        [snapshot, choices, name] { return ExportFormats::produce(*snapshot, choices, name); }));
-    // The write goes on after the page has gone; only what follows it needs the page.
-    return built.then([sink](const ExportProduct& product) {
-      const qsizetype size = product.bytes.size();
-      return sink->save(product.fileName, product.bytes).then([size](const QString& path) {
-        return ExportWritten{path, size};
-      });
-    });
-  });
-  written.whenDone(guarded(this, &ExportScreen::exportFailed, [this](const Future<ExportWritten>& done) {
-    const ExportWritten& result = done.result();  // rethrows a failure into exportFailed
-    busy_ = false;
-    sync();
-    showToast(this, QStringLiteral("Đã xuất ") + kilobytes(result.size) + QStringLiteral(" KB → ") + result.path);
-    backToEditor();
-  }));
-}
-
-void ExportScreen::exportFailed(const QString& text) {
-  busy_ = false;
-  showFailure(kExportFailurePrefix + text);
-  runGuarded(this, &ExportScreen::showFailure, [this] { sync(); });
+  ExportJob<qsizetype> job{
+      .busy = &busy_,
+      .refresh = [this] { sync(); },
+      .notice = [this](const QString& text) { showFailure(text); },
+      .prepare =
+          [this] {
+            EditorController& editor = access_.editor();
+            // The worker reads its own copy: the live document goes on being edited elsewhere meanwhile.
+            std::shared_ptr<const PixelDocument> snapshot = editor.document().snapshot();
+            // The name also names the entries inside the archives and the metadata's image: a name opened
+            // from disk may hold "/" or "..", which must not become a path in someone's unpacked folder.
+            return [snapshot, choices = choices_, name = ExportNames::safe(editor.name())] {
+              ExportProduct product = ExportFormats::produce(*snapshot, choices, name);
+              const qsizetype size = product.bytes.size();
+              return ExportBuild<qsizetype>{{{std::move(product.fileName), std::move(product.bytes)}}, size};
+            };
+          },
+      .done =
+          [this](const ExportSaved<qsizetype>& saved) {
+            sync();
+            showToast(this, QStringLiteral("Đã xuất ") + kilobytes(saved.extra) + QStringLiteral(" KB → ") +
+                                saved.paths.front());
+            backToEditor();
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void ExportScreen::showFailure(const QString& text) { showToast(this, text); }

@@ -58,7 +58,6 @@ class ExportScreen : public QWidget {
 
   void sync();
   void refreshPreview();
-  void exportFailed(const QString& text);
   void showFailure(const QString& text);
 
   ProviderContainer& container_;

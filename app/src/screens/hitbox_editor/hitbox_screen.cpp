@@ -2,17 +2,14 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/frame_composites.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/hitbox_editor/hitbox_rules.h"
@@ -23,12 +20,6 @@
 namespace quorvel {
 
 namespace {
-
-// What a finished export hands its toast.
-struct Saved {
-  QString path;
-  int fileCount = 0;
-};
 
 }  // namespace
 
@@ -171,7 +162,7 @@ void HitboxScreen::tick() {
 }
 
 void HitboxScreen::exportWithData() {
-  runExport(&HitboxScreen::dataBusy_, &HitboxExports::withData, [this](const QString& path, int fileCount) {
+  exportArchive(dataBusy_, &HitboxExports::withData, [this](const QString& path, int fileCount) {
     ToastAction open{QStringLiteral("Mở Xuất"), guarded(this, &HitboxScreen::showFailure, [this] {
                        container_.read(routerProvider)->go(Locations::of(ScreenIds::kExport));
                      })};
@@ -180,42 +171,32 @@ void HitboxScreen::exportWithData() {
 }
 
 void HitboxScreen::exportLeft() {
-  runExport(&HitboxScreen::leftBusy_, &HitboxExports::left, [this](const QString& path, int) {
+  exportArchive(leftBusy_, &HitboxExports::left, [this](const QString& path, int) {
     showToast(this, QStringLiteral("Đã sinh bản hướng trái → ") + path);
   });
 }
 
-void HitboxScreen::runExport(bool HitboxScreen::*busy, Build build, Done done) {
-  if (this->*busy) return;
-  this->*busy = true;
-  sync();
-  // Every failure, from the snapshot to the sink's write, arrives through one future.
-  Future<Saved> saved = futureFrom([&] {
-    EditorController& editor = this->editor();
-    // The worker reads its own copy while the live document goes on being edited.
-    std::shared_ptr<const PixelDocument> snapshot = editor.document().snapshot();
-    const QString name = editor.name();
-    const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-    Future<HitboxArchive> built = runInBackground<HitboxArchive>(
-        std::function<HitboxArchive()>([snapshot, name, build] { return build(*snapshot, name); }));
-    // The write goes on after the screen has gone; only the toast needs the screen.
-    return built.then([sink](const HitboxArchive& archive) {
-      return sink->save(archive.fileName, archive.bytes).then([count = archive.fileCount](const QString& path) {
-        return Saved{path, count};
-      });
-    });
-  });
-  const auto failed = [busy](HitboxScreen& screen, const QString& text) {
-    screen.*busy = false;
-    screen.showFailure(kExportFailurePrefix + text);
-    runGuarded(&screen, &HitboxScreen::showFailure, [&screen] { screen.sync(); });
+void HitboxScreen::exportArchive(bool& busy, Build build, Done done) {
+  ExportJob<int> job{
+      .busy = &busy,
+      .refresh = [this] { sync(); },
+      .notice = [this](const QString& text) { showFailure(text); },
+      .prepare =
+          [this, build] {
+            EditorController& editor = this->editor();
+            // The worker reads its own copy while the live document goes on being edited.
+            return [snapshot = editor.document().snapshot(), name = editor.name(), build] {
+              HitboxArchive archive = build(*snapshot, name);
+              return ExportBuild<int>{{{std::move(archive.fileName), archive.bytes}}, archive.fileCount};
+            };
+          },
+      .done =
+          [this, done](const ExportSaved<int>& saved) {
+            sync();
+            done(saved.paths.front(), saved.extra);
+          },
   };
-  saved.whenDone(guarded(this, failed, [this, busy, done](const Future<Saved>& finished) {
-    const Saved& result = finished.result();  // rethrows a failure into failed
-    this->*busy = false;
-    sync();
-    done(result.path, result.fileCount);
-  }));
+  runExport(this, container_, std::move(job));
 }
 
 HitboxState HitboxScreen::computeState() {

@@ -73,7 +73,7 @@ class HitboxScreen final : public QWidget {
   FrameComposites& composites();
   void schedule();
   void tick();
-  void runExport(bool HitboxScreen::*busy, Build build, Done done);
+  void exportArchive(bool& busy, Build build, Done done);
   void showFailure(const QString& text);
 
   EditorAccess access_;

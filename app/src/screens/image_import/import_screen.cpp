@@ -7,13 +7,11 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
-#include "app/src/data/store_providers.h"
 #include "app/src/desktop/pending_import.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/image_import/import_view.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_colors.h"
@@ -125,23 +123,17 @@ void ImportScreen::createCanvas() {
   error_.reset();
   sync();
   // The document converts the whole picture twice (the art and the reference layer): a worker's job.
-  Future<ProjectSummary> created = futureFrom([this] {
-    const std::shared_ptr<ProjectRepository> repository = container_.read(projectRepositoryProvider);
-    const ImportSettings settings = settings_;
-    const QString name = projectName();
-    return runInBackground<std::shared_ptr<PixelDocument>>([source = picture_.pixels, settings] {
-             return ImportResults::document(*source, settings);
-           }).then([repository, name, settings](std::shared_ptr<PixelDocument> document) {
-      const NewProjectSpec spec = ImportResults::spec(name, *document, settings);
-      return repository->create(spec, std::move(document));
+  createAndOpen(this, container_, [this] {
+    return runInBackground<ProjectDraft>([source = picture_.pixels, settings = settings_, name = projectName()] {
+      ProjectDraft draft;
+      draft.document = ImportResults::document(*source, settings);
+      draft.spec = ImportResults::spec(name, *draft.document, settings);
+      return draft;
     });
-  });
-  created.whenDone(guarded(this, &ImportScreen::creationFailed, [this](const Future<ProjectSummary>& done) {
-    const QString id = done.result().id();  // rethrows the creation's failure into creationFailed
-    container_.invalidate(projectsProvider);
+  }).whenDone(guarded(this, &ImportScreen::creationFailed, [this](const Future<ProjectSummary>& done) {
+    done.result();  // rethrows the creation's failure into creationFailed
     busy_ = false;
     sync();
-    go(Locations::editorLoading(id));
   }));
 }
 

@@ -6,18 +6,15 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
 #include "app/src/data/samples/sample_sprites.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/indexed_color/indexed_color_view.h"
@@ -151,14 +148,19 @@ void IndexedColorScreen::exportPalette(PaletteFormat format) {
 }
 
 void IndexedColorScreen::save(std::function<ExportFile()> build) {
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  // The sink writes on its own worker; the encoding happens on this one.
-  runInBackground<ExportFile>(std::move(build))
-      .then([sink](const ExportFile& file) { return sink->save(QString::fromStdString(file.name), file.bytes); })
-      .whenDone(guarded(this, &IndexedColorScreen::exportFailed, [this](const Future<QString>& done) {
-        const QString path = done.result();
-        showToast(this, QStringLiteral("Đã xuất → ") + path);
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { showToast(this, text); },
+      .prepare =
+          [build] {
+            return [build] {
+              const ExportFile file = build();
+              return ExportBuild<>{{{QString::fromStdString(file.name), file.bytes}}};
+            };
+          },
+      .done =
+          [this](const ExportSaved<>& saved) { showToast(this, QStringLiteral("Đã xuất → ") + saved.paths.front()); },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 QString IndexedColorScreen::subtitleFor(const QString& paletteName, int files, const std::vector<std::int64_t>& usage) {
@@ -282,7 +284,5 @@ void IndexedColorScreen::rebuild() {
 }
 
 void IndexedColorScreen::showFailure(const QString& text) { showToast(this, text); }
-
-void IndexedColorScreen::exportFailed(const QString& text) { showToast(this, kExportFailurePrefix + text); }
 
 }  // namespace quorvel

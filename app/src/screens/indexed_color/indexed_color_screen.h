@@ -81,7 +81,6 @@ class IndexedColorScreen final : public QWidget {
   // Whether the index sprite and the shader can hold this palette; shows the refusal when not.
   bool spriteFits();
   void showFailure(const QString& text);
-  void exportFailed(const QString& text);
 
   ProviderContainer& container_;
   EditorAccess access_;

@@ -4,15 +4,12 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/nine_slice/nine_slice_rules.h"
 #include "app/src/screens/nine_slice/nine_slice_view.h"
@@ -69,19 +66,21 @@ void NineSliceScreen::setTargetHeight(int height) {
 }
 
 void NineSliceScreen::exportSlice() {
-  // The worker reads its own copy of the sprite.
-  NineSlicePreset preset = presets_[std::size_t(presetIndex_)];
-  preset.image = preset.image->copy();
-  const NineSlice slice = slice_;
-  const NineSliceMode mode = mode_;
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  const QString name = QString::fromStdString(NineSliceExport::fileName(preset.name));
-  runInBackground<Bytes>([preset, slice, mode] { return Zip::encode(NineSliceRules::entries(preset, slice, mode)); })
-      .then([sink, name](const Bytes& zip) { return sink->save(name, zip); })
-      .whenDone(guarded(this, &NineSliceScreen::showFailure, [this](const Future<QString>& done) {
-        if (done.hasError()) return showFailure(kExportFailurePrefix + failureText(done.error()));
-        router_->go(Locations::of(ScreenIds::kExport));
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { showFailure(text); },
+      .prepare =
+          [this] {
+            // The worker reads its own copy of the sprite.
+            NineSlicePreset preset = presets_[std::size_t(presetIndex_)];
+            preset.image = preset.image->copy();
+            const QString name = QString::fromStdString(NineSliceExport::fileName(preset.name));
+            return [preset, slice = slice_, mode = mode_, name] {
+              return ExportBuild<>{{{name, Zip::encode(NineSliceRules::entries(preset, slice, mode))}}};
+            };
+          },
+      .done = [this](const ExportSaved<>&) { router_->go(Locations::of(ScreenIds::kExport)); },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void NineSliceScreen::showFailure(const QString& text) { showToast(this, text); }

@@ -6,18 +6,17 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/desktop/palette_file.h"
 #include "app/src/editor/common/ask_text.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/library/library_shell.h"
 #include "app/src/screens/palette/palette_view.h"
@@ -250,13 +249,15 @@ void PaletteScreen::exportHex() {
   const PalettePtr shown = current();
   if (!shown) return;
   const QString name = FileNames::slug(nameOf(*shown)) + QString::fromUtf8(paletteFormatExtension(PaletteFormat::hex));
-  const std::shared_ptr<ExportSink> sink = container().read(exportSinkProvider);
-  runInBackground<Bytes>([shown] { return PaletteIO::encode(*shown, PaletteFormat::hex); })
-      .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); })
-      .whenDone(guarded(this, &PaletteScreen::say, [this](const Future<QString>& done) {
-        if (done.hasError()) return say(kExportFailurePrefix + failureText(done.error()));
-        say(QStringLiteral("Đã xuất → ") + done.result());
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { say(text); },
+      .prepare =
+          [shown, name] {
+            return [shown, name] { return ExportBuild<>{{{name, PaletteIO::encode(*shown, PaletteFormat::hex)}}}; };
+          },
+      .done = [this](const ExportSaved<>& saved) { say(QStringLiteral("Đã xuất → ") + saved.paths.front()); },
+  };
+  runExport(this, container(), std::move(job));
 }
 
 void PaletteScreen::lockCanvas() {

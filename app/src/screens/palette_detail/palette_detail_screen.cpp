@@ -9,20 +9,18 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
-#include "app/src/data/exports/export_sink.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/projects/new_project_spec.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/palette_detail/palette_detail_view.h"
 #include "app/src/screens/palette_detail/palette_recolor.h"
@@ -112,13 +110,18 @@ void PaletteDetailScreen::download(PaletteFormat format) {
   const PalettePtr shown = palette();
   const QString extension = extensionOf(format);
   const QString name = FileNames::slug(nameOf(*shown)) + extension;
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  runInBackground<Bytes>([shown, format] { return PaletteIO::encode(*shown, format); })
-      .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); })
-      .whenDone(guarded(this, &PaletteDetailScreen::toast, [this, extension](const Future<QString>& done) {
-        if (done.hasError()) return toast(kExportFailurePrefix + failureText(done.error()));
-        toast(QStringLiteral("Đã tải ") + extension + QStringLiteral(" → ") + done.result());
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [shown, format, name] {
+            return [shown, format, name] { return ExportBuild<>{{{name, PaletteIO::encode(*shown, format)}}}; };
+          },
+      .done =
+          [this, extension](const ExportSaved<>& saved) {
+            toast(QStringLiteral("Đã tải ") + extension + QStringLiteral(" → ") + saved.paths.front());
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void PaletteDetailScreen::newCanvas() {
@@ -140,26 +143,18 @@ void PaletteDetailScreen::applyCopy() {
   spec.height = document->height;
   spec.palette = target;
   spec.indexed = false;
-  const std::shared_ptr<ProjectRepository> projects = container_.read(projectRepositoryProvider);
-  ProviderContainer* container = &container_;
   busy_ = true;
   sync();
-  runInBackground<PixelDocumentPtr>([document, target] {
-    PaletteRecolor::recolorDocument(*document, target);
-    return document;
-  })
-      .then([projects, spec](const PixelDocumentPtr& recolored) { return projects->create(spec, recolored); })
-      .then([container](const ProjectSummary& created) {
-        // The gallery reads its list again whether or not this page is still there.
-        container->invalidate(projectsProvider);
-        return created;
-      })
-      .whenDone(guarded(this, &PaletteDetailScreen::toast, [this](const Future<ProjectSummary>& done) {
-        busy_ = false;
-        sync();
-        if (done.hasError()) return toast(kCreateFailurePrefix + failureText(done.error()));
-        router_->go(Locations::editorLoading(done.result().id()));
-      }));
+  createAndOpen(this, container_, [document, target, spec] {
+    return runInBackground<ProjectDraft>([document, target, spec] {
+      PaletteRecolor::recolorDocument(*document, target);
+      return ProjectDraft{spec, document};
+    });
+  }).whenDone(guarded(this, &PaletteDetailScreen::toast, [this](const Future<ProjectSummary>& done) {
+    busy_ = false;
+    sync();
+    if (done.hasError()) toast(kCreateFailurePrefix + failureText(done.error()));
+  }));
 }
 
 void PaletteDetailScreen::toast(const QString& text) { showToast(this, text); }

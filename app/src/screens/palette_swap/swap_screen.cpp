@@ -2,17 +2,14 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
 #include "app/src/editor/common/ask_text.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/frame_composites.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
@@ -154,33 +151,31 @@ void SwapScreen::remove() {
 }
 
 void SwapScreen::exportVariants() {
-  if (exportBusy_) return;
-  exportBusy_ = true;
-  rebuild();
-  // Every failure, from the snapshot to the sink's write, arrives through one future.
-  Future<QString> written = futureFrom([this] {
-    SwapExport::Input input{editor().document().snapshot(), editor().document().variants, editor().name()};
-    const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-    const QString name = SwapNames::archiveFile(input.displayName);
-    return runInBackground<Bytes>(std::function<Bytes()>([input] { return SwapExport::archive(input); }))
-        .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); });
-  });
   const int files = static_cast<int>(editor().document().variants.size()) + 2;
-  written.whenDone(guarded(this, &SwapScreen::exportFailed, [this, files](const Future<QString>& done) {
-    const QString path = done.result();  // rethrows a failure into exportFailed
-    exportBusy_ = false;
-    rebuild();
-    ToastAction open{QStringLiteral("Mở Xuất"), guarded(this, &SwapScreen::toast, [this] {
-                       container_.read(routerProvider)->go(Locations::of(ScreenIds::kExport));
-                     })};
-    showToast(this, QStringLiteral("Đã xuất ") + QString::number(files) + QStringLiteral(" tệp → ") + path, open);
-  }));
-}
-
-void SwapScreen::exportFailed(const QString& text) {
-  exportBusy_ = false;
-  toast(kExportFailurePrefix + text);
-  runGuarded(this, &SwapScreen::toast, [this] { rebuild(); });
+  ExportJob<> job{
+      .busy = &exportBusy_,
+      .refresh = [this] { rebuild(); },
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            SwapExport::Input input{editor().document().snapshot(), editor().document().variants, editor().name()};
+            return [input, name = SwapNames::archiveFile(input.displayName)] {
+              return ExportBuild<>{{{name, SwapExport::archive(input)}}};
+            };
+          },
+      .done =
+          [this, files](const ExportSaved<>& saved) {
+            rebuild();
+            ToastAction open{QStringLiteral("Mở Xuất"), guarded(this, &SwapScreen::toast, [this] {
+                               container_.read(routerProvider)->go(Locations::of(ScreenIds::kExport));
+                             })};
+            showToast(
+                this,
+                QStringLiteral("Đã xuất ") + QString::number(files) + QStringLiteral(" tệp → ") + saved.paths.front(),
+                open);
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 PixelBufferPtr SwapScreen::previewOf(int v, const PixelBufferPtr& frame0) {

@@ -80,7 +80,6 @@ class SwapScreen final : public QWidget {
   SwapCardsState cardsState();
   SwapPanelState panelState();
   void toast(const QString& text);
-  void exportFailed(const QString& text);
 
   ProviderContainer& container_;
   EditorAccess access_;

@@ -6,19 +6,16 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/pixel_font/pixel_font_view.h"
-#include "design/src/qv_string.h"
 #include "core/src/io/png.h"
+#include "design/src/qv_string.h"
 
 namespace quorvel {
 
@@ -39,12 +36,6 @@ const PixelFontView::Swatch kSwatches[] = {
     {0xFFFFCD75, QStringLiteral("Vàng"), {}},
     {0xFF73EFF7, QStringLiteral("Xanh băng"), {}},
     {0xFF1A1C2C, QStringLiteral("Mực"), {}},
-};
-
-// The two saves of one export, one after the other: the sheet, then the text that names it.
-struct EncodedFont {
-  Bytes sheet;
-  QByteArray text;
 };
 
 }  // namespace
@@ -68,24 +59,21 @@ PixelBufferPtr PixelFontScreen::renderPreview(QSize room) const {
 }
 
 void PixelFontScreen::exportFont() {
-  // The worker draws and encodes its own copy; edits made meanwhile belong to the next export.
-  const PixelFont font = editing_.font();
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  runInBackground<EncodedFont>([font] {
-    const BmFontExport out = font.exportBmFont();
-    return EncodedFont{Png::encode(*out.sheet), QByteArray::fromStdString(out.text)};
-  })
-      .then([sink](const EncodedFont& encoded) {
-        return sink->save(kSheetName, encoded.sheet).then([sink, text = encoded.text](const QString&) {
-          return sink->save(kFontName, text);
-        });
-      })
-      .whenDone(guarded(this, &PixelFontScreen::showFailure, [this](const Future<QString>& done) {
-        // A .fnt that failed after its sheet was written leaves a new sheet beside an older text: say so
-        // and stay, so the pair can be written again.
-        if (done.hasError()) return showFailure(kExportFailurePrefix + failureText(done.error()));
-        router_->go(Locations::of(ScreenIds::kExport));
-      }));
+  // A .fnt that failed after its sheet was written leaves a new sheet beside an older text: the failure
+  // says so and the screen stays, so the pair can be written again.
+  ExportJob<> job{
+      .notice = [this](const QString& text) { showFailure(text); },
+      .prepare =
+          [this] {
+            // The worker draws and encodes its own copy; edits made meanwhile belong to the next export.
+            return [font = editing_.font()] {
+              const BmFontExport out = font.exportBmFont();
+              return ExportBuild<>{{{kSheetName, Png::encode(*out.sheet)}, {kFontName, out.text}}};
+            };
+          },
+      .done = [this](const ExportSaved<>&) { router_->go(Locations::of(ScreenIds::kExport)); },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void PixelFontScreen::showFailure(const QString& text) { showToast(this, text); }

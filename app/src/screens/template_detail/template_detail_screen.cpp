@@ -10,14 +10,13 @@
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/data/palettes/palette_catalog.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/frame_clock.h"
+#include "app/src/screens/common/toast.h"
 #include "app/src/screens/template_detail/template_detail_view.h"
 #include "core/src/model/document.h"
 
@@ -103,32 +102,24 @@ void TemplateDetailScreen::create() {
   if (busy_) return;
   busy_ = true;
   sync();
-  ProviderContainer* providers = &container_;  // the container outlives every page
   // The document is small and built here; the store encodes and writes it off the UI thread.
-  Future<ProjectSummary> created = futureFrom([&] {
+  createAndOpen(this, container_, [this] {
     const PalettePtr palette = WalkTemplate::palette(paletteName_, *container_.read(paletteCatalogProvider), mine_);
-    const std::shared_ptr<PixelDocument> document = WalkTemplate::document(spec_, palette);
-    NewProjectSpec request;
+    ProjectDraft draft;
+    draft.document = WalkTemplate::document(spec_, palette);
+    NewProjectSpec& request = draft.spec;
     request.name = projectName(spec_);
     request.kind = ProjectKind::animation;
     request.width = spec_.size;
     request.height = spec_.size;
     request.palette = palette;
     request.indexed = false;
-    return container_.read(projectRepositoryProvider)->create(request, document);
-  });
-  created
-      .then([providers](const ProjectSummary& summary) {
-        // The gallery lists the new project whether or not this page is still there.
-        providers->invalidate(projectsProvider);
-        return summary;
-      })
-      .whenDone(guarded(this, &TemplateDetailScreen::toast, [this](const Future<ProjectSummary>& done) {
-        busy_ = false;
-        sync();
-        if (done.hasError()) return toast(kCreateFailurePrefix + failureText(done.error()));
-        if (isVisible()) router_->go(Locations::editorLoading(done.result().id()));
-      }));
+    return draft;
+  }).whenDone(guarded(this, &TemplateDetailScreen::toast, [this](const Future<ProjectSummary>& done) {
+    busy_ = false;
+    sync();
+    if (done.hasError()) toast(kCreateFailurePrefix + failureText(done.error()));
+  }));
 }
 
 void TemplateDetailScreen::back() { router_->go(Locations::of(ScreenIds::kLibrary)); }

@@ -2,15 +2,12 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/tile_autotile/autotile_view.h"
@@ -65,17 +62,19 @@ auto TileAutotileScreen::change(Edit edit) {
 }
 
 void TileAutotileScreen::exportFiles() {
-  // The worker owns copies of what it encodes; the map may change meanwhile.
-  const std::vector<TerrainStyle> styles = model_.styles();
-  const TerrainMap map = model_.map();
-  const bool blob = model_.blob();
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  const auto failed = [](TileAutotileScreen& screen, const QString& text) { screen.toast(kExportFailurePrefix + text); };
-  runInBackground<Bytes>([styles, map, blob] { return AutotileModel::archive(styles, map, blob); })
-      .then([sink](const Bytes& archive) { return sink->save(QString::fromLatin1(AutotileModel::kArchiveName), archive); })
-      .whenDone(guarded(this, failed, [this](const Future<QString>& done) {
-        toast(QStringLiteral("Đã xuất tileset → ") + done.result());
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            // The worker owns copies of what it encodes; the map may change meanwhile.
+            return [styles = model_.styles(), map = model_.map(), blob = model_.blob()] {
+              return ExportBuild<>{
+                  {{QString::fromLatin1(AutotileModel::kArchiveName), AutotileModel::archive(styles, map, blob)}}};
+            };
+          },
+      .done = [this](const ExportSaved<>& saved) { toast(QStringLiteral("Đã xuất tileset → ") + saved.paths.front()); },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void TileAutotileScreen::sync() {

@@ -2,18 +2,14 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
 #include "app/src/data/projects/new_project_spec.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/tile_editor/tileset_view.h"
 #include "core/src/model/document.h"
@@ -52,55 +48,46 @@ void TilesetScreen::addTile() {
 }
 
 void TilesetScreen::exportFiles() {
-  // The map copies every image here, on the UI thread; the worker owns what it encodes.
-  auto map = std::make_shared<const TileMap>(model_.exportMap());
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  const auto failed = [](TilesetScreen& screen, const QString& text) { screen.toast(kExportFailurePrefix + text); };
-  runInBackground<TiledMapFiles>([map] { return TiledExport::exportMap(*map); })
-      .then([sink](const TiledMapFiles& files) {
-        const QByteArray json = QByteArray::fromStdString(files.json);
-        return sink->save(kImageName, files.image).then([sink, json](const QString& imagePath) {
-          return sink->save(kMapName, json).then([imagePath](const QString&) { return imagePath; });
-        });
-      })
-      .whenDone(guarded(this, failed, [this](const Future<QString>& done) {
-        toast(QStringLiteral("Đã xuất tileset.png + map.tmj → ") + done.result());
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            // The map copies every image here, on the UI thread; the worker owns what it encodes.
+            return [map = std::make_shared<const TileMap>(model_.exportMap())] {
+              TiledMapFiles files = TiledExport::exportMap(*map);
+              return ExportBuild<>{{{kImageName, files.image}, {kMapName, files.json}}};
+            };
+          },
+      .done =
+          [this](const ExportSaved<>& saved) {
+            toast(QStringLiteral("Đã xuất tileset.png + map.tmj → ") + saved.paths.front());
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void TilesetScreen::drawTiles() {
   if (busy_) return;
   busy_ = true;
   sync();
-  NewProjectSpec spec;
-  spec.name = kProjectName;
-  spec.kind = ProjectKind::tileset;
-  spec.width = ForestTiles::kTileSide * static_cast<int>(model_.tiles().size());
-  spec.height = ForestTiles::kTileSide;
-  spec.palette = Palettes::sweetie16();
-  spec.indexed = false;
-  // The current tiles only seed a new project: an existing "tiles_forest" opens unchanged.
-  std::shared_ptr<PixelDocument> document = ForestTiles::document(model_.tiles());
-  const std::shared_ptr<ProjectRepository> repository = container_.read(projectRepositoryProvider);
-  const auto failed = [](TilesetScreen& screen, const QString& text) {
-    screen.busy_ = false;
-    screen.toast(kCreateFailurePrefix + text);
-    screen.sync();
-  };
-  futureFrom([&] { return repository->list(); })
-      .then([repository, spec, document](const std::vector<ProjectSummary>& projects) -> Future<QString> {
-        for (const ProjectSummary& project : projects) {
-          if (project.name() == kProjectName) return readyFuture(project.id());
-        }
-        return repository->create(spec, document).then([](const ProjectSummary& created) { return created.id(); });
-      })
-      .whenDone(guarded(this, failed, [this](const Future<QString>& done) {
-        const QString id = done.result();
-        busy_ = false;
-        container_.invalidate(projectsProvider);
-        sync();
-        router_->go(Locations::editorLoading(id));
-      }));
+  createAndOpen(this, container_, [this] {
+    ProjectDraft draft;
+    NewProjectSpec& spec = draft.spec;
+    spec.name = kProjectName;
+    spec.kind = ProjectKind::tileset;
+    spec.width = ForestTiles::kTileSide * static_cast<int>(model_.tiles().size());
+    spec.height = ForestTiles::kTileSide;
+    spec.palette = Palettes::sweetie16();
+    spec.indexed = false;
+    // The current tiles only seed a new project: an existing "tiles_forest" opens unchanged.
+    draft.document = ForestTiles::document(model_.tiles());
+    draft.reuseSameName = true;
+    return draft;
+  }).whenDone(guarded(this, &TilesetScreen::toast, [this](const Future<ProjectSummary>& done) {
+    busy_ = false;
+    sync();
+    if (done.hasError()) toast(kCreateFailurePrefix + failureText(done.error()));
+  }));
 }
 
 void TilesetScreen::sync() {

@@ -2,30 +2,18 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/tile_hex/hex_map_provider.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "core/src/io/png.h"
 
 namespace quorvel {
-
-namespace {
-
-struct HexExport {
-  Bytes image;
-  QByteArray map;
-};
-
-}  // namespace
 
 TileHexScreen::TileHexScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(container), router_(container.read(routerProvider)),
@@ -52,22 +40,22 @@ auto TileHexScreen::change(Edit edit) {
 }
 
 void TileHexScreen::exportFiles() {
-  // The worker owns a copy of the map; painting may go on meanwhile.
-  const HexMap map = model_.map();
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  const auto failed = [](TileHexScreen& screen, const QString& text) { screen.toast(kExportFailurePrefix + text); };
-  runInBackground<HexExport>([map] {
-    return HexExport{Png::encode(*HexMap::tilesetImage(map.orientation())), QByteArray::fromStdString(map.toTmj())};
-  })
-      .then([sink](const HexExport& files) {
-        return sink->save(kImageName, files.image).then([sink, json = files.map](const QString&) {
-          return sink->save(kMapName, json);
-        });
-      })
-      .whenDone(guarded(this, failed, [this](const Future<QString>& done) {
-        done.result();
-        toast(QStringLiteral("Đã xuất strategy_map_tileset.png + strategy_map.tmj"));
-      }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            // The worker owns a copy of the map; painting may go on meanwhile.
+            return [map = model_.map()] {
+              return ExportBuild<>{
+                  {{kImageName, Png::encode(*HexMap::tilesetImage(map.orientation()))}, {kMapName, map.toTmj()}}};
+            };
+          },
+      .done =
+          [this](const ExportSaved<>&) {
+            toast(QStringLiteral("Đã xuất strategy_map_tileset.png + strategy_map.tmj"));
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void TileHexScreen::sync() {

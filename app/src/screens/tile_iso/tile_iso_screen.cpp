@@ -4,15 +4,10 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
-#include "app/src/screens/common/toast.h"
-#include "app/src/screens/tile_editor/pixel_map_view.h"
-#include "app/src/screens/tile_editor/tile_map_files.h"
 #include "app/src/screens/tile_iso/iso_map_provider.h"
 #include "app/src/screens/tile_iso/iso_view.h"
 #include "core/src/game/iso/iso_map.h"
@@ -123,18 +118,17 @@ void TileIsoScreen::hoverAt(std::optional<QPointF> point) {
 }
 
 void TileIsoScreen::exportFiles() {
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  auto copy = std::make_shared<const IsoMap>(*map_);
-  const int k = scale();
-  const auto failed = [](TileIsoScreen& screen, const QString& text) { screen.toast(kExportFailurePrefix + text); };
-  futureFrom([&] {
-    return exportTileMapFiles(sink, [copy, k] {
-      return TileMapFiles{kImageName, Png::encode(*IsoMap::tilesetImage(k)), kMapName, copy->toTmj(k)};
-    });
-  }).whenDone(guarded(this, failed, [this](const Future<void>& done) {
-    done.result();
-    toast(u"Đã xuất "_s + kImageName + u" + "_s + kMapName);
-  }));
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            return [copy = std::make_shared<const IsoMap>(*map_), k = scale()] {
+              return ExportBuild<>{{{kImageName, Png::encode(*IsoMap::tilesetImage(k))}, {kMapName, copy->toTmj(k)}}};
+            };
+          },
+      .done = [this](const ExportSaved<>&) { toast(u"Đã xuất "_s + kImageName + u" + "_s + kMapName); },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void TileIsoScreen::sync() {

@@ -7,15 +7,12 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/exports/export_sink.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/common/toast.h"
-#include "app/src/screens/tile_editor/tile_map_files.h"
 #include "app/src/screens/tile_platform/platform_level_provider.h"
 #include "app/src/screens/tile_platform/platform_view.h"
 #include "core/src/game/platformer/platform_level.h"
@@ -137,20 +134,18 @@ void TilePlatformScreen::tick() {
 }
 
 void TilePlatformScreen::exportFiles() {
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  auto copy = std::make_shared<const PlatformLevel>(*level_);
-  const auto failed = [](TilePlatformScreen& screen, const QString& text) {
-    screen.toast(kExportFailurePrefix + text);
+  ExportJob<> job{
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            return [copy = std::make_shared<const PlatformLevel>(*level_)] {
+              PlatformLevelFiles files = copy->exportLevel();
+              return ExportBuild<>{{{kImageName, files.tilesetPng}, {kMapName, files.tmj}}};
+            };
+          },
+      .done = [this](const ExportSaved<>&) { toast(u"Đã xuất "_s + kImageName + u" + "_s + kMapName); },
   };
-  futureFrom([&] {
-    return exportTileMapFiles(sink, [copy] {
-      PlatformLevelFiles files = copy->exportLevel();
-      return TileMapFiles{kImageName, std::move(files.tilesetPng), kMapName, std::move(files.tmj)};
-    });
-  }).whenDone(guarded(this, failed, [this](const Future<void>& done) {
-    done.result();
-    toast(u"Đã xuất "_s + kImageName + u" + "_s + kMapName);
-  }));
+  runExport(this, container_, std::move(job));
 }
 
 void TilePlatformScreen::sync() {

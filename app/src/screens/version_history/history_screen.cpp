@@ -10,16 +10,14 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/commands/shortcut_table.h"
-#include "app/src/data/exports/export_sink.h"
 #include "app/src/data/projects/new_project_spec.h"
-#include "app/src/data/projects/project_repository.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/editor/common/ask_text.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/platform/target_platform.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/common/export_failure.h"
+#include "app/src/screens/common/create_and_open.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/version_history/history_texts.h"
 #include "app/src/screens/version_history/history_view.h"
@@ -188,15 +186,16 @@ void HistoryScreen::copyAsProject() {
   copyBusy_ = true;
   sync();
   // The repository encodes on a worker: it gets a snapshot of its own, not the document shown here.
-  const PixelDocumentPtr copy = document->snapshot();
-  futureFrom([&] { return container_.read(projectRepositoryProvider)->create(spec, copy); })
-      .whenDone(guarded(this, failure(&HistoryScreen::copyBusy_, kCopyFailurePrefix), [this](const Future<ProjectSummary>& done) {
-        const QString id = done.result().id();
-        copyBusy_ = false;
-        container_.invalidate(projectsProvider);
-        sync();
-        router_->go(Locations::editorLoading(id));
-      }));
+  createAndOpen(this, container_,
+                [spec, copy = document->snapshot()] {
+                  return ProjectDraft{spec, copy};
+                })
+      .whenDone(guarded(this, failure(&HistoryScreen::copyBusy_, kCopyFailurePrefix),
+                        [this](const Future<ProjectSummary>& done) {
+                          done.result();  // rethrows a failure into the copy's failure
+                          copyBusy_ = false;
+                          sync();
+                        }));
 }
 
 void HistoryScreen::toggleLapse() {
@@ -224,22 +223,26 @@ void HistoryScreen::scrub(double value) {
 }
 
 void HistoryScreen::exportGif() {
-  const Timelapse& timelapse = access_.session().timelapse();
-  if (gifBusy_ || timelapse.size() == 0) return;
-  const auto pictures = std::make_shared<const Timelapse>(timelapse);
-  const int scale = HistoryTexts::gifScale(editor().document().width);
-  const QString name = editor().name() + QStringLiteral("_timelapse.gif");
-  const std::shared_ptr<ExportSink> sink = container_.read(exportSinkProvider);
-  gifBusy_ = true;
-  sync();
-  runInBackground<Bytes>([pictures, scale] { return pictures->toGif(scale); })
-      .then([sink, name](const Bytes& bytes) { return sink->save(name, bytes); })
-      .whenDone(guarded(this, failure(&HistoryScreen::gifBusy_, kExportFailurePrefix), [this](const Future<QString>& done) {
-        const QString path = done.result();
-        gifBusy_ = false;
-        toast(QStringLiteral("Đã xuất GIF → ") + path);
-        sync();
-      }));
+  if (access_.session().timelapse().size() == 0) return;
+  ExportJob<> job{
+      .busy = &gifBusy_,
+      .refresh = [this] { sync(); },
+      .notice = [this](const QString& text) { toast(text); },
+      .prepare =
+          [this] {
+            return [pictures = std::make_shared<const Timelapse>(access_.session().timelapse()),
+                    scale = HistoryTexts::gifScale(editor().document().width),
+                    name = editor().name() + QStringLiteral("_timelapse.gif")] {
+              return ExportBuild<>{{{name, pictures->toGif(scale)}}};
+            };
+          },
+      .done =
+          [this](const ExportSaved<>& saved) {
+            toast(QStringLiteral("Đã xuất GIF → ") + saved.paths.front());
+            sync();
+          },
+  };
+  runExport(this, container_, std::move(job));
 }
 
 void HistoryScreen::toast(const QString& text) { quorvel::showToast(this, text); }

@@ -15,12 +15,12 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/local_export_sink.h"
+#include "app/src/editor/common/export_job.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/export_failure.h"
 #include "app/src/screens/common/toast.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/palette_swap/swap_card.h"
