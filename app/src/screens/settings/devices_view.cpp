@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "app/src/data/community/preview_sprite.h"
+#include "app/src/screens/kit_choice/compact_select.h"
 #include "app/src/screens/kit_sync/device_icon.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "design/src/qv_colors.h"
@@ -353,11 +354,11 @@ void DevicesView::syncStorage() {
     return;
   }
   if (!storage_) {
-    std::vector<SettingsSelect::Option> options;
+    std::vector<CompactSelect::Option> options;
     for (StorageProvider provider : kStorageProviders) {
       options.emplace_back(QVariant::fromValue(static_cast<int>(provider)), StorageProviders::label(provider));
     }
-    storage_ = new SettingsSelect(
+    storage_ = new CompactSelect(
         QVariant(), options,
         [this](const QVariant& value) {
           callCopy(state_.onStorage, static_cast<StorageProvider>(value.toInt()));
