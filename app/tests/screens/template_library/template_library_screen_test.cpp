@@ -17,7 +17,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/toast.h"
-#include "app/src/screens/gallery/card_grid.h"
+#include "app/src/screens/library/card_grid.h"
 #include "app/src/screens/library/library_cards.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "app/tests/support/parts_document_checks.h"

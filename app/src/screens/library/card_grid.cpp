@@ -1,4 +1,4 @@
-#include "app/src/screens/gallery/card_grid.h"
+#include "app/src/screens/library/card_grid.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
