@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/palette/palette_swatch.h"
-#include "app/src/screens/palette/palette_swatch_grid.h"
+#include "app/src/screens/kit_palette/palette_swatch.h"
+#include "app/src/screens/kit_palette/palette_swatch_grid.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"

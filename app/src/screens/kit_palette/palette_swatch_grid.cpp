@@ -1,4 +1,4 @@
-#include "app/src/screens/palette/palette_swatch_grid.h"
+#include "app/src/screens/kit_palette/palette_swatch_grid.h"
 
 #include <QGridLayout>
 

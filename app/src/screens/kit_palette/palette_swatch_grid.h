@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/palette/palette_swatch.h"
+#include "app/src/screens/kit_palette/palette_swatch.h"
 
 class QGridLayout;
 
