@@ -7,8 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/screen_keys.h"
 #include "app/src/screens/common/tool_top_bar.h"
+#include "app/src/screens/kit_frame/screen_keys.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"

@@ -13,10 +13,10 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/export_failure.h"
-#include "app/src/screens/common/frame_composites.h"
-#include "app/src/screens/common/toast.h"
 #include "app/src/screens/hitbox_editor/hitbox_rules.h"
 #include "app/src/screens/hitbox_editor/hitbox_view.h"
+#include "app/src/screens/kit_canvas/frame_composites.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "core/src/game/sheets/hitbox_export.h"
 #include "core/src/model/document.h"
 

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/src/screens/common/choice_menu.h"
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/indexed_color/index_tile.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "core/src/base/errors.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"

@@ -23,7 +23,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/export_failure.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/palette_detail/palette_detail_view.h"
 #include "app/src/screens/palette_detail/palette_recolor.h"
 #include "core/src/base/errors.h"

@@ -15,10 +15,10 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/export_failure.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/pixel_font/pixel_font_view.h"
-#include "design/src/qv_string.h"
 #include "core/src/io/png.h"
+#include "design/src/qv_string.h"
 
 namespace quorvel {
 

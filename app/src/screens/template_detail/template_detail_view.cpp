@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/common/tool_top_bar.h"
 #include "app/src/screens/kit_choice/compact_select.h"
+#include "app/src/screens/kit_frame/clear_column.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"

@@ -14,7 +14,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/create_and_open.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/library/library_art.h"
 #include "app/src/screens/library/library_destinations.h"
 #include "app/src/screens/library/library_shell.h"

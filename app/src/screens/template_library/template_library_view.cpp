@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/community/community_choices.h"
+#include "app/src/screens/kit_frame/clear_column.h"
 #include "app/src/screens/library/card_grid.h"
 #include "app/src/screens/library/library_cards.h"
 #include "design/src/qv_colors.h"

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/screen_keys.h"
 #include "app/src/screens/common/tool_top_bar.h"
-#include "app/src/screens/tile_editor/tile_kind_switcher.h"
+#include "app/src/screens/kit_frame/screen_keys.h"
+#include "app/src/screens/tile_kit/tile_kind_switcher.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"

@@ -19,7 +19,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/screen_keys.h"
+#include "app/src/screens/kit_frame/screen_keys.h"
 
 class QScrollArea;
 class QVBoxLayout;

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/quiet_scroll.h"
-#include "app/src/screens/tile_editor/tile_editor_kinds.h"
+#include "app/src/screens/tile_kit/tile_editor_kinds.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
 

@@ -11,7 +11,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/export_failure.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/tile_hex/hex_map_provider.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "core/src/io/png.h"

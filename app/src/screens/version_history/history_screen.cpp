@@ -20,7 +20,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/common/export_failure.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/version_history/history_texts.h"
 #include "app/src/screens/version_history/history_view.h"
 #include "app/src/screens/version_history/lapse_pictures.h"

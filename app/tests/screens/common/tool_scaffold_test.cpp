@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/src/data/samples/sample_sprites.h"
-#include "app/src/screens/common/fit_pixels.h"
-#include "app/src/screens/common/mono_note.h"
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/common/tool_scaffold.h"
 #include "app/src/screens/common/tool_top_bar.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
+#include "app/src/screens/kit_panel/mono_note.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"

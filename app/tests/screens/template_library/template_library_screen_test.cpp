@@ -16,7 +16,7 @@
 #include "app/src/data/community/fake_community_repository.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/library/card_grid.h"
 #include "app/src/screens/library/library_cards.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"

@@ -8,13 +8,13 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include "app/src/data/samples/forest_tiles.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/common/tool_top_bar.h"
-#include "app/src/screens/tile_editor/pixel_map_view.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
 #include "app/src/screens/tile_editor/tile_frame.h"
-#include "app/src/screens/tile_editor/tile_kind_switcher.h"
-#include "app/src/data/samples/forest_tiles.h"
+#include "app/src/screens/tile_kit/pixel_map_view.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_kind_switcher.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_button.h"
