@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/src/color/indexed.h"
 #include "core/src/model/document.h"
 #include "core/src/edit/fill.h"
 #include "core/src/edit/stroke.h"
@@ -89,7 +90,7 @@ void BM_ConvertToIndexed12Frames(benchmark::State& state) {
     doc.reset();
     doc = source.snapshot();
     state.ResumeTiming();
-    doc->convertToIndexed();
+    convertToIndexed(*doc);
     benchmark::DoNotOptimize(doc->buffer(11, 2)->data());
   }
   state.SetItemsProcessed(state.iterations() * 12 * 3 * kSide * kSide);

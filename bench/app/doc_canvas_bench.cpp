@@ -12,14 +12,14 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/src/screens/common/doc_picture.h"
-#include "app/src/screens/common/doc_transform.h"
-#include "app/src/screens/common/selection_outline.h"
+#include "app/src/screens/kit_canvas/doc_picture.h"
+#include "app/src/screens/kit_canvas/doc_transform.h"
+#include "app/src/screens/kit_canvas/selection_outline.h"
 #include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
+#include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/model/selection.h"
-#include "core/src/model/composite.h"
 
 namespace {
 

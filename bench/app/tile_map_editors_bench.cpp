@@ -17,13 +17,13 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/common/frame_clock.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
 #include "app/src/screens/tile_autotile/autotile_model.h"
 #include "app/src/screens/tile_autotile/autotile_view.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
-#include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "app/src/screens/tile_hex/tile_hex_screen.h"
+#include "app/src/screens/tile_kit/pixel_map_view.h"
 #include "bench/app/ui_timing.h"
 #include "core/src/game/terrain/terrain_map.h"
 

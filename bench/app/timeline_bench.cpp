@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "app/src/editor/controller/editor_controller.h"
-#include "app/src/screens/common/frame_composites.h"
+#include "app/src/screens/kit_canvas/frame_composites.h"
 #include "app/src/screens/timeline/onion_painter.h"
 #include "app/src/screens/timeline/timeline_player.h"
 #include "bench/app/ui_timing.h"

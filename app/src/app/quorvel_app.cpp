@@ -11,9 +11,9 @@
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quit_guard.h"
 #include "app/src/app/screen_builders.h"
-#include "app/src/screens/common/toast.h"
-#include "design/src/qv_theme.h"
 #include "app/src/routing/page_stack_view.h"
+#include "app/src/screens/kit_notice/toast.h"
+#include "design/src/qv_theme.h"
 
 namespace quorvel {
 

@@ -46,11 +46,11 @@
 #include "app/src/screens/template_detail/template_detail_screen.h"
 #include "app/src/screens/template_library/template_library_screen.h"
 #include "app/src/screens/tile_autotile/tile_autotile_screen.h"
-#include "app/src/screens/tile_editor/tile_kinds_screen.h"
-#include "app/src/screens/tile_editor/tileset_screen.h"
 #include "app/src/screens/tile_hex/tile_hex_screen.h"
 #include "app/src/screens/tile_iso/tile_iso_screen.h"
+#include "app/src/screens/tile_kinds/tile_kinds_screen.h"
 #include "app/src/screens/tile_platform/tile_platform_screen.h"
+#include "app/src/screens/tile_tileset/tileset_screen.h"
 #include "app/src/screens/timeline/timeline_screen.h"
 #include "app/src/screens/version_history/history_screen.h"
 

@@ -13,7 +13,7 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/local_export_sink.h"
 #include "app/src/data/store_providers.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/src/screens/common/frame_clock.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
 
 namespace quorvel::test {
 

@@ -194,29 +194,29 @@ std::int64_t replaceColorsInDocument(PixelDocument& document, const ColorMap& ma
 }
 
 bool setPalette(History& history, PixelDocument& document, PalettePtr palette) {
-  return history.editFrames(document, "Thêm màu", [&] { document.setPalette(palette); });
+  return history.editFrames(document, "Thêm màu", [&] { setPalette(document, palette); });
 }
 
 // ---- The document's colour modes
 
-void PixelDocument::convertToIndexed() {
-  const Palette& target = *palette;
+void convertToIndexed(PixelDocument& document) {
+  const Palette& target = *document.palette;
   std::unordered_map<PixelBufferPtr, PixelBufferPtr> converted;
-  for (CelRow& row : cels) {
+  for (CelRow& row : document.cels) {
     for (CelPtr& cel : row) {
       auto [it, added] = converted.try_emplace(cel->buffer(), nullptr);
       if (added) it->second = quantizedCopy(*cel->buffer(), target);
       cel = std::make_shared<const Cel>(it->second, cel->dx(), cel->dy());
     }
   }
-  colorMode = ColorMode::indexed;
+  document.colorMode = ColorMode::indexed;
 }
 
-void PixelDocument::convertToRgb() { colorMode = ColorMode::rgb; }
+void convertToRgb(PixelDocument& document) { document.colorMode = ColorMode::rgb; }
 
-void PixelDocument::setPalette(PalettePtr next) {
+void setPalette(PixelDocument& document, PalettePtr next) {
   if (!next) throw ArgumentError("Palette must not be null");
-  if (colorMode == ColorMode::indexed) {
+  if (document.colorMode == ColorMode::indexed) {
     const std::vector<Color>& newColors = next->colors();
     std::unordered_set<Color> distinct(newColors.begin(), newColors.end());
     if (distinct.size() != newColors.size()) throw ArgumentError("Indexed palette has duplicate colors");
@@ -224,7 +224,7 @@ void PixelDocument::setPalette(PalettePtr next) {
     // colour left. Pixels of colours outside the old palette stay as they are.
     ColorMap remap;
     if (!newColors.empty()) {
-      const std::vector<Color>& oldColors = palette->colors();
+      const std::vector<Color>& oldColors = document.palette->colors();
       for (std::size_t i = 0; i < oldColors.size(); ++i) {
         if (remap.contains(oldColors[i])) continue;
         const Color to = i < newColors.size()
@@ -233,9 +233,9 @@ void PixelDocument::setPalette(PalettePtr next) {
         remap.set(oldColors[i], to);
       }
     }
-    for (const PixelBufferPtr& buffer : uniqueBuffers()) replaceColors(*buffer, remap);
+    for (const PixelBufferPtr& buffer : document.uniqueBuffers()) replaceColors(*buffer, remap);
   }
-  palette = std::move(next);
+  document.palette = std::move(next);
 }
 
 }  // namespace quorvel

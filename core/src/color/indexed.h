@@ -1,7 +1,7 @@
 #pragma once
 // Indexed colour: images of palette indices, palette lookup tables, palette-swap presets, colour
-// replacement in a buffer and across a document, and the undoable palette change. The document's own
-// mode switches (convertToIndexed, convertToRgb, setPalette) are members of PixelDocument.
+// replacement in a buffer and across a document, the document's colour modes and palette change, and
+// the undoable palette change.
 
 #include <cstdint>
 #include <optional>
@@ -92,7 +92,18 @@ std::int64_t replaceColors(PixelBuffer& buffer, const ColorMap& map);
 std::int64_t replaceColorsInDocument(PixelDocument& document, const ColorMap& map,
                                      const std::optional<std::vector<int>>& frames = std::nullopt);
 
-// The undoable palette change "Thêm màu": the document's setPalette inside one frames step, so that in
+// Replaces every distinct cel buffer by a new copy quantised to the palette (cels that shared a buffer
+// share the new one; offsets stay) and sets the mode to indexed. Existing buffers are not written.
+void convertToIndexed(PixelDocument& document);
+// Sets the mode to rgb; pixels are not touched.
+void convertToRgb(PixelDocument& document);
+// Replaces the palette. In indexed mode the pixels follow first: each old entry's pixels take the new
+// colour at the same position, or the nearest new colour past the new palette's end. There a palette
+// holding a colour twice raises ArgumentError "Indexed palette has duplicate colors" and nothing
+// changes. A null palette: ArgumentError.
+void setPalette(PixelDocument& document, PalettePtr palette);
+
+// The undoable palette change "Thêm màu": setPalette above inside one frames step, so that in
 // indexed mode the remapped pixels and the new palette undo together. False, recording nothing, when
 // neither the palette (by value) nor any pixel changed. Errors of setPalette pass through unrecorded.
 bool setPalette(History& history, PixelDocument& document, PalettePtr palette);

@@ -11,7 +11,7 @@
 namespace quorvel {
 
 void transformCanvas(PixelDocument& document, int newWidth, int newHeight) {
-  detail::DocumentInternals::checkSize(newWidth, newHeight);
+  PixelDocument::checkSize(newWidth, newHeight);
   const int width = document.width;
   const int height = document.height;
   // Any other size would leave cels that no longer match the canvas, and a project that cannot be

@@ -25,7 +25,7 @@ void checkLeaf(const PixelDocument& document, int leaf, const char* name) {
 // The node's parent and its position there; the node is known to be in the tree.
 std::pair<LayerGroupPtr, std::size_t> placeOf(const PixelDocument& document, const LayerNodePtr& node) {
   LayerGroupPtr parent = document.parentOf(node);
-  return {parent, static_cast<std::size_t>(Internals::indexIn(*parent, node.get()))};
+  return {parent, static_cast<std::size_t>(PixelDocument::indexIn(*parent, node.get()))};
 }
 
 // u - l without overflow. Offsets the document accepts are at most a canvas side; anything farther lies
@@ -70,10 +70,10 @@ int mergeDown(PixelDocument& document, int leaf) {
 }
 
 int mergeGroup(PixelDocument& document, const LayerGroupPtr& group) {
-  Internals::checkInTree(document, group);
+  document.checkInTree(group);
   const std::vector<LayerPtr> leaves = group->leafList();
   // Only an empty group adds to the leaf count.
-  if (leaves.empty()) Internals::checkLayerRoom(document, 1);
+  if (leaves.empty()) document.checkLayerRoom(1);
 
   LayerOptions options;
   options.visible = group->visible;
@@ -107,7 +107,7 @@ int mergeGroup(PixelDocument& document, const LayerGroupPtr& group) {
 
 LayerGroupPtr groupNodes(PixelDocument& document, const std::vector<LayerNodePtr>& nodes, const std::string& name) {
   if (nodes.empty()) throw ArgumentError("Nothing to group");
-  for (const LayerNodePtr& node : nodes) Internals::checkInTree(document, node);
+  for (const LayerNodePtr& node : nodes) document.checkInTree(node);
   const LayerGroupPtr parent = document.parentOf(nodes.front());
   for (const LayerNodePtr& node : nodes) {
     if (document.parentOf(node) != parent) throw ArgumentError("Grouped nodes must share one parent");
@@ -123,7 +123,7 @@ LayerGroupPtr groupNodes(PixelDocument& document, const std::vector<LayerNodePtr
   LayerGroupOptions options;
   for (std::size_t at : positions) options.children.push_back(parent->children[at]);
   auto group = std::make_shared<LayerGroup>(name, std::move(options));
-  Internals::checkDepth(document, group, parent);
+  document.checkDepth(group, parent);
 
   StructureEdit edit(document);
   for (auto it = positions.rbegin(); it != positions.rend(); ++it) parent->children.erase(*it);
@@ -133,7 +133,7 @@ LayerGroupPtr groupNodes(PixelDocument& document, const std::vector<LayerNodePtr
 }
 
 void ungroup(PixelDocument& document, const LayerGroupPtr& group) {
-  Internals::checkInTree(document, group);
+  document.checkInTree(group);
   StructureEdit edit(document);
   const auto [parent, at] = placeOf(document, group);
   const std::vector<LayerNodePtr> children = group->children.nodes();
@@ -149,7 +149,7 @@ int extractSelection(PixelDocument& document, int leaf, const Selection& selecti
     throw ArgumentError("Selection size does not match the canvas");
   }
   if (document.isLayerLocked(leaf)) throw LayerLockedException(leaf);
-  Internals::checkLayerRoom(document, 1);
+  document.checkLayerRoom(1);
 
   const LayerPtr source = document.layers()[static_cast<std::size_t>(leaf)];
   LayerOptions options;

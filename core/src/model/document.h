@@ -148,6 +148,11 @@ class PixelDocument {
   bool containsNode(const LayerNodePtr& node) const;
   // The number of groups above the group, the root not counted (0 directly under the root).
   int depthOf(const LayerGroupPtr& group) const;
+  // The groups from the node's parent upwards, nearest first, the root excluded; empty for a node of
+  // another tree.
+  std::vector<LayerGroupPtr> ancestors(const LayerNodePtr& node) const;
+  // The node's position among the group's children, or -1 when it is not one of them.
+  static int indexIn(const LayerGroup& group, const LayerNode* node);
   // Every group below the root, in pre-order.
   std::vector<LayerGroupPtr> groups() const;
   bool hasSolo() const;
@@ -203,19 +208,6 @@ class PixelDocument {
   // |dx| up to the width and |dy| up to the height: RangeError "Offset (dx, dy) outside ±WxH" otherwise.
   void setCelOffset(int frame, int leaf, int dx, int dy);
 
-  // ---- Colour modes; defined beside the indexed colour operations.
-
-  // Replaces every distinct cel buffer by a new copy quantised to the palette (cels that shared a buffer
-  // share the new one; offsets stay) and sets the mode to indexed. Existing buffers are not written.
-  void convertToIndexed();
-  // Sets the mode to rgb; pixels are not touched.
-  void convertToRgb();
-  // Replaces the palette. In indexed mode the pixels follow first: each old entry's pixels take the new
-  // colour at the same position, or the nearest new colour past the new palette's end. There a palette
-  // holding a colour twice raises ArgumentError "Indexed palette has duplicate colors" and nothing
-  // changes. A null palette: ArgumentError.
-  void setPalette(PalettePtr palette);
-
   // ---- Whole-document copies.
 
   // An independent copy: one new buffer per shared buffer (links survive), revisions 0. The buffers
@@ -225,9 +217,20 @@ class PixelDocument {
   // Takes over a snapshot of other's whole content, keeping this document's identity, root and lists.
   void restore(const PixelDocument& other);
 
-  // Range checks shared by the operations: RangeError naming "index" for a bad frame or leaf.
+  // Checks shared by the operations, here and in the edits that live beside other areas. Each throws
+  // before anything changes and answers nothing.
+
+  // RangeError naming "index" for a bad frame or leaf.
   void checkFrameIndex(int frame) const;
   void checkLeafIndex(int leaf) const;
+  // RangeError "width", then "height", for a side outside 1..512.
+  static void checkSize(int width, int height);
+  // StateError "Layer limit (256) reached" when count more leaves would pass it.
+  void checkLayerRoom(std::int64_t count) const;
+  // ArgumentError for a null node or one that has no parent here (the root included).
+  void checkInTree(const LayerNodePtr& node) const;
+  // StateError "Group nesting limit (8) reached" when the node placed into parent would nest too deep.
+  void checkDepth(const LayerNodePtr& node, const LayerGroupPtr& parent) const;
 
  private:
   friend class detail::DocumentInternals;
@@ -243,8 +246,6 @@ class PixelDocument {
  private:
   using Columns = std::unordered_map<LayerNodePtr, std::vector<CelPtr>>;
 
-  // RangeError "width", then "height", for a side outside 1..512.
-  static void checkSize(int width, int height);
   void reindex() const;
   bool stale(const LayerNodePtr& node) const;
   CelPtr newCel() const;
@@ -252,12 +253,7 @@ class PixelDocument {
   Columns columns() const;
   void sync(const Columns& columns);
   void detach(const LayerNodePtr& node);
-  static int indexIn(const LayerGroup& group, const LayerNode* node);
-  std::vector<LayerGroupPtr> ancestors(const LayerNodePtr& node) const;
-  void checkLayerRoom(std::int64_t count) const;
   void checkGroup(const LayerGroupPtr& group) const;
-  void checkInTree(const LayerNodePtr& node) const;
-  void checkDepth(const LayerNodePtr& node, const LayerGroupPtr& parent) const;
   static int treeHeight(const LayerNode& node);
   void checkFrameRoom() const;
   LayerNodePtr cloneForDuplicate(const LayerNodePtr& node, Columns& columns,
@@ -272,31 +268,15 @@ class PixelDocument {
 
 namespace detail {
 
-// What the structural edits share, for the edits that live beside other areas (merging and grouping,
-// the history's structure steps, the canvas transform, the project reader). An edit of the tree goes through a StructureEdit
-// (structure_edit.h), which keeps every cel with its layer; reindex serves code that replaces the tree
-// and the cel table wholesale.
+// The two changes that edits living beside other areas make outside a StructureEdit: the history's
+// structure steps and the project reader replace the tree and the cel table wholesale, then reindex;
+// merging takes a node out of its parent inside its own StructureEdit. Every query and check is public.
 class DocumentInternals {
  public:
   DocumentInternals() = delete;
 
   static void reindex(const PixelDocument& doc) { doc.reindex(); }
-  static CelPtr newCel(const PixelDocument& doc) { return doc.newCel(); }
-  static std::vector<CelPtr> emptyColumn(const PixelDocument& doc) { return doc.emptyColumn(); }
   static void detach(PixelDocument& doc, const LayerNodePtr& node) { doc.detach(node); }
-  static int indexIn(const LayerGroup& group, const LayerNode* node) { return PixelDocument::indexIn(group, node); }
-  // The groups from the node's parent upwards, nearest first, the root excluded.
-  static std::vector<LayerGroupPtr> ancestors(const PixelDocument& doc, const LayerNodePtr& node) {
-    return doc.ancestors(node);
-  }
-  static void checkLayerRoom(const PixelDocument& doc, std::int64_t count) { doc.checkLayerRoom(count); }
-  static void checkGroup(const PixelDocument& doc, const LayerGroupPtr& group) { doc.checkGroup(group); }
-  static void checkInTree(const PixelDocument& doc, const LayerNodePtr& node) { doc.checkInTree(node); }
-  static void checkDepth(const PixelDocument& doc, const LayerNodePtr& node, const LayerGroupPtr& parent) {
-    doc.checkDepth(node, parent);
-  }
-  static int treeHeight(const LayerNode& node) { return PixelDocument::treeHeight(node); }
-  static void checkSize(int width, int height) { PixelDocument::checkSize(width, height); }
 };
 
 }  // namespace detail

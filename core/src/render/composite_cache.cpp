@@ -315,7 +315,7 @@ PixelBufferPtr CompositeCache::frameEditing(int f, int leaf) {
   doc.checkFrameIndex(f);
   doc.checkLeafIndex(leaf);
   const LayerPtr layer = doc.layers()[static_cast<std::size_t>(leaf)];
-  const std::vector<LayerGroupPtr> ancestors = detail::DocumentInternals::ancestors(doc, layer);
+  const std::vector<LayerGroupPtr> ancestors = doc.ancestors(layer);
 
   bool fast = !doc.hasSolo() && layer->visible;
   for (const LayerGroupPtr& group : ancestors) {
@@ -333,7 +333,7 @@ PixelBufferPtr CompositeCache::frameEditing(int f, int leaf) {
     for (std::size_t k = 0; k <= ancestors.size(); ++k) {
       const LayerGroupPtr& parent = k < ancestors.size() ? ancestors[k] : doc.root();
       const auto& children = parent->children.nodes();
-      const int j = detail::DocumentInternals::indexIn(*parent, node.get());
+      const int j = PixelDocument::indexIn(*parent, node.get());
       below.insert(below.begin(), children.begin(), children.begin() + j);
       above.insert(above.end(), children.begin() + j + 1, children.end());
       node = parent;

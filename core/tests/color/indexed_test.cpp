@@ -143,7 +143,7 @@ TEST(ColorModes, ConvertToIndexedKeepsLinksAndOffsets) {
   old->pixels() = {0xFFFF3030u, 0x7FFFFFFFu, 0xC0E0E0E0u};
   const PixelVector before = old->pixels();
 
-  doc.convertToIndexed();
+  convertToIndexed(doc);
   EXPECT_EQ(doc.colorMode, ColorMode::indexed);
   const PixelBufferPtr converted = doc.buffer(0, 0);
   EXPECT_NE(converted, old);
@@ -153,13 +153,13 @@ TEST(ColorModes, ConvertToIndexedKeepsLinksAndOffsets) {
   // Each pixel becomes the palette colour itself, alpha included; alpha below 128 becomes 0.
   EXPECT_EQ(converted->pixels(), (std::vector<Color>{0x80FF0000u, 0, kWhite}));
 
-  doc.convertToRgb();
+  convertToRgb(doc);
   EXPECT_EQ(doc.colorMode, ColorMode::rgb);
   EXPECT_EQ(doc.buffer(0, 0), converted);
 
   PixelDocument empty(2, 1, {.palette = palette({})});
   empty.buffer(0, 0)->fill(kRed);
-  empty.convertToIndexed();
+  convertToIndexed(empty);
   EXPECT_EQ(empty.buffer(0, 0)->opaqueCount(), 0);
 }
 
@@ -175,7 +175,7 @@ TEST(ColorModes, ConvertToIndexedEqualsRenderOfQuantize) {
     for (const PixelBufferPtr& buffer : doc.uniqueBuffers()) {
       expected.push_back(IndexedImage::quantize(*buffer, *target).render(*target)->pixels());
     }
-    doc.convertToIndexed();
+    convertToIndexed(doc);
     const std::vector<PixelBufferPtr> converted = doc.uniqueBuffers();
     ASSERT_EQ(converted.size(), expected.size());
     for (std::size_t i = 0; i < converted.size(); ++i) EXPECT_EQ(converted[i]->pixels(), expected[i]) << i;
@@ -185,19 +185,19 @@ TEST(ColorModes, ConvertToIndexedEqualsRenderOfQuantize) {
 TEST(ColorModes, IndexedPaletteChangesRemapPixelsByIndex) {
   PixelDocument doc(3, 1, {.layerNames = std::vector<std::string>{"a"}, .palette = palette({kRed, kGreen, kBlue})});
   doc.buffer(0, 0)->pixels() = {kRed, kGreen, kBlue};
-  doc.convertToIndexed();
-  doc.setPalette(palette({kDarkRed, kGreen}));
+  convertToIndexed(doc);
+  setPalette(doc, palette({kDarkRed, kGreen}));
   EXPECT_EQ(doc.buffer(0, 0)->pixels(), (std::vector<Color>{kDarkRed, kGreen, kDarkRed}));
   EXPECT_NEAR(ColorMath::redmean(kBlue, kDarkRed), 464, 1);
   EXPECT_NEAR(ColorMath::redmean(kBlue, kGreen), 674, 1);
 
   // Reordering moves each index's pixels onto the colour now at that index; other colours stay.
   doc.buffer(0, 0)->pixels() = {kDarkRed, kGreen, kWhite};
-  doc.setPalette(palette({kGreen, kDarkRed, kBlue}));
+  setPalette(doc, palette({kGreen, kDarkRed, kBlue}));
   EXPECT_EQ(doc.buffer(0, 0)->pixels(), (std::vector<Color>{kGreen, kDarkRed, kWhite}));
 
   try {
-    doc.setPalette(palette({kRed, kRed}));
+    setPalette(doc, palette({kRed, kRed}));
     FAIL();
   } catch (const ArgumentError& e) {
     EXPECT_STREQ(e.what(), "Indexed palette has duplicate colors");
@@ -206,15 +206,15 @@ TEST(ColorModes, IndexedPaletteChangesRemapPixelsByIndex) {
   EXPECT_EQ(doc.buffer(0, 0)->pixels(), (std::vector<Color>{kGreen, kDarkRed, kWhite}));
 
   // An empty palette maps nothing.
-  doc.setPalette(palette({}));
+  setPalette(doc, palette({}));
   EXPECT_EQ(doc.buffer(0, 0)->pixels(), (std::vector<Color>{kGreen, kDarkRed, kWhite}));
-  EXPECT_THROW(doc.setPalette(nullptr), ArgumentError);
+  EXPECT_THROW(setPalette(doc, nullptr), ArgumentError);
 }
 
 TEST(ColorModes, RgbPaletteChangesLeavePixelsAlone) {
   PixelDocument doc(2, 1, {.palette = palette({kRed, kGreen})});
   doc.buffer(0, 0)->pixels() = {kRed, kGreen};
-  doc.setPalette(palette({kBlue, kBlue}));
+  setPalette(doc, palette({kBlue, kBlue}));
   EXPECT_EQ(doc.palette->colors(), (std::vector<Color>{kBlue, kBlue}));
   EXPECT_EQ(doc.buffer(0, 0)->pixels(), (std::vector<Color>{kRed, kGreen}));
 }
@@ -224,7 +224,7 @@ TEST(ColorModes, HistorySetPaletteIsOneUndoStep) {
                            .palette = palette({kRed, kGreen})});
   doc.buffer(0, 0)->pixels() = {kRed, kGreen};
   doc.buffer(1, 0)->pixels() = {kGreen, kGreen};
-  doc.convertToIndexed();
+  convertToIndexed(doc);
   const PalettePtr before = doc.palette;
   History history;
 

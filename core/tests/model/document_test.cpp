@@ -298,8 +298,8 @@ TEST(PixelDocument, VisibilityAndLocksFollowAncestorsButNotTheRoot) {
   doc.layers()[0]->solo = true;
   EXPECT_TRUE(doc.hasSolo());
   EXPECT_EQ(doc.groups(), (std::vector<LayerGroupPtr>{outer, inner}));
-  EXPECT_EQ(detail::DocumentInternals::ancestors(doc, doc.layers()[1]), (std::vector<LayerGroupPtr>{inner, outer}));
-  EXPECT_TRUE(detail::DocumentInternals::ancestors(doc, doc.layers()[0]).empty());
+  EXPECT_EQ(doc.ancestors(doc.layers()[1]), (std::vector<LayerGroupPtr>{inner, outer}));
+  EXPECT_TRUE(doc.ancestors(doc.layers()[0]).empty());
   EXPECT_EQ(doc.depthOf(inner), 1);
 }
 

@@ -133,7 +133,7 @@ bool ColorEdits::replacePrimary(Color color) {
   const std::optional<bool> recorded = guarded([&] {
     return undoPart().history().editFrames(doc, "Sửa màu", [&] {
       const int entry = doc.palette->indexOf(old);
-      if (entry >= 0) doc.setPalette(doc.palette->withColor(entry, color));
+      if (entry >= 0) setPalette(doc, doc.palette->withColor(entry, color));
       if (!indexed) replaceColorsInDocument(doc, ColorMap{{old, color}});
     });
   });
@@ -200,7 +200,7 @@ bool ColorEdits::adjustColors(bool keepBlackWhite, AdjustScope scope, double hue
   c.mutate();
   const std::optional<bool> changed = guarded([&] {
     return undoPart().history().editFrames(doc, "Đổi màu", [&] {
-      doc.setPalette(adjusted);
+      setPalette(doc, adjusted);
       if (!indexed) replaceColorsInDocument(doc, map);
     });
   });

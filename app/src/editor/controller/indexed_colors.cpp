@@ -30,9 +30,9 @@ void IndexedColors::setColorMode(ColorMode mode) {
   try {
     undoPart().history().editStructure(doc, label, [&] {
       if (mode == ColorMode::indexed) {
-        doc.convertToIndexed();
+        convertToIndexed(doc);
       } else {
-        doc.convertToRgb();
+        convertToRgb(doc);
       }
     });
   } catch (const EngineError& error) {
@@ -62,7 +62,7 @@ bool IndexedColors::recolorIndex(int index, Color color) {
   try {
     recorded = undoPart().history().editFrames(doc, "Sửa chỉ số #" + std::to_string(index), [&] {
       if (doc.colorMode == ColorMode::indexed) {
-        doc.setPalette(next);
+        setPalette(doc, next);
       } else {
         recolorAll(doc, ColorMap{{old, color}});
         doc.palette = next;

@@ -55,7 +55,7 @@ std::vector<LayerNodePtr> LayerPicking::selectedNodes() {
   std::vector<LayerNodePtr> out;
   for (const LayerNodePtr& node : preOrder()) {
     if (c.picked.count(node) == 0) continue;
-    const auto above = detail::DocumentInternals::ancestors(doc, node);
+    const auto above = doc.ancestors(node);
     const bool coveredByGroup =
         std::any_of(above.begin(), above.end(), [&](const LayerGroupPtr& group) { return c.picked.count(group) != 0; });
     if (!coveredByGroup) out.push_back(node);

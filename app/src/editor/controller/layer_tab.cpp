@@ -93,7 +93,7 @@ bool LayerTab::moveActive(int delta) {
   const PixelDocument& doc = *core().document;
   const LayerNodePtr active = picking().activeNode();
   const LayerGroupPtr parent = doc.parentOf(active);
-  const int position = detail::DocumentInternals::indexIn(*parent, active.get());
+  const int position = PixelDocument::indexIn(*parent, active.get());
   const std::int64_t target = std::int64_t{position} + delta;
   if (target < 0 || target >= static_cast<std::int64_t>(parent->children.size())) {
     showLayerNote(delta < 1 ? QStringLiteral("Lớp đã ở dưới cùng.") : QStringLiteral("Lớp đã ở trên cùng."), true);

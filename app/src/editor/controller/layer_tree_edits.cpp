@@ -15,7 +15,7 @@ const QString kLayerLimit = QStringLiteral("Tối đa 256 lớp");
 const QString kLastLayer = QStringLiteral("Tài liệu phải còn ít nhất 1 lớp");
 
 int positionIn(const LayerGroup& group, const LayerNodePtr& node) {
-  return detail::DocumentInternals::indexIn(group, node.get());
+  return PixelDocument::indexIn(group, node.get());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ std::vector<int> PartLayers::addPartLayers() {
       QStringLiteral("Thêm lớp bộ phận"),
       [&]() -> LayerNodePtr {
         const LayerGroupPtr parent = doc.parentOf(active);
-        const int at = detail::DocumentInternals::indexIn(*parent, active.get()) + 1;
+        const int at = PixelDocument::indexIn(*parent, active.get()) + 1;
         for (std::size_t k = 0; k < missing.size(); ++k) {
           added.push_back(doc.addLayerTo(parent, missing[k], at + static_cast<int>(k)));
         }

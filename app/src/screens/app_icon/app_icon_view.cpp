@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/check_box_paint.h"
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
+#include "app/src/screens/kit_panel/check_box_paint.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
 #include "design/src/qv_icons.h"

@@ -21,7 +21,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/tool_frame.h"
+#include "app/src/screens/kit_frame/tool_frame.h"
 
 namespace quorvel {
 

@@ -10,7 +10,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/atlas/atlas_view.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "design/src/widgets/qv_button.h"
 
 namespace quorvel {

@@ -10,9 +10,9 @@
 
 #include "app/src/screens/asset_tools/asset_tool_blocks.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
-#include "app/src/screens/common/check_box_paint.h"
-#include "app/src/screens/common/mono_note.h"
-#include "app/src/screens/common/switch_row.h"
+#include "app/src/screens/kit_panel/check_box_paint.h"
+#include "app/src/screens/kit_panel/mono_note.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"

@@ -4,8 +4,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/community/community_look.h"
+#include "app/src/screens/kit_frame/clear_column.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_styled_text.h"

@@ -10,7 +10,7 @@
 #include "app/src/async/future.h"
 #include "app/src/data/community/community_records.h"
 #include "app/src/data/projects/project_summary.h"
-#include "app/src/screens/common/create_and_open.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
 
 class QWidget;
 

@@ -12,9 +12,9 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/frame_clock.h"
 #include "app/src/screens/community/open_in_editor.h"
 #include "app/src/screens/community/project_page_view.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
 
 namespace quorvel {
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/canvas_option.h"
-#include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/export/export_formats.h"
+#include "app/src/screens/kit_choice/canvas_option.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "core/src/model/rgba.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"

@@ -13,8 +13,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
 #include "app/src/screens/export/export_choices.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <QScrollArea>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"

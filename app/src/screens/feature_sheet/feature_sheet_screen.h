@@ -14,7 +14,7 @@
 
 #include "app/src/editor/layouts/editor_layout.h"
 #include "app/src/editor/panels/all_tools/feature_tab.h"
-#include "app/src/screens/common/editor_access.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 
 namespace quorvel {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/gallery/card_grid.h"
 #include "app/src/screens/gallery/empty_art.h"
 #include "app/src/screens/gallery/gallery_body.h"
 #include "app/src/screens/gallery/page_panes.h"
+#include "app/src/screens/library/card_grid.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/src/screens/gallery/card_grid.h"
 #include "app/src/screens/gallery/gallery_body.h"
 #include "app/src/screens/gallery/gallery_header.h"
 #include "app/src/screens/gallery/offline_banner.h"
@@ -14,6 +13,7 @@
 #include "app/src/screens/gallery/quick_start.h"
 #include "app/src/screens/gallery/recent_projects.h"
 #include "app/src/screens/gallery/skeleton_card.h"
+#include "app/src/screens/library/card_grid.h"
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_panel.h"
 #include "design/src/widgets/qv_progress_bar.h"

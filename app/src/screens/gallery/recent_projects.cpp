@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/src/screens/gallery/card_grid.h"
 #include "app/src/screens/gallery/gallery_listing.h"
 #include "app/src/screens/gallery/project_card.h"
 #include "app/src/screens/gallery/thumbnail_images.h"
+#include "app/src/screens/library/card_grid.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"

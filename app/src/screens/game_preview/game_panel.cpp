@@ -5,9 +5,9 @@
 
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/game_preview/game_run.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"

@@ -11,11 +11,11 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/frame_clock.h"
-#include "app/src/screens/common/toast.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/game_preview/game_panel.h"
 #include "app/src/screens/game_preview/game_stage.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "design/src/widgets/qv_button.h"
 
 namespace quorvel {

@@ -14,8 +14,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
 #include "app/src/screens/game_preview/game_run.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 
 class QvButton;
 

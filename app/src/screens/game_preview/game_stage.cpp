@@ -10,7 +10,7 @@
 #include <QRegion>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/key_free_scroll.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"

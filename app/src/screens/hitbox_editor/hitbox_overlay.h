@@ -10,7 +10,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/src/screens/common/doc_transform.h"
+#include "app/src/screens/kit_canvas/doc_transform.h"
 #include "core/src/model/animation.h"
 
 class QPainter;

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/mono_note.h"
-#include "app/src/screens/common/switch_row.h"
 #include "app/src/screens/hitbox_editor/hitbox_rules.h"
+#include "app/src/screens/kit_panel/mono_note.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"

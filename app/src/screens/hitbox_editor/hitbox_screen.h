@@ -14,9 +14,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
 #include "app/src/screens/hitbox_editor/hitbox_exports.h"
 #include "app/src/screens/hitbox_editor/hitbox_state.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 
 namespace quorvel {
 

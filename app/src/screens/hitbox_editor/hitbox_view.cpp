@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/hitbox_editor/hitbox_panel.h"
 #include "app/src/screens/hitbox_editor/hitbox_rail.h"
 #include "app/src/screens/hitbox_editor/hitbox_work.h"

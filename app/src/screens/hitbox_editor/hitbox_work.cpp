@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/quiet_scroll.h"
-#include "app/src/screens/common/doc_canvas.h"
+#include "app/src/screens/kit_canvas/doc_canvas.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"

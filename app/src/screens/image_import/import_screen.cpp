@@ -11,7 +11,7 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/common/create_and_open.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
 #include "app/src/screens/image_import/import_view.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_colors.h"

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/fit_pixels.h"
-#include "app/src/screens/common/mono_note.h"
-#include "app/src/screens/common/palette_card.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/image_import/smooth_picture.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
+#include "app/src/screens/kit_palette/palette_card.h"
+#include "app/src/screens/kit_panel/mono_note.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"

@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/fit_pixels.h"
-#include "app/src/screens/common/panel_card.h"
 #include "app/src/screens/indexed_color/lut_row_card.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"

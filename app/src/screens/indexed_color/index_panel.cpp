@@ -9,9 +9,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "app/src/screens/indexed_color/index_tile.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
 #include "core/src/base/errors.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"

@@ -15,10 +15,11 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_notice/toast.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/indexed_color/indexed_color_view.h"
 #include "app/src/screens/indexed_color/lut_panel.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "core/src/render/composite_cache.h"
 #include "design/src/widgets/qv_segmented.h"
 

@@ -18,8 +18,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
 #include "app/src/screens/indexed_color/indexed_color_state.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 
 class QvSegmented;
 

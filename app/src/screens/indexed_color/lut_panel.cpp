@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/fit_pixels.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"

@@ -19,8 +19,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 #include "app/src/screens/motion_editor/animate_state.h"
 
 class QvIconButton;

@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/key_free_scroll.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
 #include "app/src/screens/motion_editor/motion_grid.h"
 #include "app/src/screens/motion_editor/motion_preview_card.h"
 #include "app/src/screens/motion_editor/motion_tools_card.h"

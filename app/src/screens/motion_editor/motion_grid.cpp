@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/key_free_scroll.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
 #include "app/src/screens/motion_editor/motion_marks.h"
 #include "app/src/screens/motion_editor/motion_tap.h"
 #include "design/src/qv_colors.h"

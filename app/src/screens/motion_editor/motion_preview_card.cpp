@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "app/src/screens/motion_editor/fps_slider.h"
 #include "app/src/screens/motion_editor/motion_preview.h"
 #include "app/src/screens/motion_editor/motion_tap.h"

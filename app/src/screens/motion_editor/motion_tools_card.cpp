@@ -3,8 +3,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/key_free_scroll.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "app/src/screens/motion_editor/motion_tabs.h"
 #include "app/src/screens/motion_editor/motion_tap.h"
 #include "design/src/qv_colors.h"

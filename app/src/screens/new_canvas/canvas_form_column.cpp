@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/canvas_option.h"
+#include "app/src/screens/kit_choice/canvas_option.h"
 #include "app/src/screens/new_canvas/option_grid.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"

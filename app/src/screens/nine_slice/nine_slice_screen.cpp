@@ -10,7 +10,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/nine_slice/nine_slice_rules.h"
 #include "app/src/screens/nine_slice/nine_slice_view.h"
 #include "core/src/game/nine_slice/nine_slice_export.h"

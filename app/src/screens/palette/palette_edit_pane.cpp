@@ -9,11 +9,13 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_palette/palette_swatch.h"
+#include "app/src/screens/kit_palette/palette_swatch_grid.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "app/src/screens/palette/hex_field.h"
 #include "app/src/screens/palette/palette_card_row.h"
-#include "app/src/screens/palette/palette_swatch.h"
-#include "app/src/screens/palette/palette_swatch_grid.h"
+#include "app/src/screens/kit_palette/palette_swatch.h"
+#include "app/src/screens/kit_palette/palette_swatch_grid.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/quiet_scroll.h"
-#include "app/src/screens/common/palette_card.h"
+#include "app/src/screens/kit_palette/palette_card.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"

@@ -17,7 +17,7 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/library/library_shell.h"
 #include "app/src/screens/palette/palette_view.h"
 #include "core/src/base/errors.h"

@@ -6,9 +6,9 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/palette/palette_swatch.h"
-#include "app/src/screens/palette/palette_swatch_grid.h"
+#include "app/src/screens/kit_palette/palette_swatch.h"
+#include "app/src/screens/kit_palette/palette_swatch_grid.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"

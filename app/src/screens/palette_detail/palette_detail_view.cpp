@@ -6,7 +6,7 @@
 
 #include "app/src/editor/common/quiet_scroll.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_overflow_menu.h"
 

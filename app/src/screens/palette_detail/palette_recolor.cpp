@@ -4,6 +4,7 @@
 
 #include "app/src/data/samples/sample_sprites.h"
 #include "core/src/color/color.h"
+#include "core/src/color/indexed.h"
 #include "core/src/model/rgba.h"
 
 namespace quorvel {
@@ -46,8 +47,8 @@ void PaletteRecolor::recolorDocument(PixelDocument& document, const PalettePtr& 
   const PalettePtr source = document.palette;
   for (const PixelBufferPtr& buffer : document.uniqueBuffers()) recolor(*buffer, *source, *target);
   // In indexed mode a new palette would move the pixels by index once more.
-  if (document.colorMode == ColorMode::indexed) document.convertToRgb();
-  document.setPalette(target);
+  if (document.colorMode == ColorMode::indexed) convertToRgb(document);
+  setPalette(document, target);
 }
 
 }  // namespace quorvel

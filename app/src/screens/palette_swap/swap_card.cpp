@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/fit_pixels.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"

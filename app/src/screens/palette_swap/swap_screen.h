@@ -17,7 +17,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 #include "app/src/screens/palette_swap/swap_colors.h"
 #include "app/src/screens/palette_swap/swap_state.h"
 

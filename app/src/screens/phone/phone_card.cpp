@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "app/src/screens/community/community_look.h"
-#include "design/src/qv_icons.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_painting.h"
@@ -18,16 +17,6 @@ constexpr int kBadgePadding = 8;
 
 QvTextStyle badgeStyle(const MonoBadge::Look& look) { return QvType::mono().withSize(look.fontSize).withWeight(look.weight); }
 }  // namespace
-
-const QvIconDataPtr& deviceIcon(DeviceKind kind) {
-  switch (kind) {
-    case DeviceKind::phone: return QvIcons::devicePhone();
-    case DeviceKind::tablet: return QvIcons::deviceTablet();
-    case DeviceKind::laptop: return QvIcons::deviceLaptop();
-    case DeviceKind::desktop: break;
-  }
-  return QvIcons::deviceDesktop();
-}
 
 MonoBadge::MonoBadge(const QString& text, Look look, QWidget* parent) : QWidget(parent), text_(text), look_(look) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

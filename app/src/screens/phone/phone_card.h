@@ -11,15 +11,10 @@
 #include <QWidget>
 
 #include "app/src/data/community/preview_sprite.h"
-#include "app/src/data/sync/sync_records.h"
 #include "app/src/screens/community/community_project_card.h"
-#include "design/src/qv_icon_data.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel::phone {
-
-// The icon of a device kind: "device-phone", "device-tablet", "device-laptop" or "device-desktop".
-const QvIconDataPtr& deviceIcon(DeviceKind kind);
 
 // The phone kit's sprite thumbnail: the same picture as the community controls' namesake (the sprite at
 // a whole pixel scale over the deep and bar checkerboard), kept a type of its own so that each kit names

@@ -7,7 +7,7 @@
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/sync/sync_repository.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/phone/phone_home_view.h"
 #include "app/src/screens/phone/phone_navigation.h"
 

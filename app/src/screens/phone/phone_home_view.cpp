@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/kit_sync/device_icon.h"
 #include "app/src/screens/phone/phone_card.h"
 #include "app/src/screens/phone/phone_controls.h"
 #include "app/src/screens/phone/phone_grid.h"
@@ -50,7 +51,7 @@ QWidget* projectBody(const SyncedProject& project) {
   column->addWidget(new QvElidedLine(project.name, QvType::mono13().withWeight(700).withColor(tone(QvColors::textStrong))));
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
-  auto* icon = new QvIcon(phone::deviceIcon(project.device), 12);
+  auto* icon = new QvIcon(deviceIcon(project.device), 12);
   icon->setColor(tone(QvColors::textMuted));
   icon->setStrokeWidth(2);
   row->addWidget(icon, 0, Qt::AlignVCenter);

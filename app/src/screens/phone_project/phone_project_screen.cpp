@@ -9,7 +9,7 @@
 #include "app/src/editor/common/window_overlay.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/frame_clock.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
 #include "app/src/screens/phone/phone_navigation.h"
 #include "app/src/screens/phone_project/payment_sheet.h"
 #include "app/src/screens/phone_project/phone_project_view.h"

@@ -12,7 +12,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/pixel_font/pixel_font_view.h"
 #include "core/src/io/png.h"
 #include "design/src/qv_string.h"

@@ -13,7 +13,7 @@
 #include "app/src/screens/asset_tools/asset_tool_pieces.h"
 #include "app/src/screens/asset_tools/beside_or_below.h"
 #include "app/src/screens/asset_tools/choice_box.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"

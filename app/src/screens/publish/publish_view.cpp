@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/clear_column.h"
+#include "app/src/screens/kit_frame/clear_column.h"
 #include "app/src/screens/library/library_cards.h"
 #include "app/src/screens/publish/publish_parts.h"
 #include "design/src/qv_adaptive_info.h"

@@ -10,8 +10,8 @@
 
 #include "app/src/commands/shortcut_table.h"
 #include "app/src/platform/target_platform.h"
-#include "app/src/screens/common/mono_note.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_panel/mono_note.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_color_swatch.h"

@@ -14,8 +14,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/src/screens/common/editor_access.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 #include "app/src/screens/selection_tools/select_drag.h"
 #include "app/src/screens/selection_tools/select_state.h"
 

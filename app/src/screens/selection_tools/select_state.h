@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/src/screens/common/doc_canvas.h"
+#include "app/src/screens/kit_canvas/doc_canvas.h"
 #include "app/src/screens/selection_tools/select_tool.h"
 #include "core/src/model/rgba.h"
 

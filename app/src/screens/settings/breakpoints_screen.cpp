@@ -16,7 +16,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/settings/breakpoint_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"

@@ -4,9 +4,9 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/sync/sync_repository.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/phone/phone_navigation.h"
 
 namespace quorvel {
 
@@ -76,7 +76,7 @@ void DevicesScreen::continueHere() {
         done.result();
         openFile_.reset();
         sync();
-        PhoneNavigation::goPhone(*container().read(routerProvider), ScreenIds::kDesktop);
+        container().read(routerProvider)->go(Locations::of(ScreenIds::kDesktop));
       }));
 }
 

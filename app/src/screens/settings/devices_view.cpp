@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "app/src/screens/phone/phone_card.h"
+#include "app/src/data/community/preview_sprite.h"
+#include "app/src/screens/kit_choice/compact_select.h"
+#include "app/src/screens/kit_sync/device_icon.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icon_painter.h"
@@ -20,6 +22,7 @@
 #include "design/src/widgets/qv_dot.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/src/widgets/qv_tap_face.h"
@@ -82,7 +85,7 @@ class DeviceCard : public QWidget {
     const QRectF inner = QRectF(rect()).adjusted(14, 14, -14, -14);
     painter.save();
     painter.translate(inner.topLeft());
-    QvIconPainter(phone::deviceIcon(device_.kind), tone(QvColors::text), 1.75).paint(painter, QSizeF(22, 22));
+    QvIconPainter(deviceIcon(device_.kind), tone(QvColors::text), 1.75).paint(painter, QSizeF(22, 22));
     painter.restore();
     // The pill, pushed to the right of the icon row.
     const PillLook look = pillLook(device_.status);
@@ -351,11 +354,11 @@ void DevicesView::syncStorage() {
     return;
   }
   if (!storage_) {
-    std::vector<SettingsSelect::Option> options;
+    std::vector<CompactSelect::Option> options;
     for (StorageProvider provider : kStorageProviders) {
       options.emplace_back(QVariant::fromValue(static_cast<int>(provider)), StorageProviders::label(provider));
     }
-    storage_ = new SettingsSelect(
+    storage_ = new CompactSelect(
         QVariant(), options,
         [this](const QVariant& value) {
           callCopy(state_.onStorage, static_cast<StorageProvider>(value.toInt()));
@@ -391,7 +394,7 @@ void DevicesView::syncContinue() {
   auto* thumbBox = new QWidget;
   thumbBox->setFixedSize(48, 48);
   auto* thumbLayout = bareBox(QBoxLayout::TopToBottom, thumbBox, 0);
-  thumbLayout->addWidget(new phone::SpriteThumb(file.sprite, 3, false), 0, Qt::AlignCenter);
+  thumbLayout->addWidget(new QvPixelImage(PreviewSprites::buffer(file.sprite), 3), 0, Qt::AlignCenter);
   row->addWidget(thumbBox, 0, Qt::AlignVCenter);
   auto* texts = new QWidget;
   auto* textColumn = bareBox(QBoxLayout::TopToBottom, texts, 2);

@@ -19,7 +19,7 @@ class QvTapArea;
 namespace quorvel {
 
 class SettingsCard;
-class SettingsSelect;
+class CompactSelect;
 
 // A feature of the table and its support on the phone, the iPad, the desktop and the Android tablet.
 struct FeatureRow {
@@ -68,7 +68,7 @@ class DevicesView : public QWidget {
   QWidget* matrix() const { return matrix_; }
   // The status line of the conflict card, when it shows one.
   QvStyledText* statusLine() const { return statusLine_; }
-  SettingsSelect* storageSelect() const { return storage_; }
+  CompactSelect* storageSelect() const { return storage_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,7 +86,7 @@ class DevicesView : public QWidget {
   QWidget* header_ = nullptr;
   QBoxLayout* headerLayout_ = nullptr;
   QWidget* storageRow_ = nullptr;
-  SettingsSelect* storage_ = nullptr;
+  CompactSelect* storage_ = nullptr;
   QWidget* devicesHost_ = nullptr;
   std::vector<QWidget*> deviceCards_;
   QBoxLayout* lower_ = nullptr;

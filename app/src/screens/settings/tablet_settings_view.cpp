@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QPainter>
 
+#include "app/src/screens/kit_choice/compact_select.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "core/src/util/decimal.h"
 #include "design/src/qv_colors.h"
@@ -42,8 +43,8 @@ const QStringList kMonitors{u"Màn hình 1 · 2560×1440"_s, u"Cintiq 16 · 1920
 
 QvTextStyle muted(int size = 12) { return QvType::bodySmall().withSize(size).withColor(QColor::fromRgba(QvColors::textMuted)); }
 
-std::vector<SettingsSelect::Option> textOptions(const QStringList& texts) {
-  std::vector<SettingsSelect::Option> options;
+std::vector<CompactSelect::Option> textOptions(const QStringList& texts) {
+  std::vector<CompactSelect::Option> options;
   for (const QString& text : texts) options.emplace_back(text, text);
   return options;
 }
@@ -194,7 +195,7 @@ QWidget* TabletSettingsView::buildCurveCard() {
     callCopy(state_.onThreshold, static_cast<int>(std::lround(t)));
   });
   rightLayout->addWidget(threshold_);
-  driver_ = new SettingsSelect(
+  driver_ = new CompactSelect(
       kDrivers.first(), textOptions(kDrivers),
       [this](const QVariant& value) {
         callCopy(state_.onDriver, value.toString());
@@ -225,7 +226,7 @@ QWidget* TabletSettingsView::buildButtonsCard() {
   for (const QString& action : PenSettings::actions()) actions << action;
   for (const Row& row : rows) {
     const PenButton button = row.button;
-    auto* select = new SettingsSelect(
+    auto* select = new CompactSelect(
         QVariant(), textOptions(actions),
         [this, button](const QVariant& value) {
           callCopy(state_.onButton, button, value.toString());
@@ -251,7 +252,7 @@ QWidget* TabletSettingsView::buildMappingCard() {
     callCopy(state_.onMapping, static_cast<PenMapping>(value.toInt()));
   });
   layout->addWidget(mapping_);
-  monitor_ = new SettingsSelect(
+  monitor_ = new CompactSelect(
       kMonitors.first(), textOptions(kMonitors),
       [this](const QVariant& value) {
         callCopy(state_.onMonitor, value.toString());

@@ -23,7 +23,7 @@ class QvTapArea;
 
 namespace quorvel {
 
-class SettingsSelect;
+class CompactSelect;
 
 class TabletSettingsView : public QWidget {
   Q_OBJECT
@@ -113,10 +113,10 @@ class TabletSettingsView : public QWidget {
   QvSegmented* presets_ = nullptr;
   QvSlider* gamma_ = nullptr;
   QvSlider* threshold_ = nullptr;
-  SettingsSelect* driver_ = nullptr;
+  CompactSelect* driver_ = nullptr;
   QvSegmented* mapping_ = nullptr;
-  SettingsSelect* monitor_ = nullptr;
-  std::vector<SettingsSelect*> buttons_;
+  CompactSelect* monitor_ = nullptr;
+  std::vector<CompactSelect*> buttons_;
   std::vector<QWidget*> halfCardRows_;  // the rows that must fit when the two cards share a row
   PenPadView* pad_ = nullptr;
   QWidget* padFrame_ = nullptr;

@@ -14,9 +14,9 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/create_and_open.h"
-#include "app/src/screens/common/frame_clock.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/template_detail/template_detail_view.h"
 #include "core/src/model/document.h"
 

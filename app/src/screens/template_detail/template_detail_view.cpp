@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/clear_column.h"
-#include "app/src/screens/common/tool_top_bar.h"
-#include "app/src/screens/settings/settings_blocks.h"
+#include "app/src/screens/kit_frame/tool_top_bar.h"
+#include "app/src/screens/kit_choice/compact_select.h"
+#include "app/src/screens/kit_frame/clear_column.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
@@ -380,9 +380,9 @@ QWidget* TemplateDetailView::options(bool wide) {
   frames_ = segmented(u"template-frames"_s, {{4, u"4 khung"_s}, {6, u"6 khung"_s}, {8, u"8 khung"_s}}, state_.spec.frames,
                       [this](int n) { callCopy(state_.onFrames, n); });
   titled(u"Số khung mỗi hướng"_s, frames_);
-  std::vector<SettingsSelect::Option> choices;
+  std::vector<CompactSelect::Option> choices;
   for (const QString& name : paletteChoices()) choices.emplace_back(name, name);
-  palette_ = new SettingsSelect(state_.paletteName, choices, [this](const QVariant& name) {
+  palette_ = new CompactSelect(state_.paletteName, choices, [this](const QVariant& name) {
     callCopy(state_.onPalette, name.toString());
   }, u"Bảng màu"_s, kOptionsWidth);
   palette_->setObjectName(u"template-palette"_s);

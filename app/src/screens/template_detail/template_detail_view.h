@@ -24,7 +24,7 @@ class QVBoxLayout;
 
 namespace quorvel {
 
-class SettingsSelect;
+class CompactSelect;
 class ToolTopBar;
 class WalkArtboard;
 
@@ -106,7 +106,7 @@ class TemplateDetailView : public QWidget {
   QPointer<QvSegmented> size_;
   QPointer<QvSegmented> directions_;
   QPointer<QvSegmented> frames_;
-  QPointer<SettingsSelect> palette_;
+  QPointer<CompactSelect> palette_;
   std::vector<QPointer<QvElidedLine>> summary_;
   QPointer<QvTapArea> create_;
 };

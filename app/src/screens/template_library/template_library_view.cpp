@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/clear_column.h"
 #include "app/src/screens/community/community_choices.h"
-#include "app/src/screens/gallery/card_grid.h"
+#include "app/src/screens/kit_frame/clear_column.h"
+#include "app/src/screens/library/card_grid.h"
 #include "app/src/screens/library/library_cards.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"

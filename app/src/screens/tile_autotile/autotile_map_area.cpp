@@ -9,7 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
 #include "core/src/game/terrain/terrain_art.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"

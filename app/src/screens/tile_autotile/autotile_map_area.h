@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "app/src/screens/tile_autotile/autotile_model.h"
-#include "app/src/screens/tile_editor/drag_trail.h"
+#include "app/src/screens/tile_kit/drag_trail.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {

@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/mono_note.h"
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/kit_panel/mono_note.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
 #include "core/src/game/terrain/autotile.h"
 #include "core/src/game/terrain/terrain_art.h"
 #include "design/src/qv_colors.h"

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/tile_editor/tile_kind_switcher.h"
+#include "app/src/screens/tile_kit/tile_kind_switcher.h"
 #include "design/src/widgets/qv_button.h"
 
 namespace quorvel {

@@ -9,10 +9,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/tile_autotile/autotile_map_area.h"
 #include "app/src/screens/tile_autotile/autotile_panels.h"
-#include "app/src/screens/tile_editor/tile_rail_scaffold.h"
+#include "app/src/screens/tile_kit/tile_rail_scaffold.h"
 
 class QvButton;
 

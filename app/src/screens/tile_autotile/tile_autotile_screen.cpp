@@ -8,8 +8,8 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/frame_clock.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_clock/frame_clock.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/tile_autotile/autotile_view.h"
 #include "design/src/qv_motion.h"
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/tile_editor/pixel_map_view.h"
 #include "app/src/screens/tile_hex/hex_panels.h"
+#include "app/src/screens/tile_kit/pixel_map_view.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/tile_hex/hex_map_provider.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "core/src/io/png.h"

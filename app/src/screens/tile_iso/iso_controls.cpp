@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/tile_editor/tile_sample_box.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_sample_box.h"
 #include "core/src/game/iso/iso_map.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/tile_editor/pixel_map_view.h"
+#include "app/src/screens/tile_kit/pixel_map_view.h"
 #include "app/src/screens/tile_iso/iso_controls.h"
 
 namespace quorvel {

@@ -3,11 +3,11 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/panel_card.h"
-#include "app/src/screens/common/switch_row.h"
-#include "app/src/screens/tile_editor/tile_colors.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/tile_editor/tile_sample_box.h"
+#include "app/src/screens/kit_panel/panel_card.h"
+#include "app/src/screens/kit_panel/switch_row.h"
+#include "app/src/screens/tile_kit/tile_colors.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_sample_box.h"
 #include "app/src/screens/tile_platform/platform_panels.h"
 #include "core/src/game/platformer/platform_level.h"
 #include "design/src/qv_colors.h"

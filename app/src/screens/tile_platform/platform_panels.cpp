@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_styled_text.h"

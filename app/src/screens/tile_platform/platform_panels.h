@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/tile_editor/pixel_map_view.h"
+#include "app/src/screens/tile_kit/pixel_map_view.h"
 #include "core/src/game/platformer/platform_tiles.h"
 
 class QvStyledText;

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/tile_editor/tile_frame.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_frame.h"
 #include "app/src/screens/tile_platform/platform_panels.h"
 
 namespace quorvel {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/src/screens/tile_editor/pixel_map_view.h"
+#include "app/src/screens/tile_kit/pixel_map_view.h"
 #include "app/src/screens/tile_platform/platform_controls.h"
 
 namespace quorvel {

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/src/editor/controller/frame_timing.h"
-#include "app/src/screens/common/key_free_scroll.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "app/src/screens/timeline/duration_entry.h"
 #include "core/src/model/document.h"
 #include "core/src/util/decimal.h"

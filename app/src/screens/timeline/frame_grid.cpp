@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/key_free_scroll.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
 #include "app/src/screens/timeline/dashed_button.h"
 #include "app/src/screens/timeline/grid_geometry.h"
 #include "app/src/screens/timeline/grid_thumb.h"

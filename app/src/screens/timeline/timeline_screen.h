@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "app/src/editor/controller/layer_row_info.h"
-#include "app/src/screens/common/editor_access.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 #include "app/src/screens/timeline/tag_menu.h"
 #include "app/src/screens/timeline/timeline_state.h"
 

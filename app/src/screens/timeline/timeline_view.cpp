@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/key_free_scroll.h"
+#include "app/src/screens/kit_frame/key_free_scroll.h"
 #include "app/src/screens/timeline/frame_card.h"
 #include "app/src/screens/timeline/frame_grid.h"
 #include "app/src/screens/timeline/preview_card.h"

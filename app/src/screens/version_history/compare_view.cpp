@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QResizeEvent>
 
-#include "app/src/screens/common/fit_pixels.h"
-#include "app/src/screens/common/panel_card.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
+#include "app/src/screens/kit_panel/panel_card.h"
 #include "app/src/screens/version_history/diff_picture.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"

@@ -24,7 +24,7 @@
 
 #include "app/src/data/store_providers.h"
 #include "app/src/data/versions/version_store.h"
-#include "app/src/screens/common/editor_access.h"
+#include "app/src/screens/kit_editor/editor_access.h"
 
 class QVariantAnimation;
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/src/screens/common/frame_composites.h"
+#include "app/src/screens/kit_canvas/frame_composites.h"
 #include "core/src/model/document.h"
 #include "core/src/render/timelapse.h"
 

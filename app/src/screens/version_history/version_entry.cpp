@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/src/screens/common/fit_pixels.h"
+#include "app/src/screens/kit_canvas/fit_pixels.h"
 #include "app/src/screens/version_history/history_texts.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "app/src/screens/gallery/card_grid.h"
 #include "app/src/screens/gallery/project_card.h"
 #include "app/src/screens/gallery/recent_projects.h"
+#include "app/src/screens/library/card_grid.h"
 #include "app/tests/support/event_loop.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/feature_sheet/feature_sheet_screen.h"
 #include "app/src/screens/hitbox_editor/hitbox_screen.h"
 #include "app/src/screens/hitbox_editor/hitbox_view.h"

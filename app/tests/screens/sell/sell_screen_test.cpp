@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/src/screens/common/tool_scaffold.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/community/column_flow.h"
 #include "app/src/screens/community/community_labels.h"
 #include "app/src/screens/sell/sell_view.h"

@@ -15,6 +15,7 @@
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/sync/fake_sync_repository.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/kit_choice/compact_select.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/ink_probe.h"
@@ -109,7 +110,7 @@ TEST_F(DevicesScreenTest, StartsEmptyAndFillsInOnceLoaded) {
   EXPECT_EQ(qvtest::findByKey(screen, u"device-macbook-air"_s)->accessibleName(), u"MacBook Air, 3 ngày trước"_s);
   SyncDevice offline{u"x"_s, u"X"_s, {}, {}, DeviceKind::laptop, DeviceStatus::offline, std::nullopt};
   EXPECT_EQ(DevicesView::pillText(offline), u"ngoại tuyến"_s);
-  auto* storage = qvtest::findByKey<SettingsSelect>(screen, u"devices-storage"_s);
+  auto* storage = qvtest::findByKey<CompactSelect>(screen, u"devices-storage"_s);
   ASSERT_TRUE(storage && storage->isVisible());
   EXPECT_EQ(storage->shownLabel(), u"iCloud Drive"_s);
   // The conflict: amber border, both versions, the second chosen.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/kit_choice/compact_select.h"
 #include "app/src/screens/settings/settings_blocks.h"
 #include "app/src/screens/settings/settings_sections.h"
 #include "app/src/screens/settings/settings_shell.h"
@@ -39,8 +40,8 @@ QWidget* sampleContent(int* chosen) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
   column->addWidget(new SettingsHeading(u"Thiết bị & đồng bộ"_s, u"3 thiết bị · đồng bộ qua mạng nội bộ"_s));
-  auto* select = new SettingsSelect(1, {{0, u"Bút ↔ Tẩy"_s}, {1, u"Hút màu"_s}, {2, u"Hoàn tác"_s}},
-                                    [chosen](const QVariant& value) { *chosen = value.toInt(); }, u"Chạm hai lần"_s, 220);
+  auto* select = new CompactSelect(1, {{0, u"Bút ↔ Tẩy"_s}, {1, u"Hút màu"_s}, {2, u"Hoàn tác"_s}},
+                                   [chosen](const QVariant& value) { *chosen = value.toInt(); }, u"Chạm hai lần"_s, 220);
   select->setObjectName(u"pencil-double-tap"_s);
   auto* action = new QvButton(u"Thêm"_s, QvButtonVariant::secondary, QvButtonSize::small);
   column->addWidget(new SettingsCard({u"Chạm hai lần"_s, action, select, std::nullopt, 12}));
@@ -191,7 +192,7 @@ TEST_F(SettingsFrame, EscapeAndTheBackControlGoToTheDesktopEditor) {
 
 TEST_F(SettingsFrame, SelectPicksFromItsMenuAndCardsTakeTheirBorder) {
   show({1366, 900});
-  auto* select = qvtest::findByKey<SettingsSelect>(shell, u"pencil-double-tap"_s);
+  auto* select = qvtest::findByKey<CompactSelect>(shell, u"pencil-double-tap"_s);
   ASSERT_TRUE(select);
   EXPECT_EQ(select->shownLabel(), u"Hút màu"_s);
   EXPECT_EQ(select->field()->semanticLabel(), u"Chạm hai lần"_s);

@@ -15,7 +15,7 @@
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/data/sync/fake_sync_repository.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/settings/settings_blocks.h"
+#include "app/src/screens/kit_choice/compact_select.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
@@ -137,7 +137,7 @@ TEST_F(TabletSettingsScreenTest, PresetsThresholdTabletAndPenButtonsReachTheFile
   EXPECT_EQ(screen->settings().deviceIndex(), 2);
   EXPECT_TRUE(qvtest::findByKey<QvTapArea>(screen, u"tablet-2"_s)->selected().value_or(false));
   EXPECT_FALSE(qvtest::findByKey<QvTapArea>(screen, u"tablet-0"_s)->selected().value_or(true));
-  auto* eraser = qvtest::findByKey<SettingsSelect>(screen, u"pen-eraser"_s);
+  auto* eraser = qvtest::findByKey<CompactSelect>(screen, u"pen-eraser"_s);
   ASSERT_TRUE(eraser);
   EXPECT_EQ(eraser->shownLabel(), u"Tẩy"_s);
   eraser->openMenu();

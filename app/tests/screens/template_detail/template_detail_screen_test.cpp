@@ -13,7 +13,7 @@
 
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/common/toast.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/template_detail/template_detail_view.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "app/tests/support/manual_frame_clock.h"

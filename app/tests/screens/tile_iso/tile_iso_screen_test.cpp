@@ -13,9 +13,9 @@
 
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
-#include "app/src/screens/common/switch_row.h"
-#include "app/tests/screens/tile_editor/tile_screen_fixture.h"
+#include "app/src/screens/kit_panel/switch_row.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
+#include "app/tests/screens/tile_kit/tile_screen_fixture.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/tiled_raster.h"
 #include "core/src/game/iso/iso_map.h"

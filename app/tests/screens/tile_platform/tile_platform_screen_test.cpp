@@ -15,9 +15,9 @@
 
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/tile_editor/tile_controls.h"
+#include "app/src/screens/tile_kit/tile_controls.h"
 #include "app/src/screens/tile_platform/platform_panels.h"
-#include "app/tests/screens/tile_editor/tile_screen_fixture.h"
+#include "app/tests/screens/tile_kit/tile_screen_fixture.h"
 #include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/tiled_raster.h"
 #include "core/src/game/platformer/platform_level.h"

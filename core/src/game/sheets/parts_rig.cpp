@@ -60,7 +60,7 @@ PixelPoint pivotOf(const PixelDocument& document, const LayerNodePtr& node) {
 }
 
 std::string pathOf(const PixelDocument& document, const LayerNodePtr& node) {
-  auto groups = detail::DocumentInternals::ancestors(document, node);
+  auto groups = document.ancestors(node);
   std::string path;
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) path += (*it)->name + "/";
   return path + node->name;

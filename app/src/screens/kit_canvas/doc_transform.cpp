@@ -1,0 +1,42 @@
+#include "app/src/screens/kit_canvas/doc_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "design/src/widgets/qv_pixel_image.h"
+
+namespace quorvel {
+
+namespace {
+
+// A cell index from a real one. A view with no room gives a scale of 0; its quotients (infinite, or not a
+// number) and those far outside any picture are clamped to the int range instead of overflowing it.
+int cellIndex(double value) {
+  if (std::isnan(value)) return std::numeric_limits<int>::min();
+  const double clamped = std::clamp(std::floor(value), static_cast<double>(std::numeric_limits<int>::min()),
+                                    static_cast<double>(std::numeric_limits<int>::max()));
+  return static_cast<int>(clamped);
+}
+
+}  // namespace
+
+DocTransform DocTransform::fit(int width, int height, const QSizeF& view, double fill) {
+  const double scale = QvPixelImage::fitScale(width, height, view * fill);
+  const double left = static_cast<double>(std::lround((view.width() - width * scale) / 2));
+  const double top = static_cast<double>(std::lround((view.height() - height * scale) / 2));
+  return {QPointF(left, top), scale, width, height};
+}
+
+PixelPoint DocTransform::toCell(const QPointF& position) const {
+  return {cellIndex((position.x() - offset.x()) / scale), cellIndex((position.y() - offset.y()) / scale)};
+}
+
+QPointF DocTransform::point(double x, double y) const { return {offset.x() + x * scale, offset.y() + y * scale}; }
+
+QRectF DocTransform::box(int x, int y, int w, int h) const {
+  const QPointF topLeft = point(x, y);
+  return {topLeft, QSizeF(w * scale, h * scale)};
+}
+
+}  // namespace quorvel

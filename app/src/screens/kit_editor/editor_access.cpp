@@ -1,0 +1,22 @@
+#include "app/src/screens/kit_editor/editor_access.h"
+
+#include "app/src/async/provider_container.h"
+#include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/editor_session_provider.h"
+#include "app/src/routing/router.h"
+
+namespace quorvel {
+
+EditorSession& EditorAccess::session() {
+  if (!session_) session_ = container_.read(editorSessionProvider);
+  return *session_;
+}
+
+EditorController& EditorAccess::editor() {
+  if (!editor_) editor_ = DemoDocs::currentOr(session(), demoDoc_);
+  return *editor_;
+}
+
+void EditorAccess::backToEditor() { container_.read(routerProvider)->go(session().editorLocation()); }
+
+}  // namespace quorvel

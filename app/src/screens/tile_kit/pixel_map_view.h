@@ -1,0 +1,74 @@
+#pragma once
+// The map picture of a tile-map editor: an image, or a window cut from it, drawn crisp at the largest
+// comfortable scale the room allows (scaleFor), centred, with pointer input reported in fractional image
+// coordinates; a drag reports every position on its way, a pixel apart, however fast it goes. It keeps
+// only what it is given; the editor owns every state.
+
+#include <functional>
+#include <optional>
+
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "app/src/screens/tile_kit/drag_trail.h"
+#include "core/src/model/pixel_buffer.h"
+
+namespace quorvel {
+
+class PixelMapView : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct State {
+    PixelBufferPtr image;
+    QString label;  // for accessibility
+    std::optional<QRect> window;  // in image pixels; none: the whole image
+    double maxScale = 2;
+    std::function<void(QPointF)> onDown;
+    std::function<void(QPointF)> onMove;  // while pressed
+    std::function<void()> onUp;           // a release or a cancelled pointer
+    std::function<void(std::optional<QPointF>)> onHover;  // none when the pointer leaves
+  };
+
+  explicit PixelMapView(State state, QWidget* parent = nullptr);
+
+  // Cuts the window's pixels once, here, not on every paint.
+  void setState(State state);
+  const State& state() const { return state_; }
+
+  // The scale of a w × h picture in a room of that size, for a map view capped at maxScale 2: with
+  // s = min(room width / w, room height / h), maxScale from s ≥ maxScale, s itself from 1.5, 1 from 1,
+  // s below 1. Small fractional scales blur a pixel map, so between 1 and 1.5 it stays at 1.
+  static double scaleFor(int w, int h, const QSizeF& room, double maxScale = 2);
+  // The shown picture: the window's pixels (transparent where the window leaves the image) or the image.
+  const PixelBufferPtr& picture() const { return picture_; }
+  double scale() const;
+  // Where the picture is drawn inside the widget.
+  QRectF pictureRect() const;
+  // The image point under a widget position.
+  QPointF imagePoint(const QPointF& position) const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void hoverNone();
+
+  State state_;
+  PixelBufferPtr picture_;
+  QPoint origin_;  // the window's top left in the image
+  bool pressed_ = false;
+  DragTrail trail_;  // while pressed, in widget coordinates
+  bool hovering_ = false;
+};
+
+}  // namespace quorvel
