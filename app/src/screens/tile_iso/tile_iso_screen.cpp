@@ -8,6 +8,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/tile_iso/iso_map_provider.h"
 #include "app/src/screens/tile_iso/iso_view.h"
 #include "core/src/game/iso/iso_map.h"

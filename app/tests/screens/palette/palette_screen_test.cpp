@@ -31,6 +31,7 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/kit_palette/palette_card.h"
+#include "app/src/screens/kit_palette/palette_swatch.h"
 #include "app/src/screens/kit_panel/panel_card.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/palette/hex_field.h"
