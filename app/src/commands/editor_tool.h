@@ -45,7 +45,7 @@ inline constexpr std::array<EditorTool, 12> kEditorTools = kEditorToolTable.valu
 // A brush tool's label is also the undo label of its strokes.
 class EditorTools : public EnumVocabulary<kEditorToolTable> {
  public:
-  // The caption of the tool's key from the shortcut table: "B"; "⇧U" / "Shift+U".
+  // The caption of the tool's key from the shortcut table, in the notation given: "B", "Shift+U".
   static QString shortcutText(EditorTool tool, KeyNotation notation);
   // The command that picks the tool.
   static EditorCommand command(EditorTool tool);

@@ -42,12 +42,13 @@ struct KeyChord {
   // every Command shortcut also works with Control.
   static std::array<KeyChord, 2> command(Qt::Key key, bool shift = false);
 
-  // The caption a menu shows beside its item: "⇧⌘Z" / "Ctrl+Shift+Z", "⌘−" / "Ctrl+-", "Esc", "'".
+  // The caption a menu shows beside its item, in the notation's own symbols on macOS: "Ctrl+Shift+Z",
+  // "Ctrl+-", "Esc", "'".
   QString caption(KeyNotation notation) const;
-  // The chord as running text writes it (hints, notes): Apple's symbols set off from the key by a space
-  // ("⌘ Z"), the caption elsewhere ("Ctrl+Z").
+  // The chord as running text writes it (hints, notes): on macOS the symbols set off from the key by a
+  // space, elsewhere the caption ("Ctrl+Z").
   QString hint(KeyNotation notation) const;
-  // The modifiers alone, for keys held down by themselves: "⌥" / "Alt", "⇧⌘" / "Ctrl+Shift".
+  // The modifiers alone, for keys held down by themselves: "Alt", "Ctrl+Shift" (symbols on macOS).
   QString modifiersCaption(KeyNotation notation) const;
 };
 

@@ -42,11 +42,11 @@ KeyBindings editorKeyBindings();
 std::optional<KeyChord> menuChordOf(EditorCommand command);
 
 // Every caption of a command's key outside the menus (tooltips, toasts, notes) is that chord's: its
-// caption ("⇧⌘N" / "Ctrl+Shift+N") or its running-text form ("⌘ Z" / "Ctrl+Z"). Empty without a key.
+// caption ("Ctrl+Shift+N") or its running-text form ("Ctrl+Z"), in the notation given. Empty without a key.
 QString commandCaption(EditorCommand command, KeyNotation notation);
 QString commandHint(EditorCommand command, KeyNotation notation);
 // A label followed by the command's caption in brackets, as tooltips and menu items write it: "Hoàn tác
-// (⌘Z)" / "Hoàn tác (Ctrl+Z)"; the label alone for a command without a key.
+// (Ctrl+Z)"; the label alone for a command without a key.
 QString labelWithKey(const QString& label, EditorCommand command, KeyNotation notation);
 
 namespace detail {

@@ -27,9 +27,9 @@ class ProviderContainer;
 // The request and the first document of a project about to be made.
 struct ProjectDraft {
   NewProjectSpec spec = {};
-  // None: the store makes the blank canvas the spec describes.
+  // None: the store makes the blank canvas of the requested size and kind.
   std::shared_ptr<PixelDocument> document = nullptr;
-  // A stored project of the spec's name opens unchanged instead of a new one being made.
+  // A stored project of the requested name opens unchanged instead of a new one being made.
   bool reuseSameName = false;
 };
 

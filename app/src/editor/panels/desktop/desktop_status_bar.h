@@ -33,7 +33,7 @@ class DesktopStatusBar final : public QWidget {
 
   // "x 3, y 7", or "x —, y —" without a cell.
   static QString cellText(const std::optional<PixelPoint>& cell);
-  // The command palette's key: "⌘/Ctrl + K: bảng lệnh" on Apple systems, "Ctrl+K: bảng lệnh" elsewhere.
+  // The command palette's key: "Ctrl+K: bảng lệnh" off macOS; macOS keeps its own wording.
   static QString paletteHint(KeyNotation notation);
   // "lịch sử 4 bước".
   static QString historyText(int steps);
