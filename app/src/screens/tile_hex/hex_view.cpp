@@ -21,9 +21,7 @@ HexView::HexView(QWidget* parent) : QWidget(parent) {
 }
 
 void HexView::setState(State state) {
-  if (!framed_ || state.subtitle != subtitle_) {
-    framed_ = true;
-    subtitle_ = state.subtitle;
+  if (!frame_->showsSubtitle(state.subtitle)) {
     TileFrame::State frame;
     frame.screenId = ScreenIds::kTileHex;
     frame.title = kTitle;

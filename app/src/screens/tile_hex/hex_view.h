@@ -49,8 +49,6 @@ class HexView : public QWidget {
   TilePill* pill_ = nullptr;
   HexLeftColumn* left_ = nullptr;
   HexRightColumn* right_ = nullptr;
-  bool framed_ = false;
-  QString subtitle_;
 };
 
 }  // namespace quorvel

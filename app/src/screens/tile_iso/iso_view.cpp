@@ -29,9 +29,7 @@ IsoView::~IsoView() {
 }
 
 void IsoView::setState(State state) {
-  if (!framed_ || state.subtitle != subtitle_) {
-    framed_ = true;
-    subtitle_ = state.subtitle;
+  if (!frame_->showsSubtitle(state.subtitle)) {
     TileFrame::State frame;
     frame.screenId = ScreenIds::kTileIso;
     frame.title = kTitle;

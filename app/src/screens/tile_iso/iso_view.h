@@ -52,8 +52,6 @@ class IsoView : public QWidget {
   // Their widgets are the frame's; they outlive the frame's use of them.
   std::unique_ptr<IsoLeftControls> left_;
   std::unique_ptr<IsoRightControls> right_;
-  bool framed_ = false;
-  QString subtitle_;
 };
 
 }  // namespace quorvel

@@ -109,6 +109,7 @@ TileFrame::TileFrame(TileKindSwitcher* barSwitcher, QvButton* exportButton, Part
   for (QWidget* control : parts_.left) control->setParent(body());
   for (QWidget* control : parts_.right) control->setParent(body());
   setState(std::move(state));
+  stateSet_ = false;
 }
 
 void TileFrame::setState(State state) {
@@ -116,6 +117,7 @@ void TileFrame::setState(State state) {
   // body (moving the work area between parents would end the pointer's press).
   const bool widthsChanged = state.leftWidth != state_.leftWidth || state.rightWidth != state_.rightWidth;
   state_ = std::move(state);
+  stateSet_ = true;
   export_->setLabel(state_.exportLabel);
   export_->setOnPressed(state_.onExport);
   barSwitcher_->setState({state_.screenId, false, state_.onGo});

@@ -74,6 +74,9 @@ class TileFrame : public ToolFrame {
 
   void setState(State state);
   const State& state() const { return state_; }
+  // Whether a view has set a state with this subtitle since the frame was made: the views pass their
+  // frame state only when it is new, so a hover or a tick touches the map and texts alone.
+  bool showsSubtitle(const QString& subtitle) const { return stateSet_ && state_.subtitle == subtitle; }
 
   TileFrameLayout layoutShown() const { return static_cast<TileFrameLayout>(arrangementShown()); }
   TileWorkArea* workArea() const { return parts_.workArea; }
@@ -102,6 +105,7 @@ class TileFrame : public ToolFrame {
 
   Parts parts_;
   State state_;
+  bool stateSet_ = false;  // by a view, after the one the frame was made with
   TileKindSwitcher* barSwitcher_ = nullptr;
   TileKindSwitcher* listSwitcher_ = nullptr;
   QvButton* export_ = nullptr;

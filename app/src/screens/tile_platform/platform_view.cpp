@@ -30,9 +30,7 @@ PlatformView::~PlatformView() {
 }
 
 void PlatformView::setState(State state) {
-  if (!framed_ || state.subtitle != subtitle_) {
-    framed_ = true;
-    subtitle_ = state.subtitle;
+  if (!frame_->showsSubtitle(state.subtitle)) {
     TileFrame::State frame;
     frame.screenId = ScreenIds::kTilePlatform;
     frame.title = kTitle;

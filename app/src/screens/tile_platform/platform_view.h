@@ -57,8 +57,6 @@ class PlatformView : public QWidget {
   // Their widgets are the frame's; they outlive the frame's use of them.
   std::unique_ptr<PlatformLeftControls> left_;
   std::unique_ptr<PlatformRightControls> right_;
-  bool framed_ = false;
-  QString subtitle_;
 };
 
 }  // namespace quorvel
