@@ -30,6 +30,13 @@ class ProviderContainer {
   N& read(const NotifierProvider<N>& provider) {
     return static_cast<detail::NotifierEntry<N>&>(entry(provider)).notifier();
   }
+  // The notifier when something has read it already, else null: looking starts no build.
+  template <class N>
+  N* readExisting(const NotifierProvider<N>& provider) {
+    const auto found = entries_.find(&provider);
+    if (found == entries_.end()) return nullptr;
+    return &static_cast<detail::NotifierEntry<N>&>(*found->second).notifier();
+  }
 
   // Drops the provider's state (a notifier builds again in place) and invalidates every build that
   // watched it. A provider never read has nothing to drop.

@@ -40,10 +40,15 @@ class FakeProjects : public ProjectRepository {
   int lists = 0;
   std::vector<ProjectSummary> stored;
   std::optional<Promise<ProjectSummary>> pendingCreate;
+  // Held lists finish when the test resolves them, in any order.
+  bool holdLists = false;
+  std::vector<Promise<std::vector<ProjectSummary>>> pendingLists;
 
   Future<std::vector<ProjectSummary>> list() override {
     ++lists;
-    return readyFuture(stored);
+    if (!holdLists) return readyFuture(stored);
+    pendingLists.emplace_back();
+    return pendingLists.back().future();
   }
   Future<ProjectSummary> create(const NewProjectSpec&, std::shared_ptr<PixelDocument>) override {
     pendingCreate.emplace();
@@ -151,12 +156,15 @@ TEST(ProviderContainerTest, OverridesAreTheSameObjectsForTheWholeRun) {
   EXPECT_EQ(container.read(clockProvider)(), fixed);
 }
 
-TEST(ProjectsNotifierTest, InvalidateListsAgainAndCreatePutsTheNewProjectFirst) {
+TEST(ProjectsNotifierTest, InvalidateListsAgainAndALoadedListTakesANewProjectInFirstOnce) {
   auto projects = std::make_shared<FakeProjects>();
   const QDateTime t(QDate(2026, 3, 5), QTime(10, 0), QTimeZone::utc());
   projects->stored = {summary("pa", t)};
   ProviderContainer container({projectRepositoryProvider.overrideWithValue(projects)});
+  EXPECT_EQ(container.readExisting(projectsProvider), nullptr) << "a look before any read builds nothing";
+  EXPECT_EQ(projects->lists, 0);
   ProjectsNotifier& list = container.read(projectsProvider);
+  EXPECT_EQ(container.readExisting(projectsProvider), &list);
   drainEvents();
   ASSERT_EQ(list.current()->size(), 1u);
 
@@ -166,20 +174,37 @@ TEST(ProjectsNotifierTest, InvalidateListsAgainAndCreatePutsTheNewProjectFirst) 
   drainEvents();
   EXPECT_EQ(list.current()->size(), 2u);
 
-  Future<ProjectSummary> created = list.create(NewProjectSpec{});
-  drainEvents();
-  projects->pendingCreate->resolve(summary("pnew", t));
-  EXPECT_EQ(await(created).id(), "pnew");
-  drainEvents();
+  list.listCreated(summary("pnew", t));
   ASSERT_EQ(list.current()->size(), 3u);
   EXPECT_EQ(list.current()->front().id(), "pnew");
+  EXPECT_EQ(projects->lists, 2) << "a loaded list takes the project in without listing again";
+  list.listCreated(summary("pb", t));  // a stored namesake opened in place of a new project
+  EXPECT_EQ(list.current()->size(), 3u) << "a listed project is not listed twice";
+  EXPECT_EQ(list.current()->front().id(), "pnew");
+}
 
-  Future<ProjectSummary> failed = list.create(NewProjectSpec{});
+// The list may have been read from the store before the project existed: it lists again, and the older
+// load's late answer does not replace the new one (nor does the new project stand alone meanwhile).
+TEST(ProjectsNotifierTest, AListStillLoadingListsAgainToTakeANewProjectIn) {
+  auto projects = std::make_shared<FakeProjects>();
+  const QDateTime t(QDate(2026, 3, 5), QTime(10, 0), QTimeZone::utc());
+  projects->holdLists = true;
+  const std::vector<ProjectSummary> before = {summary("pa", t)};
+  ProviderContainer container({projectRepositoryProvider.overrideWithValue(projects)});
+  ProjectsNotifier& list = container.read(projectsProvider);
+  ASSERT_EQ(projects->pendingLists.size(), 1u);
+
+  projects->stored = {summary("pnew", t), summary("pa", t)};
+  list.listCreated(summary("pnew", t));
+  ASSERT_EQ(projects->pendingLists.size(), 2u) << "the list loads again";
+  EXPECT_TRUE(list.state().isLoading());
+  EXPECT_EQ(list.current(), nullptr) << "the new project does not stand alone as the whole list";
+  projects->pendingLists[1].resolve(projects->stored);
+  projects->pendingLists[0].resolve(before);
   drainEvents();
-  projects->pendingCreate->reject(std::make_exception_ptr(std::runtime_error("disk full")));
-  test::waitFor(failed);
-  EXPECT_EQ(errorText(failed.error()), "disk full");
-  EXPECT_EQ(list.current()->size(), 3u) << "a failed create leaves the list as it was";
+  ASSERT_TRUE(list.state().isData());
+  ASSERT_EQ(list.current()->size(), 2u);
+  EXPECT_EQ(list.current()->front().id(), "pnew");
 }
 
 class SettingsOnDisk : public ::testing::Test {

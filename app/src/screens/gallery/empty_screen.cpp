@@ -13,7 +13,7 @@ EmptyScreen::EmptyScreen(ProviderContainer& container, QWidget* parent)
     : LibraryPage(container, ScreenIds::kGallery, std::nullopt, parent) {
   body_ = new EmptyBody;
   shell()->setBody(body_);
-  knight_ = new KnightSample(container, *this, [this](const QString& location) { go(location); });
+  knight_ = new KnightSample(container, *this);
   connect(knight_, &KnightSample::busyChanged, this, guarded(this, &EmptyScreen::showNotice, [this] { sync(); }));
   sync();
 }

@@ -22,7 +22,7 @@ GalleryScreen::GalleryScreen(ProviderContainer& container, QWidget* parent)
     : LibraryPage(container, ScreenIds::kGallery, std::nullopt, parent) {
   view_ = new GalleryView;
   shell()->setBody(view_);
-  knight_ = new KnightSample(container, *this, [this](const QString& location) { go(location); });
+  knight_ = new KnightSample(container, *this);
   connect(knight_, &KnightSample::busyChanged, this, guarded(this, &GalleryScreen::showNotice, [this] { sync(); }));
   runGuarded(this, &GalleryScreen::showNotice, [this] {
     projects_ = &this->container().read(projectsProvider);

@@ -1,9 +1,7 @@
 #pragma once
-// The empty view's "Mở mẫu hiệp sĩ 16×16": creates the knight sample project through the project list
-// (which puts it first), then opens it through the loading screen. Busy while the creation runs, so a
-// second press cannot start another; a failure becomes the notice "Không tạo được dự án mẫu: …".
-
-#include <functional>
+// The empty view's "Mở mẫu hiệp sĩ 16×16": creates the knight sample project (createAndOpen, which lists
+// it first), then opens it through the loading screen. Busy while the creation runs, so a second press
+// cannot start another; a failure becomes the notice "Không tạo được dự án mẫu: …".
 
 #include <QObject>
 
@@ -18,8 +16,8 @@ class KnightSample : public QObject {
  public:
   static inline const QString kFailurePrefix = QStringLiteral("Không tạo được dự án mẫu: ");
 
-  // The page navigates and shows the notice; the action ends with it.
-  KnightSample(ProviderContainer& container, LibraryPage& page, std::function<void(const QString&)> go);
+  // The page leaves for the editor or shows the notice; the action ends with it.
+  KnightSample(ProviderContainer& container, LibraryPage& page);
 
   bool busy() const { return busy_; }
   // Starts the creation unless one is running.
@@ -33,7 +31,6 @@ class KnightSample : public QObject {
 
   ProviderContainer& container_;
   LibraryPage& page_;
-  std::function<void(const QString&)> go_;
   bool busy_ = false;
 };
 

@@ -36,7 +36,8 @@ Future<ProjectSummary> openOnceStored(QWidget* page, ProviderContainer& containe
   stored.whenDone([shown, providers, settled](const Future<ProjectSummary>& done) mutable {
     if (done.hasError()) return settled.reject(done.error());
     const ProjectSummary summary = done.result();
-    providers->invalidate(projectsProvider);
+    // A list someone holds takes the project in; one nobody has read yet lists it from the store.
+    if (ProjectsNotifier* list = providers->readExisting(projectsProvider)) list->listCreated(summary);
     // The page's own continuations (its busy flag) are queued now; the way out comes after them.
     settled.resolve(summary);
     detail::postToUiThread([shown, providers, id = summary.id()] {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 #include "app/src/async/future.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/projects/project_summary.h"
@@ -33,12 +35,15 @@ struct ProjectDraft {
   bool reuseSameName = false;
 };
 
+// What a page says before the reason when a project could not be made.
+inline const QString kCreateFailurePrefix = QStringLiteral("Không tạo được dự án: ");
+
 // Creates the project of makeDraft() through the project store (which writes it off the UI thread) and
-// has the project list load again whether or not page is still there. The returned future then settles,
-// and right after the continuations the caller gave it (so the page is no longer busy when it leaves),
-// page goes to the loading screen of the project while it is still shown; a failure of that way out
-// shows as a toast on page. A failure of makeDraft or of the creation fails the returned future and
-// opens nothing: the caller shows it at its own boundary.
+// has the project list take it in (ProjectsNotifier::listCreated) whether or not page is still there.
+// The returned future then settles, and right after the continuations the caller gave it (so the page
+// is no longer busy when it leaves), page goes to the loading screen of the project while it is still
+// shown; a failure of that way out shows as a toast on page. A failure of makeDraft or of the creation
+// fails the returned future and opens nothing: the caller shows it at its own boundary.
 Future<ProjectSummary> createAndOpen(QWidget* page, ProviderContainer& container,
                                      const std::function<ProjectDraft()>& makeDraft);
 // The same for a draft made on a worker (runInBackground): the creation starts once it is made.

@@ -10,10 +10,10 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/palette_catalog.h"
-#include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
 #include "app/src/screens/new_canvas/new_canvas_dialog.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/src/qv_media_query.h"
@@ -96,19 +96,18 @@ void NewCanvasScreen::create() {
   error_.reset();
   syncFooter();
   const NewProjectSpec spec = form_.toSpec();
-  Future<ProjectSummary> created = futureFrom([&] { return container_.read(projectsProvider).create(spec); });
   // Runs only while the page is still shown; a failure of the creation lands in creationFailed.
-  created.whenDone(guarded(this, &NewCanvasScreen::creationFailed, [this](const Future<ProjectSummary>& done) {
-    const QString id = done.result().id();  // rethrows the creation's failure into the boundary
-    busy_ = false;
-    syncFooter();
-    go(Locations::editorLoading(id));
-  }));
+  createAndOpen(this, container_, [&spec] { return ProjectDraft{spec}; })
+      .whenDone(guarded(this, &NewCanvasScreen::creationFailed, [this](const Future<ProjectSummary>& done) {
+        done.result();  // rethrows the creation's failure into the boundary
+        busy_ = false;
+        syncFooter();
+      }));
 }
 
 void NewCanvasScreen::creationFailed(const QString& text) {
   busy_ = false;
-  showFailure(kFailurePrefix + text);
+  showFailure(kCreateFailurePrefix + text);
 }
 
 void NewCanvasScreen::showFailure(const QString& text) {

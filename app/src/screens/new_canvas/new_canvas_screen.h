@@ -1,7 +1,7 @@
 #pragma once
 // The new-canvas page ("/gallery/new"), shown over the gallery: a dimmed backdrop and the dialog in which
-// the user names the canvas and picks its kind, size and palette. Creating goes through the project list
-// (which puts the new project first) and then opens the project through the loading screen. Busy while
+// the user names the canvas and picks its kind, size and palette. Creating goes through createAndOpen
+// (the gallery's list puts the new project first) and then opens it through the loading screen. Busy while
 // the creation runs, so a second request is ignored; a failure stays on the page as
 // "Không tạo được dự án: …". The backdrop, "Đóng", "Huỷ" and Escape go back to the gallery.
 
@@ -27,7 +27,6 @@ class NewCanvasScreen : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kFailurePrefix = QStringLiteral("Không tạo được dự án: ");
   static constexpr int kBackdropAlpha = 168;
   static constexpr int kMaxDialogWidth = 1000;
   static constexpr int kLargeTopGap = 80;

@@ -187,6 +187,8 @@ TEST_F(NewCanvasPage, EveryWayOutGoesToTheGalleryWithoutCreating) {
 
 TEST_F(NewCanvasPage, DoubleCreateMakesOneProjectAndOpensIt) {
   NewCanvasScreen* page = showPage({{u"kind"_s, u"tileset"_s}, {u"size"_s, u"128"_s}});
+  // The gallery under the form holds the project list.
+  ASSERT_TRUE(waitUntil([&] { return container->read(projectsProvider).state().isData(); }));
   auto* create = qvtest::findByKey<QvButton>(page, ScreenIds::navKey(ScreenIds::kMain));
   qvtest::click(create);
   qvtest::click(create);
