@@ -31,7 +31,6 @@ class PaletteDetailScreen : public QWidget {
  public:
   static inline const QString kSampleSource = QStringLiteral("knight_idle");
   static inline const QString kStoreFailurePrefix = QStringLiteral("Không lưu được bảng màu: ");
-  static inline const QString kCreateFailurePrefix = QStringLiteral("Không tạo được dự án: ");
   static constexpr int kInitialColorIndex = 5;
 
   PaletteDetailScreen(ProviderContainer& container, std::optional<QString> id, QWidget* parent = nullptr);

@@ -28,7 +28,6 @@ class TemplateDetailScreen : public QWidget {
 
  public:
   static constexpr int kPlayPeriodMs = 120;
-  static inline const QString kCreateFailurePrefix = QStringLiteral("Không tạo được dự án: ");
 
   // Playback ticks on clock (the application's frame clock when null).
   explicit TemplateDetailScreen(ProviderContainer& container, std::shared_ptr<FrameClock> clock = nullptr,

@@ -30,7 +30,6 @@ class TemplateLibraryScreen : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString kCreateFailurePrefix = QStringLiteral("Không tạo được dự án: ");
   static inline const QString kPartsProjectName = QStringLiteral("nhan_vat_bo_phan");
 
   // query: the route's query; "tab" naming a tab by its exact value name opens that tab.

@@ -30,7 +30,6 @@ class TilesetScreen : public QWidget {
   static inline const QString kImageName = QStringLiteral("tileset.png");
   static inline const QString kMapName = QStringLiteral("map.tmj");
   static inline const QString kFullToast = QStringLiteral("Tối đa 16 ô");
-  static inline const QString kCreateFailurePrefix = QStringLiteral("Không tạo được dự án: ");
 
   explicit TilesetScreen(ProviderContainer& container, QWidget* parent = nullptr);
   ~TilesetScreen() override;

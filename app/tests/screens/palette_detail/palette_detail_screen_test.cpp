@@ -25,6 +25,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/kit_canvas/fit_pixels.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/kit_frame/tool_top_bar.h"
@@ -294,7 +295,7 @@ TEST_F(PaletteDetailScreenTest, ACopyPressedTwiceCreatesOneRecolouredProject) {
   projects->hold = false;
   projects->failure = "disk full";
   qvtest::click(preview()->applyButton());
-  ASSERT_TRUE(waitUntil([&] { return toast() == PaletteDetailScreen::kCreateFailurePrefix + QStringLiteral("disk full"); }));
+  ASSERT_TRUE(waitUntil([&] { return toast() == kCreateFailurePrefix + QStringLiteral("disk full"); }));
   EXPECT_FALSE(screen->isBusy());
   EXPECT_TRUE(preview()->applyButton()->isTapEnabled());
   ASSERT_EQ(projects->specs.size(), 2u);

@@ -13,6 +13,7 @@
 
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/template_detail/template_detail_view.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
@@ -201,7 +202,7 @@ TEST_F(TemplateDetailTest, AFailedCreationShowsAToastAndEscapeGoesBack) {
   startContainer(std::make_shared<NoRoomStore>());
   TemplateDetailScreen* screen = open();
   tap(screen, ScreenIds::navKey(ScreenIds::kMain));
-  ASSERT_TRUE(waitUntil([&] { return toast(screen) == TemplateDetailScreen::kCreateFailurePrefix + u"Ổ đĩa đã đầy"_s; }));
+  ASSERT_TRUE(waitUntil([&] { return toast(screen) == kCreateFailurePrefix + u"Ổ đĩa đã đầy"_s; }));
   EXPECT_FALSE(screen->isBusy());
   EXPECT_TRUE(router->gone.isEmpty());
   screen->setFocus();

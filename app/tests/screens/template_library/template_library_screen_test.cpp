@@ -16,6 +16,7 @@
 #include "app/src/data/community/fake_community_repository.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/kit_editor/create_and_open.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/library/card_grid.h"
 #include "app/src/screens/library/library_cards.h"
@@ -252,7 +253,7 @@ TEST_F(TemplateLibraryTest, AFailedCreationShowsAToastAndFreesTheCard) {
   startContainer(std::make_shared<FullStore>());
   TemplateLibraryScreen* screen = open({{u"tab"_s, u"canvas"_s}});
   tap(screen, u"template-parts"_s);
-  ASSERT_TRUE(waitUntil([&] { return toast(screen) == TemplateLibraryScreen::kCreateFailurePrefix + u"Ổ đĩa đã đầy"_s; }));
+  ASSERT_TRUE(waitUntil([&] { return toast(screen) == kCreateFailurePrefix + u"Ổ đĩa đã đầy"_s; }));
   EXPECT_FALSE(screen->isBusy());
   EXPECT_TRUE(router->gone.isEmpty());
 }
