@@ -154,13 +154,22 @@ using Wide = Pattern;
 [[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
   const std::uint8_t* src = dst - distance;
   std::uint8_t* const end = dst + length;
-  // Most matches reach further back: marked likely, their copy lies on the straight path.
+  // Most matches reach further back: marked likely, their copy lies on the straight path. Their first
+  // 64 bytes are copied whatever the length, which covers most matches of sprite rows with no branch
+  // on the length to mispredict; a loop stepping by 32 bytes ended with one at almost every match.
   if (distance >= 32) [[likely]] {
-    do {
-      std::memcpy(dst, src, 32);
-      dst += 32;
-      src += 32;
-    } while (dst < end);
+    std::memcpy(dst, src, 32);
+    std::memcpy(dst + 32, src + 32, 32);
+    if (length > 64) [[unlikely]] {
+      dst += 64;
+      src += 64;
+      do {
+        std::memcpy(dst, src, 32);
+        std::memcpy(dst + 32, src + 32, 32);
+        dst += 64;
+        src += 64;
+      } while (dst < end);
+    }
     return;
   }
   if (distance >= 16) {
