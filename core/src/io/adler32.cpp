@@ -128,6 +128,10 @@ __attribute__((target("avx2"))) void run128(std::uint32_t& s1, std::uint32_t& s2
   __m256i columnsOdd0 = zero;
   __m256i columnsEven1 = zero;
   __m256i columnsOdd1 = zero;
+  // Unrolled twice: GCC otherwise computes each sum into a new register and copies it back at the end
+  // of every step (six copies of 256 bits) and keeps one sum on the stack; unrolled, the kernel runs
+  // at 15-18% less time per byte on Zen 1.
+#pragma GCC unroll 2
   for (std::size_t i = 0; i < n; i += 128) {
     const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
