@@ -181,6 +181,14 @@ using Wide = Pattern;
   // pattern lines up with every store and nothing just stored is read back.
   static constexpr std::uint8_t kAdvance[] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
   const Wide pattern = widen(patternOf(src, distance));
+  if (distance == 1) {
+    // One byte over and over lines up with a store anywhere: after the first, the stores start at
+    // 16-byte boundaries, so that none of them straddles two cache lines.
+    store16(dst, pattern);
+    dst = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 16) & ~std::uintptr_t{15});
+    for (; dst < end; dst += 16) store16(dst, pattern);
+    return;
+  }
   const std::size_t advance = kAdvance[distance];
   do {
     store16(dst, pattern);
