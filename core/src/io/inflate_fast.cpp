@@ -161,8 +161,12 @@ using Wide = Pattern;
     std::memcpy(dst, src, 32);
     std::memcpy(dst + 32, src + 32, 32);
     if (length > 64) [[unlikely]] {
-      dst += 64;
-      src += 64;
+      // The rest from the last 16-byte boundary of the first 64 bytes (copying a few of them again,
+      // from bytes already final): its stores straddle no cache lines.
+      std::uint8_t* const from =
+          reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 64) & ~std::uintptr_t{15});
+      src += from - dst;
+      dst = from;
       do {
         std::memcpy(dst, src, 32);
         std::memcpy(dst + 32, src + 32, 32);
