@@ -104,70 +104,55 @@ __attribute__((target("avx2"))) inline std::uint64_t sumLanes32(__m256i v) {
   return sumLanes64(wide);
 }
 
-// One run of n bytes, n a multiple of 128 and at most kRun, copied to dst on the way when kCopy (the
+// One run of n bytes, n a multiple of 64 and at most kRun, copied to dst on the way when kCopy (the
 // bytes are in registers anyway, so a stored block is read once): s1 gains the byte sum; s2 gains
-// n × s1, 128 × the byte sums of the steps before each 128-byte step, and each byte weighted by its
-// distance from the end of its step (128 down to 1).
+// n × s1, 64 × the byte sums of the steps before each 64-byte step, and each byte weighted by its
+// distance from the end of its step (64 down to 1).
 //
-// The inner loop only adds: every byte position keeps its column sum in a 16-bit lane (blocks 0 and 2,
-// and 1 and 3, share lanes), and the weights multiply the columns once per run. On Zen 1 the byte sums
-// and the multiplications share one unit, which limits a kernel that multiplies every block
-// (11.8 GB/s); this one reaches 16.4 GB/s.
+// The loop only adds: each byte position keeps its column sum in a 16-bit lane, and the weights
+// multiply the columns once per run. On Zen 1 the byte sums and the multiplications share one unit,
+// which limits a kernel that multiplies every step. Unrolled four times: compiled one step per
+// iteration, GCC computes each sum into a new register and copies it back at the end of every step.
 template <bool kCopy>
-__attribute__((target("avx2"))) void run128(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst,
-                                            const std::uint8_t* p, std::size_t n) {
+__attribute__((target("avx2"))) void runAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst,
+                                             const std::uint8_t* p, std::size_t n) {
   const __m256i zero = _mm256_setzero_si256();
-  __m256i byteSums = zero;     // byte sums of the steps so far (32-bit lanes, one in two used)
-  __m256i laterHalves = zero;  // the same for blocks 2 and 3 only
-  __m256i prefix = zero;       // sum over steps of byteSums before the step
-  // 16-bit column sums: the even bytes of blocks 0 and 2 (masked) and their odd bytes (shifted down),
-  // and the same for blocks 1 and 3. A mask and a shift, rather than unpacking, leave the shuffle
-  // unit free (3% faster on Zen 1).
-  const __m256i evenBytes = _mm256_set1_epi16(0xFF);
-  __m256i columnsEven0 = zero;
-  __m256i columnsOdd0 = zero;
-  __m256i columnsEven1 = zero;
-  __m256i columnsOdd1 = zero;
-  for (std::size_t i = 0; i < n; i += 128) {
+  __m256i byteSums = zero;  // byte sums of the steps so far (32-bit lanes, one in two used)
+  __m256i prefix = zero;    // sum over steps of byteSums before the step
+  // 16-bit column sums of the bytes each unpacking gives: an unpacking works within each 128-bit
+  // half, so the low one takes bytes 0-7 and 16-23 of a block, the high one bytes 8-15 and 24-31.
+  __m256i columnsLow0 = zero;
+  __m256i columnsHigh0 = zero;
+  __m256i columnsLow1 = zero;
+  __m256i columnsHigh1 = zero;
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < n; i += 64) {
     const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
-    const __m256i d2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 64));
-    const __m256i d3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 96));
     if constexpr (kCopy) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), d0);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 32), d1);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 64), d2);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 96), d3);
     }
     prefix = _mm256_add_epi32(prefix, byteSums);
-    const __m256i later = _mm256_add_epi32(_mm256_sad_epu8(d2, zero), _mm256_sad_epu8(d3, zero));
-    laterHalves = _mm256_add_epi32(laterHalves, later);
-    byteSums = _mm256_add_epi32(
-        byteSums, _mm256_add_epi32(_mm256_add_epi32(_mm256_sad_epu8(d0, zero), _mm256_sad_epu8(d1, zero)), later));
-    columnsEven0 = _mm256_add_epi16(columnsEven0,
-                                    _mm256_add_epi16(_mm256_and_si256(d0, evenBytes), _mm256_and_si256(d2, evenBytes)));
-    columnsOdd0 = _mm256_add_epi16(columnsOdd0, _mm256_add_epi16(_mm256_srli_epi16(d0, 8), _mm256_srli_epi16(d2, 8)));
-    columnsEven1 = _mm256_add_epi16(columnsEven1,
-                                    _mm256_add_epi16(_mm256_and_si256(d1, evenBytes), _mm256_and_si256(d3, evenBytes)));
-    columnsOdd1 = _mm256_add_epi16(columnsOdd1, _mm256_add_epi16(_mm256_srli_epi16(d1, 8), _mm256_srli_epi16(d3, 8)));
+    byteSums = _mm256_add_epi32(byteSums, _mm256_add_epi32(_mm256_sad_epu8(d0, zero), _mm256_sad_epu8(d1, zero)));
+    columnsLow0 = _mm256_add_epi16(columnsLow0, _mm256_unpacklo_epi8(d0, zero));
+    columnsHigh0 = _mm256_add_epi16(columnsHigh0, _mm256_unpackhi_epi8(d0, zero));
+    columnsLow1 = _mm256_add_epi16(columnsLow1, _mm256_unpacklo_epi8(d1, zero));
+    columnsHigh1 = _mm256_add_epi16(columnsHigh1, _mm256_unpackhi_epi8(d1, zero));
   }
-  // Weights from the end of a 64-byte half step: even bytes 64, 62, ..., odd bytes 63, 61, ... for
-  // blocks 0 and 2; 32 down to 1 likewise for blocks 1 and 3.
-  const __m256i weightsEven0 = _mm256_setr_epi16(64, 62, 60, 58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34);
-  const __m256i weightsOdd0 = _mm256_setr_epi16(63, 61, 59, 57, 55, 53, 51, 49, 47, 45, 43, 41, 39, 37, 35, 33);
-  const __m256i weightsEven1 = _mm256_setr_epi16(32, 30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2);
-  const __m256i weightsOdd1 = _mm256_setr_epi16(31, 29, 27, 25, 23, 21, 19, 17, 15, 13, 11, 9, 7, 5, 3, 1);
-  // A column gains at most 2 × 255 a step: within kRun it stays below 2^15, as the signed
-  // multiplication needs.
-  static_assert(kRun / 128 * 2 * 255 <= INT16_MAX);
+  // Weights from the end of a step, in the lanes the unpackings left the bytes in.
+  const __m256i weightsLow0 = _mm256_setr_epi16(64, 63, 62, 61, 60, 59, 58, 57, 48, 47, 46, 45, 44, 43, 42, 41);
+  const __m256i weightsHigh0 = _mm256_setr_epi16(56, 55, 54, 53, 52, 51, 50, 49, 40, 39, 38, 37, 36, 35, 34, 33);
+  const __m256i weightsLow1 = _mm256_setr_epi16(32, 31, 30, 29, 28, 27, 26, 25, 16, 15, 14, 13, 12, 11, 10, 9);
+  const __m256i weightsHigh1 = _mm256_setr_epi16(24, 23, 22, 21, 20, 19, 18, 17, 8, 7, 6, 5, 4, 3, 2, 1);
+  // A column gains at most 255 a step: within kRun it stays below 2^15, as the signed multiplication
+  // needs.
+  static_assert(kRun / 64 * 255 <= INT16_MAX);
   const __m256i weighted = _mm256_add_epi32(
-      _mm256_add_epi32(_mm256_madd_epi16(columnsEven0, weightsEven0), _mm256_madd_epi16(columnsOdd0, weightsOdd0)),
-      _mm256_add_epi32(_mm256_madd_epi16(columnsEven1, weightsEven1), _mm256_madd_epi16(columnsOdd1, weightsOdd1)));
+      _mm256_add_epi32(_mm256_madd_epi16(columnsLow0, weightsLow0), _mm256_madd_epi16(columnsHigh0, weightsHigh0)),
+      _mm256_add_epi32(_mm256_madd_epi16(columnsLow1, weightsLow1), _mm256_madd_epi16(columnsHigh1, weightsHigh1)));
   const std::uint64_t sum = sumLanes32(byteSums);
-  // Blocks 0 and 1 lie 64 bytes further from their step's end than the weights above count.
-  const std::uint64_t earlierHalves = sum - sumLanes32(laterHalves);
-  const std::uint64_t wide2 =
-      s2 + std::uint64_t{n} * s1 + 128 * sumLanes32(prefix) + sumLanes32(weighted) + 64 * earlierHalves;
+  const std::uint64_t wide2 = s2 + std::uint64_t{n} * s1 + 64 * sumLanes32(prefix) + sumLanes32(weighted);
   s1 = static_cast<std::uint32_t>((s1 + sum) % kBase);
   s2 = static_cast<std::uint32_t>(wide2 % kBase);
 }
@@ -220,9 +205,9 @@ void adler32Avx512(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, 
 }
 
 void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, std::size_t n) {
-  while (n >= 128) {
-    const std::size_t run = (n < kRun ? n : kRun) & ~std::size_t{127};
-    run128<false>(s1, s2, nullptr, p, run);
+  while (n >= 64) {
+    const std::size_t run = (n < kRun ? n : kRun) & ~std::size_t{63};
+    runAvx2<false>(s1, s2, nullptr, p, run);
     p += run;
     n -= run;
   }
@@ -230,9 +215,9 @@ void adler32Avx2(std::uint32_t& s1, std::uint32_t& s2, const std::uint8_t* p, st
 }
 
 void adlerCopyAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
-  while (n >= 128) {
-    const std::size_t run = (n < kRun ? n : kRun) & ~std::size_t{127};
-    run128<true>(s1, s2, dst, src, run);
+  while (n >= 64) {
+    const std::size_t run = (n < kRun ? n : kRun) & ~std::size_t{63};
+    runAvx2<true>(s1, s2, dst, src, run);
     dst += run;
     src += run;
     n -= run;

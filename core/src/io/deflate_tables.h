@@ -19,11 +19,16 @@ inline constexpr std::array<std::uint16_t, 30> kDistBase = {
 inline constexpr std::array<std::uint8_t, 30> kDistExtra = {
     0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
-// The low n bits of v in reverse order: Huffman codes enter the stream most significant bit first.
+// The low n bits of v in reverse order, n at most 16: Huffman codes enter the stream most significant
+// bit first. Swaps of halves, bytes, nibbles, pairs and bits rather than a loop over the bits: the
+// inflater reverses two codes per symbol for every block's table.
 constexpr std::uint32_t reverseBits(std::uint32_t v, unsigned n) {
-  std::uint32_t r = 0;
-  for (unsigned i = 0; i < n; ++i) r = (r << 1) | ((v >> i) & 1);
-  return r;
+  v &= 0xFFFF;
+  v = ((v >> 8) | (v << 8)) & 0xFFFF;
+  v = ((v >> 4) & 0x0F0F) | ((v & 0x0F0F) << 4);
+  v = ((v >> 2) & 0x3333) | ((v & 0x3333) << 2);
+  v = ((v >> 1) & 0x5555) | ((v & 0x5555) << 1);
+  return v >> (16 - n);
 }
 
 }  // namespace quorvel::detail

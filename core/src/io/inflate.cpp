@@ -29,7 +29,7 @@ namespace {
 constexpr int kMaxLiteralLengthCodes = 286;
 constexpr int kMaxDistanceCodes = 30;
 // Output room kept ahead of the fast loop (room for one iteration and its overrun, rounded up).
-constexpr std::int64_t kSlack = 320;
+constexpr std::int64_t kSlack = 384;
 static_assert(kFastOutput + kCopyOverrun <= kSlack);
 constexpr std::int64_t kInitialOutput = 65536;
 // Address space reserved up front for the output when the limit allows it: growing inside it is a

@@ -154,13 +154,26 @@ using Wide = Pattern;
 [[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
   const std::uint8_t* src = dst - distance;
   std::uint8_t* const end = dst + length;
-  // Most matches reach further back: marked likely, their copy lies on the straight path.
+  // Most matches reach further back: marked likely, their copy lies on the straight path. Their first
+  // 64 bytes are copied whatever the length, which covers most matches of sprite rows with no branch
+  // on the length to mispredict; a loop stepping by 32 bytes ended with one at almost every match.
   if (distance >= 32) [[likely]] {
-    do {
-      std::memcpy(dst, src, 32);
-      dst += 32;
-      src += 32;
-    } while (dst < end);
+    std::memcpy(dst, src, 32);
+    std::memcpy(dst + 32, src + 32, 32);
+    if (length > 64) [[unlikely]] {
+      // The rest from the last 16-byte boundary of the first 64 bytes (copying a few of them again,
+      // from bytes already final): its stores straddle no cache lines.
+      std::uint8_t* const from =
+          reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 64) & ~std::uintptr_t{15});
+      src += from - dst;
+      dst = from;
+      do {
+        std::memcpy(dst, src, 32);
+        std::memcpy(dst + 32, src + 32, 32);
+        dst += 64;
+        src += 64;
+      } while (dst < end);
+    }
     return;
   }
   if (distance >= 16) {
@@ -172,6 +185,14 @@ using Wide = Pattern;
   // pattern lines up with every store and nothing just stored is read back.
   static constexpr std::uint8_t kAdvance[] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
   const Wide pattern = widen(patternOf(src, distance));
+  if (distance == 1) {
+    // One byte over and over lines up with a store anywhere: after the first, the stores start at
+    // 16-byte boundaries, so that none of them straddles two cache lines.
+    store16(dst, pattern);
+    dst = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 16) & ~std::uintptr_t{15});
+    for (; dst < end; dst += 16) store16(dst, pattern);
+    return;
+  }
   const std::size_t advance = kAdvance[distance];
   do {
     store16(dst, pattern);

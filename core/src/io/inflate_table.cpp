@@ -113,7 +113,6 @@ void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphab
   }
   rootBits_ = rootBitsOf(alphabet);
   rootMask_ = (std::uint64_t{1} << rootBits_) - 1;
-  const unsigned subBits = maxLength_ > rootBits_ ? maxLength_ - rootBits_ : 0;
 
   // Canonical order: by length, then by symbol.
   std::array<std::uint32_t, 16> next{};
@@ -154,22 +153,39 @@ void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphab
       }
     }
   }
-  // Longer codes share a subtable per root prefix, indexed by the bits after the root (all subtables
-  // as wide as the longest code needs: simple, and at most a few KiB).
+  // Longer codes go to a subtable per root prefix. A prefix's codes are consecutive in canonical order,
+  // and its subtable is only as wide as they need: the fewest index bits that the codes still to place,
+  // shortest first, fill (or the longest code's, where an incomplete code never fills them). Sizing
+  // every subtable for the longest code instead made a block's table several times larger, and
+  // building it cost more than a sprite stream's per-block share of the decoding.
+  std::array<int, 16> remaining = counts;  // codes not yet placed, by length
+  for (unsigned len = 1; len <= rootBits_; ++len) remaining[len] = 0;
+  std::uint32_t prefixOpen = ~0u;  // the prefix whose subtable is being filled: none yet
+  std::uint32_t base = 0;
+  unsigned width = 0;
   for (; k < coded; ++k) {
     const int symbol = sorted[static_cast<std::size_t>(k)];
     const unsigned len = lengths[symbol];
     const std::uint32_t c = next[len]++;
-    const std::uint32_t e = entryFor(alphabet, symbol, len);
     const unsigned tail = len - rootBits_;
     const std::uint32_t prefix = reverseBits(c >> tail, rootBits_);
-    if (table_[prefix] == noCode) {
-      const auto start = static_cast<std::uint32_t>(table_.size());
-      table_.resize(table_.size() + (std::size_t{1} << subBits), noCode);
-      table_[prefix] = entry::kSubtable | (subBits << 24) | (start << 8) | rootBits_;
+    if (prefix != prefixOpen) {
+      width = tail;
+      int left = 1 << width;
+      while (rootBits_ + width < maxLength_) {
+        left -= remaining[rootBits_ + width];
+        if (left <= 0) break;
+        ++width;
+        left <<= 1;
+      }
+      base = static_cast<std::uint32_t>(table_.size());
+      table_.resize(table_.size() + (std::size_t{1} << width), noCode);
+      table_[prefix] = entry::kSubtable | (width << 24) | (base << 8) | rootBits_;
+      prefixOpen = prefix;
     }
-    const std::uint32_t base = entry::wideValue(table_[prefix]);
-    for (std::uint32_t i = reverseBits(c & ((1u << tail) - 1), tail); i < (1u << subBits); i += 1u << tail) {
+    --remaining[len];
+    const std::uint32_t e = entryFor(alphabet, symbol, len);
+    for (std::uint32_t i = reverseBits(c & ((1u << tail) - 1), tail); i < (1u << width); i += 1u << tail) {
       table_[base + i] = e;
     }
   }
