@@ -114,8 +114,8 @@ __attribute__((target("avx2"))) inline std::uint64_t sumLanes32(__m256i v) {
 // which limits a kernel that multiplies every step. A lane sums the two bytes as one 16-bit word and
 // the odd byte alone, a shift and two adds per 32 bytes where splitting the bytes into lanes took four
 // operations: the even bytes' sum is the words' sum less 256 times the odd bytes', exact modulo 2^16,
-// which it stays below. Unrolled four times: compiled one step per iteration, GCC computes each sum
-// into a new register and copies it back at the end of every step.
+// which it stays below. Unrolled eight times (four measured 2-3 % slower): compiled one step per
+// iteration, GCC computes each sum into a new register and copies it back at the end of every step.
 template <bool kCopy>
 __attribute__((target("avx2"))) void runAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst,
                                              const std::uint8_t* p, std::size_t n) {
@@ -126,7 +126,7 @@ __attribute__((target("avx2"))) void runAvx2(std::uint32_t& s1, std::uint32_t& s
   __m256i words1 = zero;    // ... of bytes 32-63
   __m256i odd0 = zero;      // 16-bit sums of the odd bytes 1-31
   __m256i odd1 = zero;      // ... of the odd bytes 33-63
-#pragma GCC unroll 4
+#pragma GCC unroll 8
   for (std::size_t i = 0; i < n; i += 64) {
     const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
