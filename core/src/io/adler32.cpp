@@ -109,9 +109,12 @@ __attribute__((target("avx2"))) inline std::uint64_t sumLanes32(__m256i v) {
 // n × s1, 64 × the byte sums of the steps before each 64-byte step, and each byte weighted by its
 // distance from the end of its step (64 down to 1).
 //
-// The loop only adds: each byte position keeps its column sum in a 16-bit lane, and the weights
+// The loop only adds: each byte position keeps its column sum in half of a 16-bit lane, and the weights
 // multiply the columns once per run. On Zen 1 the byte sums and the multiplications share one unit,
-// which limits a kernel that multiplies every step. Unrolled four times: compiled one step per
+// which limits a kernel that multiplies every step. A lane sums the two bytes as one 16-bit word and
+// the odd byte alone, a shift and two adds per 32 bytes where splitting the bytes into lanes took four
+// operations: the even bytes' sum is the words' sum less 256 times the odd bytes', exact modulo 2^16,
+// which it stays below. Unrolled eight times (four measured 2-3 % slower): compiled one step per
 // iteration, GCC computes each sum into a new register and copies it back at the end of every step.
 template <bool kCopy>
 __attribute__((target("avx2"))) void runAvx2(std::uint32_t& s1, std::uint32_t& s2, std::uint8_t* dst,
@@ -119,13 +122,11 @@ __attribute__((target("avx2"))) void runAvx2(std::uint32_t& s1, std::uint32_t& s
   const __m256i zero = _mm256_setzero_si256();
   __m256i byteSums = zero;  // byte sums of the steps so far (32-bit lanes, one in two used)
   __m256i prefix = zero;    // sum over steps of byteSums before the step
-  // 16-bit column sums of the bytes each unpacking gives: an unpacking works within each 128-bit
-  // half, so the low one takes bytes 0-7 and 16-23 of a block, the high one bytes 8-15 and 24-31.
-  __m256i columnsLow0 = zero;
-  __m256i columnsHigh0 = zero;
-  __m256i columnsLow1 = zero;
-  __m256i columnsHigh1 = zero;
-#pragma GCC unroll 4
+  __m256i words0 = zero;    // 16-bit sums of bytes 0-31 of the steps read as words, modulo 2^16
+  __m256i words1 = zero;    // ... of bytes 32-63
+  __m256i odd0 = zero;      // 16-bit sums of the odd bytes 1-31
+  __m256i odd1 = zero;      // ... of the odd bytes 33-63
+#pragma GCC unroll 8
   for (std::size_t i = 0; i < n; i += 64) {
     const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
@@ -135,22 +136,24 @@ __attribute__((target("avx2"))) void runAvx2(std::uint32_t& s1, std::uint32_t& s
     }
     prefix = _mm256_add_epi32(prefix, byteSums);
     byteSums = _mm256_add_epi32(byteSums, _mm256_add_epi32(_mm256_sad_epu8(d0, zero), _mm256_sad_epu8(d1, zero)));
-    columnsLow0 = _mm256_add_epi16(columnsLow0, _mm256_unpacklo_epi8(d0, zero));
-    columnsHigh0 = _mm256_add_epi16(columnsHigh0, _mm256_unpackhi_epi8(d0, zero));
-    columnsLow1 = _mm256_add_epi16(columnsLow1, _mm256_unpacklo_epi8(d1, zero));
-    columnsHigh1 = _mm256_add_epi16(columnsHigh1, _mm256_unpackhi_epi8(d1, zero));
+    words0 = _mm256_add_epi16(words0, d0);
+    words1 = _mm256_add_epi16(words1, d1);
+    odd0 = _mm256_add_epi16(odd0, _mm256_srli_epi16(d0, 8));
+    odd1 = _mm256_add_epi16(odd1, _mm256_srli_epi16(d1, 8));
   }
-  // Weights from the end of a step, in the lanes the unpackings left the bytes in.
-  const __m256i weightsLow0 = _mm256_setr_epi16(64, 63, 62, 61, 60, 59, 58, 57, 48, 47, 46, 45, 44, 43, 42, 41);
-  const __m256i weightsHigh0 = _mm256_setr_epi16(56, 55, 54, 53, 52, 51, 50, 49, 40, 39, 38, 37, 36, 35, 34, 33);
-  const __m256i weightsLow1 = _mm256_setr_epi16(32, 31, 30, 29, 28, 27, 26, 25, 16, 15, 14, 13, 12, 11, 10, 9);
-  const __m256i weightsHigh1 = _mm256_setr_epi16(24, 23, 22, 21, 20, 19, 18, 17, 8, 7, 6, 5, 4, 3, 2, 1);
   // A column gains at most 255 a step: within kRun it stays below 2^15, as the signed multiplication
-  // needs.
+  // needs, and the even bytes' sums come out exact.
   static_assert(kRun / 64 * 255 <= INT16_MAX);
+  const __m256i even0 = _mm256_sub_epi16(words0, _mm256_slli_epi16(odd0, 8));
+  const __m256i even1 = _mm256_sub_epi16(words1, _mm256_slli_epi16(odd1, 8));
+  // Weights from the end of a step, byte 0 first.
+  const __m256i weightsEven0 = _mm256_setr_epi16(64, 62, 60, 58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34);
+  const __m256i weightsOdd0 = _mm256_setr_epi16(63, 61, 59, 57, 55, 53, 51, 49, 47, 45, 43, 41, 39, 37, 35, 33);
+  const __m256i weightsEven1 = _mm256_setr_epi16(32, 30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2);
+  const __m256i weightsOdd1 = _mm256_setr_epi16(31, 29, 27, 25, 23, 21, 19, 17, 15, 13, 11, 9, 7, 5, 3, 1);
   const __m256i weighted = _mm256_add_epi32(
-      _mm256_add_epi32(_mm256_madd_epi16(columnsLow0, weightsLow0), _mm256_madd_epi16(columnsHigh0, weightsHigh0)),
-      _mm256_add_epi32(_mm256_madd_epi16(columnsLow1, weightsLow1), _mm256_madd_epi16(columnsHigh1, weightsHigh1)));
+      _mm256_add_epi32(_mm256_madd_epi16(even0, weightsEven0), _mm256_madd_epi16(odd0, weightsOdd0)),
+      _mm256_add_epi32(_mm256_madd_epi16(even1, weightsEven1), _mm256_madd_epi16(odd1, weightsOdd1)));
   const std::uint64_t sum = sumLanes32(byteSums);
   const std::uint64_t wide2 = s2 + std::uint64_t{n} * s1 + 64 * sumLanes32(prefix) + sumLanes32(weighted);
   s1 = static_cast<std::uint32_t>((s1 + sum) % kBase);

@@ -418,5 +418,46 @@ TEST(InflateTest, RepeatsUnitsOfEveryShortPeriod) {
   }
 }
 
+// The match copy the fast loop and the careful path share writes whole steps past a match, into room the
+// inflater keeps for them (kSlack is sized from kCopyOverrun): at every distance up to well past the
+// far copy's steps and a few far ones, every length, at several alignments of the destination, the
+// match reads as a byte-by-byte copy and nothing outside [dst, dst + length + kCopyOverrun) changes.
+TEST(InflateTest, MatchCopiesWriteNothingPastTheirOverrun) {
+  constexpr std::size_t kFarthest = 32768;
+  constexpr std::size_t kGuard = 64;
+  std::vector<std::size_t> distances;
+  for (std::size_t d = 1; d <= 130; ++d) distances.push_back(d);
+  for (std::size_t d : {191u, 255u, 256u, 257u, 258u, 300u, 1000u, 32768u}) distances.push_back(d);
+  std::mt19937 rng(91);
+  Bytes original(kFarthest + 16 + 258 + detail::kCopyOverrun + kGuard);
+  for (auto& b : original) b = static_cast<std::uint8_t>(rng());
+  Bytes buffer = original;
+  Bytes expected = original;
+  for (const std::size_t align : {0u, 5u, 14u}) {
+    const std::size_t at = kFarthest + align;
+    const std::size_t cleanFrom = at - kGuard;
+    for (const std::size_t distance : distances) {
+      for (std::uint32_t length = 3; length <= 258; ++length) {
+        const std::size_t touched = at + length + detail::kCopyOverrun;
+        for (std::size_t k = 0; k < length; ++k) expected[at + k] = expected[at + k - distance];
+        detail::copyMatchWithOverrun(buffer.data() + at, distance, length);
+        ASSERT_TRUE(std::equal(buffer.begin() + static_cast<std::ptrdiff_t>(cleanFrom),
+                               buffer.begin() + static_cast<std::ptrdiff_t>(at + length),
+                               expected.begin() + static_cast<std::ptrdiff_t>(cleanFrom)))
+            << "distance " << distance << ", length " << length << ", alignment " << align;
+        ASSERT_TRUE(std::equal(buffer.begin() + static_cast<std::ptrdiff_t>(touched), buffer.end(),
+                               original.begin() + static_cast<std::ptrdiff_t>(touched)))
+            << "distance " << distance << ", length " << length << ", alignment " << align;
+        std::copy(original.begin() + static_cast<std::ptrdiff_t>(at),
+                  original.begin() + static_cast<std::ptrdiff_t>(touched),
+                  buffer.begin() + static_cast<std::ptrdiff_t>(at));
+        std::copy(original.begin() + static_cast<std::ptrdiff_t>(at),
+                  original.begin() + static_cast<std::ptrdiff_t>(at + length),
+                  expected.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+    }
+  }
+}
+
 }  // namespace inflate_test
 }  // namespace quorvel
