@@ -34,12 +34,11 @@ ProjectSummary summary(const char* id, const QDateTime& updated) {
   return ProjectSummary(f);
 }
 
-// A repository whose list and create the test controls.
+// A repository whose list the test controls.
 class FakeProjects : public ProjectRepository {
  public:
   int lists = 0;
   std::vector<ProjectSummary> stored;
-  std::optional<Promise<ProjectSummary>> pendingCreate;
   // Held lists finish when the test resolves them, in any order.
   bool holdLists = false;
   std::vector<Promise<std::vector<ProjectSummary>>> pendingLists;
@@ -50,9 +49,8 @@ class FakeProjects : public ProjectRepository {
     pendingLists.emplace_back();
     return pendingLists.back().future();
   }
-  Future<ProjectSummary> create(const NewProjectSpec&, std::shared_ptr<PixelDocument>) override {
-    pendingCreate.emplace();
-    return pendingCreate->future();
+  Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument>) override {
+    return failedFuture<ProjectSummary>(std::make_exception_ptr(std::runtime_error(spec.name.toStdString())));
   }
   Future<OpenedProject> open(const QString& id, Progress) override {
     return failedFuture<OpenedProject>(std::make_exception_ptr(std::runtime_error(id.toStdString())));
