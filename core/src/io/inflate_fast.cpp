@@ -31,20 +31,6 @@ namespace {
   std::memcpy(p, &v, 2);
 }
 
-// The low n bits of v, n < 64. With BMI2 one instruction, which reads only the low byte of n (the
-// compilers here do not find it themselves).
-template <bool kBmi2>
-[[gnu::always_inline]] inline std::uint64_t lowBits(std::uint64_t v, std::uint32_t n) {
-#if defined(__x86_64__)
-  if constexpr (kBmi2) {
-    std::uint64_t r;
-    asm("bzhi %2, %1, %0" : "=r"(r) : "rm"(v), "r"(std::uint64_t{n}));
-    return r;
-  }
-#endif
-  return v & ((std::uint64_t{1} << (n & 63)) - 1);
-}
-
 // Bits start..start+width-1 of v, where control holds start in bits 0-7 and width in bits 8-15
 // (width below 64). With BMI1 one instruction.
 template <bool kBmi2>
@@ -235,11 +221,11 @@ template <bool kBmi2>
   // to the next to an extraction and a load.
   auto nextIndex = [&](std::uint64_t w) __attribute__((always_inline)) { return bitField<kBmi2>(buffer, w); };
   auto narrow = [](std::uint64_t w) { return static_cast<std::uint32_t>(w >> 32); };
-  // The extra bits of a length or distance entry, read before the entry is taken: the bits it takes
-  // above its code's length. The shift is the code's length for a plain length or distance (bits
-  // 28-29 clear) and 32 or more for a literal-then-length entry (bit 29), whose length is whole: 0.
-  auto extraOf = [&](std::uint32_t v) __attribute__((always_inline)) {
-    return static_cast<std::uint32_t>(lowBits<kBmi2>(buffer, v & 0xFF) >> ((v >> 24) & 63));
+  // The extra bits of a length or distance entry, read before the entry is taken: one extraction
+  // by the control in bits 16-31 (0 for a literal-then-length entry, whose length is whole). The
+  // rotation brings it down without a copy and leaves other bits above bit 15, which it ignores.
+  auto extraOf = [&](std::uint64_t w) __attribute__((always_inline)) {
+    return static_cast<std::uint32_t>(bitField<kBmi2>(buffer, std::rotr(w, 16)));
   };
   // Writes the literal or pair of entry e (two bytes either way: the second is overwritten later when
   // e holds one literal) and looks up the next symbol.
@@ -309,7 +295,7 @@ template <bool kBmi2>
     // A length code and its extra bits (20 bits at most) from the 56 of a refill, and the index of the
     // distance code after them (8 bits); then a refill, and the distance code and its extra bits (28
     // at most), which leave 28 or more for the next lookup (the root's bits).
-    const std::uint32_t length = ((v >> 16) & 0xFF) + 3 + extraOf(v);
+    const std::uint32_t length = ((v >> 16) & 0xFF) + 3 + extraOf(e);
     std::uint64_t d = distanceRoot[nextIndex(e)];
     take(e);
     refill();
@@ -319,7 +305,7 @@ template <bool kBmi2>
       if (entry::kind(narrow(d)) == entry::kBadSymbol) fail("Bad distance code");
     }
     const std::uint32_t dv = narrow(d);
-    const std::uint32_t distance = ((dv >> 8) & 0xFFFF) + extraOf(dv);
+    const std::uint32_t distance = ((dv >> 8) & 0xFFFF) + extraOf(d);
     // The next symbol's lookup goes ahead of the copy.
     e = literalRoot[nextIndex(d)];
     take(d);

@@ -206,7 +206,11 @@ void HuffmanTable::build(const std::uint8_t* lengths, int count, Alphabet alphab
     } else if (entry::kind(e) == 0) {
       next = kLiteralRootBits;
     }
-    wide_[i] = (std::uint64_t{e} << 32) | (next << 8) | entry::dropBits(e);
+    // A length or distance also carries where its extra bits lie, as a bit-field control: they start
+    // after its code and are as many as it takes beyond it.
+    std::uint64_t extra = 0;
+    if (entry::kind(e) == 0) extra = (entry::extraBits(e) << 8) | entry::codeLength(e);
+    wide_[i] = (std::uint64_t{e} << 32) | (extra << 16) | (next << 8) | entry::dropBits(e);
   }
 }
 

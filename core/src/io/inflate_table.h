@@ -86,7 +86,9 @@ class HuffmanTable {
   // The root table and its subtables widened for the fast loop (literal/length and distance tables): the entry in
   // bits 32-63; below it the bits it takes (bits 0-7) and the width of the lookup that follows it
   // (bits 8-15, the literal or distance root's bits), so that one bit-field extraction from the
-  // bits before the entry is taken gives the next lookup's index.
+  // bits before the entry is taken gives the next lookup's index. A length or distance has in bits
+  // 16-31 the like for its extra bits (their start, its code's length, in bits 16-23; their count in
+  // bits 24-31); other entries have 0 there.
   const std::uint64_t* wideEntries() const { return wide_.data(); }
   std::uint64_t wideSubEntry(std::uint32_t pointer, std::uint64_t bits) const {
     return wide_[entry::wideValue(pointer) + ((bits >> rootBits_) & ((1u << entry::codeLength(pointer)) - 1))];
