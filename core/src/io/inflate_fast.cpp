@@ -45,16 +45,13 @@ template <bool kBmi2>
   return (v >> (control & 63)) & ((std::uint64_t{1} << ((control >> 8) & 63)) - 1);
 }
 
-// Copies dst[0, end - dst) from src, two pieces of kPiece bytes a step, up to 2 * kPiece - 1 bytes
-// past `end`. Each piece reads only bytes written before it when src is at least kPiece bytes back.
-template <std::size_t kPiece>
-[[gnu::always_inline]] inline void copyInPieces(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* end) {
-  do {
-    std::memcpy(dst, src, kPiece);
-    std::memcpy(dst + kPiece, src + kPiece, kPiece);
-    dst += 2 * kPiece;
-    src += 2 * kPiece;
-  } while (dst < end);
+// Copies 64 bytes in four 16-byte pieces, in order: each piece reads only bytes written before it
+// when src is at least 16 bytes back.
+[[gnu::always_inline]] inline void copy64(std::uint8_t* dst, const std::uint8_t* src) {
+  std::memcpy(dst, src, 16);
+  std::memcpy(dst + 16, src + 16, 16);
+  std::memcpy(dst + 32, src + 32, 16);
+  std::memcpy(dst + 48, src + 48, 16);
 }
 
 // The 16 bytes a match at a distance below 16 repeats from its start: the last `distance` bytes before
@@ -140,12 +137,13 @@ using Wide = Pattern;
 [[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
   const std::uint8_t* src = dst - distance;
   std::uint8_t* const end = dst + length;
-  // Most matches reach further back: marked likely, their copy lies on the straight path. Their first
-  // 64 bytes are copied whatever the length, which covers most matches of sprite rows with no branch
-  // on the length to mispredict; a loop stepping by 32 bytes ended with one at almost every match.
-  if (distance >= 32) [[likely]] {
-    std::memcpy(dst, src, 32);
-    std::memcpy(dst + 32, src + 32, 32);
+  // Most matches reach 16 bytes back or further: marked likely, their copy lies on the straight
+  // path. Their first 64 bytes are copied whatever the length, which covers most matches of sprite
+  // rows with no branch on the length to mispredict; a loop stepping by 32 bytes ended with one at
+  // almost every match. One path for every such distance spares a branch that mispredicted between
+  // them (palette rows have many matches 16-31 bytes back).
+  if (distance >= 16) [[likely]] {
+    copy64(dst, src);
     if (length > 64) [[unlikely]] {
       // The rest from the last 16-byte boundary of the first 64 bytes (copying a few of them again,
       // from bytes already final): its stores straddle no cache lines.
@@ -154,16 +152,11 @@ using Wide = Pattern;
       src += from - dst;
       dst = from;
       do {
-        std::memcpy(dst, src, 32);
-        std::memcpy(dst + 32, src + 32, 32);
+        copy64(dst, src);
         dst += 64;
         src += 64;
       } while (dst < end);
     }
-    return;
-  }
-  if (distance >= 16) {
-    copyInPieces<16>(dst, src, end);
     return;
   }
   // Nearer: the match repeats a unit shorter than one store. Its 16-byte pattern is made once in
