@@ -117,6 +117,7 @@ using Wide = __m128i;
 [[gnu::always_inline]] inline Wide widen(const Pattern& p) {
   return _mm_set_epi64x(static_cast<long long>(p.high), static_cast<long long>(p.low));
 }
+[[gnu::always_inline]] inline Wide splat(std::uint8_t byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
 [[gnu::always_inline]] inline void store16(std::uint8_t* p, Wide v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 #else
 [[gnu::always_inline]] inline void store64le(std::uint8_t* p, std::uint64_t v) {
@@ -125,6 +126,10 @@ using Wide = __m128i;
 }
 using Wide = Pattern;
 [[gnu::always_inline]] inline Wide widen(const Pattern& p) { return p; }
+[[gnu::always_inline]] inline Wide splat(std::uint8_t byte) {
+  const std::uint64_t all = byte * std::uint64_t{0x0101'0101'0101'0101};
+  return {all, all};
+}
 [[gnu::always_inline]] inline void store16(std::uint8_t* p, const Wide& v) {
   store64le(p, v.low);
   store64le(p + 8, v.high);
@@ -159,19 +164,27 @@ using Wide = Pattern;
     }
     return;
   }
+  if (distance == 1) {
+    // One byte over and over (flat rows filtered to zeros): its pattern needs none of the general
+    // making. Its first 64 bytes are stored whatever the length, as a far match's are; it lines up
+    // with a store anywhere, so the rest start at a 16-byte boundary, where no store straddles two
+    // cache lines.
+    const Wide pattern = splat(*src);
+    for (int k = 0; k < 4; ++k) store16(dst + 16 * k, pattern);
+    if (length > 64) {
+      dst = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 64) & ~std::uintptr_t{15});
+      do {
+        for (int k = 0; k < 4; ++k) store16(dst + 16 * k, pattern);
+        dst += 64;
+      } while (dst < end);
+    }
+    return;
+  }
   // Nearer: the match repeats a unit shorter than one store. Its 16-byte pattern is made once in
   // registers and stored again and again, each store moving on by the whole units it holds, so the
   // pattern lines up with every store and nothing just stored is read back.
   static constexpr std::uint8_t kAdvance[] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
   const Wide pattern = widen(patternOf(src, distance));
-  if (distance == 1) {
-    // One byte over and over lines up with a store anywhere: after the first, the stores start at
-    // 16-byte boundaries, so that none of them straddles two cache lines.
-    store16(dst, pattern);
-    dst = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 16) & ~std::uintptr_t{15});
-    for (; dst < end; dst += 16) store16(dst, pattern);
-    return;
-  }
   const std::size_t advance = kAdvance[distance];
   do {
     store16(dst, pattern);

@@ -13,7 +13,7 @@ namespace quorvel::detail {
 inline constexpr std::uint64_t kFastLiterals = 10;
 inline constexpr std::uint64_t kFastMaxMatch = 258;
 inline constexpr std::uint64_t kFastOutput = kFastLiterals + kFastMaxMatch;
-// A match copy writes whole steps: a far match at least 64 bytes, so up to 63 bytes past its end.
+// A match copy writes whole steps of up to 64 bytes, at least one, so up to 63 bytes past its end.
 inline constexpr std::uint64_t kCopyOverrun = 64;
 // Real input bytes that must remain from the next byte to load: an iteration refills at most three
 // times, each load reading 8 bytes and moving on by at most 7.
