@@ -182,14 +182,17 @@ using Wide = Pattern;
   }
   // Nearer: the match repeats a unit shorter than one store. Its 16-byte pattern is made once in
   // registers and stored again and again, each store moving on by the whole units it holds, so the
-  // pattern lines up with every store and nothing just stored is read back.
+  // pattern lines up with every store and nothing just stored is read back. Four stores (43 bytes or
+  // more) go before the first test of the end: most such matches need no more.
   static constexpr std::uint8_t kAdvance[] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
   const Wide pattern = widen(patternOf(src, distance));
   const std::size_t advance = kAdvance[distance];
-  do {
-    store16(dst, pattern);
-    dst += advance;
-  } while (dst < end);
+  for (int k = 0; k < 4; ++k) store16(dst + advance * k, pattern);
+  dst += 4 * advance;
+  while (dst < end) {
+    for (int k = 0; k < 4; ++k) store16(dst + advance * k, pattern);
+    dst += 4 * advance;
+  }
 }
 
 // The loop itself. `count` carries the valid bit count in its low 6 bits only: whole entries are
