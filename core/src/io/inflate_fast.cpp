@@ -54,7 +54,24 @@ template <bool kBmi2>
   std::memcpy(dst + 48, src + 48, 16);
 }
 
-// The 16 bytes a match at a distance below 16 repeats from its start: the last `distance` bytes before
+// Writes a copy of `length` bytes from dst in steps of 64 bytes, step(p) writing p[0, 64): the first at
+// dst whatever the length, which covers most matches with no branch on the length to mispredict; the
+// rest from the last 16-byte boundary inside it (writing a few of its bytes again, which are final by
+// then), so that none of their stores straddles two cache lines.
+template <class Step>
+[[gnu::always_inline]] inline void inSteps64(std::uint8_t* dst, std::uint32_t length, Step step) {
+  std::uint8_t* const end = dst + length;
+  step(dst);
+  if (length > 64) [[unlikely]] {
+    dst = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 64) & ~std::uintptr_t{15});
+    do {
+      step(dst);
+      dst += 64;
+    } while (dst < end);
+  }
+}
+
+// The 16 bytes a match at a distance of 2-15 repeats from its start: the last `distance` bytes before
 // it, over and over. Reads only those bytes, each once: they were stored a moment ago, and a read that
 // took in more (the bytes not yet written after them) could not be handed the stored data and would wait
 // for it to reach the cache. Low half first bytes.
@@ -85,12 +102,8 @@ struct Pattern {
     return {low, (tail >> (8 * (16 - distance))) | (low << (8 * (distance - 8)))};
   }
   // The unit in the low bytes, read as two pieces that overlap where it is not a piece's size.
-  std::uint64_t unit = src[0];
-  if (distance >= 4) {
-    unit = load32le(src) | (load32le(src + distance - 4) << (8 * (distance - 4)));
-  } else if (distance >= 2) {
-    unit = load16le(src) | (load16le(src + distance - 2) << (8 * (distance - 2)));
-  }
+  const std::uint64_t unit = distance >= 4 ? load32le(src) | (load32le(src + distance - 4) << (8 * (distance - 4)))
+                                           : load16le(src) | (load16le(src + distance - 2) << (8 * (distance - 2)));
   // Copies of the unit side by side, each factor bit placing one (bits past 64 fall away).
   static constexpr std::uint64_t kSpread[] = {0,
                                               0x0101'0101'0101'0101u,
@@ -140,59 +153,36 @@ using Wide = Pattern;
 // than the length repeats the last bytes). Writes up to kCopyOverrun - 1 bytes past the end, and may
 // read bytes of dst that the copy has not written yet, never using them.
 [[gnu::always_inline]] inline void copyMatch(std::uint8_t* dst, std::size_t distance, std::uint32_t length) {
-  const std::uint8_t* src = dst - distance;
-  std::uint8_t* const end = dst + length;
-  // Most matches reach 16 bytes back or further: marked likely, their copy lies on the straight
-  // path. Their first 64 bytes are copied whatever the length, which covers most matches of sprite
-  // rows with no branch on the length to mispredict; a loop stepping by 32 bytes ended with one at
-  // almost every match. One path for every such distance spares a branch that mispredicted between
-  // them (palette rows have many matches 16-31 bytes back).
+  // Most matches reach 16 bytes back or further: marked likely, their copy lies on the straight path.
+  // Each step copies four 16-byte pieces in order, so every piece reads only bytes already written.
+  // One path for every such distance spares a branch that mispredicted between them (palette rows
+  // have many matches 16-31 bytes back); a loop stepping by 32 bytes ended with a mispredicted exit
+  // at almost every match.
   if (distance >= 16) [[likely]] {
-    copy64(dst, src);
-    if (length > 64) [[unlikely]] {
-      // The rest from the last 16-byte boundary of the first 64 bytes (copying a few of them again,
-      // from bytes already final): its stores straddle no cache lines.
-      std::uint8_t* const from =
-          reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 64) & ~std::uintptr_t{15});
-      src += from - dst;
-      dst = from;
-      do {
-        copy64(dst, src);
-        dst += 64;
-        src += 64;
-      } while (dst < end);
-    }
+    inSteps64(dst, length, [distance](std::uint8_t* p) __attribute__((always_inline)) { copy64(p, p - distance); });
     return;
   }
   if (distance == 1) {
     // One byte over and over (flat rows filtered to zeros): its pattern needs none of the general
-    // making. Its first 64 bytes are stored whatever the length, as a far match's are; it lines up
-    // with a store anywhere, so the rest start at a 16-byte boundary, where no store straddles two
-    // cache lines.
-    const Wide pattern = splat(*src);
-    for (int k = 0; k < 4; ++k) store16(dst + 16 * k, pattern);
-    if (length > 64) {
-      dst = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(dst) + 64) & ~std::uintptr_t{15});
-      do {
-        for (int k = 0; k < 4; ++k) store16(dst + 16 * k, pattern);
-        dst += 64;
-      } while (dst < end);
-    }
+    // making, and lines up with a store anywhere.
+    const Wide pattern = splat(dst[-1]);
+    inSteps64(dst, length, [pattern](std::uint8_t* p) __attribute__((always_inline)) {
+      for (int k = 0; k < 4; ++k) store16(p + 16 * k, pattern);
+    });
     return;
   }
   // Nearer: the match repeats a unit shorter than one store. Its 16-byte pattern is made once in
   // registers and stored again and again, each store moving on by the whole units it holds, so the
   // pattern lines up with every store and nothing just stored is read back. Four stores (43 bytes or
-  // more) go before the first test of the end: most such matches need no more.
+  // more) go before each test of the end: most such matches need no more.
   static constexpr std::uint8_t kAdvance[] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
-  const Wide pattern = widen(patternOf(src, distance));
+  const Wide pattern = widen(patternOf(dst - distance, distance));
   const std::size_t advance = kAdvance[distance];
-  for (int k = 0; k < 4; ++k) store16(dst + advance * k, pattern);
-  dst += 4 * advance;
-  while (dst < end) {
+  std::uint8_t* const end = dst + length;
+  do {
     for (int k = 0; k < 4; ++k) store16(dst + advance * k, pattern);
     dst += 4 * advance;
-  }
+  } while (dst < end);
 }
 
 // The loop itself. `count` carries the valid bit count in its low 6 bits only: whole entries are
