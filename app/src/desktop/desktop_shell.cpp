@@ -359,7 +359,8 @@ Future<std::optional<QString>> DesktopShell::saveQvlAsFile() {
   chosen
       .then([document](const std::optional<QString>& answer) -> std::optional<QString> {
         if (!answer) return std::nullopt;  // cancelled: nothing written
-        const QString path = withQvlExtension(*answer);
+        // The file the dialog asked about before replacing it, written as it is.
+        const QString& path = *answer;
         const Bytes bytes = Qvl::encode(*document);
         // Through a temporary file and a rename, so a failed write leaves any file already there whole.
         AtomicFile::write(

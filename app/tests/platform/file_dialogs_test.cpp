@@ -26,36 +26,15 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/real_file_dialog.h"
 
 namespace quorvel {
 namespace file_dialogs_test {
 
-QFileDialog* shownDialog() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QFileDialog*>(window);
-    if (dialog && dialog->objectName() == QLatin1String(FileDialogs::kDialogKey) && dialog->isVisible()) return dialog;
-  }
-  return nullptr;
-}
-
-QLineEdit* nameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-
-// A key pressed in the dialog's file-name field; what the field ignores goes on to the dialog.
-void pressKey(QFileDialog* dialog, Qt::Key key) {
-  QWidget* target = nameField(dialog);
-  if (!target) target = dialog;
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QApplication::sendEvent(target, &release);
-}
-
-// Chooses the path as a user would: the whole path pasted into the file-name field, then Enter.
-void choose(QFileDialog* dialog, const QString& path) {
-  ASSERT_NE(nameField(dialog), nullptr);
-  nameField(dialog)->setText(path);
-  pressKey(dialog, Qt::Key_Return);
-}
+using test::choose;
+using test::nameField;
+using test::pressKey;
+using test::shownDialog;
 
 QByteArray asQByteArray(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -78,6 +57,24 @@ TEST(FileTypeGroups, KindsAndTheProjectGroup) {
   }
   EXPECT_EQ(PickKinds::text(PickKind::image), "PickKind.image");
   EXPECT_EQ(PickKinds::text(PickKind::palette), "PickKind.palette");
+}
+
+TEST(FileTypeGroups, TheFileASaveWritesHasOneOfTheGroupsExtensions) {
+  const struct {
+    FileTypeGroup group;
+    QString path;
+    QString written;
+  } cases[] = {
+      {projectFileGroup(), "/a/A.QVL", "/a/A.QVL"},
+      {projectFileGroup(), "/a/b", "/a/b.qvl"},
+      {projectFileGroup(), "/a/giu.png", "/a/giu.png.qvl"},
+      {projectFileGroup(), "/a/a.qvl.bak", "/a/a.qvl.bak.qvl"},
+      {projectFileGroup(), "/a/qvl", "/a/qvl.qvl"},
+      {PickKinds::group(PickKind::image), "/a/b.JPG", "/a/b.JPG"},
+      {PickKinds::group(PickKind::image), "/a/b.qvl", "/a/b.qvl.png"},
+      {FileTypeGroup{"Mọi tệp", {}, {}}, "/a/b", "/a/b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.group.withExtension(c.path), c.written) << c.path.toStdString();
 }
 
 class FileDialogsTest : public test::StorageTest {
