@@ -4,6 +4,7 @@
 // save first.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -425,6 +427,59 @@ TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(shell->notice().startsWith(QStringLiteral("Không lưu được: "))) << shell->notice().toStdString();
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), saved);
+  holder->release(&editor);
+}
+
+// A file layer that holds the first write made off the UI thread until released; a write on the UI thread
+// is only noted.
+class HeldWrite : public FileLayer {
+ public:
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+      onUiThread = true;
+    } else {
+      held = true;
+      release_.acquire();
+      release_.release();  // the writes after it pass
+    }
+    return FileLayer::write(fd, data, size);
+  }
+  void release() { release_.release(); }
+
+  std::atomic<bool> held{false};
+  std::atomic<bool> onUiThread{false};
+
+ private:
+  QSemaphore release_;
+};
+
+TEST_F(DesktopShellTest, SaveAsCopiesTheDocumentWhenTheAnswerComesAndWritesOnAWorker) {
+  auto shell = makeShell();
+  DocumentEditor editor;
+  auto holder = container.read(menuEditorProvider);
+  holder->set(&editor);
+  editor.doc->buffer(0, 0)->set(2, 3, 0xFF112233u);
+  locatorAnswer = documents.path() + QStringLiteral("/copy.qvl");
+  HeldWrite write;
+  std::optional<Future<std::optional<QString>>> saved;
+  {
+    ScopedFileLayer layer(write);
+    saved = shell->saveQvlAsFile();
+    ASSERT_TRUE(test::waitUntil([&] { return write.held || saved->isFinished(); }));
+    EXPECT_TRUE(write.held) << "the copy is written on a worker";
+    // The UI thread goes on while the file is being written; this edit is not part of the copy.
+    editor.doc->buffer(0, 0)->set(2, 3, 0xFF445566u);
+    write.release();
+    EXPECT_EQ(test::await(*saved), locatorAnswer);
+  }
+  EXPECT_FALSE(write.onUiThread);
+  EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu copy.qvl"));
+  QFile copy(*locatorAnswer);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray bytes = copy.readAll();
+  const PixelDocumentPtr reread = Qvl::decode(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                       static_cast<std::size_t>(bytes.size())));
+  EXPECT_EQ(reread->buffer(0, 0)->get(2, 3), 0xFF112233u);
   holder->release(&editor);
 }
 
