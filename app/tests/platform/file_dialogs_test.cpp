@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeView>
@@ -188,6 +189,72 @@ TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   ASSERT_NE(shownDialog(), nullptr);
   pressKey(shownDialog(), Qt::Key_Escape);
   EXPECT_EQ(test::await(cancelled), std::nullopt);
+}
+
+// What Qt's own dialog says while it runs, each through the real dialog: the question before a file is
+// replaced, with its buttons (about the file that will be written when the typed name has another
+// extension), the warning that a typed file has gone, and the accept button while a folder is typed. An
+// answer of "Không" or "OK" leaves the dialog open with nothing chosen.
+TEST_F(FileDialogsTest, WhatTheDialogSaysWhileItRunsIsVietnamese) {
+  using Open = std::function<Future<std::optional<PickedFile>>()>;
+  const Open openImage = [&] { return container.read(filePickerProvider)(PickKind::image); };
+  const Open openPalette = [&] { return container.read(filePickerProvider)(PickKind::palette); };
+  const Open saveProject = [&] {
+    return container.read(saveLocatorProvider)("a.qvl").then([](const std::optional<QString>& path) {
+      return path ? std::optional<PickedFile>(PickedFile{{}, *path}) : std::nullopt;
+    });
+  };
+  const QStringList replaceQuestion{"Có", "Không"};
+  const struct {
+    const char* name;
+    Open open;
+    QString typed;       // under the root
+    bool goneBeforeReturn;  // the typed file is removed before Return is pressed
+    bool pressReturn;
+    QStringList shown;  // the message box's text and buttons, or else the accept button's text
+  } cases[] = {
+      {"replacing a project", saveProject, "co.qvl", false, true,
+       QStringList{"co.qvl đã có.\nBạn có muốn thay thế tệp này không?"} + replaceQuestion},
+      {"replacing the file a name with another extension is saved as", saveProject, "giu.png", false, true,
+       QStringList{"giu.png.qvl đã có.\nBạn có muốn thay thế tệp này không?"} + replaceQuestion},
+      {"a typed file gone", openImage, "mat.png", true, true,
+       {"mat.png\nKhông tìm thấy tệp.\nHãy kiểm tra lại tên tệp.", "OK"}},
+      {"a folder typed in the save dialog", saveProject, "thu_muc", false, false, {"Mở"}},
+      {"a folder typed in an open dialog", openPalette, "thu_muc", false, false, {"Mở"}},
+  };
+  writeFile("co.qvl", "cũ");
+  writeFile("giu.png.qvl", "cũ");
+  ASSERT_TRUE(QDir().mkpath(root + "/thu_muc"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = root + "/" + c.typed;
+    if (c.goneBeforeReturn) writeFile(c.typed, "png?");
+    const auto future = c.open();
+    QFileDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(nameField(dialog), nullptr);
+    nameField(dialog)->setText(path);
+    QStringList shown;
+    if (c.pressReturn) {
+      if (c.goneBeforeReturn) {
+        ASSERT_TRUE(QFile::remove(path));
+      }
+      test::MessageBoxAnswer answer(QMessageBox::No);
+      pressKey(dialog, Qt::Key_Return);
+      EXPECT_TRUE(answer.asked());
+      shown = QStringList{answer.text()} + answer.buttons();
+    } else {
+      shown = {dialog->labelText(QFileDialog::Accept)};
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(shownDialog(), dialog) << "the dialog stays open";
+    if (QFileDialog* left = shownDialog()) left->reject();
+    const std::optional<PickedFile> chosen = test::await(future);
+    EXPECT_EQ(chosen ? chosen->name : QString(), QString()) << "nothing is chosen";
+  }
+  EXPECT_EQ(readFile("co.qvl"), "cũ");
+  EXPECT_EQ(readFile("giu.png.qvl"), "cũ");
+  EXPECT_EQ(filesIn(), (QStringList{"co.qvl", "giu.png.qvl", "thu_muc"}));
 }
 
 // Qt's own dialog, as Linux shows it without a platform theme: every label, title, column and tooltip
