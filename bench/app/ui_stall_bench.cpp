@@ -1,5 +1,6 @@
 // The longest stretch the UI thread is busy while the stores take their largest inputs: opening a
-// 512 x 512 project of 16 layers and 12 frames, starting on a library of 200 projects (with its index,
+// 512 x 512 project of 16 layers and 12 frames, saving a copy of such a document as a project file
+// ("Lưu thành .qvl…"), starting on a library of 200 projects (with its index,
 // and rebuilt from the project files when the index is gone), loading a palettes.json of almost 16 MiB,
 // and changing a setting of the import page over a 4096 x 4096 picture. Each figure is the longer of
 // the call itself and the longest single event the UI thread handled until the result arrived; each
@@ -10,15 +11,22 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/projects/local_project_repository.h"
+#include "app/src/desktop/desktop_shell.h"
+#include "app/src/editor/commands/menu_editor.h"
+#include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/platform/file_picker_providers.h"
 #include "app/src/screens/image_import/import_screen.h"
 #include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
@@ -86,6 +94,47 @@ void BM_StallOpenLargeProject(benchmark::State& state) {
   state.counters["file_MiB"] = double(created.result().fileSize()) / (1 << 20);
 }
 BENCHMARK(BM_StallOpenLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The focused editor as the shell asks it for the document to save.
+class BenchEditor : public MenuEditor {
+ public:
+  explicit BenchEditor(std::shared_ptr<PixelDocument> document) : document_(std::move(document)) {}
+  void run(EditorCommand) override {}
+  void leave(const QString&) override {}
+  std::shared_ptr<PixelDocument> document() const override { return document_; }
+  QString documentName() const override { return QStringLiteral("Bench"); }
+
+ private:
+  std::shared_ptr<PixelDocument> document_;
+};
+
+// From the call through the save dialog's answer (given at once) to the notice that the copy is written.
+void BM_StallSaveAsLargeProject(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  QTemporaryDir documents;
+  const QString path = documents.path() + QStringLiteral("/Bench.qvl");
+  ProviderContainer container{{saveLocatorProvider.overrideWithValue(SaveLocator([path](const QString&) {
+    return readyFuture(std::optional<QString>(path));
+  }))}};
+  BenchEditor editor(bench::artDocument(512, 16, 12));
+  container.read(menuEditorProvider)->set(&editor);
+  DesktopShell shell(container, true, new QWidget);
+  // The application has drawn text long before a save is possible; the first notice's font set-up (about
+  // 20 ms here) is not part of the save.
+  shell.showNotice(QStringLiteral("Đã mở Bench.qvl"));
+
+  StallMeter meter(*app);
+  for (auto _ : state) {
+    auto saved = std::make_shared<std::optional<Future<std::optional<QString>>>>();
+    meter.measure([&] { *saved = shell.saveQvlAsFile(); }, finished(saved));
+    if ((*saved)->hasError() || !(*saved)->result()) return state.SkipWithError("the copy was not written");
+  }
+  meter.report(state);
+  state.counters["file_MiB"] = double(QFileInfo(path).size()) / (1 << 20);
+  container.read(menuEditorProvider)->release(&editor);
+}
+BENCHMARK(BM_StallSaveAsLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // 200 projects of 128 x 128 with 4 layers and 4 frames, with the index ("indexed") and, in a copy,
 // without it, so that every project file is read and decoded to rebuild the list.

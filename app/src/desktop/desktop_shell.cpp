@@ -357,14 +357,19 @@ Future<std::optional<QString>> DesktopShell::saveQvlAsFile() {
   if (!document && !chosen.hasError()) return chosen;  // no editor: nothing to save
   Promise<std::optional<QString>> saved;
   chosen
-      .then([document](const std::optional<QString>& answer) -> std::optional<QString> {
-        if (!answer) return std::nullopt;  // cancelled: nothing written
-        const QString path = withQvlExtension(*answer);
-        const Bytes bytes = Qvl::encode(*document);
-        // Through a temporary file and a rename, so a failed write leaves any file already there whole.
-        AtomicFile::write(
-            path, QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-        return path;
+      .then([document](const std::optional<QString>& answer) -> Future<std::optional<QString>> {
+        if (!answer) return readyFuture(std::optional<QString>());  // cancelled: nothing written
+        // The document as it is when the answer comes, copied here at once; the encode and the write, which
+        // take longer than a frame for a large document, run on a worker over that copy. The path is the
+        // one the dialog asked about before replacing a file, written as it is.
+        std::shared_ptr<const PixelDocument> snapshot = document->snapshot();
+        return runInBackground<std::optional<QString>>([snapshot, path = *answer]() -> std::optional<QString> {
+          const Bytes bytes = Qvl::encode(*snapshot);
+          // Through a temporary file and a rename, so a failed write leaves any file already there whole.
+          AtomicFile::write(path, QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<qsizetype>(bytes.size())));
+          return path;
+        });
       })
       .whenDone([self, saved](const Future<std::optional<QString>>& written) mutable {
         if (written.hasError()) {

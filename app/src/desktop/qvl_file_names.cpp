@@ -12,9 +12,4 @@ QString qvlFileName(const QString& projectName) {
   return name + QStringLiteral(".qvl");
 }
 
-QString withQvlExtension(const QString& path) {
-  if (path.toLower().endsWith(QLatin1String(".qvl"))) return path;
-  return path + QStringLiteral(".qvl");
-}
-
 }  // namespace quorvel

@@ -1,7 +1,8 @@
 #pragma once
 // Vietnamese words for Qt's own file dialog. Linux shows it when no platform theme supplies a native
 // dialog, and Qt ships no Vietnamese translation of it: without these, a Vietnamese application would ask
-// "Look in", "File name" and "Cancel".
+// "Look in", "File name" and "Cancel". The texts Qt makes while the dialog runs (its questions and
+// warnings) come from FileDialogTranslator.
 
 class QFileDialog;
 class QString;

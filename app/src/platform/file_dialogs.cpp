@@ -1,6 +1,7 @@
 #include "app/src/platform/file_dialogs.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <QApplication>
 #include <QFile>
@@ -12,19 +13,24 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/platform/dialog_folder.h"
+#include "app/src/platform/file_dialog_translator.h"
 #include "app/src/platform/file_dialog_words.h"
+#include "app/src/platform/save_file_dialog.h"
 #include "core/src/io/palette_io.h"
 
 namespace quorvel {
 
 namespace {
 
-// A dialog over the active window, modal to it only, starting in the folder's start. A dialog destroyed
-// without finishing (its window closed under it) settles the caller's future with nothing rather than
-// leaving it waiting forever.
-template <class T>
-QFileDialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promise<std::optional<T>> promise) {
-  auto* dialog = new QFileDialog(QApplication::activeWindow());
+// A dialog over the active window, modal to it only, starting in the folder's start; the dialog is a
+// Dialog built from args and the window. A dialog destroyed without finishing (its window closed under it)
+// settles the caller's future with nothing rather than leaving it waiting forever.
+template <class T, class Dialog = QFileDialog, class... Args>
+Dialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promise<std::optional<T>> promise,
+                  Args&&... args) {
+  // Before the dialog is built, so that Qt finds its run-time texts in Vietnamese.
+  FileDialogTranslator::installOnce();
+  auto* dialog = new Dialog(std::forward<Args>(args)..., QApplication::activeWindow());
   dialog->setObjectName(QLatin1String(FileDialogs::kDialogKey));
   dialog->setNameFilter(group.nameFilter());
   dialog->setWindowModality(Qt::WindowModal);
@@ -38,7 +44,7 @@ QFileDialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, P
 Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group,
                                                         std::shared_ptr<DialogFolder> folder) {
   Promise<std::optional<PickedFile>> promise;
-  QFileDialog* dialog = newDialog(group, *folder, promise);
+  QFileDialog* dialog = newDialog<PickedFile>(group, *folder, promise);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   FileDialogWords::apply(*dialog, QString::fromUtf8(FileDialogWords::kOpen));
@@ -62,11 +68,10 @@ Future<std::optional<QString>> FileDialogs::saveLocation(const FileTypeGroup& gr
                                                          const QString& confirmText,
                                                          std::shared_ptr<DialogFolder> folder) {
   Promise<std::optional<QString>> promise;
-  QFileDialog* dialog = newDialog(group, *folder, promise);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
+  // The dialog settles on the final name itself, so its overwrite question covers the file written.
+  QFileDialog* dialog = newDialog<QString, SaveFileDialog>(group, *folder, promise, group);
   FileDialogWords::apply(*dialog, confirmText);
-  // The dialog appends the type's extension itself, so its overwrite question covers the final name.
+  // Qt's dialog and the native ones add the extension to a name typed without any.
   if (!group.extensions.isEmpty()) dialog->setDefaultSuffix(group.extensions.front());
   dialog->selectFile(suggestedName);
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, folder, promise](int result) mutable {

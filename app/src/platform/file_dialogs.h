@@ -34,8 +34,9 @@ class FileDialogs {
   static Future<std::optional<PickedFile>> openFile(const FileTypeGroup& group, std::shared_ptr<DialogFolder> folder);
 
   // A save dialog for the group, suggesting the file name, its confirm button reading confirmText. The
-  // future gets the chosen path, or nothing when the user cancels. The platform asks before replacing
-  // an existing file.
+  // future gets the path to write, or nothing when the user cancels. A name typed without one of the
+  // group's extensions has the first one added before the dialog asks about replacing an existing file,
+  // so the path is the very file the user was asked about.
   static Future<std::optional<QString>> saveLocation(const FileTypeGroup& group, const QString& suggestedName,
                                                      const QString& confirmText, std::shared_ptr<DialogFolder> folder);
 

@@ -14,6 +14,9 @@ struct FileTypeGroup {
 
   // The dialog's name filter, "label (*.a *.b)".
   QString nameFilter() const;
+  // The file a save of this group writes at path: path unchanged when it already ends with one of the
+  // extensions in any case (or the group has none), else path followed by "." and the first extension.
+  QString withExtension(const QString& path) const;
 };
 
 // The project file group of both project dialogs: "Dự án Quorvel", "qvl".

@@ -45,13 +45,10 @@ TEST(DesktopFileKindTest, SortsByTheLastExtensionInAnyCase) {
   for (const Case& c : cases) EXPECT_EQ(DesktopFileKinds::of(QString::fromUtf8(c.name)), c.kind) << c.name;
 }
 
-TEST(QvlFileNamesTest, FileNamesAndExtensions) {
+TEST(QvlFileNamesTest, FileNames) {
   EXPECT_EQ(qvlFileName(QStringLiteral("  Mèo: con/1  ")), QStringLiteral("Mèo_ con_1.qvl"));
   EXPECT_EQ(qvlFileName(QStringLiteral(" \t ")), QStringLiteral("du_an.qvl"));
   EXPECT_EQ(qvlFileName(QStringLiteral("a\\b*c?d\"e<f>g|h")), QStringLiteral("a_b_c_d_e_f_g_h.qvl"));
-  EXPECT_EQ(withQvlExtension(QStringLiteral("A.QVL")), QStringLiteral("A.QVL"));
-  EXPECT_EQ(withQvlExtension(QStringLiteral("a")), QStringLiteral("a.qvl"));
-  EXPECT_EQ(withQvlExtension(QStringLiteral("a.qvl.bak")), QStringLiteral("a.qvl.bak.qvl"));
 }
 
 TEST(PaletteFileTest, TextFilesGiveEveryDistinctCodeInOrder) {

@@ -1,20 +1,28 @@
 // The desktop shell over a real store in a temporary documents folder: files dropped with real drag
 // events, handed over through the window channel or picked in the (stand-in) dialogs; notices; the save of
-// a copy as a project file; navigation that lets the focused editor save first.
+// a copy as a project file, once through the real save dialog; navigation that lets the focused editor
+// save first.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <string>
 #include <memory>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSemaphore>
+#include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -31,11 +39,13 @@
 #include "app/src/desktop/pending_import.h"
 #include "app/src/desktop/window_channel.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/fake_menu_editor.h"
 #include "app/tests/support/full_disk.h"
+#include "app/tests/support/real_file_dialog.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/palette_io.h"
@@ -392,7 +402,7 @@ TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
 
   const QString folder = documents.path() + QStringLiteral("/out");
   QDir().mkpath(folder);
-  locatorAnswer = folder + QStringLiteral("/copy");
+  locatorAnswer = folder + QStringLiteral("/copy.qvl");
   const std::optional<QString> written = test::await(shell->saveQvlAsFile());
   ASSERT_EQ(written, folder + QStringLiteral("/copy.qvl"));
   EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu copy.qvl"));
@@ -417,6 +427,141 @@ TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(shell->notice().startsWith(QStringLiteral("Không lưu được: "))) << shell->notice().toStdString();
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), saved);
+  holder->release(&editor);
+}
+
+// A file layer that holds the first write made off the UI thread until released; a write on the UI thread
+// is only noted.
+class HeldWrite : public FileLayer {
+ public:
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+      onUiThread = true;
+    } else {
+      held = true;
+      release_.acquire();
+      release_.release();  // the writes after it pass
+    }
+    return FileLayer::write(fd, data, size);
+  }
+  void release() { release_.release(); }
+
+  std::atomic<bool> held{false};
+  std::atomic<bool> onUiThread{false};
+
+ private:
+  QSemaphore release_;
+};
+
+TEST_F(DesktopShellTest, SaveAsCopiesTheDocumentWhenTheAnswerComesAndWritesOnAWorker) {
+  auto shell = makeShell();
+  DocumentEditor editor;
+  auto holder = container.read(menuEditorProvider);
+  holder->set(&editor);
+  editor.doc->buffer(0, 0)->set(2, 3, 0xFF112233u);
+  locatorAnswer = documents.path() + QStringLiteral("/copy.qvl");
+  HeldWrite write;
+  std::optional<Future<std::optional<QString>>> saved;
+  {
+    ScopedFileLayer layer(write);
+    saved = shell->saveQvlAsFile();
+    ASSERT_TRUE(test::waitUntil([&] { return write.held || saved->isFinished(); }));
+    EXPECT_TRUE(write.held) << "the copy is written on a worker";
+    // The UI thread goes on while the file is being written; this edit is not part of the copy.
+    editor.doc->buffer(0, 0)->set(2, 3, 0xFF445566u);
+    write.release();
+    EXPECT_EQ(test::await(*saved), locatorAnswer);
+  }
+  EXPECT_FALSE(write.onUiThread);
+  EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu copy.qvl"));
+  QFile copy(*locatorAnswer);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray bytes = copy.readAll();
+  const PixelDocumentPtr reread = Qvl::decode(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                       static_cast<std::size_t>(bytes.size())));
+  EXPECT_EQ(reread->buffer(0, 0)->get(2, 3), 0xFF112233u);
+  holder->release(&editor);
+}
+
+// Save as through the real save dialog, in a folder that holds "giu.png.qvl", with "giu.png" typed: the
+// question before replacing names "giu.png.qvl", the file that is written. "Không" keeps the old file
+// byte for byte and the dialog open; "Có" replaces it.
+class SaveAsDialogTest : public test::StorageTest {
+ protected:
+  ProviderContainer container{[this] {
+    std::vector<ProviderOverride> overrides = storesOver(root);
+    overrides.push_back(routerProvider.overrideWithValue(std::make_shared<test::RecordingRouter>()));
+    overrides.push_back(windowChannelProvider.overrideWithValue(std::make_shared<WindowChannel>()));
+    overrides.push_back(dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(documents.path())));
+    return overrides;
+  }()};
+};
+
+TEST_F(SaveAsDialogTest, ANameWithAnotherExtensionIsAskedAboutAsTheFileWritten) {
+  const QString folder = documents.path() + QStringLiteral("/giu");
+  const QString kept = folder + QStringLiteral("/giu.png.qvl");
+  const QByteArray old = projectBytes(3, 2);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  DesktopShell shell(container, true, new QWidget);
+  DocumentEditor editor;
+  editor.doc->buffer(0, 0)->set(1, 1, 0xFF336699u);
+  auto holder = container.read(menuEditorProvider);
+  holder->set(&editor);
+
+  // The dialog accepts from Return in the name field and from its "Lưu" button alike.
+  const struct {
+    QMessageBox::StandardButton answer;
+    bool replaced;
+    bool byButton;
+  } cases[] = {{QMessageBox::No, false, false}, {QMessageBox::No, false, true}, {QMessageBox::Yes, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.replaced ? "Có" : "Không") + (c.byButton ? " after Lưu" : " after Return"));
+    const Future<std::optional<QString>> saved = shell.saveQvlAsFile();
+    QFileDialog* dialog = test::shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(folder);
+    ASSERT_NE(test::nameField(dialog), nullptr);
+    test::nameField(dialog)->setText(QStringLiteral("giu.png"));
+    test::MessageBoxAnswer answer(c.answer);
+    if (c.byButton) {
+      auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      ASSERT_NE(buttons, nullptr);
+      QPushButton* save = buttons->button(QDialogButtonBox::Save);
+      ASSERT_NE(save, nullptr);
+      EXPECT_EQ(save->text(), QStringLiteral("Lưu"));
+      QTest::mouseClick(save, Qt::LeftButton);
+    } else {
+      test::pressKey(dialog, Qt::Key_Return);
+    }
+    ASSERT_TRUE(answer.asked()) << "no question before replacing";
+    EXPECT_TRUE(answer.text().startsWith(QStringLiteral("giu.png.qvl "))) << answer.text().toStdString();
+    if (!c.replaced) {
+      ASSERT_EQ(test::shownDialog(), dialog);
+      EXPECT_EQ(test::nameField(dialog)->text(), QStringLiteral("giu.png.qvl"));
+      test::pressKey(dialog, Qt::Key_Escape);
+    }
+    const std::optional<QString> written = test::await(saved);
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray now = file.readAll();
+    if (c.replaced) {
+      EXPECT_EQ(written, kept);
+      EXPECT_EQ(shell.notice(), QStringLiteral("Đã lưu giu.png.qvl"));
+      const PixelDocumentPtr reread = Qvl::decode(ByteView(reinterpret_cast<const std::uint8_t*>(now.constData()),
+                                                           static_cast<std::size_t>(now.size())));
+      EXPECT_EQ(reread->buffer(0, 0)->get(1, 1), 0xFF336699u);
+    } else {
+      EXPECT_EQ(written, std::nullopt);
+      EXPECT_TRUE(now == old) << "the old file is kept byte for byte";
+      EXPECT_TRUE(shell.notice().isEmpty());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("giu.png.qvl")});
+  }
   holder->release(&editor);
 }
 

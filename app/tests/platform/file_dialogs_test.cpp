@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeView>
@@ -26,36 +27,15 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/real_file_dialog.h"
 
 namespace quorvel {
 namespace file_dialogs_test {
 
-QFileDialog* shownDialog() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QFileDialog*>(window);
-    if (dialog && dialog->objectName() == QLatin1String(FileDialogs::kDialogKey) && dialog->isVisible()) return dialog;
-  }
-  return nullptr;
-}
-
-QLineEdit* nameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-
-// A key pressed in the dialog's file-name field; what the field ignores goes on to the dialog.
-void pressKey(QFileDialog* dialog, Qt::Key key) {
-  QWidget* target = nameField(dialog);
-  if (!target) target = dialog;
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QApplication::sendEvent(target, &release);
-}
-
-// Chooses the path as a user would: the whole path pasted into the file-name field, then Enter.
-void choose(QFileDialog* dialog, const QString& path) {
-  ASSERT_NE(nameField(dialog), nullptr);
-  nameField(dialog)->setText(path);
-  pressKey(dialog, Qt::Key_Return);
-}
+using test::choose;
+using test::nameField;
+using test::pressKey;
+using test::shownDialog;
 
 QByteArray asQByteArray(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -78,6 +58,24 @@ TEST(FileTypeGroups, KindsAndTheProjectGroup) {
   }
   EXPECT_EQ(PickKinds::text(PickKind::image), "PickKind.image");
   EXPECT_EQ(PickKinds::text(PickKind::palette), "PickKind.palette");
+}
+
+TEST(FileTypeGroups, TheFileASaveWritesHasOneOfTheGroupsExtensions) {
+  const struct {
+    FileTypeGroup group;
+    QString path;
+    QString written;
+  } cases[] = {
+      {projectFileGroup(), "/a/A.QVL", "/a/A.QVL"},
+      {projectFileGroup(), "/a/b", "/a/b.qvl"},
+      {projectFileGroup(), "/a/giu.png", "/a/giu.png.qvl"},
+      {projectFileGroup(), "/a/a.qvl.bak", "/a/a.qvl.bak.qvl"},
+      {projectFileGroup(), "/a/qvl", "/a/qvl.qvl"},
+      {PickKinds::group(PickKind::image), "/a/b.JPG", "/a/b.JPG"},
+      {PickKinds::group(PickKind::image), "/a/b.qvl", "/a/b.qvl.png"},
+      {FileTypeGroup{"Mọi tệp", {}, {}}, "/a/b", "/a/b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.group.withExtension(c.path), c.written) << c.path.toStdString();
 }
 
 class FileDialogsTest : public test::StorageTest {
@@ -191,6 +189,72 @@ TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   ASSERT_NE(shownDialog(), nullptr);
   pressKey(shownDialog(), Qt::Key_Escape);
   EXPECT_EQ(test::await(cancelled), std::nullopt);
+}
+
+// What Qt's own dialog says while it runs, each through the real dialog: the question before a file is
+// replaced, with its buttons (about the file that will be written when the typed name has another
+// extension), the warning that a typed file has gone, and the accept button while a folder is typed. An
+// answer of "Không" or "OK" leaves the dialog open with nothing chosen.
+TEST_F(FileDialogsTest, WhatTheDialogSaysWhileItRunsIsVietnamese) {
+  using Open = std::function<Future<std::optional<PickedFile>>()>;
+  const Open openImage = [&] { return container.read(filePickerProvider)(PickKind::image); };
+  const Open openPalette = [&] { return container.read(filePickerProvider)(PickKind::palette); };
+  const Open saveProject = [&] {
+    return container.read(saveLocatorProvider)("a.qvl").then([](const std::optional<QString>& path) {
+      return path ? std::optional<PickedFile>(PickedFile{{}, *path}) : std::nullopt;
+    });
+  };
+  const QStringList replaceQuestion{"Có", "Không"};
+  const struct {
+    const char* name;
+    Open open;
+    QString typed;       // under the root
+    bool goneBeforeReturn;  // the typed file is removed before Return is pressed
+    bool pressReturn;
+    QStringList shown;  // the message box's text and buttons, or else the accept button's text
+  } cases[] = {
+      {"replacing a project", saveProject, "co.qvl", false, true,
+       QStringList{"co.qvl đã có.\nBạn có muốn thay thế tệp này không?"} + replaceQuestion},
+      {"replacing the file a name with another extension is saved as", saveProject, "giu.png", false, true,
+       QStringList{"giu.png.qvl đã có.\nBạn có muốn thay thế tệp này không?"} + replaceQuestion},
+      {"a typed file gone", openImage, "mat.png", true, true,
+       {"mat.png\nKhông tìm thấy tệp.\nHãy kiểm tra lại tên tệp.", "OK"}},
+      {"a folder typed in the save dialog", saveProject, "thu_muc", false, false, {"Mở"}},
+      {"a folder typed in an open dialog", openPalette, "thu_muc", false, false, {"Mở"}},
+  };
+  writeFile("co.qvl", "cũ");
+  writeFile("giu.png.qvl", "cũ");
+  ASSERT_TRUE(QDir().mkpath(root + "/thu_muc"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = root + "/" + c.typed;
+    if (c.goneBeforeReturn) writeFile(c.typed, "png?");
+    const auto future = c.open();
+    QFileDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(nameField(dialog), nullptr);
+    nameField(dialog)->setText(path);
+    QStringList shown;
+    if (c.pressReturn) {
+      if (c.goneBeforeReturn) {
+        ASSERT_TRUE(QFile::remove(path));
+      }
+      test::MessageBoxAnswer answer(QMessageBox::No);
+      pressKey(dialog, Qt::Key_Return);
+      EXPECT_TRUE(answer.asked());
+      shown = QStringList{answer.text()} + answer.buttons();
+    } else {
+      shown = {dialog->labelText(QFileDialog::Accept)};
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(shownDialog(), dialog) << "the dialog stays open";
+    if (QFileDialog* left = shownDialog()) left->reject();
+    const std::optional<PickedFile> chosen = test::await(future);
+    EXPECT_EQ(chosen ? chosen->name : QString(), QString()) << "nothing is chosen";
+  }
+  EXPECT_EQ(readFile("co.qvl"), "cũ");
+  EXPECT_EQ(readFile("giu.png.qvl"), "cũ");
+  EXPECT_EQ(filesIn(), (QStringList{"co.qvl", "giu.png.qvl", "thu_muc"}));
 }
 
 // Qt's own dialog, as Linux shows it without a platform theme: every label, title, column and tooltip
