@@ -6,11 +6,13 @@
 #include <QFile>
 
 #include "app/src/async/future_from.h"
+#include "app/src/async/shown_file_failure.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
 #include "app/src/data/projects/project_library_loader.h"
+#include "app/src/data/projects/project_names.h"
 #include "app/src/data/stored_json.h"
 #include "core/src/base/errors.h"
 
@@ -89,6 +91,19 @@ std::optional<std::size_t> positionOf(const State& state, const QString& id) {
   return std::size_t(found - list.begin());
 }
 
+// The outcome of an operation on the project id, a file-system failure named by the project's name as
+// the list holds it when the operation ends (the operation itself reads the list).
+Future<ProjectSummary> namedByProject(const StatePtr& state, const QString& id,
+                                      const Future<ProjectSummary>& operation) {
+  Promise<ProjectSummary> named;
+  operation.whenDone([state, id, named](const Future<ProjectSummary>& done) mutable {
+    const std::optional<std::size_t> position = state->summaries ? positionOf(*state, id) : std::nullopt;
+    if (!done.hasError() || !position) return named.settleFrom(done);
+    named.reject(showingFileAs(done.error(), ProjectNames::shownAs((*state->summaries)[*position].name())));
+  });
+  return named.future();
+}
+
 // The document as a queued call stores it: its own copy, unless the caller handed over the only reference.
 PixelDocumentPtr callersCopy(PixelDocumentPtr document) {
   if (document.use_count() == 1) return document;
@@ -145,7 +160,7 @@ Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
 
 Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) {
   // Copied now: a later stroke on the caller's document must not reach the file half-done.
-  return futureFrom([&] {
+  const Future<ProjectSummary> created = futureFrom([&] {
     PixelDocumentPtr snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
     const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
     return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
@@ -174,6 +189,8 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
       });
     });
   });
+  // The user knows each file of the project by the project's name.
+  return showingFileAs(created, ProjectNames::shownAs(spec.name.trimmed()));
 }
 
 Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress progress) {
@@ -188,7 +205,8 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
       const std::function<void()> whenRead = [progress, frames = summary.frameCount()] {
         report(progress, OpenStage::decode, 0.25, std::nullopt, frames);
       };
-      return readAndDecodeInBackground(id, path, state->observer, whenRead)
+      return showingFileAs(readAndDecodeInBackground(id, path, state->observer, whenRead),
+                           ProjectNames::shownAs(summary.name()))
           .then([state, summary, progress](const ReadProject& read) {
             const int n = read.document->frameCount();
             report(progress, OpenStage::layers, 0.75, n, n);
@@ -202,7 +220,7 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
 
 Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shared_ptr<PixelDocument> document) {
   // Copied now, for the same reason as in create.
-  return futureFrom([&] {
+  const Future<ProjectSummary> saved = futureFrom([&] {
     if (!document) throw ArgumentError("No document to save");
     PixelDocumentPtr snapshot = callersCopy(std::move(document));
     const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
@@ -224,6 +242,7 @@ Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shar
       });
     });
   });
+  return namedByProject(state_, id, saved);
 }
 
 }  // namespace quorvel
