@@ -1,7 +1,9 @@
 #include "app/src/data/projects/local_project_repository.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <set>
 
 #include <QFile>
 
@@ -30,6 +32,8 @@ struct ProjectStoreState {
   std::optional<Future<void>> pendingLoad;
   // The index on disk could not be brought up to date with what was read.
   bool indexUpdateFailed = false;
+  // Files there at the first load that their readers refused, not yet moved aside: none is written over.
+  std::set<QString> refusedFiles;
 };
 
 }  // namespace detail
@@ -46,13 +50,36 @@ struct Shape {
   int frames = 0;
 };
 
+// The write of a small file, which first moves aside a refused file there.
+PendingWrite pendingWrite(const State& state, const QString& path, std::string text) {
+  return {path, std::move(text), state.refusedFiles.count(path) > 0};
+}
+
+// Replaces the files on a worker. A refused file the worker replaced is aside from then on, also when a
+// later file of the same call fails.
+Future<void> writeSmallFiles(const StatePtr& state, std::vector<PendingWrite> writes) {
+  // Per write, in order: its path when it replaces a refused file, else nothing.
+  std::vector<QString> refused;
+  for (const PendingWrite& write : writes) refused.push_back(write.setAsideFirst ? write.path : QString());
+  auto written = std::make_shared<std::atomic<std::size_t>>(0);
+  Promise<void> done;
+  writeInBackground(std::move(writes), state->observer, written)
+      .whenDone([state, refused, written, done](const Future<void>& result) mutable {
+        for (std::size_t i = 0; i < std::min(written->load(), refused.size()); ++i) {
+          state->refusedFiles.erase(refused[i]);
+        }
+        done.settleFrom(result);
+      });
+  return done.future();
+}
+
 // Replaces the project's summary file and then the index on a worker, with texts made here from the
 // list as it is now; the operation holds the queue until both are written.
 Future<ProjectSummary> writeSummaryAndIndex(const StatePtr& state, const ProjectSummary& summary) {
   std::vector<PendingWrite> writes;
-  writes.push_back({state->files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())});
-  writes.push_back({state->files.indexPath(), ProjectIndex::format(*state->summaries)});
-  return writeInBackground(std::move(writes), state->observer).then([state, summary] {
+  writes.push_back(pendingWrite(*state, state->files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())));
+  writes.push_back(pendingWrite(*state, state->files.indexPath(), ProjectIndex::format(*state->summaries)));
+  return writeSmallFiles(state, std::move(writes)).then([state, summary] {
     state->indexUpdateFailed = false;
     return summary;
   });
@@ -69,13 +96,14 @@ Future<void> ensureLoaded(const StatePtr& state) {
         state->pendingLoad.reset();
         if (loaded.hasError()) return done.reject(loaded.error());
         state->summaries = loaded.result().summaries;
+        state->refusedFiles.insert(loaded.result().refusedFiles.begin(), loaded.result().refusedFiles.end());
         if (!loaded.result().indexOutdated) return done.resolve();
         // The index is brought up to date before the next operation writes it again. A rewrite that
         // fails (a full disk, a read-only folder) blocks nothing: the list is what could be read, and
         // the next create or save writes the index again.
         futureFrom([&] {
-          return writeInBackground({{state->files.indexPath(), ProjectIndex::format(*state->summaries)}},
-                                   state->observer);
+          return writeSmallFiles(
+              state, {pendingWrite(*state, state->files.indexPath(), ProjectIndex::format(*state->summaries))});
         }).whenDone([state, done](const Future<void>& written) mutable {
           state->indexUpdateFailed = written.hasError();
           done.resolve();
@@ -138,7 +166,7 @@ void report(const ProjectRepository::Progress& progress, OpenStage stage, double
 }  // namespace
 
 LocalProjectRepository::LocalProjectRepository(QString root, Clock clock)
-    : state_(std::make_shared<State>(State{ProjectFiles(std::move(root)), std::move(clock), {}, {}, {}})) {}
+    : state_(std::make_shared<State>(State{ProjectFiles(std::move(root)), std::move(clock), {}, {}, {}, false, {}})) {}
 
 LocalProjectRepository::~LocalProjectRepository() = default;
 
