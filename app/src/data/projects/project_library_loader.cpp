@@ -134,12 +134,19 @@ LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& obser
     // A folder that cannot be made (a full disk, a read-only folder) or is a link blocks no reading:
     // the list is what can be read, and writes refuse with their own error.
   }
-  const std::optional<Json> stored = QFile::exists(files.indexPath())
-                                         ? StoredJson::read(files.indexPath(), ProjectFiles::kMaxIndexBytes)
-                                         : std::nullopt;
-  const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
-
   LoadedLibrary library;
+  std::optional<Json> stored;
+  try {
+    stored = StoredJson::readExisting(files.indexPath(), ProjectFiles::kMaxIndexBytes);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    qWarning("Quorvel rebuilds its project list without %s: %s", qPrintable(files.indexPath()), error.what());
+    library.refusedFiles.push_back(files.indexPath());
+  }
+  const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
+  if (stored && !index) library.refusedFiles.push_back(files.indexPath());
+
   bool dropped = false;
   std::vector<QString> unlisted;
   if (!index) {

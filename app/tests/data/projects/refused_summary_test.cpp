@@ -103,6 +103,20 @@ TEST_F(RefusedSummary, TheNameThatCanStillBeReadSurvivesAStartAndASaveAndTheFile
   }
 }
 
+TEST_F(RefusedSummary, ARefusedIndexIsKeptAsideWhenTheRebuiltOneIsWritten) {
+  writeFile(QStringLiteral("library.json"), "just some words");
+  auto repository = startRepository();
+  ASSERT_EQ(await(repository->list()).size(), 1u);
+  EXPECT_EQ(readFile(QStringLiteral("library.json")), QByteArray("just some words")) << "a rebuild writes nothing";
+  await(repository->save(cat->id(), markedDocument(8, 8, 1, 0xFF00FF00u)));
+  EXPECT_EQ(readFile(QStringLiteral("library.unreadable.json")), QByteArray("just some words"));
+  const Json index = parseJson(readFile(QStringLiteral("library.json")).toStdString());
+  EXPECT_EQ(index["projects"].size(), 1u);
+  // Written once over a file it reads, the index is replaced as usual from then on.
+  await(repository->save(cat->id(), markedDocument(8, 8, 1, 0xFF0000FFu)));
+  EXPECT_FALSE(QFile::exists(root + QStringLiteral("/library.unreadable-2.json")));
+}
+
 // Lets the first `room` write calls through, then fails every later one as a full disk does.
 class FullAfter : public FileLayer {
  public:
