@@ -53,6 +53,12 @@ FileSystemError FileSystemError::fromErrno(const char* operation, const QString&
                          act, file.isEmpty() ? path : file, Cause::system, error);
 }
 
+FileSystemError FileSystemError::showingAs(const QString& name) const {
+  FileSystemError copy = *this;
+  copy.shownAs_ = name;
+  return copy;
+}
+
 void AtomicFile::write(const QString& target, QByteArrayView bytes) {
   const QString folder = QFileInfo(target).absolutePath();
   const TemporaryFile::Created created = TemporaryFile::createIn(folder, target);

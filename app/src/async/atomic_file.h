@@ -33,6 +33,11 @@ class FileSystemError : public std::runtime_error {
   Act act() const { return act_; }
   // The file's path as the user knows it; may be empty.
   const QString& file() const { return file_; }
+  // What the user knows the file as when its own name means nothing to them (a store's file named by
+  // an id): "dự án “Mèo”". Empty when the file's name is what to show.
+  const QString& shownAs() const { return shownAs_; }
+  // A copy whose user text names the file as name; what() keeps the path for the logs.
+  FileSystemError showingAs(const QString& name) const;
   Cause cause() const { return cause_; }
   // The system's error number (errno) for Cause::system, 0 when unknown.
   int systemError() const { return error_; }
@@ -42,6 +47,7 @@ class FileSystemError : public std::runtime_error {
   QString file_;
   Cause cause_;
   int error_;
+  QString shownAs_;
 };
 
 class AtomicFile {

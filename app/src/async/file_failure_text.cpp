@@ -51,6 +51,7 @@ QString fileFailureText(const FileSystemError& error) {
       break;
   }
   const QString verb = writing ? QStringLiteral("không ghi được") : QStringLiteral("không đọc được");
+  if (!error.shownAs().isEmpty()) return verb + QLatin1Char(' ') + error.shownAs() + QStringLiteral(" vì ") + reason;
   // The name alone: a full path is noise to the user and may be longer than the notice.
   QString name = QFileInfo(error.file()).fileName();
   if (name.isEmpty()) name = error.file();

@@ -9,8 +9,9 @@ namespace quorvel {
 
 class FileSystemError;
 
-// "không ghi được “knight.qvl” vì ổ đĩa đã đầy", "không đọc được “a.png” vì không có quyền đọc tệp". It
-// starts in lower case: callers put it after their own words ("Lưu thất bại: …").
+// "không ghi được “knight.qvl” vì ổ đĩa đã đầy", "không đọc được “a.png” vì không có quyền đọc tệp", or
+// with the name the error is shown as, "không ghi được dự án “Mèo” vì ổ đĩa đã đầy". It starts in lower
+// case: callers put it after their own words ("Lưu thất bại: …").
 QString fileFailureText(const FileSystemError& error);
 
 // The reason alone for a system error number, for a read or a write: "ổ đĩa đã đầy".

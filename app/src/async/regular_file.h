@@ -16,6 +16,9 @@ class RegularFile {
   // All bytes of the file. FileSystemError when it cannot be opened or read, is not a regular file, or
   // is larger than maxBytes (refused before reading).
   static Bytes read(const QString& path, qint64 maxBytes);
+  // The file's first bytes, at most maxBytes of them: what can still be told of a file too large to
+  // read whole. FileSystemError when it cannot be opened or read, or is not a regular file.
+  static Bytes readFirst(const QString& path, qint64 maxBytes);
 };
 
 }  // namespace quorvel

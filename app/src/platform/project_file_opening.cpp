@@ -9,11 +9,19 @@
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/locations.h"
+#include "core/src/base/errors.h"
 
 namespace quorvel {
 
-QString projectFileFailureText(const QString& name) {
-  return QStringLiteral("Không mở được ") + name + QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
+QString projectFileFailureText(const QString& name, const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const FormatDecodeException&) {
+    return QStringLiteral("Không mở được ") + name + QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
+  } catch (...) {
+    // Any other failure says its own cause.
+  }
+  return QStringLiteral("Không mở được ") + name + QStringLiteral(": ") + failureText(error);
 }
 
 Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
@@ -38,7 +46,7 @@ Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QStrin
         // Settled first: its continuations run later, and a notice that fails cannot leave the caller
         // waiting.
         opened.resolve(!done.hasError());
-        if (done.hasError() && frame.widget) frame.notice(projectFileFailureText(name));
+        if (done.hasError() && frame.widget) frame.notice(projectFileFailureText(name, done.error()));
       });
   return opened.future();
 }

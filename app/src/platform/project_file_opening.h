@@ -4,6 +4,7 @@
 // new project in the store and the editor opens it. The desktop shell and the tablet bridge both take
 // it, each with its own way of navigating and its own notice.
 
+#include <exception>
 #include <functional>
 
 #include <QPointer>
@@ -17,9 +18,11 @@ namespace quorvel {
 
 class ProviderContainer;
 
-// The notice for a project file that could not be opened:
-// "Không mở được <name> — tệp .qvl hỏng hoặc không đúng định dạng".
-QString projectFileFailureText(const QString& name);
+// The notice for a project file that could not be opened. The file is called damaged only when its
+// decoder refused it (a FormatDecodeException): "Không mở được <name> — tệp .qvl hỏng hoặc không đúng
+// định dạng". Any other failure says its own cause (failureText), so that a good file is not thrown
+// away for a full disk: "Không mở được <name>: không ghi được dự án “<project>” vì ổ đĩa đã đầy".
+QString projectFileFailureText(const QString& name, const std::exception_ptr& error);
 
 // The frame that received the file: where the outcome is shown.
 struct ProjectFileFrame {
@@ -33,7 +36,7 @@ struct ProjectFileFrame {
 // Waits for the file's bytes, imports them as a new project (importQvl) and has the project list read
 // again, also when the frame has gone meanwhile (the container outlives it). While the frame is shown it
 // then goes to the editor for the new project and shows "Đã mở <name>". Any failure of reading,
-// decoding, storing or navigating shows projectFileFailureText(name) instead; the store is left as the
+// decoding, storing or navigating shows projectFileFailureText of it instead; the store is left as the
 // import leaves it. The future never fails: true when the project was imported and opened.
 Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
                                       ProjectFileFrame frame);

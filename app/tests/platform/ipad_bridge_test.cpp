@@ -182,11 +182,15 @@ TEST_F(IpadBridgeTest, FailuresAreReportedAndTheFolderStillRemoved) {
     QByteArray bytes;  // empty: no file at all
     std::optional<QString> shownName;
     QString expectedName;
+    QString expectedCause;
   };
+  const QString damaged = QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
   const Case cases[] = {
-      {"broken file", "inbox/doc-2", "PK not really", std::nullopt, "broken.qvl"},
-      {"named by the host", "tmp/doc-3", "garbage", QStringLiteral("Bản vẽ.qvl"), "Bản vẽ.qvl"},
-      {"file that is not there", "inbox/doc-4", QByteArray(), std::nullopt, "broken.qvl"},
+      {"broken file", "inbox/doc-2", "PK not really", std::nullopt, "broken.qvl", damaged},
+      {"named by the host", "tmp/doc-3", "garbage", QStringLiteral("Bản vẽ.qvl"), "Bản vẽ.qvl", damaged},
+      // Not there is not damaged: the notice says why it could not be read.
+      {"file that is not there", "inbox/doc-4", QByteArray(), std::nullopt, "broken.qvl",
+       QStringLiteral(": không đọc được “broken.qvl” vì không tìm thấy tệp")},
   };
   auto bridge = makeBridge();
   bridge->show();
@@ -196,9 +200,8 @@ TEST_F(IpadBridgeTest, FailuresAreReportedAndTheFolderStillRemoved) {
     if (!c.bytes.isEmpty()) handOver(c.folder + "/broken.qvl", c.bytes);
     host->events_.add(IpadOpenFile{folder + "/broken.qvl", c.shownName});
     ASSERT_TRUE(test::waitUntil([&] { return !QFileInfo::exists(folder); })) << c.name;
-    EXPECT_EQ(bridge->notice(), QStringLiteral("Không mở được ") + c.expectedName +
-                                    QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng"))
-        << c.name;
+    EXPECT_EQ(bridge->notice(), QStringLiteral("Không mở được ") + c.expectedName + c.expectedCause)
+        << c.name << ": " << bridge->notice().toStdString();
   }
   EXPECT_TRUE(router->gone.isEmpty());
   EXPECT_TRUE(repository->created.empty());

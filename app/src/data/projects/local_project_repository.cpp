@@ -1,16 +1,20 @@
 #include "app/src/data/projects/local_project_repository.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <set>
 
 #include <QFile>
 
 #include "app/src/async/future_from.h"
+#include "app/src/async/shown_file_failure.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
 #include "app/src/data/projects/project_library_loader.h"
+#include "app/src/data/projects/project_names.h"
 #include "app/src/data/stored_json.h"
 #include "core/src/base/errors.h"
 
@@ -28,6 +32,8 @@ struct ProjectStoreState {
   std::optional<Future<void>> pendingLoad;
   // The index on disk could not be brought up to date with what was read.
   bool indexUpdateFailed = false;
+  // Files there at the first load that their readers refused, not yet moved aside: none is written over.
+  std::set<QString> refusedFiles;
 };
 
 }  // namespace detail
@@ -44,13 +50,36 @@ struct Shape {
   int frames = 0;
 };
 
+// The write of a small file, which first moves aside a refused file there.
+PendingWrite pendingWrite(const State& state, const QString& path, std::string text) {
+  return {path, std::move(text), state.refusedFiles.count(path) > 0};
+}
+
+// Replaces the files on a worker. A refused file the worker replaced is aside from then on, also when a
+// later file of the same call fails.
+Future<void> writeSmallFiles(const StatePtr& state, std::vector<PendingWrite> writes) {
+  // Per write, in order: its path when it replaces a refused file, else nothing.
+  std::vector<QString> refused;
+  for (const PendingWrite& write : writes) refused.push_back(write.setAsideFirst ? write.path : QString());
+  auto written = std::make_shared<std::atomic<std::size_t>>(0);
+  Promise<void> done;
+  writeInBackground(std::move(writes), state->observer, written)
+      .whenDone([state, refused, written, done](const Future<void>& result) mutable {
+        for (std::size_t i = 0; i < std::min(written->load(), refused.size()); ++i) {
+          state->refusedFiles.erase(refused[i]);
+        }
+        done.settleFrom(result);
+      });
+  return done.future();
+}
+
 // Replaces the project's summary file and then the index on a worker, with texts made here from the
 // list as it is now; the operation holds the queue until both are written.
 Future<ProjectSummary> writeSummaryAndIndex(const StatePtr& state, const ProjectSummary& summary) {
   std::vector<PendingWrite> writes;
-  writes.push_back({state->files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())});
-  writes.push_back({state->files.indexPath(), ProjectIndex::format(*state->summaries)});
-  return writeInBackground(std::move(writes), state->observer).then([state, summary] {
+  writes.push_back(pendingWrite(*state, state->files.summaryPath(summary.id()), StoredJson::compact(summary.toJson())));
+  writes.push_back(pendingWrite(*state, state->files.indexPath(), ProjectIndex::format(*state->summaries)));
+  return writeSmallFiles(state, std::move(writes)).then([state, summary] {
     state->indexUpdateFailed = false;
     return summary;
   });
@@ -67,13 +96,14 @@ Future<void> ensureLoaded(const StatePtr& state) {
         state->pendingLoad.reset();
         if (loaded.hasError()) return done.reject(loaded.error());
         state->summaries = loaded.result().summaries;
+        state->refusedFiles.insert(loaded.result().refusedFiles.begin(), loaded.result().refusedFiles.end());
         if (!loaded.result().indexOutdated) return done.resolve();
         // The index is brought up to date before the next operation writes it again. A rewrite that
         // fails (a full disk, a read-only folder) blocks nothing: the list is what could be read, and
         // the next create or save writes the index again.
         futureFrom([&] {
-          return writeInBackground({{state->files.indexPath(), ProjectIndex::format(*state->summaries)}},
-                                   state->observer);
+          return writeSmallFiles(
+              state, {pendingWrite(*state, state->files.indexPath(), ProjectIndex::format(*state->summaries))});
         }).whenDone([state, done](const Future<void>& written) mutable {
           state->indexUpdateFailed = written.hasError();
           done.resolve();
@@ -87,6 +117,19 @@ std::optional<std::size_t> positionOf(const State& state, const QString& id) {
   const auto found = std::find_if(list.begin(), list.end(), [&](const ProjectSummary& s) { return s.id() == id; });
   if (found == list.end()) return std::nullopt;
   return std::size_t(found - list.begin());
+}
+
+// The outcome of an operation on the project id, a file-system failure named by the project's name as
+// the list holds it when the operation ends (the operation itself reads the list).
+Future<ProjectSummary> namedByProject(const StatePtr& state, const QString& id,
+                                      const Future<ProjectSummary>& operation) {
+  Promise<ProjectSummary> named;
+  operation.whenDone([state, id, named](const Future<ProjectSummary>& done) mutable {
+    const std::optional<std::size_t> position = state->summaries ? positionOf(*state, id) : std::nullopt;
+    if (!done.hasError() || !position) return named.settleFrom(done);
+    named.reject(showingFileAs(done.error(), ProjectNames::shownAs((*state->summaries)[*position].name())));
+  });
+  return named.future();
 }
 
 // The document as a queued call stores it: its own copy, unless the caller handed over the only reference.
@@ -123,7 +166,7 @@ void report(const ProjectRepository::Progress& progress, OpenStage stage, double
 }  // namespace
 
 LocalProjectRepository::LocalProjectRepository(QString root, Clock clock)
-    : state_(std::make_shared<State>(State{ProjectFiles(std::move(root)), std::move(clock), {}, {}, {}})) {}
+    : state_(std::make_shared<State>(State{ProjectFiles(std::move(root)), std::move(clock), {}, {}, {}, false, {}})) {}
 
 LocalProjectRepository::~LocalProjectRepository() = default;
 
@@ -145,7 +188,7 @@ Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
 
 Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) {
   // Copied now: a later stroke on the caller's document must not reach the file half-done.
-  return futureFrom([&] {
+  const Future<ProjectSummary> created = futureFrom([&] {
     PixelDocumentPtr snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
     const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
     return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
@@ -174,6 +217,8 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
       });
     });
   });
+  // The user knows each file of the project by the project's name.
+  return showingFileAs(created, ProjectNames::shownAs(spec.name.trimmed()));
 }
 
 Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress progress) {
@@ -188,7 +233,8 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
       const std::function<void()> whenRead = [progress, frames = summary.frameCount()] {
         report(progress, OpenStage::decode, 0.25, std::nullopt, frames);
       };
-      return readAndDecodeInBackground(id, path, state->observer, whenRead)
+      return showingFileAs(readAndDecodeInBackground(id, path, state->observer, whenRead),
+                           ProjectNames::shownAs(summary.name()))
           .then([state, summary, progress](const ReadProject& read) {
             const int n = read.document->frameCount();
             report(progress, OpenStage::layers, 0.75, n, n);
@@ -202,7 +248,7 @@ Future<OpenedProject> LocalProjectRepository::open(const QString& id, Progress p
 
 Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shared_ptr<PixelDocument> document) {
   // Copied now, for the same reason as in create.
-  return futureFrom([&] {
+  const Future<ProjectSummary> saved = futureFrom([&] {
     if (!document) throw ArgumentError("No document to save");
     PixelDocumentPtr snapshot = callersCopy(std::move(document));
     const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
@@ -224,6 +270,7 @@ Future<ProjectSummary> LocalProjectRepository::save(const QString& id, std::shar
       });
     });
   });
+  return namedByProject(state_, id, saved);
 }
 
 }  // namespace quorvel

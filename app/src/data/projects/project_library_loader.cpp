@@ -12,6 +12,7 @@
 #include "app/src/async/regular_file.h"
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_index.h"
+#include "app/src/data/projects/saved_summary.h"
 #include "app/src/data/stored_json.h"
 #include "core/src/io/qvl.h"
 #include "core/src/util/json.h"
@@ -36,29 +37,17 @@ std::vector<QString> scanIds(const ProjectFiles& files) {
   return ids;
 }
 
-std::optional<ProjectSummary> savedSummary(const ProjectFiles& files, const QString& id) {
-  const std::optional<Json> stored = StoredJson::read(files.summaryPath(id), ProjectFiles::kMaxSummaryBytes);
-  if (!stored) return std::nullopt;
-  try {
-    return ProjectSummary::fromJson(*stored);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 // The summary of a project file that cannot be read: its saved summary when there is a readable one,
-// else one named after its id.
-ProjectSummary damagedSummary(const ProjectFiles& files, const QString& id, const QDateTime& modified, qint64 size) {
-  if (const std::optional<ProjectSummary> saved = savedSummary(files, id); saved && saved->id() == id) {
+// else one named after what can still be read of a refused summary, or after its id.
+ProjectSummary damagedSummary(const QString& id, const SavedSummary& saved, const QDateTime& modified, qint64 size) {
+  if (saved.summary && saved.summary->id() == id) {
     ProjectSummary::Changes actualSize;
     actualSize.fileSize = size;
-    return saved->copyWith(actualSize);
+    return saved.summary->copyWith(actualSize);
   }
   ProjectSummary::Fields fields;
   fields.id = id;
-  fields.name = id;
+  fields.name = saved.recoveredName.value_or(id);
   fields.width = 1;
   fields.height = 1;
   fields.createdAt = modified;
@@ -68,10 +57,12 @@ ProjectSummary damagedSummary(const ProjectFiles& files, const QString& id, cons
 }
 
 // The summary of a project file found on disk, from the decoded document and the saved summary file
-// when there is a readable one. A project file that cannot be read or decoded is listed all the same,
-// from its summary file or under its id: left out, it would vanish from the gallery while still on disk.
-// Opening it then shows why it cannot be opened. Runs on a worker.
-ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, const WorkerObserver& observer) {
+// when there is a readable one (else the name a refused one still gives). A project file that cannot be
+// read or decoded is listed all the same, from its summary file or under its id: left out, it would
+// vanish from the gallery while still on disk. Opening it then shows why it cannot be opened. Runs on a
+// worker.
+ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, const SavedSummary& savedFile,
+                               const WorkerObserver& observer) {
   const QString path = files.projectPath(id);
   const QFileInfo info(path);
   const QDateTime modified = info.lastModified().isValid() ? info.lastModified() : QDateTime::fromSecsSinceEpoch(0);
@@ -81,7 +72,7 @@ ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, con
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
-    return damagedSummary(files, id, modified, info.size());
+    return damagedSummary(id, savedFile, modified, info.size());
   }
   const qint64 size = qint64(bytes.size());
   if (observer) observer("decode");
@@ -89,13 +80,13 @@ ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, con
   try {
     decoded = Qvl::decode(bytes);
   } catch (...) {
-    return damagedSummary(files, id, modified, size);
+    return damagedSummary(id, savedFile, modified, size);
   }
   const PixelDocument& document = *decoded;
-  const std::optional<ProjectSummary> saved = savedSummary(files, id);
+  const std::optional<ProjectSummary>& saved = savedFile.summary;
   ProjectSummary::Fields fields;
   fields.id = id;
-  fields.name = saved ? saved->name() : id;
+  fields.name = saved ? saved->name() : savedFile.recoveredName.value_or(id);
   fields.kind = saved ? saved->kind() : (document.frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite);
   fields.tag = saved ? saved->tag() : QStringLiteral("sprite");
   fields.width = document.width;
@@ -117,6 +108,7 @@ Future<LoadedLibrary> withThumbnails(LoadedLibrary library, const ProjectFiles& 
         if (observer) observer("read");
         LoadedLibrary output;
         output.indexOutdated = input.indexOutdated;
+        output.refusedFiles = input.refusedFiles;
         output.summaries.reserve(input.summaries.size());
         for (const ProjectSummary& summary : input.summaries) {
           ProjectSummary::Changes withThumbnail;
@@ -142,12 +134,19 @@ LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& obser
     // A folder that cannot be made (a full disk, a read-only folder) or is a link blocks no reading:
     // the list is what can be read, and writes refuse with their own error.
   }
-  const std::optional<Json> stored = QFile::exists(files.indexPath())
-                                         ? StoredJson::read(files.indexPath(), ProjectFiles::kMaxIndexBytes)
-                                         : std::nullopt;
-  const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
-
   LoadedLibrary library;
+  std::optional<Json> stored;
+  try {
+    stored = StoredJson::readExisting(files.indexPath(), ProjectFiles::kMaxIndexBytes);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    qWarning("Quorvel rebuilds its project list without %s: %s", qPrintable(files.indexPath()), error.what());
+    library.refusedFiles.push_back(files.indexPath());
+  }
+  const std::optional<ProjectIndex::Entries> index = stored ? ProjectIndex::read(*stored) : std::nullopt;
+  if (stored && !index) library.refusedFiles.push_back(files.indexPath());
+
   bool dropped = false;
   std::vector<QString> unlisted;
   if (!index) {
@@ -166,7 +165,11 @@ LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& obser
       if (!listed(library.summaries, id)) unlisted.push_back(id);
     }
   }
-  for (const QString& id : unlisted) library.summaries.push_back(summaryFromFile(files, id, observer));
+  for (const QString& id : unlisted) {
+    const SavedSummary saved = SavedSummary::read(files, id);
+    if (saved.refused) library.refusedFiles.push_back(files.summaryPath(id));
+    library.summaries.push_back(summaryFromFile(files, id, saved, observer));
+  }
   library.indexOutdated = index && (dropped || !unlisted.empty());
   return library;
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <QString>
+
 #include "app/src/async/future.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/project_summary.h"
@@ -20,6 +22,9 @@ struct LoadedLibrary {
   // An entry was dropped or a project was found: the index on disk no longer matches. A rebuilt list
   // never sets this; the next create or save writes it.
   bool indexOutdated = false;
+  // The index and the summary files that are there but that their readers refused: none of them is
+  // written over, each is moved aside before a new one takes its place.
+  std::vector<QString> refusedFiles;
 };
 
 class ProjectLibraryLoader {

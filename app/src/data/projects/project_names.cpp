@@ -16,4 +16,8 @@ std::optional<QString> ProjectNames::validate(const QString& name) {
   return std::nullopt;
 }
 
+QString ProjectNames::shownAs(const QString& name) {
+  return QStringLiteral("dự án \u201C") + name + QStringLiteral("\u201D");
+}
+
 }  // namespace quorvel

@@ -13,6 +13,8 @@ class ProjectNames {
   // than 64 UTF-16 units, holding a character a file name cannot, or "." / "..".
   static std::optional<QString> validate(const QString& name);
   static constexpr qsizetype kMaxLength = 64;
+  // The project as failure texts name it, by the name the user gave: dự án “Mèo”.
+  static QString shownAs(const QString& name);
 };
 
 }  // namespace quorvel

@@ -4,13 +4,14 @@
 
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
+#include "app/src/async/refused_file.h"
 #include "app/src/async/regular_file.h"
-#include "core/src/model/composite.h"
 #include "app/src/data/projects/project_errors.h"
 #include "app/src/data/projects/project_files.h"
 #include "app/src/data/projects/thumbnail.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
+#include "core/src/model/composite.h"
 
 namespace quorvel {
 
@@ -35,17 +36,35 @@ Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, Pro
       });
 }
 
-Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer) {
+namespace {
+
+// Replaces each file in turn, a refused one through RefusedFile::replace; counts those replaced.
+void replaceEach(const std::vector<PendingWrite>& writes, std::atomic<std::size_t>* written) {
+  for (const PendingWrite& write : writes) {
+    const auto writeNew = [&write] {
+      ProjectFiles::writeAtomically(write.path, QByteArrayView(write.text.data(), qsizetype(write.text.size())));
+    };
+    if (write.setAsideFirst) {
+      RefusedFile::replace(write.path, writeNew);
+    } else {
+      writeNew();
+    }
+    if (written) ++*written;
+  }
+}
+
+}  // namespace
+
+Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer,
+                               std::shared_ptr<std::atomic<std::size_t>> written) {
   using Writes = std::vector<PendingWrite>;
   // runInBackground carries a value; a write has none, so it carries true and the value is dropped.
-  return runInBackground<bool, Writes>(std::move(writes), [observer = std::move(observer)](const Writes& pending) {
-           if (observer) observer("write");
-           for (const PendingWrite& write : pending) {
-             ProjectFiles::writeAtomically(write.path, QByteArrayView(write.text.data(), qsizetype(write.text.size())));
-           }
-           return true;
-         })
-      .then([](bool) {});
+  const auto work = [observer = std::move(observer), written](const Writes& pending) {
+    if (observer) observer("write");
+    replaceEach(pending, written.get());
+    return true;
+  };
+  return runInBackground<bool, Writes>(std::move(writes), work).then([](bool) {});
 }
 
 Future<ReadProject> readAndDecodeInBackground(QString id, QString path, WorkerObserver observer,

@@ -4,6 +4,8 @@
 // file for open. Each worker gets its own input (a document snapshot, whose pixel arrays the live document
 // only shares until it writes them, or the file's path) and hands back one result on the UI thread.
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,11 +48,16 @@ Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, Pro
 struct PendingWrite {
   QString path;
   std::string text;
+  // The file there was refused by its reader: it is moved aside (RefusedFile::replace) before the new
+  // one is written, never written over, and put back when the write fails.
+  bool setAsideFirst = false;
 };
 
 // Replaces the files atomically on a worker, in order; the first failure stops there and fails the
-// future.
-Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer);
+// future (a refused file that cannot be moved aside is such a failure, before its new text is written).
+// written, when given, counts the files replaced, so that after a failure the caller knows which were.
+Future<void> writeInBackground(std::vector<PendingWrite> writes, WorkerObserver observer,
+                               std::shared_ptr<std::atomic<std::size_t>> written = nullptr);
 
 // What an open reads: the decoded document and the size of its file.
 struct ReadProject {

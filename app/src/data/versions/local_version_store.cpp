@@ -12,6 +12,7 @@
 #include "app/src/async/folder_lock.h"
 #include "app/src/async/future_from.h"
 #include "app/src/async/regular_file.h"
+#include "app/src/async/shown_file_failure.h"
 #include "app/src/data/stored_json.h"
 #include "app/src/data/stored_png.h"
 #include "core/src/base/errors.h"
@@ -139,6 +140,31 @@ void requireVersionId(const QString& id) {
   if (!DocVersion::isValidId(id)) throw ArgumentError("Invalid version id: " + id.toStdString());
 }
 
+// The version as the user knows it, for a failure of its own files: its label and time from its entry
+// (its own entry file, else the index), else the time its id holds.
+QString versionShownAs(const QString& folder, const QString& id) {
+  std::optional<DocVersion> known = ownEntry(folder, id);
+  if (!known) {
+    const std::optional<Json> index =
+        StoredJson::read(folder + QStringLiteral("/index.json"), LocalVersionStore::kMaxIndexBytes);
+    if (index && index->is_array()) {
+      for (const Json& entry : *index) {
+        if (!hasId(entry, id)) continue;
+        try {
+          known = DocVersion::fromJson(entry);
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (...) {
+          // A damaged entry names nothing.
+        }
+        break;
+      }
+    }
+  }
+  if (known) return DocVersion::shownAs(known->label, known->at);
+  return DocVersion::shownAs(QString(), QDateTime::fromMSecsSinceEpoch(id.mid(1).toLongLong() / 1000, Qt::UTC));
+}
+
 }  // namespace
 
 LocalVersionStore::LocalVersionStore(QString root) : root_(std::move(root)) {}
@@ -245,7 +271,8 @@ Future<DocVersion> LocalVersionStore::add(const QString& projectId, const PixelD
     job.time = time;
     job.label = label;
     job.milestone = milestone;
-    return queue_.runOnWorker<DocVersion>([job = std::move(job)] { return writeVersion(job); });
+    const QString shownAs = DocVersion::shownAs(label, time);
+    return showingFileAs(queue_.runOnWorker<DocVersion>([job = std::move(job)] { return writeVersion(job); }), shownAs);
   });
 }
 
@@ -253,13 +280,20 @@ Future<PixelDocumentPtr> LocalVersionStore::load(const QString& projectId, const
   return futureFrom([&] {
     requireVersionId(versionId);
     const QString path = projectFolder(projectId) + QLatin1Char('/') + versionId + QStringLiteral(".qvl");
-    return queue_.runOnWorker<PixelDocumentPtr>(
-        [path] { return Qvl::decode(RegularFile::read(path, kMaxDocumentBytes)); });
+    return queue_.runOnWorker<PixelDocumentPtr>([folder = projectFolder(projectId), versionId, path] {
+      Bytes bytes;
+      try {
+        bytes = RegularFile::read(path, kMaxDocumentBytes);
+      } catch (const FileSystemError& error) {
+        throw error.showingAs(versionShownAs(folder, versionId));
+      }
+      return Qvl::decode(bytes);
+    });
   });
 }
 
 Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QString& versionId) {
-  return futureFrom([&] {
+  const Future<void> removed = futureFrom([&] {
     requireVersionId(versionId);
     return queue_.runOnWorker<void>([root = root_, folder = projectFolder(projectId), versionId] {
       // Files are removed only inside the storage root, never through a linked folder.
@@ -277,6 +311,8 @@ Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QS
       QFile::remove(base + QStringLiteral(".json"));
     });
   });
+  // What a removal fails to write is the list of versions.
+  return showingFileAs(removed, DocVersion::kListShownAs);
 }
 
 Future<int> LocalVersionStore::prune(const QString& projectId, const QDateTime& now) {

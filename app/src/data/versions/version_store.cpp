@@ -45,6 +45,14 @@ bool DocVersion::isValidId(const QString& id) {
   return true;
 }
 
+QString DocVersion::shownAs(const QString& label, const QDateTime& at) {
+  const QDateTime local = at.toLocalTime();
+  const QString time =
+      local.toString(QStringLiteral("HH:mm")) + QStringLiteral(" ngày ") + local.toString(QStringLiteral("dd/MM/yyyy"));
+  if (label.isEmpty()) return QStringLiteral("phiên bản lúc ") + time;
+  return QStringLiteral("phiên bản \u201C") + label + QStringLiteral("\u201D (") + time + QLatin1Char(')');
+}
+
 DocVersion VersionStore::describe(const QString& id, const PixelDocument& document, const QDateTime& time,
                                   const QString& label, bool milestone) {
   PixelBufferPtr flat = Compositor::renderFrame(document, 0);

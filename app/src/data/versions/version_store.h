@@ -40,6 +40,11 @@ struct DocVersion {
   static DocVersion fromJson(const Json& entry);
   // "v" followed by decimal digits: an id that may become part of a file name.
   static bool isValidId(const QString& id);
+  // The version as failure texts name it, by its label and its local time as the history shows them:
+  // phiên bản “Mốc 1” (09:07 ngày 28/05/2026), or phiên bản lúc 09:07 ngày 28/05/2026 without a label.
+  static QString shownAs(const QString& label, const QDateTime& at);
+  // The index of a project's versions as failure texts name it.
+  static inline const QString kListShownAs = QStringLiteral("danh sách phiên bản");
 };
 
 class VersionStore {

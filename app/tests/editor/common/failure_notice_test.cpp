@@ -1,5 +1,5 @@
 // A failure the user must read reaches the editor notice whole: a save that meets a full disk reads in
-// Vietnamese and names the file, and a notice longer than the canvas is wide wraps instead of being cut.
+// Vietnamese and names the project, and a notice longer than the canvas is wide wraps instead of being cut.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -78,7 +78,7 @@ TEST(FailureNoticeTest, ANoticeWiderThanItsAreaWrapsAndShowsEveryWord) {
 
 class FailureNoticeWindowTest : public test::EditorWindowTest {};
 
-TEST_F(FailureNoticeWindowTest, ASaveOnAFullDiskSaysSoInVietnameseAndNamesTheFile) {
+TEST_F(FailureNoticeWindowTest, ASaveOnAFullDiskSaysSoInVietnameseAndNamesTheProject) {
   const OpenedProject opened = storeAndOpen(QStringLiteral("hiep_si"));
   run->app.window()->resize(1024, 768);
   EditorScreen* page = open(Locations::editor(opened.summary.id()));
@@ -93,8 +93,9 @@ TEST_F(FailureNoticeWindowTest, ASaveOnAFullDiskSaysSoInVietnameseAndNamesTheFil
   }
   drainEvents();
   ASSERT_TRUE(controller->notice().has_value());
-  const QString file = opened.summary.id() + QStringLiteral(".qvl");
-  EXPECT_EQ(*controller->notice(), QStringLiteral("Lưu thất bại: không ghi được “%1” vì ổ đĩa đã đầy").arg(file));
+  // The user knows the project by its name, not by the id its file is named after.
+  EXPECT_EQ(*controller->notice(), QStringLiteral("Lưu thất bại: không ghi được dự án “hiep_si” vì ổ đĩa đã đầy"));
+  EXPECT_FALSE(controller->notice()->contains(opened.summary.id())) << "no file name";
   EXPECT_FALSE(controller->notice()->contains(root)) << "no full path";
   EXPECT_TRUE(qvtest::saveGrab(run->app.window(), shot(QStringLiteral("editor_save_full_disk_1024.png"))));
 }

@@ -1,0 +1,96 @@
+// A refused store file is moved aside under a name of its own, never over another file.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/src/async/atomic_file.h"
+#include "app/src/async/refused_file.h"
+
+namespace quorvel {
+namespace refused_file_test {
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+TEST(RefusedFileTest, AsideNamesKeepTheExtension) {
+  EXPECT_EQ(RefusedFile::asidePath(QStringLiteral("/r/projects/p1.json"), 1),
+            QStringLiteral("/r/projects/p1.unreadable.json"));
+  EXPECT_EQ(RefusedFile::asidePath(QStringLiteral("/r/library.json"), 3),
+            QStringLiteral("/r/library.unreadable-3.json"));
+  EXPECT_EQ(RefusedFile::asidePath(QStringLiteral("/r/notes"), 1), QStringLiteral("/r/notes.unreadable"));
+  EXPECT_EQ(RefusedFile::asidePath(QStringLiteral("/r/.hidden"), 2), QStringLiteral("/r/.hidden.unreadable-2"));
+}
+
+TEST(RefusedFileTest, TheFileMovesToTheFirstFreeNameAndNothingIsWrittenOver) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("p1.json"));
+  write(path, "refused");
+  write(folder.filePath(QStringLiteral("p1.unreadable.json")), "first");
+  write(folder.filePath(QStringLiteral("p1.unreadable-2.json")), "second");
+  EXPECT_EQ(RefusedFile::setAside(path), folder.filePath(QStringLiteral("p1.unreadable-3.json")));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(contentOf(folder.filePath(QStringLiteral("p1.unreadable.json"))), QByteArray("first"));
+  EXPECT_EQ(contentOf(folder.filePath(QStringLiteral("p1.unreadable-2.json"))), QByteArray("second"));
+  EXPECT_EQ(contentOf(folder.filePath(QStringLiteral("p1.unreadable-3.json"))), QByteArray("refused"));
+  // Nothing there: nothing to keep.
+  EXPECT_EQ(RefusedFile::setAside(path), QString());
+}
+
+TEST(RefusedFileTest, AFileThatCannotBeMovedFailsAsAWriteAndStays) {
+  QTemporaryDir folder;
+  // The longest name the file system takes: no aside name fits beside it.
+  const QString path = folder.filePath(QString(250, QLatin1Char('n')) + QStringLiteral(".json"));
+  write(path, "refused");
+  try {
+    RefusedFile::setAside(path);
+    ADD_FAILURE() << "moved";
+  } catch (const FileSystemError& error) {
+    EXPECT_EQ(error.act(), FileSystemError::Act::write);
+    EXPECT_EQ(error.systemError(), ENAMETOOLONG);
+  }
+  EXPECT_EQ(contentOf(path), QByteArray("refused"));
+}
+
+TEST(RefusedFileTest, AFailedReplacementPutsTheRefusedFileBackUnlessANewOneIsThere) {
+  struct Case {
+    const char* what;
+    bool newFileWritten;  // the write failed after its new file was in place (as when a sync fails)
+    QByteArray atPath;
+    QByteArray aside;  // "<none>": nothing aside
+  };
+  const Case cases[] = {
+      {"failed before its file was in place", false, "refused", "<none>"},
+      {"failed after its file was in place", true, "new", "refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p1.json"));
+    write(path, "refused");
+    EXPECT_THROW(RefusedFile::replace(path,
+                                      [&] {
+                                        EXPECT_FALSE(QFile::exists(path)) << "aside while the new file is written";
+                                        if (c.newFileWritten) write(path, "new");
+                                        throw FileSystemError("no room", FileSystemError::Act::write, path,
+                                                              FileSystemError::Cause::system, ENOSPC);
+                                      }),
+                 FileSystemError);
+    EXPECT_EQ(contentOf(path), c.atPath);
+    EXPECT_EQ(contentOf(folder.filePath(QStringLiteral("p1.unreadable.json"))), c.aside);
+  }
+}
+
+}  // namespace refused_file_test
+}  // namespace quorvel
