@@ -72,7 +72,7 @@ DesktopMenuBar::~DesktopMenuBar() = default;
 DesktopMenuActions DesktopMenuBar::menuActions() const {
   DesktopMenuActions actions;
   actions.hasEditor = holder_->hasEditor();
-  // Taken at the time of the call: the focus may have left the editor since the menu was synced.
+  // Taken at the time of the call: another editor may be shown since the menu was synced.
   actions.run = [holder = holder_](EditorCommand command) {
     if (MenuEditor* editor = holder->editor()) editor->run(command);
   };

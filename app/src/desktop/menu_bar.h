@@ -1,6 +1,6 @@
 #pragma once
 // The desktop menu bar: the menus of desktopMenus as a QMenuBar. It is built once and brought up to date
-// in place whenever the focused editor changes, so the editor items enable and disable without the menus
+// in place whenever the shown editor changes, so the editor items enable and disable without the menus
 // being rebuilt. Item shortcuts are window shortcuts: a chord that an enabled item takes runs only that
 // item, and the key press never reaches the editor's own bindings as well.
 
@@ -37,7 +37,7 @@ class DesktopMenuBar : public QMenuBar {
   QToolButton* overflowButton() const;
 
  public slots:
-  // Re-reads the focused editor: enables and rebinds every item in place.
+  // Re-reads the shown editor: enables and rebinds every item in place.
   void sync();
 
  private:

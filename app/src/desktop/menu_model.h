@@ -1,7 +1,7 @@
 #pragma once
 // The desktop menu bar as data: seven menus of grouped items, built by a pure function from the record
 // of actions the desktop shell provides. Items either navigate, open or save a project file through the
-// shell, or send an editor command to the focused editor; an item without an action is shown disabled.
+// shell, or send an editor command to the shown editor; an item without an action is shown disabled.
 
 #include <functional>
 #include <optional>
@@ -14,11 +14,11 @@
 namespace quorvel {
 
 struct DesktopMenuActions {
-  bool hasEditor = false;                        // an editor screen holds the keyboard focus
-  std::function<void(EditorCommand)> run;        // runs the command on the focused editor
+  bool hasEditor = false;                        // the window shows an editor screen
+  std::function<void(EditorCommand)> run;        // runs the command on the shown editor
   std::function<void(const QString&)> go;        // navigates, letting an open editor save first
   std::function<void()> openQvl;                 // opens a project file
-  std::function<void()> saveQvlAs;               // saves the focused editor's document as a project file
+  std::function<void()> saveQvlAs;               // saves the shown editor's document as a project file
   std::function<void()> quit;                    // closes the window the way its close button does
 };
 
@@ -54,7 +54,7 @@ struct PlatformMenuOffer {
   static PlatformMenuOffer current();
 };
 
-// One item of the four editor menus: enabled only with a focused editor, and then runs its command. Its
+// One item of the four editor menus: enabled only with a shown editor, and then runs its command. Its
 // shortcut is the one the editor's shortcut table binds to the command when that is a Command shortcut;
 // keys without Command are never menu shortcuts (they would be taken from the window's text fields).
 struct EditorMenuItem {

@@ -10,11 +10,11 @@ class MenuShellCommands {
  public:
   virtual ~MenuShellCommands() = default;
 
-  // Goes to route; with an editor focused, after it has written its pending save.
+  // Goes to route; with an editor shown, after it has written its pending save.
   virtual void go(const QString& route) = 0;
   // Asks for a project file and imports it as a new project.
   virtual void openQvl() = 0;
-  // Saves a copy of the focused editor's document as a project file.
+  // Saves a copy of the shown editor's document as a project file.
   virtual void saveQvlAs() = 0;
   // Shows a short notice at the bottom of the window.
   virtual void showNotice(const QString& text) = 0;

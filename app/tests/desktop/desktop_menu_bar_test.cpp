@@ -1,4 +1,4 @@
-// The desktop menu bar as a QMenuBar: items enabled live with the focused editor, every chord running
+// The desktop menu bar as a QMenuBar: items enabled live with the shown editor, every chord running
 // its command once whether the menu or the editor's bindings take it, and a screenshot of an open menu.
 #include <gtest/gtest.h>
 

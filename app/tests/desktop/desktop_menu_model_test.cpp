@@ -97,7 +97,7 @@ TEST(DesktopMenuModelTest, PlatformItemsAppearOnlyWhereTheyAreOffered) {
                                                       u("<platform 3>"), u("<platform 4>"), u("<platform 5>")}));
 }
 
-// Without a focused editor the editor items, "Lưu" and "Lưu thành .qvl…" have no action (disabled) but
+// Without a shown editor the editor items, "Lưu" and "Lưu thành .qvl…" have no action (disabled) but
 // keep their shortcuts; the rest works either way.
 TEST(DesktopMenuModelTest, EditorItemsNeedAFocusedEditor) {
   Recorder recorder;

@@ -1,6 +1,6 @@
 #pragma once
-// What the desktop shell and its menu bar ask of the editor screen that holds the keyboard focus. The
-// editor screen implements it; the shell finds the focused one through the MenuEditorHolder.
+// What the desktop shell and its menu bar ask of the editor screen the window shows. The editor screen
+// implements it; the shell finds the shown one through the MenuEditorHolder.
 
 #include <memory>
 

@@ -1,7 +1,10 @@
 #pragma once
-// The one value holder of the editor screen that has the keyboard focus, or none. An editor screen puts
-// itself here when it gains the focus (and no text field inside it has it) and takes itself out when it
-// loses the focus or goes away; the desktop shell enables the editor menu items while it holds one.
+// The one value holder of the editor screen the window shows, or none; the desktop shell enables the
+// editor menu items while it holds one. An editor screen puts itself here when it is shown with a
+// controller and takes itself out when its page is hidden, its controller goes or it is destroyed; the
+// screen shown last wins, and a shown screen takes the holder when it is left empty. Where the keyboard
+// focus is does not matter: in one of the editor's text fields (which keep their own editing chords), in
+// a prompt over the window, on the menu bar, or nowhere after the focused widget was rebuilt away.
 
 #include <memory>
 
@@ -21,7 +24,7 @@ class MenuEditorHolder : public QObject {
   explicit MenuEditorHolder(QObject* parent = nullptr);
   ~MenuEditorHolder() override;
 
-  // The focused editor, or null.
+  // The shown editor, or null.
   MenuEditor* editor() const { return editor_; }
   bool hasEditor() const { return editor_ != nullptr; }
 

@@ -54,9 +54,6 @@ namespace quorvel {
 
 namespace {
 
-// The editor that last gained the keyboard; only it may clear the focused-editor holder.
-QPointer<EditorScreen> lastFocusedEditor;
-
 // The stored pen settings, or the defaults while they load or when they cannot be read.
 PenSettings penSettingsOf(ProviderContainer& container) {
   const PenSettings* stored = container.read(penSettingsProvider).current();
@@ -120,7 +117,12 @@ EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& edit
   connect(session_.get(), &EditorSession::changed, this, guarded(this, notice, [this] {
             if (controller_ && session_->controller() != controller_) detach();
           }));
-  connect(qApp, &QApplication::focusChanged, this, guarded(this, notice, [this] { onFocusChanged(); }));
+  connect(qApp, &QApplication::focusChanged, this,
+          guarded(this, notice, [this](QWidget*, QWidget* now) { onFocusChanged(now); }));
+  // The shown editor that finds the holder empty (another editor left it) takes it.
+  connect(holder_.get(), &MenuEditorHolder::changed, this, guarded(this, notice, [this] {
+            if (!holder_->hasEditor()) syncMenuHold();
+          }));
   qApp->installEventFilter(this);
   ipadSubscription_ = container_.read(ipadPlatformProvider)->events().listen(
       guarded(this, notice, [this](const IpadEvent& event) { onIpad(event); }));
@@ -134,7 +136,8 @@ EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& edit
 EditorScreen::~EditorScreen() {
   qApp->removeEventFilter(this);
   ipadSubscription_.cancel();
-  if (lastFocusedEditor == this) lastFocusedEditor = nullptr;
+  // Not to be offered the holder again on the way out.
+  disconnect(holder_.get(), nullptr, this, nullptr);
   holder_->release(this);
   // The canvas refers to the view and the image cache, members that go before the child widgets would.
   if (stack_) stack_->dropCanvas();
@@ -196,8 +199,6 @@ void EditorScreen::detach() {
     controller_->flush();
   }
   closeRings();
-  if (lastFocusedEditor == this) holder_->release(this);
-  hasMenuFocus_.reset();
   // The widgets go before the image cache and the controller they show; later, because a route change
   // made from one of their own slots lands here.
   if (stack_) stack_->dropCanvas();
@@ -211,6 +212,8 @@ void EditorScreen::detach() {
     images_.release()->deleteLater();
   }
   controller_ = nullptr;
+  // Last: the holder's change may reach this screen again, which must find nothing to hold.
+  holder_->release(this);
 }
 
 void EditorScreen::forgetWidgets() {
@@ -277,6 +280,7 @@ void EditorScreen::buildEditor() {
   syncBody();
   scope_->show();
   update();
+  syncMenuHold();
 }
 
 void EditorScreen::syncBody() {
@@ -391,18 +395,27 @@ void EditorScreen::openAllTools() {
   });
 }
 
-void EditorScreen::onFocusChanged() {
-  QWidget* focus = QApplication::focusWidget();
-  const bool owns = shortcuts_ && focus && (focus == shortcuts_ || shortcuts_->isAncestorOf(focus)) &&
-                    !isEditableText(focus);
-  if (hasMenuFocus_ == owns) return;
-  hasMenuFocus_ = owns;
-  if (owns) {
-    lastFocusedEditor = this;
+void EditorScreen::syncMenuHold() {
+  // The menus follow the page, not the focus: a text field, a prompt over the window, the menu bar or a
+  // focus lost with its widget all leave the shown editor's menus working. The last editor shown wins.
+  if (controller_ && shortcuts_ && isVisible()) {
     holder_->set(this);
-  } else if (lastFocusedEditor == this) {
+  } else {
     holder_->release(this);
   }
+}
+
+void EditorScreen::onFocusChanged(QWidget* now) {
+  // A layout or panel rebuild that deletes the focused widget leaves the window with no focus, and keys
+  // would then reach no binding until a click. Checked after the rebuild, which may set a focus itself.
+  if (now || !shortcuts_ || !isVisible()) return;
+  QTimer::singleShot(0, this, guarded(this, &EditorScreen::showNotice, [this] { takeFocusBack(); }));
+}
+
+void EditorScreen::takeFocusBack() {
+  // A window that was deactivated keeps its own focus for when it comes back.
+  if (!shortcuts_ || !isVisible() || QApplication::focusWidget() || QApplication::activeWindow() != window()) return;
+  shortcuts_->setFocus(Qt::OtherFocusReason);
 }
 
 bool EditorScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -467,6 +480,17 @@ void EditorScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   syncMediaQuery();
   if (scope_) scope_->setGeometry(rect());
+}
+
+void EditorScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  syncMenuHold();
+}
+
+void EditorScreen::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // A minimised window stays visible to its widgets: only the page going away lets the menus go.
+  syncMenuHold();
 }
 
 }  // namespace quorvel

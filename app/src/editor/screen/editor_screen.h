@@ -89,8 +89,6 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   bool toolRingOpen() const;
   const std::optional<QPointF>& ringCenter() const;
   RingMenus& rings() const { return *rings_; }
-  // Whether this editor held the keyboard at the last focus change; none before the first.
-  std::optional<bool> hasMenuFocus() const { return hasMenuFocus_; }
 
   // The editor route this screen was built for.
   const EditorRoute& editorRoute() const { return editorRoute_; }
@@ -98,6 +96,8 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -123,7 +123,11 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   void syncSettings();
   void syncMediaQuery();
   EditorLayout resolveLayout();
-  void onFocusChanged();
+  // Puts this editor in the menu's holder while it is shown with a controller, and takes it out otherwise.
+  void syncMenuHold();
+  void onFocusChanged(QWidget* now);
+  // Gives the keyboard to the editor's bindings when the shown editor's active window has no focus left.
+  void takeFocusBack();
   bool onAirAction(QObject* watched, QEvent* event);
   void onIpad(const IpadEvent& event);
   void showNotice(const QString& text);
@@ -156,7 +160,6 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
 
   RingMenus* rings_ = nullptr;
   bool sheetOpen_ = false;
-  std::optional<bool> hasMenuFocus_;
   bool redirectPending_ = false;
   bool offsetCursorShown_ = false;
   StreamSubscription ipadSubscription_;

@@ -1,4 +1,4 @@
-// The holder of the focused editor: notifies on every change, lets go of an editor that goes away.
+// The holder of the shown editor: notifies on every change, lets go of an editor that goes away.
 #include <gtest/gtest.h>
 
 #include "app/src/async/provider_container.h"

@@ -1,7 +1,7 @@
 // The editor screen on its routes: which document it edits, the one redirect through the loading screen,
 // a new project on the same page, leaving (with the failed-save mend), a project let go whose save failed
 // (held, then retried or discarded through the window's question), the hidden interface and the
-// focused-editor holder.
+// menu holder of the shown editor.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -284,20 +284,29 @@ TEST_F(EditorScreenTest, FixedDeviceRoutesForceTheirLayoutAndHome) {
   EXPECT_TRUE(dynamic_cast<FoldOpenScreen*>(open(u"/fold-open"_s)));
 }
 
-TEST_F(EditorScreenTest, ATextFieldWithTheFocusTakesTheEditorOutOfTheMenu) {
+// The menus stay with the shown editor while one of its text fields has the focus; the field keeps the
+// editing chords it knows (Ctrl+Z undoes its typing, not a step of the document).
+TEST_F(EditorScreenTest, ATextFieldWithTheFocusKeepsTheEditorInTheMenuAndItsOwnUndo) {
   EditorScreen* page = open(u"/main"_s);
   ASSERT_TRUE(page);
   auto holder = run->container.read(menuEditorProvider);
   ASSERT_TRUE(waitUntil([&] { return holder->editor() == page; }));
+  page->controller()->addLayer();
+  const std::size_t steps = page->controller()->history().undoStack().size();
 
   auto* field = new QLineEdit(page->layoutView()->layoutWidget());
   field->show();
   field->setFocus();
-  ASSERT_TRUE(waitUntil([&] { return !holder->hasEditor(); }));
-  EXPECT_EQ(page->hasMenuFocus(), std::optional(false));
+  drainEvents();
+  EXPECT_EQ(holder->editor(), page);
+  test::sendKey(field, Qt::Key_A, Qt::NoModifier, u"a"_s);
+  test::sendKey(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(field->text(), QString());
+  EXPECT_EQ(page->controller()->history().undoStack().size(), steps);
 
   page->shortcuts()->setFocus();
-  ASSERT_TRUE(waitUntil([&] { return holder->editor() == page; }));
+  drainEvents();
+  EXPECT_EQ(holder->editor(), page);
   delete field;
 }
 
