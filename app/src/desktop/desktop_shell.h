@@ -63,7 +63,7 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   Future<void> openDropped(std::vector<DroppedFile> files);
   // Asks for a project file and imports it as a new project; nothing when the user cancels.
   Future<void> openQvlFile();
-  // Saves a copy of the focused editor's document as a project file at the path the save locator gives
+  // Saves a copy of the shown editor's document as a project file at the path the save locator gives
   // (the document as it is when the answer comes, encoded and written on a worker); the written path, or
   // nothing when there is no editor, the user cancels or the write fails (then a notice says why).
   Future<std::optional<QString>> saveQvlAsFile();

@@ -1,6 +1,6 @@
 // The desktop shell over a real store in a temporary documents folder: files dropped with real drag
 // events, handed over through the window channel or picked in the (stand-in) dialogs; notices; the save of
-// a copy as a project file, once through the real save dialog; navigation that lets the focused editor
+// a copy as a project file, once through the real save dialog; navigation that lets the shown editor
 // save first.
 #include <gtest/gtest.h>
 
