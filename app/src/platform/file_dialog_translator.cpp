@@ -21,6 +21,8 @@ const Translation kTranslations[] = {
     {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
      "%1\nKhông tìm thấy tệp.\nHãy kiểm tra lại tên tệp."},
     {"QFileDialog", "&Open", "Mở"},
+    // The side list's entry for the whole file system.
+    {"QFileSystemModel", "Computer", "Máy tính"},
     // The standard buttons of the question.
     {"QPlatformTheme", "&Yes", "Có"},
     {"QPlatformTheme", "&No", "Không"},

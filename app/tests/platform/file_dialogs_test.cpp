@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -293,7 +294,12 @@ TEST_F(FileDialogsTest, DialogsSpeakVietnameseAndStartInTheDocumentsFolder) {
     EXPECT_EQ(dialog->labelText(QFileDialog::Reject), "Huỷ");
     EXPECT_EQ(dialog->directory().absolutePath(), QDir(documents.path()).absolutePath());
 
-    // What Qt draws besides the labels: the file list's columns, the tool buttons' tips, the menus.
+    // What Qt draws besides the labels: the side list, the file list's columns, the tool buttons' tips,
+    // the menus.
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    ASSERT_GT(places->model()->rowCount(), 0);
+    EXPECT_EQ(places->model()->index(0, 0).data().toString(), "Máy tính");
     auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(list, nullptr);
     QStringList columns;
