@@ -1,5 +1,8 @@
 #include "app/src/data/settings/settings_notifier.h"
 
+#include <QPointer>
+
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/settings/settings_repository.h"
@@ -26,6 +29,24 @@ Future<void> SettingsNotifier::completeOnboarding() {
     done.onboardingDone = true;
     return s.copyWith(done);
   });
+}
+
+Future<void> SettingsNotifier::applyChange(const AppSettings::Changes& change, const AppSettings::Changes& undo) {
+  QPointer<SettingsNotifier> self(this);
+  Promise<void> done;
+  updateSettings([change](const AppSettings& s) { return s.copyWith(change); })
+      .whenDone([self, undo, done](const Future<void>& saved) mutable {
+        // The undo is saved too; when that fails as well, the one failure already reported says it all.
+        if (saved.hasError() && self) {
+          (void)self->updateSettings([undo](const AppSettings& s) { return s.copyWith(undo); });
+        }
+        done.settleFrom(saved);
+      });
+  return done.future();
+}
+
+QString SettingsNotifier::saveFailureText(const std::exception_ptr& error) {
+  return kSaveFailurePrefix + failureText(error);
 }
 
 }  // namespace quorvel
