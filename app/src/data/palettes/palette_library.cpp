@@ -4,6 +4,7 @@
 
 #include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/data/palettes/palette_store.h"
 #include "app/src/data/store_providers.h"
 #include "core/src/base/errors.h"
@@ -32,7 +33,10 @@ std::vector<PalettePtr> withBuiltIn(const std::vector<PalettePtr>& user) {
 Future<std::vector<PalettePtr>> PaletteLibrary::build(Ref& ref) {
   ++listing_;
   QPointer<PaletteLibrary> self(this);
-  return ref.watch(paletteStoreProvider)->load().then([self](const std::vector<PalettePtr>& user) {
+  std::shared_ptr<PaletteStore> store = ref.watch(paletteStoreProvider);
+  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
+  return store->load().then([self, store, notices](const std::vector<PalettePtr>& user) {
+    notices->report(store->keptFile(), KeptFileNotices::Store::palettes);
     // Loads and saves finish in the order the store runs them, so this is what the store holds now.
     if (self) self->stored_ = user;
     return withBuiltIn(user);

@@ -5,6 +5,7 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/data/settings/settings_repository.h"
 #include "app/src/data/store_providers.h"
 
@@ -12,7 +13,14 @@ namespace quorvel {
 
 const NotifierProvider<SettingsNotifier> settingsProvider("settingsProvider");
 
-Future<AppSettings> SettingsNotifier::build(Ref& ref) { return ref.watch(settingsRepositoryProvider)->load(); }
+Future<AppSettings> SettingsNotifier::build(Ref& ref) {
+  std::shared_ptr<SettingsRepository> repository = ref.watch(settingsRepositoryProvider);
+  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
+  return repository->load().then([repository, notices](const AppSettings& settings) {
+    notices->report(repository->keptFile(), KeptFileNotices::Store::settings);
+    return settings;
+  });
+}
 
 Future<void> SettingsNotifier::updateSettings(const std::function<AppSettings(const AppSettings&)>& change) {
   return futureFrom([&] {

@@ -31,7 +31,7 @@ class SettingsNotifier : public AsyncNotifier<AppSettings> {
   static QString saveFailureText(const std::exception_ptr& error);
 
  protected:
-  // The settings repository's load (watched).
+  // The settings repository's load (watched); a settings file it keeps unread is told to the window.
   Future<AppSettings> build(Ref& ref) override;
 };
 
