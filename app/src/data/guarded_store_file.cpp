@@ -13,16 +13,35 @@ std::optional<Json> GuardedStoreFile::read() {
   try {
     return StoredJson::readExisting(path_, maxBytes_);
   } catch (const std::bad_alloc&) {
-    refuse();
+    refuse(std::current_exception());
     throw;
-  } catch (const std::exception& error) {
-    qWarning("Quorvel keeps %s as it is and saves nothing over it this run: %s", qPrintable(path_), error.what());
+  } catch (...) {
+    refuse(std::current_exception());
   }
-  refuse();
   return std::nullopt;
 }
 
-void GuardedStoreFile::refuse() { refused_.store(true); }
+void GuardedStoreFile::refuse(std::exception_ptr reason) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!reason_) reason_ = reason;
+  }
+  refused_.store(true);
+  try {
+    if (reason) std::rethrow_exception(reason);
+    qWarning("Quorvel keeps %s as it is and saves nothing over it this run", qPrintable(path_));
+  } catch (const std::exception& error) {
+    qWarning("Quorvel keeps %s as it is and saves nothing over it this run: %s", qPrintable(path_), error.what());
+  } catch (...) {
+    qWarning("Quorvel keeps %s as it is and saves nothing over it this run", qPrintable(path_));
+  }
+}
+
+std::optional<KeptStoreFile> GuardedStoreFile::kept() const {
+  if (!refused_.load()) return std::nullopt;
+  const std::lock_guard lock(mutex_);
+  return KeptStoreFile{path_, reason_};
+}
 
 void GuardedStoreFile::write(const Json& value) const {
   if (refused_.load()) {

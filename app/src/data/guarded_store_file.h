@@ -5,10 +5,13 @@
 // over it. Safe to use from several threads (loads and saves may run on workers).
 
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <optional>
 
 #include <QString>
 
+#include "app/src/data/kept_store_file.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -21,9 +24,12 @@ class GuardedStoreFile {
   // The file's JSON, or nothing when there is no file. A file that is there but cannot be read, is larger
   // than the limit or is not JSON gives nothing too, and the file becomes read-only for the run.
   std::optional<Json> read();
-  // Makes the file read-only for the run: for a store whose own reading refused what read() gave.
-  void refuse();
+  // Makes the file read-only for the run: for a store whose own reading refused what read() gave, with
+  // the reason it refused it.
+  void refuse(std::exception_ptr reason);
   bool readOnly() const { return refused_.load(); }
+  // The file and why it was first refused, once it is read-only; nothing before.
+  std::optional<KeptStoreFile> kept() const;
   // Replaces the file with value's compact text. FileSystemError, before the old file is touched:
   // Cause::keptUnreadable once the file was refused, Cause::tooLarge when the text is over the limit.
   void write(const Json& value) const;
@@ -32,6 +38,8 @@ class GuardedStoreFile {
   QString path_;
   qint64 maxBytes_;
   std::atomic<bool> refused_{false};
+  mutable std::mutex mutex_;
+  std::exception_ptr reason_;
 };
 
 }  // namespace quorvel

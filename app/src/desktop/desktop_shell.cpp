@@ -14,6 +14,7 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/desktop/desktop_file_kind.h"
 #include "app/src/desktop/drop_overlay.h"
@@ -82,6 +83,12 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   notice_->setObjectName(QStringLiteral("desktop-notice"));
   // The editor session names a project whose last edits it could not save as it let the editor go.
   connect(container_.read(editorSessionProvider).get(), &EditorSession::notice, this, &DesktopShell::showNotice);
+  // A settings or palette file kept unread is told once, whichever page is shown when it is found (the
+  // settings' while the splash leaves), and for long enough to read what it asks of the user.
+  connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this, [this](const QString& text) {
+    notice_->showFor(text, kKeptFileNoticeMs);
+    layoutChildren();
+  });
 }
 
 DesktopShell::~DesktopShell() {

@@ -40,6 +40,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
  public:
   // How long a notice stays.
   static constexpr int kNoticeMs = 4000;
+  // How long the notice of a store file kept unread stays: a longer text, often shown at start.
+  static constexpr int kKeptFileNoticeMs = 10000;
 
   // isMac: the desktop behaviour is on. It holds on every desktop system (macOS, Linux, Windows), not on
   // macOS alone. The child fills the shell below the menu bar. The window channel is started when the

@@ -17,7 +17,7 @@ std::vector<PalettePtr> readPalettes(GuardedStoreFile& file) {
   try {
     return PaletteFile::decode(*stored);
   } catch (...) {
-    file.refuse();
+    file.refuse(std::current_exception());
     return {};
   }
 }
@@ -27,6 +27,8 @@ std::vector<PalettePtr> readPalettes(GuardedStoreFile& file) {
 Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
   return queue_.runOnWorker<std::vector<PalettePtr>>([file = file_] { return readPalettes(*file); });
 }
+
+std::optional<KeptStoreFile> LocalPaletteStore::keptFile() const { return file_->kept(); }
 
 Future<void> LocalPaletteStore::save(std::vector<PalettePtr> palettes) {
   return queue_.runOnWorker<void>(

@@ -4,6 +4,7 @@
 
 #include "app/src/async/future_from.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/data/palettes/palette_store.h"
 #include "app/src/data/store_providers.h"
 #include "core/src/base/errors.h"
@@ -30,7 +31,14 @@ std::vector<PalettePtr> withBuiltIn(const std::vector<PalettePtr>& user) {
 }  // namespace
 
 Future<std::vector<PalettePtr>> PaletteLibrary::build(Ref& ref) {
-  return ref.watch(paletteStoreProvider)->load().then([](const std::vector<PalettePtr>& user) {
+  ++listing_;
+  QPointer<PaletteLibrary> self(this);
+  std::shared_ptr<PaletteStore> store = ref.watch(paletteStoreProvider);
+  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
+  return store->load().then([self, store, notices](const std::vector<PalettePtr>& user) {
+    notices->report(store->keptFile(), KeptFileNotices::Store::palettes);
+    // Loads and saves finish in the order the store runs them, so this is what the store holds now.
+    if (self) self->stored_ = user;
     return withBuiltIn(user);
   });
 }
@@ -91,7 +99,28 @@ Future<PalettePtr> PaletteLibrary::addNow(const PalettePtr& palette) {
 
 Future<void> PaletteLibrary::store(std::vector<PalettePtr> user) {
   setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(user)));
-  return futureFrom([&] { return container().read(paletteStoreProvider)->save(std::move(user)); });
+  const std::uint64_t listing = ++listing_;
+  QPointer<PaletteLibrary> self(this);
+  const Future<void> saving = futureFrom([&] { return container().read(paletteStoreProvider)->save(user); });
+  Promise<void> done;
+  saving.whenDone([self, listing, user = std::move(user), done](const Future<void>& saved) mutable {
+    // The list is settled before the caller hears of the outcome.
+    try {
+      if (self) self->saveFinished(listing, std::move(user), saved.hasError());
+    } catch (...) {
+      done.reject(std::current_exception());
+    }
+    done.settleFrom(saved);
+  });
+  return done.future();
+}
+
+void PaletteLibrary::saveFinished(std::uint64_t listing, std::vector<PalettePtr> user, bool failed) {
+  if (!failed) {
+    stored_ = std::move(user);
+  } else if (listing == listing_) {
+    setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(stored_)));
+  }
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 namespace quorvel {
 
 // Every palette the user can pick: the built-in ones first, then the user's own from the palette store.
-// Changes are published at once and then the user palettes (never the built-in ones) are saved; a failed
-// save reaches the caller and the published list stays. Between reading the current list and publishing
-// the new one there is no waiting point, so two adds started together never take the same name.
+// Changes are published at once and then the user palettes (never the built-in ones) are saved. A failed
+// save reaches the caller after the list has gone back to what the store holds, unless a change listed
+// since has a save of its own still to come: that one holds this change too and decides. Between reading
+// the current list and publishing the new one there is no waiting point, so two adds started together
+// never take the same name.
 class PaletteLibrary : public AsyncNotifier<std::vector<PalettePtr>> {
  public:
   // Once loaded, stores the palette renamed to uniqueName of its name after the user palettes.
@@ -35,6 +38,14 @@ class PaletteLibrary : public AsyncNotifier<std::vector<PalettePtr>> {
   std::vector<PalettePtr> userPalettes() const;
   Future<PalettePtr> addNow(const PalettePtr& palette);
   Future<void> store(std::vector<PalettePtr> user);
+  // After the save of the list published as listing: a stored list becomes what the store holds; a
+  // failed one gives way to it while nothing has been listed since.
+  void saveFinished(std::uint64_t listing, std::vector<PalettePtr> user, bool failed);
+
+  // The user palettes as the store holds them: those of the last load or successful save.
+  std::vector<PalettePtr> stored_;
+  // Counts the lists published, by a build or a change.
+  std::uint64_t listing_ = 0;
 };
 
 extern const NotifierProvider<PaletteLibrary> paletteLibraryProvider;

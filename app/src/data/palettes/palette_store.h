@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/src/async/future.h"
+#include "app/src/data/kept_store_file.h"
 #include "core/src/model/palette.h"
 
 namespace quorvel {
@@ -14,6 +16,9 @@ class PaletteStore {
   virtual Future<std::vector<PalettePtr>> load() = 0;
   // Completes when the stored list has been replaced by this one.
   virtual Future<void> save(std::vector<PalettePtr> palettes) = 0;
+  // The stored file a load found but could not read, which every save leaves as it is; nothing when
+  // there is none. Known once a load has finished.
+  virtual std::optional<KeptStoreFile> keptFile() const { return std::nullopt; }
 };
 
 }  // namespace quorvel

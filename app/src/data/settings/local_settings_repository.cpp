@@ -1,5 +1,6 @@
 #include "app/src/data/settings/local_settings_repository.h"
 
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -11,7 +12,7 @@ AppSettings readSettings(GuardedStoreFile& file) {
   const std::optional<Json> stored = file.read();
   if (!stored) return AppSettings();
   if (!stored->is_object()) {
-    file.refuse();
+    file.refuse(std::make_exception_ptr(FormatError("Settings file is not a JSON object", file.path().toStdString())));
     return AppSettings();
   }
   return AppSettings::fromJson(*stored);
@@ -22,6 +23,8 @@ AppSettings readSettings(GuardedStoreFile& file) {
 Future<AppSettings> LocalSettingsRepository::load() {
   return queue_.runOnWorker<AppSettings>([file = file_] { return readSettings(*file); });
 }
+
+std::optional<KeptStoreFile> LocalSettingsRepository::keptFile() const { return file_->kept(); }
 
 Future<void> LocalSettingsRepository::save(AppSettings settings) {
   return queue_.runOnWorker<void>([file = file_, settings] { file->write(settings.toJson()); });

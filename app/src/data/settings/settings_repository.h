@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/src/async/future.h"
+#include "app/src/data/kept_store_file.h"
 #include "app/src/data/settings/app_settings.h"
 
 namespace quorvel {
@@ -13,6 +16,9 @@ class SettingsRepository {
   virtual Future<AppSettings> load() = 0;
   // Completes when the stored settings have been replaced.
   virtual Future<void> save(AppSettings settings) = 0;
+  // The stored file a load found but could not read, which every save leaves as it is; nothing when
+  // there is none. Known once a load has finished.
+  virtual std::optional<KeptStoreFile> keptFile() const { return std::nullopt; }
 };
 
 }  // namespace quorvel

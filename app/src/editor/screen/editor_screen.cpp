@@ -238,11 +238,12 @@ EditorActions EditorScreen::actions() {
   };
   actions.toggleOffsetCursor = [self] {
     if (!self) return;
-    self->container_.read(settingsProvider).updateSettings([](const AppSettings& settings) {
-      AppSettings::Changes flip;
-      flip.offsetCursor = !settings.offsetCursor();
-      return settings.copyWith(flip);
-    });
+    SettingsNotifier& settings = self->container_.read(settingsProvider);
+    const bool on = settings.current() ? settings.current()->offsetCursor() : AppSettings().offsetCursor();
+    settings.applyChange({.offsetCursor = !on}, {.offsetCursor = on})
+        .whenDone(guarded(self.data(), &EditorScreen::showNotice, [self](const Future<void>& done) {
+          if (done.hasError()) self->showNotice(SettingsNotifier::saveFailureText(done.error()));
+        }));
   };
   const auto& settings = container_.read(settingsProvider).state().value();
   actions.offsetCursor = settings ? settings->offsetCursor() : AppSettings().offsetCursor();

@@ -37,14 +37,11 @@ AppSettings PencilScreen::shown() const {
 }
 
 void PencilScreen::apply(const AppSettings::Changes& change, const AppSettings::Changes& undo) {
-  SettingsNotifier& notifier = container_.read(settingsProvider);
-  const QPointer<SettingsNotifier> target(&notifier);
-  notifier.updateSettings([change](const AppSettings& s) { return s.copyWith(change); })
-      .whenDone(guarded(this, &PencilScreen::showNotice, [this, target, undo](const Future<void>& done) {
-        if (!done.hasError()) return;
-        // What the page and the editor show goes back to what the file still holds.
-        if (target) target->updateSettings([undo](const AppSettings& s) { return s.copyWith(undo); });
-        showNotice(u"Không lưu được cài đặt: "_s + failureText(done.error()));
+  // What the page and the editor show goes back to what the file still holds when the save fails.
+  container_.read(settingsProvider)
+      .applyChange(change, undo)
+      .whenDone(guarded(this, &PencilScreen::showNotice, [this](const Future<void>& done) {
+        if (done.hasError()) showNotice(SettingsNotifier::saveFailureText(done.error()));
       }));
 }
 

@@ -2,6 +2,12 @@
 // and the bundled catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <functional>
+
+#include "app/src/async/file_layer.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/palettes/palette_catalog.h"
@@ -148,15 +154,74 @@ TEST_F(PaletteFile, AStoredPaletteWithABuiltInNameIsListedButDroppedOnTheNextSav
   EXPECT_EQ(names(await(store->load())), (std::vector<std::string>{"Mine", "New"}));
 }
 
-TEST_F(PaletteFile, AFailedSaveReachesTheCallerAndTheLibraryKeepsTheNewList) {
-  ProviderContainer container({paletteStoreProvider.overrideWithValue(store)});
-  PaletteLibrary& library = container.read(paletteLibraryProvider);
-  await(library.loaded());
-  QDir().mkpath(root + "/palettes.json");
-  Future<PalettePtr> added = library.add(palette("Lava"));
-  test::waitFor(added);
-  EXPECT_TRUE(added.hasError());
-  EXPECT_EQ(library.current()->back()->name(), "Lava");
+// A disk on which the first `failures` writes fail as on a full disk; the writes after them go through.
+class FirstWritesFail : public FileLayer {
+ public:
+  explicit FirstWritesFail(int failures) : left_(failures) {}
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (left_.fetch_sub(1) > 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return FileLayer::write(fd, data, size);
+  }
+
+ private:
+  std::atomic<int> left_;
+};
+
+// After failed saves the library lists what the file holds, as the next start will, and each failed
+// change reaches its caller. A save that fails while a later change's save is still to come leaves the
+// list to that one, which holds both changes.
+TEST_F(PaletteFile, AfterAFailedSaveTheLibraryListsWhatTheFileHolds) {
+  const PalettePtr lava = palette("Lava", {0xFFFF0000});
+  const PalettePtr moss = palette("Rêu", {0xFF00FF00});
+  struct Case {
+    const char* what;
+    int failingWrites;
+    std::function<std::vector<Future<PalettePtr>>(PaletteLibrary&)> change;
+    std::vector<std::string> listedAfter;
+    int failedChanges;
+  };
+  const Case cases[] = {
+      {"a new palette", 1, [](PaletteLibrary& l) { return std::vector{l.add(palette("Biển"))}; },
+       {"Lava", "Rêu"}, 1},
+      {"a ramp added to a palette", 1,
+       [&](PaletteLibrary& l) { return std::vector{l.replace("Lava", lava->withAdded({0xFF0000FF, 0xFF00FFFF}))}; },
+       {"Lava", "Rêu"}, 1},
+      {"a replace that adds", 1, [](PaletteLibrary& l) { return std::vector{l.replace("Missing", palette("Biển"))}; },
+       {"Lava", "Rêu"}, 1},
+      {"two changes started together, both failing", 2,
+       [](PaletteLibrary& l) { return std::vector{l.add(palette("Biển")), l.add(palette("Cát"))}; }, {"Lava", "Rêu"}, 2},
+      {"two changes started together, the second stored", 1,
+       [](PaletteLibrary& l) { return std::vector{l.add(palette("Biển")), l.add(palette("Cát"))}; },
+       {"Lava", "Rêu", "Biển", "Cát"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(root + "/palettes.json");
+    await(store->save({lava, moss}));
+    ProviderContainer container({paletteStoreProvider.overrideWithValue(store)});
+    PaletteLibrary& library = container.read(paletteLibraryProvider);
+    await(library.loaded());
+    FirstWritesFail disk(c.failingWrites);
+    const ScopedFileLayer scope(disk);
+    int failed = 0;
+    for (const Future<PalettePtr>& change : c.change(library)) {
+      ASSERT_TRUE(test::waitFor(change));
+      failed += change.hasError() ? 1 : 0;
+    }
+    EXPECT_EQ(failed, c.failedChanges);
+    test::drainEvents();
+    const std::vector<PalettePtr> onDisk = await(store->load());
+    EXPECT_EQ(names(onDisk), c.listedAfter);
+    const std::vector<PalettePtr>& listed = *library.current();
+    std::vector<PalettePtr> user(listed.begin() + std::ptrdiff_t(Palettes::builtIn().size()), listed.end());
+    EXPECT_EQ(names(user), c.listedAfter);
+    for (std::size_t i = 0; i < std::min(user.size(), onDisk.size()); ++i) {
+      EXPECT_EQ(*user[i], *onDisk[i]) << user[i]->name();
+    }
+  }
 }
 
 TEST(PaletteCatalogTest, ByIdAndSimilarity) {

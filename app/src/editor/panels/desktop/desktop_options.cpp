@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/commands/editor_tool.h"
@@ -207,11 +208,11 @@ bool DesktopOptions::pressureSize() const {
 
 void DesktopOptions::setPress(bool on) {
   if (!settings_) return;
-  settings_->updateSettings([on](const AppSettings& settings) {
-    AppSettings::Changes change;
-    change.pressureSize = on;
-    return settings.copyWith(change);
-  });
+  EditorController* controller = controller_.data();
+  settings_->applyChange({.pressureSize = on}, {.pressureSize = pressureSize()})
+      .whenDone(guarded(controller, &EditorController::showNotice, [controller](const Future<void>& done) {
+        if (done.hasError()) controller->showNotice(SettingsNotifier::saveFailureText(done.error()));
+      }));
 }
 
 void DesktopOptions::chooseSize(int size) {

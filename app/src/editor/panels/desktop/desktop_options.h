@@ -58,7 +58,8 @@ class DesktopOptions final : public QWidget {
   void sync();
   void syncZoom();
   bool pressureSize() const;
-  // Publishes pressureSize and saves it; the strip follows through the settings' change.
+  // Publishes pressureSize and saves it; the strip follows through the settings' change. A failed save
+  // puts the setting back and says so in the editor's notice.
   void setPress(bool on);
   void chooseSize(int size);
 
