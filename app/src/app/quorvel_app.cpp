@@ -21,14 +21,13 @@ namespace {
 
 constexpr QSize kInitialSize(1280, 800);
 
-// The top-level window. Closing it quits the application: it is the only window. It closes only once
-// the guard has stored the last edits (or the user chose to quit without them).
+// The top-level window. Closing it (its close button, Control+Q, "Thoát") is the one way to end the
+// application, and it closes only once the guard has stored the last edits (or the user chose to quit
+// without them).
 class MainWindow : public QWidget {
  public:
   explicit MainWindow(ProviderContainer& container)
-      : guard_(new QuitGuard(container, this)), heldSaves_(new HeldSavePrompt(container, this)) {
-    setAttribute(Qt::WA_QuitOnClose, false);
-  }
+      : guard_(new QuitGuard(container, this)), heldSaves_(new HeldSavePrompt(container, this)) {}
 
   QuitGuard* guard() const { return guard_; }
   HeldSavePrompt* heldSaves() const { return heldSaves_; }
@@ -54,6 +53,11 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   // The toolkit's own texts and number formats follow the one supported locale; the program's words are
   // its own Vietnamese strings.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  // The window's own close quits (MainWindow::closeEvent); nothing else may. Left to the toolkit, any
+  // other top-level that closes while it counts no window keeping the application alive (a file dialog
+  // opened while no window was active, a notice, a popup) asks it to quit, and that request closes the
+  // window as well.
+  app_.setQuitOnLastWindowClosed(false);
 
   auto* window = new MainWindow(container);
   quitGuard_ = window->guard();

@@ -16,7 +16,11 @@
 namespace quorvel::test {
 
 int execUntilClosed(QuorvelApp& app) {
-  QTimer::singleShot(0, app.window(), [&app] { app.window()->close(); });
+  return execRunning(app, [&app] { app.window()->close(); });
+}
+
+int execRunning(QuorvelApp& app, std::function<void()> steps) {
+  QTimer::singleShot(0, app.window(), std::move(steps));
   QTimer watchdog;
   watchdog.setSingleShot(true);
   QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });

@@ -2,17 +2,22 @@
 // every enabled tap area it shows is clicked once, each from a fresh page, then Escape is pressed. The
 // page must still be there afterwards, or have left through its own navigation; under the sanitizers of
 // the test build a freed closure still running, or an exception reaching the event loop, ends the run.
-// The editor's routes are walked with no project open and with a stored project open. File dialogs
-// answer with a cancel, so the walk never waits for a window the offscreen platform cannot show.
+// The editor's routes are walked with no project open and with a stored project open. The walk runs
+// inside the application's own event loop, where a request to quit is acted on, and the pickers are the
+// real file dialogs: one that a click opens is closed with Escape, and the first on each route is opened
+// by the same tap and closed once more, so a dialog's close that would end the application ends the walk.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -23,16 +28,18 @@
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
-#include "app/src/async/future.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/platform/file_picker_providers.h"
+#include "app/src/platform/dialog_folder.h"
 #include "app/src/routing/editor_routes.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/routing/screens.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/file_dialog_input.h"
+#include "app/tests/support/key_input.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
@@ -64,6 +71,7 @@ struct Tally {
   int clicks = 0;
   std::map<QString, int> clicksByRoute;
   std::map<QString, qint64> msByRoute;
+  std::map<QString, int> dialogsByRoute;          // file dialogs shown and closed with Escape
   std::set<std::pair<QString, QString>> clicked;  // screen class, key and occurrence
 };
 
@@ -71,14 +79,11 @@ QString kindOf(const QWidget* page) { return QString::fromLatin1(page->metaObjec
 
 QString nameOf(const TapId& id) { return id.key + u'#' + QString::number(id.occurrence); }
 
+// The stores over root, and the real file dialogs starting in the documents folder around it.
 std::vector<ProviderOverride> walkOverrides(const QString& root) {
   std::vector<ProviderOverride> overrides = storeOverrides(root);
-  overrides.push_back(filePickerProvider.overrideWithValue(
-      FilePicker([](PickKind) { return readyFuture(std::optional<PickedFile>()); })));
   overrides.push_back(
-      qvlOpenerProvider.overrideWithValue(QvlOpener([] { return readyFuture(std::optional<PickedFile>()); })));
-  overrides.push_back(saveLocatorProvider.overrideWithValue(
-      SaveLocator([](const QString&) { return readyFuture(std::optional<QString>()); })));
+      dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(QFileInfo(root).absolutePath())));
   return overrides;
 }
 
@@ -169,6 +174,37 @@ class RouteWalk : public test::StorageTest {
     EXPECT_FALSE(page.isNull()) << what << ": the page was deleted while its location stayed";
   }
 
+  static bool windowGone(Run& run) { return !run.app.window() || !run.app.window()->isVisible(); }
+
+  // The file dialog that a click opened, if any, closed with Escape as a user cancels it. Returns
+  // whether there was one; the application must still be there after it closed.
+  static bool escapeFileDialog(Run& run, const QString& location, Tally& tally, const std::string& what) {
+    QFileDialog* dialog = test::shownFileDialog();
+    if (!dialog) return false;
+    ++tally.dialogsByRoute[location];
+    test::escapeDialog(dialog);
+    settle();
+    if (QFileDialog* left = test::shownFileDialog()) {
+      ADD_FAILURE() << what << ": Escape left the file dialog open";
+      left->reject();
+      settle();
+    }
+    EXPECT_FALSE(windowGone(run)) << what << ": the window closed with the file dialog";
+    return true;
+  }
+
+  // After a click that opened a file dialog, the first on its route: the same tap opens it once more
+  // and Escape closes it again, since a second dialog's close is the one that could end the application.
+  static void reopenFileDialog(Run& run, const QString& location, const QPointer<QWidget>& page, const TapId& id,
+                               Tally& tally, const std::string& what) {
+    if (windowGone(run) || !page || run.router()->location() != location) return;
+    QvTapArea* again = findTap(page, id);
+    ASSERT_TRUE(again) << what << ": the tap is gone after its dialog closed";
+    QTest::mouseClick(again, Qt::LeftButton, Qt::NoModifier, again->rect().center());
+    expectAliveOrLeft(run, location, page, what + ", again");
+    EXPECT_TRUE(escapeFileDialog(run, location, tally, what + ", again")) << what << ", again: no file dialog";
+  }
+
   static void pressEscape(Run& run) {
     QWidget* window = run.app.window();
     QWidget* focus = window->focusWidget();
@@ -194,6 +230,10 @@ class RouteWalk : public test::StorageTest {
         expectAliveOrLeft(run, location, page, where + ", Escape");
       }
       for (const TapId& id : ids) {
+        if (windowGone(run)) {
+          ADD_FAILURE() << where << ": the window has closed, so the application was asked to quit";
+          return;
+        }
         if (!tally.clicked.insert({kind, nameOf(id)}).second) continue;
         QPointer<QWidget> page = freshPage(run, location);
         if (!page) continue;
@@ -205,6 +245,16 @@ class RouteWalk : public test::StorageTest {
         ++tally.clicks;
         ++tally.clicksByRoute[location];
         expectAliveOrLeft(run, location, page, what);
+        if (escapeFileDialog(run, location, tally, what)) {
+          // Opened again at once: the offscreen platform leaves no window active when a dialog closes,
+          // so the second dialog has no window to belong to, as under an X server without a window
+          // manager. Then the window gets its activation back, as a window manager gives it, so that
+          // the rest of the walk meets the window shortcuts as before.
+          if (tally.dialogsByRoute[location] == 1) reopenFileDialog(run, location, page, id, tally, what);
+          if (!windowGone(run)) {
+            EXPECT_TRUE(test::activateWindow(run.app.window())) << what;
+          }
+        }
         if (run.router()->location() == location && page) {
           pressEscape(run);
           expectAliveOrLeft(run, location, page, what + ", then Escape");
@@ -225,20 +275,30 @@ class RouteWalk : public test::StorageTest {
   }
 
   static void report(const char* name, const Tally& tally, const QElapsedTimer& clock) {
-    std::cout << "[walk] " << name << ": " << tally.msByRoute.size() << " routes, " << tally.pages
-              << " pages, " << tally.clicks << " clicks in " << clock.elapsed() / 1000.0 << " s\n";
+    int dialogs = 0;
+    for (const auto& [location, count] : tally.dialogsByRoute) dialogs += count;
+    std::cout << "[walk] " << name << ": " << tally.msByRoute.size() << " routes, " << tally.pages << " pages, "
+              << tally.clicks << " clicks, " << dialogs << " file dialogs in " << clock.elapsed() / 1000.0 << " s\n";
     for (const auto& [location, ms] : tally.msByRoute) {
       const auto clicks = tally.clicksByRoute.find(location);
+      const auto shown = tally.dialogsByRoute.find(location);
       std::cout << "[walk]   " << location.toStdString() << ": "
-                << (clicks == tally.clicksByRoute.end() ? 0 : clicks->second) << " clicks, " << ms << " ms\n";
+                << (clicks == tally.clicksByRoute.end() ? 0 : clicks->second) << " clicks, "
+                << (shown == tally.dialogsByRoute.end() ? 0 : shown->second) << " file dialogs, " << ms << " ms\n";
     }
   }
 
-  static void finish(Run& run) {
-    run.router()->go(Locations::trash());
-    settle();
-    run.app.window()->close();
-    EXPECT_TRUE(finishPendingWork());
+  // Runs the walk inside the application's event loop, then closes the window as a user quits, which
+  // ends the loop; returns the loop's exit code.
+  static int walkInLoop(Run& run, const std::function<void()>& walk) {
+    return test::execRunning(run.app, [&run, walk] {
+      walk();
+      if (QFileDialog* left = test::shownFileDialog()) left->reject();
+      if (windowGone(run)) return QCoreApplication::exit(1);  // the loop may already be ending
+      run.router()->go(Locations::trash());
+      settle();
+      run.app.window()->close();
+    });
   }
 };
 
@@ -246,13 +306,21 @@ TEST_F(RouteWalk, EveryRouteSurvivesEveryTapWithNoProjectOpen) {
   QElapsedTimer clock;
   clock.start();
   Run run(root);
-  ASSERT_TRUE(qvtest::showWindow(run.app.window()));
   Tally tally;
-  for (const QString& location : everyLocation()) {
-    walkRoute(run, location, tally);
+  const int code = walkInLoop(run, [&] {
+    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+    for (const QString& location : everyLocation()) {
+      if (windowGone(run)) break;
+      walkRoute(run, location, tally);
+    }
+    report("no project", tally, clock);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(finishPendingWork());
+  // The pages whose taps open a picker showed it twice, each time closed with Escape.
+  for (const QString& screen : {ScreenIds::kImport, ScreenIds::kPalette}) {
+    EXPECT_GE(tally.dialogsByRoute[Locations::of(screen)], 2) << screen.toStdString();
   }
-  report("no project", tally, clock);
-  finish(run);
 }
 
 TEST_F(RouteWalk, EditorRoutesSurviveEveryTapWithAProjectOpen) {
@@ -260,16 +328,20 @@ TEST_F(RouteWalk, EditorRoutesSurviveEveryTapWithAProjectOpen) {
   clock.start();
   const QString id = test::createKnightProject(root);
   Run run(root);
-  ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-  run.router()->go(Locations::editorLoading(id));
-  ASSERT_TRUE(waitUntil([&] { return run.router()->location() == Locations::editor(id); }))
-      << run.router()->location().toStdString();
   Tally tally;
-  for (const EditorRoute& route : EditorRoutes::all()) {
-    walkRoute(run, Locations::editor(id, route.screenId), tally);
-  }
-  report("project open", tally, clock);
-  finish(run);
+  const int code = walkInLoop(run, [&] {
+    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+    run.router()->go(Locations::editorLoading(id));
+    ASSERT_TRUE(waitUntil([&] { return run.router()->location() == Locations::editor(id); }))
+        << run.router()->location().toStdString();
+    for (const EditorRoute& route : EditorRoutes::all()) {
+      if (windowGone(run)) break;
+      walkRoute(run, Locations::editor(id, route.screenId), tally);
+    }
+    report("project open", tally, clock);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(finishPendingWork());
 }
 
 }  // namespace route_walk_test
