@@ -22,6 +22,17 @@ namespace quorvel {
 
 namespace {
 
+// The window a dialog belongs to: the active one, or else the application's own window. Right after
+// another dialog closed no window may be active yet (no window manager has handed the focus back), and a
+// dialog without a parent would open behind the window and be modal to nothing.
+QWidget* dialogOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowType() == Qt::Window && !qobject_cast<QDialog*>(window)) return window;
+  }
+  return nullptr;
+}
+
 // A dialog over the active window, modal to it only, starting in the folder's start; the dialog is a
 // Dialog built from args and the window. A dialog destroyed without finishing (its window closed under it)
 // settles the caller's future with nothing rather than leaving it waiting forever.
@@ -30,7 +41,7 @@ Dialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promis
                   Args&&... args) {
   // Before the dialog is built, so that Qt finds its run-time texts in Vietnamese.
   FileDialogTranslator::installOnce();
-  auto* dialog = new Dialog(std::forward<Args>(args)..., QApplication::activeWindow());
+  auto* dialog = new Dialog(std::forward<Args>(args)..., dialogOwner());
   dialog->setObjectName(QLatin1String(FileDialogs::kDialogKey));
   dialog->setNameFilter(group.nameFilter());
   dialog->setWindowModality(Qt::WindowModal);

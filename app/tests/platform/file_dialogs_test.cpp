@@ -150,7 +150,7 @@ TEST_F(FileDialogsTest, EscapeCancelsWithNothingAndReadsNoFile) {
   EXPECT_EQ(test::await(future), std::nullopt);
 }
 
-TEST_F(FileDialogsTest, TheDialogBelongsToTheActiveWindowAndClosingThatWindowSettlesWithNothing) {
+TEST_F(FileDialogsTest, TheDialogBelongsToTheWindowAndClosingThatWindowSettlesWithNothing) {
   auto* window = new QWidget;
   window->resize(400, 300);
   window->show();
@@ -160,8 +160,19 @@ TEST_F(FileDialogsTest, TheDialogBelongsToTheActiveWindowAndClosingThatWindowSet
   QFileDialog* dialog = shownDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->parentWidget(), window);
-  delete window;  // takes the dialog with it before the user chose anything
+  pressKey(dialog, Qt::Key_Escape);
   EXPECT_EQ(test::await(future), std::nullopt);
+
+  // Right after a dialog closed no window may be active yet: the next one still belongs to the window.
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  const auto next = container.read(filePickerProvider)(PickKind::palette);
+  dialog = shownDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->parentWidget(), window);
+  if (dialog->parentWidget() != window) pressKey(dialog, Qt::Key_Escape);
+  delete window;  // takes the dialog with it before the user chose anything
+  EXPECT_EQ(test::await(next), std::nullopt);
 }
 
 TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
