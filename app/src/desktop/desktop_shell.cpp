@@ -14,6 +14,7 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/import/reader_failure_text.h"
 #include "app/src/data/kept_file_notices.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/desktop/desktop_file_kind.h"
@@ -253,7 +254,8 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
           return next();
         case DesktopFileKind::palette:
           // A palette file can be a whole PNG or a megabyte of text: it is decoded on a worker, over its own
-          // copy of the bytes. A file that does not parse and a palette the library refuses are both skipped.
+          // copy of the bytes. A file that does not parse and a palette the library refuses are both skipped,
+          // each with its reason.
           runInBackground<PalettePtr>([name, bytes] { return parsePaletteFile(name, bytes); })
               .then([self](const PalettePtr& palette) {
                 if (!self) throw std::runtime_error("the window has closed");
@@ -261,7 +263,7 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
               })
               .whenDone([run, name, next](const Future<PalettePtr>& stored) {
                 if (stored.hasError()) {
-                  run->skipped << name;
+                  run->skipped << name + QStringLiteral(" (") + readerFailureText(stored.error(), name) + u')';
                 } else {
                   const Palette& added = *stored.result();
                   run->palettes << QString::fromStdString(added.name()) + QStringLiteral(" · ") +

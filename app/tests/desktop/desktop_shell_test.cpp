@@ -55,6 +55,8 @@
 namespace quorvel {
 namespace desktop_shell_test {
 
+using namespace Qt::StringLiterals;
+
 const QString kBroken = QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
 
 // An editor holding a real document, as the editor screen offers it to the shell.
@@ -203,7 +205,7 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
        "Bỏ qua notes, x.zip, gone.hex", {}, {}, 0},
       {"palette without colours and a palette the codec refuses",
        {{"argb.txt", "#FF112233"}, {"bad.pal", "JASC-PAL\n0100\n1\n"}},
-       "Bỏ qua argb.txt, bad.pal", {}, {}, 0},
+       "Bỏ qua argb.txt (không thấy mã màu nào), bad.pal (tệp có ít dòng màu hơn số màu ghi ở đầu tệp)", {}, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -231,6 +233,38 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
     if (!c.pendingImage.isEmpty()) {
       EXPECT_EQ(image->bytes.size(), static_cast<std::size_t>(png.size()));
     }
+  }
+}
+
+// A palette file that is refused is listed with the reason, in Vietnamese: the reader's (its English text
+// stays out of the window) or the library's when the palette could not be stored.
+TEST_F(DesktopShellTest, ARefusedPaletteIsSkippedWithItsReason) {
+  struct Case {
+    QString file;
+    QByteArray bytes;
+    QString notice;
+    QString english;  // the reader's own text
+    bool fullDisk;
+  };
+  const Case cases[] = {
+      {u"sea.gpl"_s, "#aabbcc\n", u"Bỏ qua sea.gpl (thiếu dòng đầu “GIMP Palette”)"_s, u"Missing \"GIMP Palette\""_s, false},
+      {u"riff.pal"_s, QByteArray("RIFF\0\0\0\0PAL ", 12), u"Bỏ qua riff.pal (tệp RIFF không có dữ liệu màu)"_s,
+       u"RIFF palette has no data chunk"_s, false},
+      {u"list.hex"_s, "red\n", u"Bỏ qua list.hex (có dòng không phải mã màu 6 chữ số)"_s, u"Bad line"_s, false},
+      {u"old.pal"_s, "PAL\n1\n", u"Bỏ qua old.pal (thiếu dòng đầu “JASC-PAL”)"_s, u"Missing JASC-PAL"_s, false},
+      {u"c.gpl"_s, eightColourPalette(),
+       u"Bỏ qua c.gpl (không ghi được “palettes.json” vì ổ đĩa đã đầy)"_s, u"No space"_s, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    auto shell = makeShell();
+    const QString path = userFile(c.file, c.bytes);
+    test::FullDisk full;
+    std::optional<ScopedFileLayer> layer;
+    if (c.fullDisk) layer.emplace(full);
+    ASSERT_TRUE(test::waitFor(shell->openPaths({path})));
+    EXPECT_EQ(shell->notice().toStdString(), c.notice.toStdString());
+    EXPECT_FALSE(shell->notice().contains(c.english));
   }
 }
 
@@ -277,7 +311,8 @@ TEST_F(DesktopShellTest, PaletteFilesAreDecodedOnAWorkerInTheOrderDropped) {
   EXPECT_TRUE(shell->notice().isEmpty());
   workers.release();
   ASSERT_TRUE(test::waitFor(done));
-  EXPECT_EQ(shell->notice(), QStringLiteral("Bỏ qua bad.pal, argb.txt"));
+  EXPECT_EQ(shell->notice(),
+            QStringLiteral("Bỏ qua bad.pal (tệp có ít dòng màu hơn số màu ghi ở đầu tệp), argb.txt (không thấy mã màu nào)"));
 }
 
 TEST_F(DesktopShellTest, AFailedProjectNoticeStaysForFourSecondsAndANewNoticeRestartsTheTimer) {

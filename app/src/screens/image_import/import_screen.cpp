@@ -7,6 +7,7 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/import/reader_failure_text.h"
 #include "app/src/desktop/pending_import.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/locations.h"
@@ -64,7 +65,7 @@ void ImportScreen::loadPicked(const PickedFile& picked) {
     // An older pick that finishes after a newer one has started is dropped, whatever its outcome.
     if (generation != generation_) return sync();
     if (done.hasError()) {
-      error_ = QStringLiteral("Không mở được ") + name + QStringLiteral(": ") + failureText(done.error());
+      error_ = QStringLiteral("Không mở được ") + name + QStringLiteral(": ") + readerFailureText(done.error(), name);
       return sync();
     }
     applyChange([this, &done] {

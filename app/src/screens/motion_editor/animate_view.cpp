@@ -47,6 +47,9 @@ AnimateView::AnimateView(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   arrange(AnimateArrangement::column, std::nullopt);
+  // Queued: the tab's room changes in the middle of a layout pass; the heights fitGrid reads are whole once
+  // the pass is over.
+  connect(tools_, &MotionToolsCard::tabRoomChanged, this, &AnimateView::fitGrid, Qt::QueuedConnection);
 }
 
 AnimateArrangement AnimateView::arrangementFor(QSize room, bool verticalHinge) {
@@ -84,10 +87,19 @@ void AnimateView::relayout() {
     if (!hinge) hinge = info.hinge();
   }
   arrange(wanted, hinge);
-  if (arrangement_ == AnimateArrangement::wide) {
-    const double available = height() - 32 - kGap;
-    grid_->setFixedHeight(static_cast<int>(std::min<double>(kGridHeight, std::floor(0.4 * available))));
-  }
+  fitGrid();
+}
+
+void AnimateView::fitGrid() {
+  if (arrangement_ != AnimateArrangement::wide) return;
+  const double available = height() - 32 - kGap;
+  const int share = static_cast<int>(std::min<double>(kGridHeight, std::floor(0.4 * available)));
+  // The preset tab is a few rows of buttons that read as broken when the card's edge cuts them (its
+  // amplitude buttons, the note a preset leaves); the grid only scrolls more of its tracks. The tools card
+  // is as high as the row above the grid, which takes what the grid leaves.
+  const int wanted = static_cast<int>(available) - tools_->wholePresetHeight();
+  const int fitted = std::clamp(wanted, std::min(share, kGridMinHeight), share);
+  if (grid_->minimumHeight() != fitted || grid_->maximumHeight() != fitted) grid_->setFixedHeight(fitted);
 }
 
 void AnimateView::arrange(AnimateArrangement arrangement, const std::optional<QRectF>& hinge) {

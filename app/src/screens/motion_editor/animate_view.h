@@ -4,7 +4,7 @@
 // - a vertical hinge and at least 600 wide: two scrolling panes either side of the hinge (gap 8), the
 //   preview above the grid (362 high) in the first, the compact tools in the second;
 // - from 1000 × 700: the preview (432 wide) beside the tools above the grid (0.4 of the height, at most
-//   362);
+//   362, less what the tools card lacks to show the preset tab whole, down to 200);
 // - otherwise one scrolling column of the three (the preview at most 432 wide, the grid 362 high).
 // Stateless: fed an AnimateViewState.
 
@@ -33,6 +33,9 @@ class AnimateView final : public QWidget {
   static constexpr int kWideMinHeight = 700;
   static constexpr int kPreviewWidth = 432;
   static constexpr int kGridHeight = 362;
+  // The least the wide grid keeps when it leaves the tools card room: its header, the events row and two
+  // tracks.
+  static constexpr int kGridMinHeight = 200;
 
   explicit AnimateView(QWidget* parent = nullptr);
 
@@ -51,6 +54,8 @@ class AnimateView final : public QWidget {
 
  private:
   void relayout();
+  // In the wide arrangement, the grid's height: its share of the height, less what the preset tab lacks.
+  void fitGrid();
   void arrange(AnimateArrangement arrangement, const std::optional<QRectF>& hinge);
   void arrangeHinged(const std::optional<QRectF>& hinge);
   void arrangeWide();

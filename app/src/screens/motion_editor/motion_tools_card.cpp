@@ -1,5 +1,6 @@
 #include "app/src/screens/motion_editor/motion_tools_card.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -60,6 +61,9 @@ MotionToolsCard::MotionToolsCard(QWidget* parent) : QWidget(parent) {
   stack->addStretch(1);
   scroll_ = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   scroll_->setWidgetResizable(true);
+  // The tab's layout settles through posted layout requests that end at the viewport: only then is its
+  // height for a width the one it will take.
+  scroll_->viewport()->installEventFilter(this);
   column->addWidget(scroll_, 1);
 
   note_ = MotionText::hint(QString());
@@ -114,6 +118,22 @@ QWidget* MotionToolsCard::shownTab() const {
 QString MotionToolsCard::noteText() const { return note_->text(); }
 
 bool MotionToolsCard::noteShown() const { return !note_->isHidden(); }
+
+int MotionToolsCard::wholePresetHeight() const {
+  if (compact_) return 0;
+  // The scroll area is the card's one part that takes what height is left, so the rest of the card stays
+  // as high whatever the card's height. The room is measured without a scroll bar: the tab should fit
+  // without one.
+  const QSize room = scroll_->maximumViewportSize();
+  return height() - room.height() + preset_->heightForWidth(room.width());
+}
+
+bool MotionToolsCard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)) {
+    emit tabRoomChanged();
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void MotionToolsCard::setState(const AnimateViewState& state) {
   actions_ = state.actions;

@@ -42,6 +42,16 @@ class MotionToolsCard final : public QWidget {
   QWidget* shownTab() const;
   QString noteText() const;
   bool noteShown() const;
+  // In the scrolling form, the card's height that shows the preset tab whole in the tab's scroll area at
+  // the card's present width; 0 in the compact form, which hugs its content.
+  int wholePresetHeight() const;
+
+ signals:
+  // The scroll area around the tab changed size, or what it holds changed its size.
+  void tabRoomChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* pills_ = nullptr;

@@ -6,6 +6,7 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
+#include "app/src/data/import/reader_failure_text.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/desktop/palette_file.h"
@@ -31,6 +32,12 @@ namespace {
 QString nameOf(const Palette& palette) { return QString::fromStdString(palette.name()); }
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// A reason standing alone, as the prompt's own texts do, starts in upper case.
+QString capitalized(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
 
 // The ramp colours the palette lacks, in ramp order.
 std::vector<Color> missingFrom(const Palette& palette, const std::vector<Color>& ramp) {
@@ -202,7 +209,7 @@ void PaletteScreen::pasteCodes() {
     } catch (const FormatError&) {
       return kNoCodes;
     } catch (...) {
-      return failureText(std::current_exception());
+      return capitalized(readerFailureText(std::current_exception(), kPasteName));
     }
     return std::nullopt;
   };
@@ -227,20 +234,21 @@ void PaletteScreen::importFile() {
         const std::optional<PickedFile> file = picked.result();
         if (!file) return;
         const QString fileName = file->name;
-        const QPointer<PaletteLibrary> palettes = library_;
         runInBackground<PalettePtr>([file = *file] { return parsePaletteFile(file.name, ByteView(file.bytes)); })
-            .then([palettes](const PalettePtr& palette) {
-              if (!palettes) throw StateError("The palette library no longer exists");
-              return palettes->add(palette);
-            })
-            .whenDone(guarded(this, &PaletteScreen::say, [this, fileName](const Future<PalettePtr>& done) {
-              if (done.hasError()) {
-                return say(QStringLiteral("Không đọc được ") + fileName + QStringLiteral(": ") + failureText(done.error()));
+            .whenDone(guarded(this, &PaletteScreen::say, [this, fileName](const Future<PalettePtr>& parsed) {
+              // The reader's refusal is told as a reading failure; the library's, as a failed save.
+              if (parsed.hasError()) {
+                return say(QStringLiteral("Không đọc được ") + fileName + QStringLiteral(": ") +
+                           readerFailureText(parsed.error(), fileName));
               }
-              const PalettePtr stored = done.result();
-              select(stored);
-              say(QStringLiteral("Đã nhập ") + nameOf(*stored) + QStringLiteral(" · ") +
-                  QString::number(stored->colors().size()) + QStringLiteral(" màu"));
+              futureFrom([&] { return library().add(parsed.result()); })
+                  .whenDone(guarded(this, &PaletteScreen::say, [this](const Future<PalettePtr>& done) {
+                    if (done.hasError()) return say(kStoreFailurePrefix + failureText(done.error()));
+                    const PalettePtr stored = done.result();
+                    select(stored);
+                    say(QStringLiteral("Đã nhập ") + nameOf(*stored) + QStringLiteral(" · ") +
+                        QString::number(stored->colors().size()) + QStringLiteral(" màu"));
+                  }));
             }));
       }));
 }

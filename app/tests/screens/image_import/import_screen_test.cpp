@@ -177,12 +177,45 @@ TEST_F(ImportPage, APictureOver4096PxIsRefusedAndTheEarlierOneStays) {
   load(page, png(u"rong.png"_s, 4097, 1));
   ASSERT_TRUE(page->error());
   // The decoder's Vietnamese message alone, with no type name or format tag in front of it.
-  EXPECT_EQ(*page->error(), u"Không mở được rong.png: Ảnh lớn hơn 4096 px"_s);
+  EXPECT_EQ(*page->error(), u"Không mở được rong.png: ảnh lớn hơn 4096 px"_s);
   EXPECT_EQ(page->picture().name, u"hoang_hon.png"_s);
   EXPECT_EQ(page->result()->width(), 48);
   test::drainEvents();
   test::saveShot(page, u"import_refused.png"_s);
   EXPECT_TRUE(page->view()->createButton()->isTapEnabled());
+}
+
+// A picture the decoders refuse is told in Vietnamese after its name; the decoder's English stays out of
+// the page, and the earlier picture stays.
+TEST_F(ImportPage, ARefusedPictureIsToldInVietnamese) {
+  ImportScreen* page = showPage();
+  // A PNG whose image data has one byte changed: its checksum no longer matches.
+  PickedFile damaged = png(u"hong.png"_s, 8, 8);
+  const std::string text(damaged.bytes.begin(), damaged.bytes.end());
+  damaged.bytes[text.find("IDAT") + 6] ^= 0xFF;
+  PickedFile cut = png(u"cut.png"_s, 8, 8);
+  cut.bytes.resize(40);
+  struct Case {
+    PickedFile file;
+    QString error;
+    QString english;  // the decoder's own text
+  };
+  const Case cases[] = {
+      {{Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, u"ghi_chu.jpg"_s},
+       u"Không mở được ghi_chu.jpg: định dạng ảnh không được hỗ trợ hoặc tệp bị hỏng"_s, u"Unreadable image"_s},
+      {damaged, u"Không mở được hong.png: tệp PNG bị hỏng"_s, u"CRC mismatch"_s},
+      {cut, u"Không mở được cut.png: tệp PNG bị hỏng"_s, u"Unexpected end of data"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.name.toStdString());
+    load(page, c.file);
+    ASSERT_TRUE(page->error());
+    EXPECT_EQ(page->error()->toStdString(), c.error.toStdString());
+    EXPECT_FALSE(page->error()->contains(c.english));
+    EXPECT_EQ(page->picture().name, u"hoang_hon.png"_s);
+  }
+  test::drainEvents();
+  test::saveShot(page, u"import_refused_damaged.png"_s);
 }
 
 TEST_F(ImportPage, ANewerPickWinsOverAnOlderOneStillDecoding) {

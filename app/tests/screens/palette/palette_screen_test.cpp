@@ -53,6 +53,7 @@
 namespace quorvel {
 namespace palette_screen_test {
 
+using namespace Qt::StringLiterals;
 using test::waitUntil;
 
 // Scrolls every scroll area around the widget until it is in view, as a user would before pressing it.
@@ -271,7 +272,7 @@ TEST_F(PaletteScreenTest, ImportsTextAndPaletteFilesAndNamesTheFailedFile) {
   const Case cases[] = {
       {PickedFile{bytesOf("#000000, #ffffff"), QStringLiteral("colors.txt")}, QStringLiteral("Đã nhập colors · 2 màu"), {"colors"}},
       {PickedFile{bytesOf("no codes here"), QStringLiteral("notes.txt")},
-       QStringLiteral("Không đọc được notes.txt: Không thấy mã màu"), {"colors"}},
+       QStringLiteral("Không đọc được notes.txt: không thấy mã màu nào"), {"colors"}},
       {PickedFile{gpl, QStringLiteral(".gpl")}, QStringLiteral("Đã nhập .gpl · 2 màu"), {"colors", ".gpl"}},
       {PickedFile{bytesOf("#aabbcc"), QStringLiteral("bad.gpl")}, QString(), {"colors", ".gpl"}},
       {std::nullopt, QString(), {"colors", ".gpl"}},
@@ -294,6 +295,59 @@ TEST_F(PaletteScreenTest, ImportsTextAndPaletteFilesAndNamesTheFailedFile) {
   }
   EXPECT_EQ(screen->selectedName(), QStringLiteral(".gpl"));
   EXPECT_EQ(hexOf(*screen->current()), (std::vector<std::string>{"#102030", "#405060"}));
+}
+
+// Each reader's refusal is told in Vietnamese after the file's name, never in the reader's English; a
+// palette the library cannot store is told as a failed save, not as a file that could not be read.
+TEST_F(PaletteScreenTest, ARefusedPaletteFileIsToldInVietnamese) {
+  start();
+  open();
+  const auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+  struct Case {
+    QString file;
+    Bytes bytes;
+    QString toast;
+    QString english;  // the reader's own text, which stays out of the window
+  };
+  const Case cases[] = {
+      {u"bad.gpl"_s, bytesOf("#aabbcc\n"), u"Không đọc được bad.gpl: thiếu dòng đầu “GIMP Palette”"_s,
+       u"Missing \"GIMP Palette\" header"_s},
+      {u"strip.png"_s, bytesOf("GIF89a"), u"Không đọc được strip.png: tệp không phải ảnh PNG"_s, u"Not a PNG file"_s},
+      {u"short.pal"_s, bytesOf("JASC-PAL\n0100\n1\n"),
+       u"Không đọc được short.pal: tệp có ít dòng màu hơn số màu ghi ở đầu tệp"_s, u"Expected 1 colors"_s},
+      {u"words.hex"_s, bytesOf("red\n"), u"Không đọc được words.hex: có dòng không phải mã màu 6 chữ số"_s,
+       u"Bad line"_s},
+      {u"empty.hex"_s, bytesOf(""), u"Không đọc được empty.hex: tệp không có màu nào"_s, u"No colors found"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    ToastHost::of(screen)->dismiss();
+    picks.push_back(PickedFile{c.bytes, c.file});
+    qvtest::click(list()->importButton());
+    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+    EXPECT_EQ(toast().toStdString(), c.toast.toStdString());
+    EXPECT_FALSE(toast().contains(c.english));
+    EXPECT_TRUE(userNames().empty());
+  }
+
+  store->failing = true;
+  ToastHost::of(screen)->dismiss();
+  picks.push_back(PickedFile{bytesOf("#102030\n"), u"good.hex"_s});
+  qvtest::click(list()->importButton());
+  ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+  EXPECT_EQ(toast(), PaletteScreen::kStoreFailurePrefix + u"disk full"_s);
+}
+
+// Pasted text that only fails past the text palettes' limits says so in Vietnamese, in the prompt.
+TEST_F(PaletteScreenTest, PastedTextPastTheLimitsIsRefusedInVietnamese) {
+  start();
+  open();
+  QString many;
+  for (int i = 0; i < 4097; ++i) many += QString::number(0x100000 + i, 16) + u' ';
+  paste(many);
+  ASSERT_TRUE(waitUntil([&] { return !promptBox()->errorText().isEmpty(); }));
+  EXPECT_EQ(promptBox()->errorText().toStdString(), "Có hơn 4096 màu");
+  EXPECT_FALSE(promptBox()->errorText().contains(u"More than"_s));
 }
 
 TEST_F(PaletteScreenTest, EditingABuiltInPaletteStoresACopyAndTheHexFieldChecksItsCode) {

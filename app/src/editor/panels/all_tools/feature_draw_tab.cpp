@@ -1,7 +1,9 @@
 #include "app/src/editor/panels/all_tools/feature_draw_tab.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -78,7 +80,12 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 // The icon above "label caption" of one tool box.
 class FeatureDrawTab::ToolCell final : public QWidget {
  public:
-  ToolCell(EditorTool tool, const QString& label) : tool_(tool), label_(label) {
+  ToolCell(EditorTool tool, const QString& label)
+      : tool_(tool),
+        label_(label + QStringLiteral(" ")),
+        caption_(EditorTools::shortcutText(tool, keyNotationOf(currentTargetPlatform()))),
+        labelWidth_(QvText::measure(label_, SheetStyles::label12()).width()),
+        captionWidth_(QvText::measure(caption_, SheetStyles::mono()).width()) {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
@@ -87,7 +94,10 @@ class FeatureDrawTab::ToolCell final : public QWidget {
     current_ = current;
     update();
   }
-  QSize sizeHint() const override { return {80, 64}; }
+  // The width that shows the name and its key whole ("Elip Shift+U"), the insets on both sides included.
+  int wholeWidth() const { return static_cast<int>(std::ceil(labelWidth_ + captionWidth_)) + 2 * kInset; }
+  // The box centres its cell at this width: narrower, the caption would be cut although the box has room.
+  QSize sizeHint() const override { return {std::max(80, wholeWidth()), 64}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -104,25 +114,26 @@ class FeatureDrawTab::ToolCell final : public QWidget {
     painter.translate((width() - kIcon) / 2, top);
     QvIconPainter(icon, ink, icon->strokeWidth()).paint(painter, {kIcon, kIcon});
     painter.restore();
-    const QString caption = EditorTools::shortcutText(tool_, keyNotationOf(currentTargetPlatform()));
-    const QString label = label_ + QStringLiteral(" ");
-    const double labelWidth = QvText::measure(label, SheetStyles::label12()).width();
-    const double captionWidth = QvText::measure(caption, SheetStyles::mono()).width();
     const double lineTop = top + kIcon + kGap;
-    const double avail = width() - 8;
-    double x = 4 + std::max(0.0, (avail - labelWidth - captionWidth) / 2);
-    QvText::draw(painter, QRectF(x, lineTop, std::min(labelWidth, avail), lineHeight), label, SheetStyles::label12(),
+    const double avail = width() - 2 * kInset;
+    double x = kInset + std::max(0.0, (avail - labelWidth_ - captionWidth_) / 2);
+    QvText::draw(painter, QRectF(x, lineTop, std::min(labelWidth_, avail), lineHeight), label_, SheetStyles::label12(),
                  ink, QvTextOptions::oneLine().uncut());
-    x += labelWidth;
-    if (x < width() - 4) {
-      QvText::draw(painter, QRectF(x, lineTop, width() - 4 - x, lineHeight), caption, SheetStyles::mono(),
+    x += labelWidth_;
+    if (x < width() - kInset) {
+      QvText::draw(painter, QRectF(x, lineTop, width() - kInset - x, lineHeight), caption_, SheetStyles::mono(),
                    QvTextOptions::oneLine());
     }
   }
 
  private:
+  static constexpr int kInset = 4;
+
   EditorTool tool_;
-  QString label_;
+  QString label_;    // the name with the space before its key
+  QString caption_;  // the key in the platform's notation
+  double labelWidth_;
+  double captionWidth_;
   bool current_ = false;
 };
 
@@ -135,9 +146,17 @@ FeatureDrawTab::FeatureDrawTab(QWidget* parent) : QWidget(parent) {
   column->addWidget(new SheetText(QStringLiteral("CÔNG CỤ"), SheetStyles::upper()));
   column->addSpacing(8);
   auto* toolHolder = new QWidget;
-  auto* grid = new SheetGrid(84, toolHolder);
+  std::vector<ToolCell*> cells;
+  int widest = 0;
   for (const ToolRow& row : kTools) {
-    auto* cell = new ToolCell(row.tool, u8(row.label));
+    cells.push_back(new ToolCell(row.tool, u8(row.label)));
+    widest = std::max(widest, cells.back()->wholeWidth());
+  }
+  // As many columns as leave every tool its name and key whole.
+  auto* grid = new SheetGrid(std::max(84, widest), toolHolder);
+  for (std::size_t i = 0; i < kTools.size(); ++i) {
+    const ToolRow& row = kTools[i];
+    ToolCell* cell = cells[i];
     auto* box = new SheetBox(cell, u8(row.label), SheetBox::Look::of(64, 10));
     box->setObjectName(QStringLiteral("fs-tool-") + EditorTools::name(row.tool));
     const EditorTool tool = row.tool;

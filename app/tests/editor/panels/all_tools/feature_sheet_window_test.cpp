@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 
+#include "app/src/commands/editor_tool.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/panels/all_tools/feature_sheet.h"
 #include "app/src/editor/panels/all_tools/feature_sheet_overlay.h"
+#include "app/src/editor/panels/all_tools/sheet_box.h"
+#include "app/src/editor/panels/all_tools/sheet_look.h"
 #include "app/src/editor/panels/all_tools/sheet_placement.h"
+#include "app/src/platform/target_platform.h"
 #include "app/src/routing/editor_routes.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
@@ -109,6 +114,37 @@ TEST_F(FeatureSheetWindowTest, CtrlKOpensTheSheetOnceAndEscapeClosesIt) {
   qvtest::click(qvtest::findByKey<QvTapArea>(overlay, u"feature-close"_s));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(overlays().isEmpty());
+}
+
+// At 1280 x 800 (the drawer of the desktop layout) every tool box shows its name and key whole: the text,
+// measured in the fonts it is drawn in, fits the cell between its 4 px insets, and the cell lies inside its
+// box.
+TEST_F(FeatureSheetWindowTest, EveryToolBoxShowsItsNameAndKeyWholeAt1280x800) {
+  EditorScreen* page = openKnight();
+  ASSERT_TRUE(page);
+  run->app.window()->resize(1280, 800);
+  drainEvents();
+  page->run(EditorCommand::allTools);
+  FeatureSheetOverlay* overlay = settledOverlay();
+  ASSERT_TRUE(overlay);
+  ASSERT_EQ(overlay->sheet()->tab(), FeatureTab::draw);
+  EXPECT_TRUE(qvtest::saveGrab(run->app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/feature_sheet_1280x800.png")));
+  const QFontMetricsF labelMetrics(SheetStyles::label12().font());
+  const QFontMetricsF keyMetrics(SheetStyles::mono().font());
+  int boxes = 0;
+  for (const EditorTool tool : kEditorTools) {
+    auto* box = qvtest::findByKey<SheetBox>(overlay, u"fs-tool-"_s + EditorTools::name(tool));
+    if (!box) continue;
+    ++boxes;
+    SCOPED_TRACE(box->semanticLabel().toStdString());
+    const QString key = EditorTools::shortcutText(tool, keyNotationOf(currentTargetPlatform()));
+    const double text = labelMetrics.horizontalAdvance(box->semanticLabel() + u' ') + keyMetrics.horizontalAdvance(key);
+    QWidget* cell = box->child();
+    EXPECT_LE(text, cell->width() - 8) << "cell " << cell->width() << " px";
+    const QRect inBox(cell->mapTo(box, QPoint(0, 0)), cell->size());
+    EXPECT_TRUE(box->rect().contains(inBox));
+  }
+  EXPECT_EQ(boxes, 8);
 }
 
 TEST_F(FeatureSheetWindowTest, EveryEditorRouteOpensTheSheetInItsLayoutsPlacement) {
