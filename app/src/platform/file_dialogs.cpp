@@ -47,6 +47,11 @@ Dialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promis
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setDirectory(folder.start());
   QObject::connect(dialog, &QObject::destroyed, [promise]() mutable { promise.resolve(std::nullopt); });
+  // The keyboard goes back to the window the dialog came from, so its shortcuts work at once even where
+  // no window manager hands the focus back.
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+    if (QWidget* owner = dialog->parentWidget()) owner->activateWindow();
+  });
   return dialog;
 }
 

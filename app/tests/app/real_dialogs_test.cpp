@@ -152,11 +152,12 @@ class RealDialogs : public test::StorageTest {
     EXPECT_EQ(test::shownFileDialog(), nullptr) << what;
   }
 
-  // The user's click on the window before a shortcut: where no window manager gives the window back its
-  // activation when a dialog closes, none is active until then.
+  // Before a shortcut: the window has the keyboard, also right after a dialog closed, where no window
+  // manager gives the window back its activation, so the shortcut works without a click.
   static void focusWindow(Run& run) {
     QWidget* window = run.app.window();
-    if (window && window->isVisible()) test::activateWindow(window);
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
   }
 
   // Chooses an item of the window's menu bar with the mouse: the menu's title, then the item.

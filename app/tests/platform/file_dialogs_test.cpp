@@ -162,6 +162,8 @@ TEST_F(FileDialogsTest, TheDialogBelongsToTheWindowAndClosingThatWindowSettlesWi
   EXPECT_EQ(dialog->parentWidget(), window);
   pressKey(dialog, Qt::Key_Escape);
   EXPECT_EQ(test::await(future), std::nullopt);
+  // The keyboard is the window's again, so its shortcuts work without a click.
+  EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
 
   // Right after a dialog closed no window may be active yet: the next one still belongs to the window.
   QApplication::setActiveWindow(nullptr);
