@@ -557,7 +557,7 @@ TEST_F(SaveAsDialogTest, ANameWithAnotherExtensionIsAskedAboutAsTheFileWritten) 
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.replaced ? "Có" : "Không") + (c.byButton ? " after Lưu" : " after Return"));
     const Future<std::optional<QString>> saved = shell.saveQvlAsFile();
-    QFileDialog* dialog = test::shownDialog();
+    QFileDialog* dialog = test::shownFileDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->setDirectory(folder);
     ASSERT_NE(test::nameField(dialog), nullptr);
@@ -576,7 +576,7 @@ TEST_F(SaveAsDialogTest, ANameWithAnotherExtensionIsAskedAboutAsTheFileWritten) 
     ASSERT_TRUE(answer.asked()) << "no question before replacing";
     EXPECT_TRUE(answer.text().startsWith(QStringLiteral("giu.png.qvl "))) << answer.text().toStdString();
     if (!c.replaced) {
-      ASSERT_EQ(test::shownDialog(), dialog);
+      ASSERT_EQ(test::shownFileDialog(), dialog);
       EXPECT_EQ(test::nameField(dialog)->text(), QStringLiteral("giu.png.qvl"));
       test::pressKey(dialog, Qt::Key_Escape);
     }

@@ -36,7 +36,7 @@ namespace file_dialogs_test {
 using test::choose;
 using test::nameField;
 using test::pressKey;
-using test::shownDialog;
+using test::shownFileDialog;
 
 QByteArray asQByteArray(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -87,7 +87,7 @@ class FileDialogsTest : public test::StorageTest {
 
   void SetUp() override { QDir().mkpath(root); }
   void TearDown() override {
-    if (QFileDialog* left = shownDialog()) left->reject();
+    if (QFileDialog* left = shownFileDialog()) left->reject();
     test::drainEvents();
   }
   QString fileWith(const QString& name, const QByteArray& bytes) {
@@ -116,7 +116,7 @@ TEST_F(FileDialogsTest, OpenDialogsShowTheirFilterAndReadTheChosenFileWhole) {
     const QString path = fileWith("picks/" + c.file, content);
 
     const auto future = c.open();
-    QFileDialog* dialog = shownDialog();
+    QFileDialog* dialog = shownFileDialog();
     ASSERT_NE(dialog, nullptr) << c.file.toStdString();
     EXPECT_EQ(dialog->nameFilters(), QStringList{c.filter});
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
@@ -135,14 +135,14 @@ TEST_F(FileDialogsTest, OpenDialogsShowTheirFilterAndReadTheChosenFileWhole) {
     EXPECT_EQ(picked->name, c.file);
     EXPECT_TRUE(asQByteArray(picked->bytes) == content);
     test::drainEvents();
-    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(shownFileDialog(), nullptr);
   }
 }
 
 TEST_F(FileDialogsTest, EscapeCancelsWithNothingAndReadsNoFile) {
   const QString path = fileWith("gone.png", "png?");
   const auto future = container.read(filePickerProvider)(PickKind::image);
-  QFileDialog* dialog = shownDialog();
+  QFileDialog* dialog = shownFileDialog();
   ASSERT_NE(dialog, nullptr);
   nameField(dialog)->setText(path);
   ASSERT_TRUE(QFile::remove(path));  // reading it now would fail the future
@@ -157,7 +157,7 @@ TEST_F(FileDialogsTest, TheDialogBelongsToTheWindowAndClosingThatWindowSettlesWi
   QApplication::setActiveWindow(window);
   ASSERT_EQ(QApplication::activeWindow(), window);
   const auto future = container.read(filePickerProvider)(PickKind::palette);
-  QFileDialog* dialog = shownDialog();
+  QFileDialog* dialog = shownFileDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->parentWidget(), window);
   pressKey(dialog, Qt::Key_Escape);
@@ -169,7 +169,7 @@ TEST_F(FileDialogsTest, TheDialogBelongsToTheWindowAndClosingThatWindowSettlesWi
   QApplication::setActiveWindow(nullptr);
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
   const auto next = container.read(filePickerProvider)(PickKind::palette);
-  dialog = shownDialog();
+  dialog = shownFileDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->parentWidget(), window);
   if (dialog->parentWidget() != window) pressKey(dialog, Qt::Key_Escape);
@@ -179,7 +179,7 @@ TEST_F(FileDialogsTest, TheDialogBelongsToTheWindowAndClosingThatWindowSettlesWi
 
 TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   const auto future = container.read(saveLocatorProvider)("Mèo_ con_1.qvl");
-  QFileDialog* dialog = shownDialog();
+  QFileDialog* dialog = shownFileDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Lưu");
@@ -194,14 +194,14 @@ TEST_F(FileDialogsTest, SaveDialogSuggestsTheNameAndConfirmsWithLuu) {
   // A name typed without the extension gets it from the dialog, so its overwrite question covers the
   // file that will really be written.
   const auto bare = container.read(saveLocatorProvider)("a.qvl");
-  ASSERT_NE(shownDialog(), nullptr);
-  EXPECT_EQ(shownDialog()->defaultSuffix(), "qvl");
-  choose(shownDialog(), root + "/bare");
+  ASSERT_NE(shownFileDialog(), nullptr);
+  EXPECT_EQ(shownFileDialog()->defaultSuffix(), "qvl");
+  choose(shownFileDialog(), root + "/bare");
   EXPECT_EQ(test::await(bare), std::optional<QString>(root + "/bare.qvl"));
 
   const auto cancelled = container.read(saveLocatorProvider)("a.qvl");
-  ASSERT_NE(shownDialog(), nullptr);
-  pressKey(shownDialog(), Qt::Key_Escape);
+  ASSERT_NE(shownFileDialog(), nullptr);
+  pressKey(shownFileDialog(), Qt::Key_Escape);
   EXPECT_EQ(test::await(cancelled), std::nullopt);
 }
 
@@ -244,7 +244,7 @@ TEST_F(FileDialogsTest, WhatTheDialogSaysWhileItRunsIsVietnamese) {
     const QString path = root + "/" + c.typed;
     if (c.goneBeforeReturn) writeFile(c.typed, "png?");
     const auto future = c.open();
-    QFileDialog* dialog = shownDialog();
+    QFileDialog* dialog = shownFileDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(nameField(dialog), nullptr);
     nameField(dialog)->setText(path);
@@ -261,8 +261,8 @@ TEST_F(FileDialogsTest, WhatTheDialogSaysWhileItRunsIsVietnamese) {
       shown = {dialog->labelText(QFileDialog::Accept)};
     }
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(shownDialog(), dialog) << "the dialog stays open";
-    if (QFileDialog* left = shownDialog()) left->reject();
+    EXPECT_EQ(shownFileDialog(), dialog) << "the dialog stays open";
+    if (QFileDialog* left = shownFileDialog()) left->reject();
     const std::optional<PickedFile> chosen = test::await(future);
     EXPECT_EQ(chosen ? chosen->name : QString(), QString()) << "nothing is chosen";
   }
@@ -297,7 +297,7 @@ TEST_F(FileDialogsTest, DialogsSpeakVietnameseAndStartInTheDocumentsFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.open();
-    QFileDialog* dialog = shownDialog();
+    QFileDialog* dialog = shownFileDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), c.title);
     EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), "Tìm trong:");
@@ -362,28 +362,28 @@ TEST_F(FileDialogsTest, DialogsSpeakVietnameseAndStartInTheDocumentsFolder) {
 TEST_F(FileDialogsTest, TheNextDialogStartsInTheLastFolderUsed) {
   const QString path = fileWith("art/cats/c.gpl", "#ff0000");
   auto picked = container.read(filePickerProvider)(PickKind::palette);
-  ASSERT_NE(shownDialog(), nullptr);
-  choose(shownDialog(), path);
+  ASSERT_NE(shownFileDialog(), nullptr);
+  choose(shownFileDialog(), path);
   ASSERT_TRUE(test::await(picked));
 
   auto saved = container.read(saveLocatorProvider)("b.qvl");
-  ASSERT_NE(shownDialog(), nullptr);
-  EXPECT_EQ(shownDialog()->directory().absolutePath(), root + "/art/cats");
-  choose(shownDialog(), root + "/b.qvl");
+  ASSERT_NE(shownFileDialog(), nullptr);
+  EXPECT_EQ(shownFileDialog()->directory().absolutePath(), root + "/art/cats");
+  choose(shownFileDialog(), root + "/b.qvl");
   EXPECT_EQ(test::await(saved), std::optional<QString>(root + "/b.qvl"));
 
   auto next = container.read(qvlOpenerProvider)();
-  ASSERT_NE(shownDialog(), nullptr);
-  EXPECT_EQ(shownDialog()->directory().absolutePath(), root);
-  pressKey(shownDialog(), Qt::Key_Escape);
+  ASSERT_NE(shownFileDialog(), nullptr);
+  EXPECT_EQ(shownFileDialog()->directory().absolutePath(), root);
+  pressKey(shownFileDialog(), Qt::Key_Escape);
   EXPECT_EQ(test::await(next), std::nullopt);
 
   // Cancelling remembers nothing; a remembered folder that has been removed gives way to the documents.
   ASSERT_TRUE(QDir(root).removeRecursively());
   auto after = container.read(qvlOpenerProvider)();
-  ASSERT_NE(shownDialog(), nullptr);
-  EXPECT_EQ(shownDialog()->directory().absolutePath(), QDir(documents.path()).absolutePath());
-  pressKey(shownDialog(), Qt::Key_Escape);
+  ASSERT_NE(shownFileDialog(), nullptr);
+  EXPECT_EQ(shownFileDialog()->directory().absolutePath(), QDir(documents.path()).absolutePath());
+  pressKey(shownFileDialog(), Qt::Key_Escape);
   test::await(after);
 }
 

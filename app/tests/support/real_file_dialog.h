@@ -1,7 +1,7 @@
 #pragma once
-// Qt's own file dialog as a user drives it: found among the top-level windows by its key, a path typed in
-// its name field, Return and Escape pressed there, and the message box Qt opens inside the dialog's own
-// accept() answered.
+// Qt's own file dialog driven directly (beside file_dialog_input.h, which types as the window system
+// delivers keys): a path set in its name field, Return and Escape pressed there, and the message box Qt
+// opens inside the dialog's own accept() answered.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,18 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/src/platform/file_dialogs.h"
+#include "app/tests/support/file_dialog_input.h"
 
 namespace quorvel::test {
-
-// The file dialog on screen, or null.
-inline QFileDialog* shownDialog() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QFileDialog*>(window);
-    if (dialog && dialog->objectName() == QLatin1String(FileDialogs::kDialogKey) && dialog->isVisible()) return dialog;
-  }
-  return nullptr;
-}
 
 inline QLineEdit* nameField(QFileDialog* dialog) {
   return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
