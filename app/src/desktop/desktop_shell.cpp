@@ -86,10 +86,8 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   connect(container_.read(editorSessionProvider).get(), &EditorSession::notice, this, &DesktopShell::showNotice);
   // A settings or palette file kept unread is told once, whichever page is shown when it is found (the
   // settings' while the splash leaves), and for long enough to read what it asks of the user.
-  connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this, [this](const QString& text) {
-    notice_->showFor(text, kKeptFileNoticeMs);
-    layoutChildren();
-  });
+  connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this,
+          [this](const QString& text) { showNoticeFor(text, kKeptFileNoticeMs); });
 }
 
 DesktopShell::~DesktopShell() {
@@ -328,9 +326,11 @@ void DesktopShell::quit() {
   window()->close();
 }
 
-void DesktopShell::showNotice(const QString& text) {
+void DesktopShell::showNotice(const QString& text) { showNoticeFor(text, kNoticeMs); }
+
+void DesktopShell::showNoticeFor(const QString& text, int ms) {
   if (!notice_) return;
-  notice_->showFor(text, kNoticeMs);
+  notice_->showFor(text, ms);
   layoutChildren();
 }
 

@@ -91,6 +91,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   void start();
   void setDragging(bool dragging);
   void layoutChildren();
+  // Shows text in the notice at the bottom for ms milliseconds.
+  void showNoticeFor(const QString& text, int ms);
   // Imports the project file as a new project and opens it; true when that worked. A failure shows its
   // own notice.
   Future<bool> importProject(const QString& name, const Bytes& bytes);
