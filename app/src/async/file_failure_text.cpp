@@ -34,6 +34,11 @@ QString systemReasonText(int error, bool writing) {
   }
 }
 
+QString asSentence(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
 QString fileFailureText(const FileSystemError& error) {
   const bool writing = error.act() == FileSystemError::Act::write;
   QString reason;

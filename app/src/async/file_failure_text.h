@@ -14,6 +14,9 @@ class FileSystemError;
 // case: callers put it after their own words ("Lưu thất bại: …").
 QString fileFailureText(const FileSystemError& error);
 
+// A failure text standing alone, as a sentence of its own: its first letter in upper case.
+QString asSentence(QString text);
+
 // The reason alone for a system error number, for a read or a write: "ổ đĩa đã đầy".
 QString systemReasonText(int error, bool writing);
 

@@ -28,8 +28,7 @@ QString unreadText(const KeptStoreFile& file) {
 }  // namespace
 
 QString KeptFileNotices::noticeText(const KeptStoreFile& file, Store store) {
-  QString text = unreadText(file);
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  const QString text = asSentence(unreadText(file));
   const QString unsaved = store == Store::settings ? QStringLiteral("thay đổi cài đặt") : QStringLiteral("thay đổi bảng màu");
   return text + QStringLiteral(", nên tệp được giữ nguyên và ") + unsaved +
          QStringLiteral(" trong lần chạy này sẽ không được lưu");

@@ -4,6 +4,7 @@
 
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/file_failure_text.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
 #include "app/src/data/import/reader_failure_text.h"
@@ -32,12 +33,6 @@ namespace {
 QString nameOf(const Palette& palette) { return QString::fromStdString(palette.name()); }
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
-// A reason standing alone, as the prompt's own texts do, starts in upper case.
-QString capitalized(QString text) {
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
-}
 
 // The ramp colours the palette lacks, in ramp order.
 std::vector<Color> missingFrom(const Palette& palette, const std::vector<Color>& ramp) {
@@ -209,7 +204,7 @@ void PaletteScreen::pasteCodes() {
     } catch (const FormatError&) {
       return kNoCodes;
     } catch (...) {
-      return capitalized(readerFailureText(std::current_exception(), kPasteName));
+      return asSentence(readerFailureText(std::current_exception(), kPasteName));
     }
     return std::nullopt;
   };
