@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include "app/src/app/pending_work.h"
+#include "app/src/platform/qt_catalogue.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
+  // As the application starts: Qt's own texts in Vietnamese before any widget exists.
+  if (!quorvel::installQtCatalogue(app)) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   settleBackgroundWork();

@@ -50,8 +50,8 @@ class MainWindow : public QWidget {
 QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(app) {
   // One theme only: the design is dark, whatever the system prefers.
   QvTheme::dark().applyTo(app_);
-  // The toolkit's own texts and number formats follow the one supported locale; the program's words are
-  // its own Vietnamese strings.
+  // The toolkit's number formats follow the one supported locale; its texts come from the Vietnamese
+  // catalogue installed at start, and the program's words are its own Vietnamese strings.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   // The window's own close quits (MainWindow::closeEvent); nothing else may. Left to the toolkit, any
   // other top-level that closes while it counts no window keeping the application alive (a file dialog

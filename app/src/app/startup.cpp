@@ -20,6 +20,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/src/desktop/native_window_side.h"
+#include "app/src/platform/qt_catalogue.h"
 #include "design/src/qv_theme.h"
 
 namespace quorvel {
@@ -46,6 +47,7 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int runQuorvel(QApplication& app) {
   ignoreFileSizeSignal();
+  installQtCatalogue(app);
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Without a documents folder the root would be "/Quorvel" at the top of the file system.
   if (documents.isEmpty()) {

@@ -23,7 +23,8 @@ std::vector<ProviderOverride> storeOverrides(const QString& root);
 // instead of killing the process, and its unsaved edits, with SIGXFSZ. runQuorvel calls it first.
 void ignoreFileSizeSignal();
 
-// Finds the documents folder and claims it (a later launch on the same folder hands its files to this
+// Installs the Vietnamese catalogue of Qt's texts; then finds
+// the documents folder and claims it (a later launch on the same folder hands its files to this
 // one and returns 0, or, when the running copy does not answer, says so in a window and returns 2 once
 // it is closed); then sweeps the temporary files of
 // killed writes, builds the container with the stores over the folder and runs the application until

@@ -2,7 +2,8 @@
 // Vietnamese words for Qt's own file dialog. Linux shows it when no platform theme supplies a native
 // dialog, and Qt ships no Vietnamese translation of it: without these, a Vietnamese application would ask
 // "Look in", "File name" and "Cancel". The texts Qt makes while the dialog runs (its questions and
-// warnings) come from FileDialogTranslator.
+// warnings) come from the Vietnamese catalogue of Qt's texts (qt_catalogue.h), which says the same words
+// as these, so a later change of language leaves the dialog as it was.
 
 class QFileDialog;
 class QString;

@@ -13,7 +13,6 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/platform/dialog_folder.h"
-#include "app/src/platform/file_dialog_translator.h"
 #include "app/src/platform/file_dialog_words.h"
 #include "app/src/platform/save_file_dialog.h"
 #include "core/src/io/palette_io.h"
@@ -39,8 +38,6 @@ QWidget* dialogOwner() {
 template <class T, class Dialog = QFileDialog, class... Args>
 Dialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promise<std::optional<T>> promise,
                   Args&&... args) {
-  // Before the dialog is built, so that Qt finds its run-time texts in Vietnamese.
-  FileDialogTranslator::installOnce();
   auto* dialog = new Dialog(std::forward<Args>(args)..., dialogOwner());
   dialog->setObjectName(QLatin1String(FileDialogs::kDialogKey));
   dialog->setNameFilter(group.nameFilter());
