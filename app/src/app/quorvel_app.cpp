@@ -53,11 +53,6 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   // The toolkit's number formats follow the one supported locale; its texts come from the Vietnamese
   // catalogue installed at start, and the program's words are its own Vietnamese strings.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  // The window's own close quits (MainWindow::closeEvent); nothing else may. Left to the toolkit, any
-  // other top-level that closes while it counts no window keeping the application alive (a file dialog
-  // opened while no window was active, a notice, a popup) asks it to quit, and that request closes the
-  // window as well.
-  app_.setQuitOnLastWindowClosed(false);
 
   auto* window = new MainWindow(container);
   quitGuard_ = window->guard();

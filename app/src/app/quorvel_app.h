@@ -1,8 +1,9 @@
 #pragma once
-// The application object: configures the toolkit once (theme, locale, quitting) and builds the one
-// window, whose pages follow the router inside the page frame. Closing the window first stores the
-// editor's last edits and lets the stores finish (quit_guard.h); the application ends after that, and
-// only then: no dialog, notice, menu or popup that closes ends it. A project whose last save failed as
+// The application object: configures the toolkit once (theme, locale) and builds the one window, whose
+// pages follow the router inside the page frame. Closing the window first stores the editor's last edits
+// and lets the stores finish (quit_guard.h); the application ends after that, and only then: no dialog,
+// notice, menu or popup that closes ends it (the start-up leaves quitting to this window,
+// quitOnlyThroughOwnWindow in startup.h). A project whose last save failed as
 // the editor let it go is asked about over the window (held_save_prompt.h).
 
 #include <QPointer>

@@ -45,9 +45,12 @@ std::vector<ProviderOverride> storeOverrides(const QString& root) {
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void quitOnlyThroughOwnWindow(QApplication& app) { app.setQuitOnLastWindowClosed(false); }
+
 int runQuorvel(QApplication& app) {
   ignoreFileSizeSignal();
   installQtCatalogue(app);
+  quitOnlyThroughOwnWindow(app);
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Without a documents folder the root would be "/Quorvel" at the top of the file system.
   if (documents.isEmpty()) {

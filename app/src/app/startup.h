@@ -23,7 +23,13 @@ std::vector<ProviderOverride> storeOverrides(const QString& root);
 // instead of killing the process, and its unsaved edits, with SIGXFSZ. runQuorvel calls it first.
 void ignoreFileSizeSignal();
 
-// Installs the Vietnamese catalogue of Qt's texts; then finds
+// Leaves the end of the run to the run's own window: the application window's close (QuorvelApp), or the
+// unreachable-copy notice's. Left to the toolkit, the close of any top-level (a dialog, a notice, a popup)
+// that leaves no other in sight asks the application to quit, and that request closes the window as well.
+// runQuorvel calls it before any window exists.
+void quitOnlyThroughOwnWindow(QApplication& app);
+
+// Installs the Vietnamese catalogue of Qt's texts and leaves quitting to the run's own window; then finds
 // the documents folder and claims it (a later launch on the same folder hands its files to this
 // one and returns 0, or, when the running copy does not answer, says so in a window and returns 2 once
 // it is closed); then sweeps the temporary files of

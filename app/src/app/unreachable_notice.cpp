@@ -1,5 +1,6 @@
 #include "app/src/app/unreachable_notice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -46,6 +47,10 @@ QWidget* showUnreachableNotice(const QString& documentsFolder) {
   close->setObjectName(QStringLiteral("unreachable-close"));
   close->setOnPressed([window] { window->close(); });
   layout->addWidget(close, 0, Qt::AlignRight);
+
+  // This window is the whole run: its close (the button's or the window system's) ends the run, since
+  // the start-up leaves quitting to the run's own window.
+  QObject::connect(window, &QObject::destroyed, qApp, [] { QCoreApplication::quit(); });
 
   window->setFixedWidth(kWidth);
   window->show();

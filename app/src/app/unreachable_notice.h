@@ -1,7 +1,8 @@
 #pragma once
 // The window of a launch that finds its documents folder held by a running copy that does not answer:
 // a launch from the desktop has no terminal, so a message on stderr alone would leave the user with
-// nothing opened and no word why. Closing it (its button or the window's own close) ends the launch.
+// nothing opened and no word why. Closing it (its button or the window's own close) ends the launch: it
+// quits the running event loop.
 
 #include <QString>
 

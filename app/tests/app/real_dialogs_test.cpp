@@ -44,6 +44,7 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/file_dialog_input.h"
 #include "app/tests/support/key_input.h"
+#include "app/tests/support/quit_requests.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/palette_io.h"
 #include "core/src/io/qvl.h"
@@ -55,20 +56,7 @@ namespace quorvel {
 namespace real_dialogs_test {
 
 using namespace Qt::StringLiterals;
-
-// Counts the requests to quit that reach the application object.
-class QuitRequests : public QObject {
- public:
-  QuitRequests() { qApp->installEventFilter(this); }
-  ~QuitRequests() override { qApp->removeEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp && event->type() == QEvent::Quit) ++count;
-    return false;
-  }
-};
+using test::QuitRequests;
 
 QByteArray pngOf(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);

@@ -21,7 +21,9 @@
 #include "design/src/qv_colors.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/tests/support/storage_fixture.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/quit_requests.h"
 
 namespace quorvel {
 namespace startup_test {
@@ -126,6 +128,33 @@ TEST_F(StartupTest, ClosingTheWindowWaitsForWritesStartedJustBefore) {
   EXPECT_TRUE(window.isNull());
   ASSERT_TRUE(writes);
   writes->expectStored(root);  // checked before any further event runs
+}
+
+// As the start-up leaves it: a top-level of no parent that closes inside the running loop while the window
+// is out of sight, the moment the toolkit's own rule would quit, makes no request to quit; the window's
+// close then ends the run.
+TEST_F(StartupTest, OnlyTheWindowsCloseEndsTheRun) {
+  const test::KeptQuitRule kept;
+  quitOnlyThroughOwnWindow(*qApp);
+  ProviderContainer container(storeOverrides(root));
+  QuorvelApp application(*qApp, container);
+  QPointer<QWidget> window = application.window();
+  test::QuitRequests quits;
+  int quitsAfterTheOtherClosed = -1;
+  const int code = test::execRunning(application, [&] {
+    window->hide();
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    other->close();
+    test::drainEvents();
+    quitsAfterTheOtherClosed = quits.count;
+    window->show();
+    window->close();
+  });
+  EXPECT_EQ(quitsAfterTheOtherClosed, 0);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(window.isNull()) << "the run ended through the window's close";
 }
 
 }  // namespace startup_test
