@@ -2,6 +2,9 @@
 // included, and loads read on a worker in order with the saves.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/src/data/settings/local_settings_repository.h"
 #include "core/src/util/json.h"
 #include "app/tests/support/storage_fixture.h"
@@ -107,12 +110,16 @@ TEST_F(SettingsFile, LenientAndHostileFiles) {
   }
 }
 
-TEST_F(SettingsFile, AFolderInThePlaceOfTheFileLoadsDefaultsAndFailsTheSave) {
-  QDir().mkpath(root + "/settings.json");
+// A folder reads as a refused file: the first save moves it aside, whole, and writes the settings.
+TEST_F(SettingsFile, AFolderInThePlaceOfTheFileLoadsDefaultsAndIsMovedAsideByTheSave) {
+  QDir().mkpath(root + "/settings.json/kept");
   EXPECT_FALSE(await(repository.load()).onboardingDone());
-  Future<void> saved = repository.save(AppSettings());
+  Future<void> saved = repository.save(AppSettings().copyWith({.onboardingDone = true}));
   test::waitFor(saved);
-  EXPECT_TRUE(saved.hasError());
+  EXPECT_FALSE(saved.hasError());
+  EXPECT_TRUE(QFileInfo(root + "/settings.unreadable.json/kept").isDir());
+  EXPECT_TRUE(QFileInfo(root + "/settings.json").isFile());
+  EXPECT_TRUE(await(repository.load()).onboardingDone());
 }
 
 TEST_F(SettingsFile, StoredPenSettingsJoinTheSevenKeys) {

@@ -5,6 +5,8 @@
 // it is pressed again; the file keeps its bytes.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+
 #include <functional>
 
 #include "app/src/async/file_layer.h"
@@ -72,7 +74,16 @@ TEST_F(SettingsChipFailureTest, AChipWhoseSaveFailsSaysSoAndShowsTheStoredSettin
     {
       test::FullDisk disk;
       const ScopedFileLayer full(disk);
-      qvtest::click(chipOf(page, c.chipKey));
+      QvTapArea* chip = chipOf(page, c.chipKey);
+      // The tablet page's side column scrolls: a click lands only on a control in view.
+      for (QWidget* w = chip; w != nullptr; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+          area->ensureWidgetVisible(chip);
+          drainEvents();
+          break;
+        }
+      }
+      qvtest::click(chip);
       afterTheSaves();
     }
     EXPECT_EQ(page->controller()->notice().value_or(QString()).toStdString(),
