@@ -157,8 +157,12 @@ void EditorScreen::setProjectId(std::optional<QString> id) {
 
 void EditorScreen::setup() {
   const auto& opened = container_.read(openedProjectProvider)->state();
-  EditorController* controller =
-      EditorControllerChoice::obtain(*session_, route_, opened, container_.read(projectRepositoryProvider));
+  // Every stored save of a project reaches the gallery's list, whichever page changed the document: the
+  // loading screen has read the list before any project editor exists.
+  std::function<void(const ProjectSummary&)> onStored;
+  if (route_.projectId) onStored = container_.read(projectsProvider).savedListener();
+  EditorController* controller = EditorControllerChoice::obtain(*session_, route_, opened,
+                                                                container_.read(projectRepositoryProvider), onStored);
   if (!controller) {
     redirectToLoading();
     return;
