@@ -60,6 +60,8 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   void setProjectId(std::optional<QString> id);
 
   // MenuEditor.
+  // Every command: the screen holds the menus only with a controller.
+  bool runs(EditorCommand) const override { return true; }
   // Clears the controller's notice and carries out the command; nothing without a controller.
   void run(EditorCommand command) override;
   // Leaves for the route: a project editor first writes a pending save and refreshes the project list.
