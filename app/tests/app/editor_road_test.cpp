@@ -34,6 +34,10 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette/palette_screen.h"
+#include "app/src/editor/panels/layers/layer_row.h"
+#include "app/src/screens/image_import/import_screen.h"
+#include "app/src/screens/image_import/import_settings.h"
+#include "design/src/qv_text.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
@@ -247,6 +251,51 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
   EXPECT_EQ(shown->thumbnail()->pixels(), Png::decode(ByteView(reinterpret_cast<const std::uint8_t*>(thumbnailAfter.data()), static_cast<std::size_t>(thumbnailAfter.size())))->pixels())
       << "the card's picture is the stored thumbnail";
   EXPECT_EQ(listed->front().id(), id) << "the latest saved comes first";
+  EXPECT_EQ(test::execUntilClosed(run.app), 0);
+}
+
+// "Tạo canvas từ ảnh" opens the picture with its reference layer above it, hidden, locked, at 30 %: in
+// the editor's layer panel both names show whole beside their badges and counts, at the default window
+// and at 1024 × 768.
+TEST_F(EditorRoad, AfterAnImportTheLayerNamesShowWhole) {
+  Run run(root);
+  reachGallery(run);
+  run.container.read(routerProvider)->go(Locations::of(ScreenIds::kImport));
+  ASSERT_TRUE(waitUntil([&] { return run.top<ImportScreen>() != nullptr; }));
+  auto* create = qvtest::findByKey<QvButton>(run.top<ImportScreen>(), u"import-create"_s);
+  ASSERT_TRUE(create);
+  ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }));
+  qvtest::click(create);
+  ASSERT_TRUE(waitUntil([&] {
+    auto* screen = run.top<EditorScreen>();
+    return screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible();
+  })) << run.location().toStdString();
+
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+    SCOPED_TRACE(size.width());
+    run.app.window()->resize(size);
+    test::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* screen = run.top<EditorScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(settleCanvas(*screen));
+    std::vector<LayerRow*> rows;
+    for (LayerRow* row : screen->findChildren<LayerRow*>()) {
+      if (row->isVisibleTo(run.app.window())) rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    bool sawReference = false;
+    for (LayerRow* row : rows) {
+      row->repaint();
+      const QString name = QString::fromStdString(row->view().name);
+      sawReference = sawReference || name == ImportSettings::kReferenceLayer;
+      EXPECT_LE(QvText::measure(name, row->nameStyle()).width(), row->nameRoom().width()) << name.toStdString();
+    }
+    EXPECT_TRUE(sawReference);
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/road_import_layers_%1x%2.png")
+                                                       .arg(size.width())
+                                                       .arg(size.height())));
+  }
   EXPECT_EQ(test::execUntilClosed(run.app), 0);
 }
 
