@@ -1,6 +1,6 @@
 #include "app/src/screens/gallery/project_card.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
@@ -80,20 +80,21 @@ ProjectCard::ProjectCard(ThumbnailImages& images, QWidget* parent) : QvCard(new 
   thumbnail_ = new ThumbnailArea(images_, content);
   column->addWidget(thumbnail_);
 
-  auto* info = new QHBoxLayout;
+  // The tag sits beside the name only: the meta line under them has the card's whole width, so the
+  // size, count and time ("16×16 · 4 khung · 3 phút trước") show whole in three columns at 1280 px.
+  auto* info = new QGridLayout;
   info->setContentsMargins(kSide, kVertical, kSide, kVertical);
-  info->setSpacing(kTagGap);
-  auto* lines = new QVBoxLayout;
-  lines->setSpacing(kLineGap);
+  info->setHorizontalSpacing(kTagGap);
+  info->setVerticalSpacing(kLineGap);
   name_ = new QvElidedLine(QString(), QvType::mono().withSize(14).withWeight(700).withColor(QColor::fromRgba(QvColors::textStrong)), content);
   name_->setFixedHeight(static_cast<int>(std::ceil(QvType::mono().withSize(14).lineHeightPx())));
   meta_ = new QvElidedLine(QString(), QvType::mono12(), content);
   meta_->setFixedHeight(static_cast<int>(std::ceil(QvType::mono12().lineHeightPx())));
-  lines->addWidget(name_);
-  lines->addWidget(meta_);
-  info->addLayout(lines, 1);
   tag_ = new QvTag(QString(), content);
-  info->addWidget(tag_, 0, Qt::AlignVCenter);
+  info->addWidget(name_, 0, 0, Qt::AlignVCenter);
+  info->addWidget(tag_, 0, 1, Qt::AlignVCenter);
+  info->addWidget(meta_, 1, 0, 1, 2);
+  info->setColumnStretch(0, 1);
   column->addLayout(info);
 
   connect(&images_, &ThumbnailImages::ready, this, [this](const PixelBufferPtr& done) { thumbnail_->pictureReady(done); });

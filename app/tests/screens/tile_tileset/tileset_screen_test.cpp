@@ -394,6 +394,7 @@ TEST_F(TilesetScreenTest, DrawTilesMakesOneProjectAndOpensAnExistingOne) {
   EXPECT_EQ(projects->specs[0].kind, ProjectKind::tileset);
   EXPECT_EQ(projects->specs[0].width, 64);
   EXPECT_EQ(projects->specs[0].height, 8);
+  EXPECT_EQ(projects->specs[0].tileSize, 8) << "listed as 8 tiles, not as 0 tiles of 16 px";
   EXPECT_EQ(projects->documents[0]->width, 64);
   EXPECT_EQ(router->gone, QStringList{Locations::editorLoading(QStringLiteral("p7"))});
 
