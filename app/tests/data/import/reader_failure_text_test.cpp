@@ -131,6 +131,33 @@ TEST(ReaderFailureText, EveryRefusalOfTheReadersIsToldInVietnamese) {
   }
 }
 
+// A refused line is quoted in the reader's message; whatever it says, the reason is the line's.
+TEST(ReaderFailureText, AQuotedLineIsNeverTakenForTheRefusalItNames) {
+  struct Case {
+    QString file;
+    std::string text;
+    QString reason;
+  };
+  const QString hexLine = u"có dòng không phải mã màu 6 chữ số"_s;
+  const QString colourLine = u"có dòng màu không đọc được"_s;
+  const Case cases[] = {
+      {u"a.hex"_s, "File too large\n", hexLine},
+      {u"b.hex"_s, "#aabbcc\nOut of memory\n", hexLine},
+      {u"c.hex"_s, "Unreadable image\n", hexLine},
+      {u"a.gpl"_s, "GIMP Palette\nNot UTF-8 text\n", colourLine},
+      {u"b.gpl"_s, "GIMP Palette\nNo colors found\n", colourLine},
+      {u"a.pal"_s, "JASC-PAL\n0100\n1\nMore than 256 colors\n", colourLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    const Bytes bytes = bytesOf(c.text);
+    const std::exception_ptr error = refusal([&] { parsePaletteFile(c.file, ByteView(bytes)); });
+    ASSERT_TRUE(error) << "the reader takes the file";
+    LogRecorder log;
+    EXPECT_EQ(readerFailureText(error, c.file).toStdString(), c.reason.toStdString()) << readersText(error).toStdString();
+  }
+}
+
 TEST(ReaderFailureText, FailuresOfNoReaderKeepTheirWordsOrGetAGeneralReason) {
   const FileSystemError full = FileSystemError::fromErrno("write", u"/docs/Quorvel/palettes.json"_s, ENOSPC,
                                                           FileSystemError::Act::write);
