@@ -17,6 +17,7 @@
 #include "app/src/data/import/image_decoder.h"
 #include "app/src/data/import/reader_failure_text.h"
 #include "app/src/desktop/palette_file.h"
+#include "app/tests/support/log_recorder.h"
 #include "core/src/base/errors.h"
 #include "core/src/io/palette_io.h"
 #include "core/src/io/png.h"
@@ -25,22 +26,6 @@ namespace quorvel {
 namespace reader_failure_text_test {
 
 using namespace Qt::StringLiterals;
-
-QStringList logged;
-
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; }
-
-// Collects what the code under test logs while it lives.
-class LogRecorder {
- public:
-  LogRecorder() : previous_(qInstallMessageHandler(recordMessage)) { logged.clear(); }
-  ~LogRecorder() { qInstallMessageHandler(previous_); }
-  LogRecorder(const LogRecorder&) = delete;
-  LogRecorder& operator=(const LogRecorder&) = delete;
-
- private:
-  QtMessageHandler previous_;
-};
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -120,11 +105,12 @@ TEST(ReaderFailureText, EveryRefusalOfTheReadersIsToldInVietnamese) {
     });
     ASSERT_TRUE(error) << "the reader takes the file";
     const QString english = readersText(error);
-    LogRecorder log;
+    const test::LogRecorder log;
     const QString shown = readerFailureText(error, c.file);
     EXPECT_EQ(shown.toStdString(), c.reason.toStdString()) << english.toStdString();
     EXPECT_FALSE(shown.contains(english)) << english.toStdString();
     // The reader's own text and the file are kept for the log.
+    const QStringList logged = log.messages();
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged.front().contains(english)) << logged.front().toStdString();
     EXPECT_TRUE(logged.front().contains(c.file)) << logged.front().toStdString();
@@ -179,9 +165,9 @@ TEST(ReaderFailureText, FailuresOfNoReaderKeepTheirWordsOrGetAGeneralReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    LogRecorder log;
+    const test::LogRecorder log;
     EXPECT_EQ(readerFailureText(c.error, u"x.gpl"_s).toStdString(), c.reason.toStdString());
-    EXPECT_EQ(logged.size(), 1);
+    EXPECT_EQ(log.messages().size(), 1);
   }
   EXPECT_EQ(readerFailureText(nullptr, u"x.gpl"_s), QString());
 }
