@@ -53,6 +53,17 @@ FileSystemError FileSystemError::fromErrno(const char* operation, const QString&
                          act, file.isEmpty() ? path : file, Cause::system, error);
 }
 
+FileSystemError FileSystemError::ofFileItself(const char* operation, const QString& path, int error,
+                                              const QString& file) {
+  FileSystemError failure = fromErrno(operation, path, error, Act::write, file);
+  if (error != EPERM && error != EACCES) return failure;
+  // The same refusal comes from a folder that takes no writes (or is itself immutable); access asks the
+  // folder alone, with the same rules, immutable flag included.
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) == 0) failure.cause_ = Cause::lockedFile;
+  return failure;
+}
+
 FileSystemError FileSystemError::showingAs(const QString& name) const {
   FileSystemError copy = *this;
   copy.shownAs_ = name;
@@ -70,13 +81,20 @@ void AtomicFile::write(const QString& target, QByteArrayView bytes) {
     if (FileLayer::current().fsync(fd.get()) != 0) fail("fsync", temporary, errno, target);
     if (fd.close() != 0) fail("close", temporary, errno, target);
     const QByteArray targetName = QFile::encodeName(target);
-    if (::rename(temporaryName.constData(), targetName.constData()) != 0) fail("rename", target, errno, target);
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
+      throw FileSystemError::ofFileItself("rename", target, errno, target);
+    }
   } catch (...) {
     // This call created the file, so it is ours to remove; a partial file would hold the disk full.
     ::unlink(temporaryName.constData());
     throw;
   }
-  syncFolder(folder, target);
+  try {
+    syncFolder(folder, target);
+  } catch (FileSystemError& error) {
+    error.setTargetReplaced();
+    throw;
+  }
 }
 
 void AtomicFile::ensureFolder(const QString& path) {

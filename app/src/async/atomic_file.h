@@ -20,8 +20,9 @@ class FileSystemError : public std::runtime_error {
   enum class Act { read, write };
   // Why, when the system gave no error number of its own.
   // linkedFolder: a folder on the way is a link, which writes never follow out of the storage root.
-  // keptUnreadable: the file is there but its reader refused it, so it is kept as it is, never replaced.
-  enum class Cause { system, notRegularFile, tooLarge, notLocal, notFolder, linkedFolder, keptUnreadable };
+  // lockedFile: the file itself refuses to be replaced or moved (immutable, or another user's in a
+  // sticky folder) while its folder takes writes; systemError() keeps the system's number.
+  enum class Cause { system, notRegularFile, tooLarge, notLocal, notFolder, linkedFolder, lockedFile };
 
   FileSystemError(const std::string& text, Act act, const QString& file, Cause cause, int error = 0)
       : std::runtime_error(text), act_(act), file_(file), cause_(cause), error_(error) {}
@@ -29,6 +30,11 @@ class FileSystemError : public std::runtime_error {
   // (the target of a write through a temporary file); path, the one the operation failed on.
   static FileSystemError fromErrno(const char* operation, const QString& path, int error, Act act = Act::read,
                                    const QString& file = QString());
+  // A write that failed replacing or moving the file at path itself (a rename onto it or away from it).
+  // A refusal (EPERM, EACCES) while the folder takes writes is the file's own: Cause::lockedFile, so the
+  // user is not told that the folder refuses writes.
+  static FileSystemError ofFileItself(const char* operation, const QString& path, int error,
+                                      const QString& file = QString());
 
   Act act() const { return act_; }
   // The file's path as the user knows it; may be empty.
@@ -41,12 +47,17 @@ class FileSystemError : public std::runtime_error {
   Cause cause() const { return cause_; }
   // The system's error number (errno) for Cause::system, 0 when unknown.
   int systemError() const { return error_; }
+  // The write failed after its new file took the target's place (syncing the folder): the target holds
+  // the new content, only its survival of a crash is in doubt.
+  bool targetReplaced() const { return targetReplaced_; }
+  void setTargetReplaced() { targetReplaced_ = true; }
 
  private:
   Act act_;
   QString file_;
   Cause cause_;
   int error_;
+  bool targetReplaced_ = false;
   QString shownAs_;
 };
 
@@ -58,7 +69,8 @@ class AtomicFile {
   // Nothing already in the folder is removed or written through, so any number of writers, in this
   // process or another, never meet at a temporary name. On failure raises FileSystemError; the target
   // keeps its previous content and the temporary file is removed, so a full disk is not kept full by
-  // the write that failed.
+  // the write that failed. Only a failure to sync the folder comes after the rename: then the target
+  // holds the new bytes and the error says so (targetReplaced).
   static void write(const QString& target, QByteArrayView bytes);
 
   // Creates the folder with any missing parents; FileSystemError when it cannot exist as a folder.

@@ -51,9 +51,7 @@ QString fileFailureText(const FileSystemError& error) {
     case FileSystemError::Cause::linkedFolder:
       reason = QStringLiteral("đó là một liên kết, mà Quorvel chỉ ghi trong thư mục của mình");
       break;
-    case FileSystemError::Cause::keptUnreadable:
-      reason = QStringLiteral("tệp đang có không đọc được nên được giữ nguyên");
-      break;
+    case FileSystemError::Cause::lockedFile: reason = QStringLiteral("tệp bị khoá, không cho phép ghi"); break;
   }
   const QString verb = writing ? QStringLiteral("không ghi được") : QStringLiteral("không đọc được");
   if (!error.shownAs().isEmpty()) return verb + QLatin1Char(' ') + error.shownAs() + QStringLiteral(" vì ") + reason;

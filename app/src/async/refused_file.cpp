@@ -53,13 +53,14 @@ QString RefusedFile::setAside(const QString& path) {
       return aside;
     }
     if (errno == ENOENT) return {};
-    if (errno != EEXIST) throw FileSystemError::fromErrno("set aside", path, errno, FileSystemError::Act::write);
+    if (errno != EEXIST) throw FileSystemError::ofFileItself("set aside", path, errno);
   }
   throw FileSystemError::fromErrno("set aside", path, EEXIST, FileSystemError::Act::write);
 }
 
-void RefusedFile::replace(const QString& path, const std::function<void()>& write) {
+void RefusedFile::replace(const QString& path, const std::function<void()>& write, QString* movedTo) {
   const QString aside = setAside(path);
+  if (movedTo) *movedTo = aside;
   try {
     write();
   } catch (...) {

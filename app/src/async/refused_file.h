@@ -25,8 +25,9 @@ class RefusedFile {
   static QString setAside(const QString& path);
   // Sets the file at path aside, then runs write, which puts the new file at path. When write fails the
   // refused file goes back to path (unless write left a file there), so a failed write loses nothing
-  // and moves nothing; the failure passes through.
-  static void replace(const QString& path, const std::function<void()>& write);
+  // and moves nothing; the failure passes through. aside, when given, is set to where the file went
+  // (empty when nothing was at path) before write runs.
+  static void replace(const QString& path, const std::function<void()>& write, QString* aside = nullptr);
 };
 
 }  // namespace quorvel

@@ -1,10 +1,9 @@
 #pragma once
 // A store's own JSON file (settings, palettes), read and written so that nothing is lost: the writer
 // refuses what the reader would refuse before the old file is touched, and a file that is there but
-// refused by the reader is kept as it is for the rest of the run instead of having an empty store saved
-// over it. Safe to use from several threads (loads and saves may run on workers).
+// refused by the reader is never written over: the first save moves it aside (RefusedFile) and writes
+// the new file in its place. Safe to use from several threads (loads and saves may run on workers).
 
-#include <atomic>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -22,24 +21,25 @@ class GuardedStoreFile {
 
   const QString& path() const { return path_; }
   // The file's JSON, or nothing when there is no file. A file that is there but cannot be read, is larger
-  // than the limit or is not JSON gives nothing too, and the file becomes read-only for the run.
+  // than the limit or is not JSON gives nothing too, and is refused.
   std::optional<Json> read();
-  // Makes the file read-only for the run: for a store whose own reading refused what read() gave, with
-  // the reason it refused it.
+  // Refuses the file: for a store whose own reading refused what read() gave, with the reason it
+  // refused it. The next write moves it aside first.
   void refuse(std::exception_ptr reason);
-  bool readOnly() const { return refused_.load(); }
-  // The file and why it was first refused, once it is read-only; nothing before.
-  std::optional<KeptStoreFile> kept() const;
-  // Replaces the file with value's compact text. FileSystemError, before the old file is touched:
-  // Cause::keptUnreadable once the file was refused, Cause::tooLarge when the text is over the limit.
-  void write(const Json& value) const;
+  // The refused file and where a write moved it, once one has; nothing before.
+  std::optional<KeptStoreFile> setAside() const;
+  // Replaces the file with value's compact text; a refused file is moved aside first, and put back when
+  // the new file cannot be written. FileSystemError: Cause::tooLarge when the text is over the limit,
+  // before anything is touched; a refused file that cannot be moved aside, before its place is written.
+  void write(const Json& value);
 
  private:
   QString path_;
   qint64 maxBytes_;
-  std::atomic<bool> refused_{false};
   mutable std::mutex mutex_;
-  std::exception_ptr reason_;
+  // Why the file at path_ was refused, while it is still there; empty once it is aside (or never refused).
+  std::exception_ptr refused_;
+  std::optional<KeptStoreFile> setAside_;
 };
 
 }  // namespace quorvel

@@ -29,16 +29,16 @@ QString unreadText(const KeptStoreFile& file) {
 
 QString KeptFileNotices::noticeText(const KeptStoreFile& file, Store store) {
   const QString text = asSentence(unreadText(file));
-  const QString unsaved = store == Store::settings ? QStringLiteral("thay đổi cài đặt") : QStringLiteral("thay đổi bảng màu");
-  return text + QStringLiteral(", nên tệp được giữ nguyên và ") + unsaved +
-         QStringLiteral(" trong lần chạy này sẽ không được lưu");
+  const QString saved = store == Store::settings ? QStringLiteral("cài đặt") : QStringLiteral("bảng màu");
+  return text + QStringLiteral(", nên tệp cũ được giữ lại với tên \u201C") + QFileInfo(file.keptAs).fileName() +
+         QStringLiteral("\u201D và ") + saved + QStringLiteral(" được lưu vào tệp mới");
 }
 
 void KeptFileNotices::report(const std::optional<KeptStoreFile>& file, Store store) noexcept {
   // The store's own load went well whatever happens here: a notice that cannot be made is only logged.
   try {
-    if (!file || told_.contains(file->path)) return;
-    told_ << file->path;
+    if (!file || file->keptAs.isEmpty() || told_.contains(file->keptAs)) return;
+    told_ << file->keptAs;
     emit told(noticeText(*file, store));
   } catch (...) {
     qWarning("A kept store file could not be told: %s", file ? qPrintable(file->path) : "");

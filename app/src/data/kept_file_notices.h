@@ -1,7 +1,7 @@
 #pragma once
-// Tells the window about the store files kept as they are because their readers refused them: once per
-// file and run, in words the user can act on (which file, why, and that changes of this run are not
-// saved). The stores' own texts for each failed save stay as they are.
+// Tells the window about the store files their readers refused, once a save has moved one aside to write
+// the new file: once per file kept, in words the user can act on (which file, why, and the name the old
+// file is kept under). The stores' own texts for each failed save stay as they are.
 
 #include <memory>
 #include <optional>
@@ -22,13 +22,14 @@ class KeptFileNotices : public QObject {
   // Whose file it is: what the user changes in vain while it is kept.
   enum class Store { settings, palettes };
 
-  // Emits told with noticeText the first time a file is reported in this run; nothing for no file or one
-  // already told. Never throws: the load that reports goes on whatever happens to its notice.
+  // Emits told with noticeText the first time a file set aside is reported in this run; nothing for no
+  // file, one not moved or one already told. Never throws: the save that reports goes on whatever
+  // happens to its notice.
   void report(const std::optional<KeptStoreFile>& file, Store store) noexcept;
 
-  // "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp được giữ nguyên và
-  // thay đổi cài đặt trong lần chạy này sẽ không được lưu"; a file that could not be read at all gives
-  // its reason as every failed file operation does ("… vì tệp quá lớn, nên …").
+  // "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với
+  // tên “settings.unreadable.json” và cài đặt được lưu vào tệp mới"; a file that could not be read at
+  // all gives its reason as every failed file operation does ("… vì tệp quá lớn, nên …").
   static QString noticeText(const KeptStoreFile& file, Store store);
 
  signals:

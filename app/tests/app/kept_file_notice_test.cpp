@@ -1,7 +1,7 @@
 // A settings.json or palettes.json that its reader refuses, planted in the documents folder before the
-// application starts: the window says at its bottom which file was kept and why, for longer than a short
-// notice, and the file keeps its bytes through the run. The settings case is told as the first-run pages
-// show; the palettes case once the palette page has read them.
+// application starts: the first change moves it aside and saves, and the window says at its bottom which
+// file could not be read, why and the name it is kept under, for longer than a short notice. The
+// settings case is the first-run pages' "Bỏ qua"; the next start then goes to the gallery.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -25,6 +25,7 @@
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
+#include "design/src/widgets/qv_button.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -34,9 +35,9 @@ using namespace Qt::StringLiterals;
 using test::waitUntil;
 
 const QString kSettingsKept =
-    u", nên tệp được giữ nguyên và thay đổi cài đặt trong lần chạy này sẽ không được lưu"_s;
+    u", nên tệp cũ được giữ lại với tên “settings.unreadable.json” và cài đặt được lưu vào tệp mới"_s;
 const QString kPalettesKept =
-    u", nên tệp được giữ nguyên và thay đổi bảng màu trong lần chạy này sẽ không được lưu"_s;
+    u", nên tệp cũ được giữ lại với tên “palettes.unreadable.json” và bảng màu được lưu vào tệp mới"_s;
 
 class KeptFileNoticeTest : public test::StorageTest {
  protected:
@@ -56,27 +57,25 @@ class KeptFileNoticeTest : public test::StorageTest {
   }
 };
 
-TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldInTheWindowAndKept) {
+TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChangeAndToldInTheWindow) {
   struct Case {
     const char* what;
     QString file;
     // Nothing: a FIFO in its place.
     std::optional<QByteArray> content;
-    // The palettes are read when the palette page first shows them.
-    bool openPalettes;
     QString notice;
   };
   const Case cases[] = {
-      {"settings.json that is not JSON", u"settings.json"_s, R"({"onboardingDone":tru)", false,
+      {"settings.json that is not JSON", u"settings.json"_s, R"({"onboardingDone":tru)",
        u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng"_s + kSettingsKept},
-      {"settings.json that is a JSON list", u"settings.json"_s, "[]", false,
+      {"settings.json that is a JSON list", u"settings.json"_s, "[]",
        u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng"_s + kSettingsKept},
       {"settings.json over its reader's limit", u"settings.json"_s,
-       QByteArray(LocalSettingsRepository::kMaxFileBytes + 1, ' '), false,
+       QByteArray(LocalSettingsRepository::kMaxFileBytes + 1, ' '),
        u"Không đọc được “settings.json” vì tệp quá lớn"_s + kSettingsKept},
       {"palettes.json that is not a list of palettes", u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})",
-       true, u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept},
-      {"palettes.json that is a FIFO", u"palettes.json"_s, std::nullopt, true,
+       u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept},
+      {"palettes.json that is a FIFO", u"palettes.json"_s, std::nullopt,
        u"Không đọc được “palettes.json” vì đó không phải một tệp thường"_s + kPalettesKept},
   };
   for (const Case& c : cases) {
@@ -91,6 +90,7 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldInTheWindowAndKept) {
     const QFileInfo file(root + u"/"_s + c.file);
     const bool regular = file.isFile();
     const QByteArray planted = regular ? readFile(c.file) : QByteArray();
+    const bool settings = c.file == u"settings.json"_s;
     {
       Run run(root);
       ASSERT_TRUE(qvtest::showWindow(run.app.window()));
@@ -101,13 +101,19 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldInTheWindowAndKept) {
       EXPECT_EQ(run.location(), Locations::onboard()) << "no settings were read";
       DesktopShell* shell = run.shell();
       ASSERT_TRUE(shell);
-      // The settings were read before the splash could leave.
-      if (c.openPalettes) {
-        EXPECT_EQ(shell->notice(), QString()) << "nothing is told before the palettes are read";
-        run.container.read(routerProvider)->go(Locations::of(ScreenIds::kPalette));
-        ASSERT_TRUE(waitUntil([&] { return run.container.read(paletteLibraryProvider).state().isData(); }));
-      }
       test::drainEvents();
+      EXPECT_EQ(shell->notice(), QString()) << "a start alone moves and tells nothing";
+      if (settings) {
+        auto* skip = qvtest::findByKey<QvButton>(run.app.pages()->topPage(), ScreenIds::navKey(ScreenIds::kGallery));
+        ASSERT_TRUE(skip);
+        qvtest::click(skip);
+      } else {
+        run.container.read(routerProvider)->go(Locations::of(ScreenIds::kPalette));
+        PaletteLibrary& library = run.container.read(paletteLibraryProvider);
+        test::await(library.loaded());
+        test::await(library.add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
+      }
+      ASSERT_TRUE(waitUntil([&] { return !shell->notice().isEmpty(); }));
       EXPECT_EQ(shell->notice().toStdString(), c.notice.toStdString());
       EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kKeptFileNoticeMs);
       if (&c == &cases[0]) {
@@ -116,11 +122,23 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldInTheWindowAndKept) {
       run.app.window()->close();
       EXPECT_TRUE(finishPendingWork());
     }
-    QFileInfo after(file.absoluteFilePath());
-    EXPECT_TRUE(after.exists());
-    EXPECT_EQ(after.isFile(), regular);
-    if (regular) {
-      EXPECT_EQ(readFile(c.file), planted) << "the file is kept as it was";
+    const QString aside = QString(c.file).replace(u".json"_s, u".unreadable.json"_s);
+    const QFileInfo kept(root + u"/"_s + aside);
+    EXPECT_TRUE(kept.exists());
+    EXPECT_EQ(kept.isFile(), regular);
+    if (regular) EXPECT_EQ(readFile(aside), planted) << "the refused file is kept whole";
+    EXPECT_TRUE(QFileInfo(file.absoluteFilePath()).isFile()) << "a new file of the store's own";
+    if (settings) {
+      // The next start reads the new file: the first-run pages are done.
+      Run again(root);
+      ASSERT_TRUE(qvtest::showWindow(again.app.window()));
+      auto* splash = dynamic_cast<SplashScreen*>(again.app.pages()->topPage());
+      ASSERT_TRUE(splash);
+      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+      ASSERT_TRUE(waitUntil([&] { return again.location() != u"/"_s; }));
+      EXPECT_EQ(again.location(), Locations::gallery());
+      again.app.window()->close();
+      EXPECT_TRUE(finishPendingWork());
     }
   }
 }

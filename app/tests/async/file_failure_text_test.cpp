@@ -2,12 +2,18 @@
 // path; the engine's own format errors keep their given texts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <functional>
+#include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/src/async/async_value.h"
@@ -15,6 +21,7 @@
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/file_failure_text.h"
 #include "app/src/async/file_layer.h"
+#include "app/src/async/refused_file.h"
 #include "app/src/async/regular_file.h"
 #include "core/src/base/errors.h"
 
@@ -94,6 +101,98 @@ TEST(FileFailureTextTest, AnExportIntoAFolderThatRefusesWritesNamesTheExportNotI
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another text; 2: could not leave the superuser";
   QFile::setPermissions(exports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Sets the immutable flag on a path for as long as it lives (and clears it after, so the folder can go).
+class Immutable {
+ public:
+  explicit Immutable(const QString& path) : path_(path) {
+    set_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
+  }
+  ~Immutable() {
+    if (set_) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
+  }
+  bool set() const { return set_; }
+
+ private:
+  QString path_;
+  bool set_ = false;
+};
+
+// What the write shows when run by a user that is no superuser (nobody), in a child process; the
+// parent's own exit code tells how it went.
+QString shownAsNobody(const std::function<QString()>& shown) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return QStringLiteral("<no pipe>");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const QByteArray text = shown().toUtf8();
+    const ssize_t written = ::write(pipe[1], text.constData(), size_t(text.size()));
+    ::_exit(written == text.size() ? 0 : 1);
+  }
+  ::close(pipe[1]);
+  QByteArray text;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(text) : QStringLiteral("<child failed>");
+}
+
+TEST(FileFailureTextTest, AFileThatCannotBeReplacedInAWritableFolderIsToldAsTheFilesOwnRefusal) {
+  if (::geteuid() != 0) GTEST_SKIP() << "locking a file (chattr, another owner) needs the superuser";
+  const QString locked = QStringLiteral("không ghi được “settings.json” vì tệp bị khoá, không cho phép ghi");
+  const QString folderRefuses = QStringLiteral("không ghi được “settings.json” vì thư mục không cho phép ghi");
+  struct Case {
+    const char* what;
+    std::function<QString(const QString& folder)> run;
+    QString shown;
+  };
+  const auto writeOver = [](const QString& target) {
+    return shownFailure([&] { AtomicFile::write(target, QByteArrayView("{}")); });
+  };
+  const Case cases[] = {
+      {"an immutable file replaced", [&](const QString& folder) {
+         const QString target = folder + QStringLiteral("/settings.json");
+         const Immutable flag(target);
+         return flag.set() ? writeOver(target) : QStringLiteral("<no chattr>");
+       }, locked},
+      {"an immutable file set aside", [&](const QString& folder) {
+         const QString target = folder + QStringLiteral("/settings.json");
+         const Immutable flag(target);
+         return flag.set() ? shownFailure([&] { RefusedFile::setAside(target); }) : QStringLiteral("<no chattr>");
+       }, locked},
+      {"another user's file in a shared folder", [&](const QString& folder) {
+         // World-writable with the sticky bit, as /tmp: nobody may write there but not replace root's file.
+         ::chmod(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), 0755);
+         ::chmod(QFile::encodeName(folder).constData(), 01777);
+         return shownAsNobody([&] { return writeOver(folder + QStringLiteral("/settings.json")); });
+       }, locked},
+      {"an immutable folder", [&](const QString& folder) {
+         const Immutable flag(folder);
+         return flag.set() ? writeOver(folder + QStringLiteral("/settings.json")) : QStringLiteral("<no chattr>");
+       }, folderRefuses},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath(QStringLiteral("Quorvel"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/settings.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"onboardingDone\":true}");
+    file.close();
+    const QString shown = c.run(folder);
+    if (shown == QStringLiteral("<no chattr>")) {
+      std::cout << "[ SKIPPED ROW ] " << c.what << ": this file system takes no immutable flag\n";
+      continue;
+    }
+    EXPECT_EQ(shown.toStdString(), c.shown.toStdString());
+    EXPECT_EQ(QFile(folder + QStringLiteral("/settings.json")).size(), 23) << "the file keeps its bytes";
+  }
 }
 
 TEST(FileFailureTextTest, EachSystemReasonReadsInVietnamese) {

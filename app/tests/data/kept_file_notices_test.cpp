@@ -1,5 +1,6 @@
-// The notices of store files kept unread: the settings and the palette library, over their files on disk,
-// tell the window of a refused file once however often they load, and of a missing or good file never.
+// The notices of store files their readers refused: the settings and the palette library, over their
+// files on disk, tell the window of a refused file once its first save has moved it aside, naming where
+// it is kept, however often they load and save; of a missing or good file never.
 #include <gtest/gtest.h>
 
 #include "app/src/async/provider_container.h"
@@ -19,20 +20,24 @@ using test::await;
 
 class KeptFileNoticesTest : public test::StorageTest {};
 
-TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceAndNoOtherFileIsTold) {
+TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceASaveHasMovedItAsideAndNoOtherFileIsTold) {
   struct Case {
     const char* what;
     QString file;
     std::optional<QByteArray> content;  // nothing: no file
-    int told;
+    QString notice;                     // empty: none
   };
   const Case cases[] = {
-      {"no settings file", "settings.json", std::nullopt, 0},
-      {"good settings", "settings.json", R"({"onboardingDone":true})", 0},
-      {"damaged settings", "settings.json", R"({"onboardingDone":)", 1},
-      {"no palette file", "palettes.json", std::nullopt, 0},
-      {"good palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff0000"]}])", 0},
-      {"damaged palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff00"]}])", 1},
+      {"no settings file", "settings.json", std::nullopt, {}},
+      {"good settings", "settings.json", R"({"onboardingDone":true})", {}},
+      {"damaged settings", "settings.json", R"({"onboardingDone":)",
+       "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+       "“settings.unreadable.json” và cài đặt được lưu vào tệp mới"},
+      {"no palette file", "palettes.json", std::nullopt, {}},
+      {"good palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff0000"]}])", {}},
+      {"damaged palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff00"]}])",
+       "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+       "“palettes.unreadable.json” và bảng màu được lưu vào tệp mới"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -43,7 +48,7 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceAndNoOtherFileIsTold) {
     QStringList told;
     QObject::connect(container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told,
                      [&](const QString& text) { told << text; });
-    // Loaded, then loaded again as a retry or a new store would load them.
+    // Loaded, then loaded again as a retry or a new store would load them: nothing is moved yet.
     for (int load = 0; load < 2; ++load) {
       if (load > 0) {
         container.invalidate(settingsProvider);
@@ -53,8 +58,14 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceAndNoOtherFileIsTold) {
       await(container.read(paletteLibraryProvider).loaded());
       test::drainEvents();
     }
-    EXPECT_EQ(told.size(), c.told);
-    for (const QString& text : told) EXPECT_TRUE(text.contains(QChar(0x201C) + c.file + QChar(0x201D))) << text.toStdString();
+    EXPECT_EQ(told, QStringList());
+    // Two changes of each store: the first save moves a refused file aside.
+    for (int change = 0; change < 2; ++change) {
+      await(container.read(settingsProvider).completeOnboarding());
+      await(container.read(paletteLibraryProvider).add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
+      test::drainEvents();
+    }
+    EXPECT_EQ(told, c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
   }
 }
 

@@ -10,7 +10,7 @@ LocalPaletteStore::LocalPaletteStore(QString root)
 
 namespace {
 
-// Runs on a worker. A file the reader refuses is kept as it is for the run.
+// Runs on a worker. A file the reader refuses is moved aside by the next save.
 std::vector<PalettePtr> readPalettes(GuardedStoreFile& file) {
   const std::optional<Json> stored = file.read();
   if (!stored) return {};
@@ -28,7 +28,7 @@ Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
   return queue_.runOnWorker<std::vector<PalettePtr>>([file = file_] { return readPalettes(*file); });
 }
 
-std::optional<KeptStoreFile> LocalPaletteStore::keptFile() const { return file_->kept(); }
+std::optional<KeptStoreFile> LocalPaletteStore::keptFile() const { return file_->setAside(); }
 
 Future<void> LocalPaletteStore::save(std::vector<PalettePtr> palettes) {
   return queue_.runOnWorker<void>(

@@ -19,8 +19,8 @@ class LocalPaletteStore : public PaletteStore {
 
   explicit LocalPaletteStore(QString root);
 
-  // The whole file or nothing: any unreadable part gives an empty list, and then the file is kept as it
-  // is for the run (every save fails with FileSystemError, Cause::keptUnreadable).
+  // The whole file or nothing: any unreadable part gives an empty list, and then the first save moves
+  // the file aside (palettes.unreadable.json, then -2, -3…) and writes the new file.
   Future<std::vector<PalettePtr>> load() override;
   // FileSystemError (Cause::tooLarge) for palettes whose file would be larger than kMaxFileBytes,
   // before the old file is touched.

@@ -31,14 +31,12 @@ std::vector<PalettePtr> withBuiltIn(const std::vector<PalettePtr>& user) {
 }  // namespace
 
 Future<std::vector<PalettePtr>> PaletteLibrary::build(Ref& ref) {
-  ++listing_;
+  saved_.publish();
   QPointer<PaletteLibrary> self(this);
   std::shared_ptr<PaletteStore> store = ref.watch(paletteStoreProvider);
-  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
-  return store->load().then([self, store, notices](const std::vector<PalettePtr>& user) {
-    notices->report(store->keptFile(), KeptFileNotices::Store::palettes);
+  return store->load().then([self](const std::vector<PalettePtr>& user) {
     // Loads and saves finish in the order the store runs them, so this is what the store holds now.
-    if (self) self->stored_ = user;
+    if (self) self->saved_.setStored(user);
     return withBuiltIn(user);
   });
 }
@@ -99,28 +97,24 @@ Future<PalettePtr> PaletteLibrary::addNow(const PalettePtr& palette) {
 
 Future<void> PaletteLibrary::store(std::vector<PalettePtr> user) {
   setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(user)));
-  const std::uint64_t listing = ++listing_;
+  const std::uint64_t listing = saved_.publish();
   QPointer<PaletteLibrary> self(this);
-  const Future<void> saving = futureFrom([&] { return container().read(paletteStoreProvider)->save(user); });
+  std::shared_ptr<PaletteStore> palettes = container().read(paletteStoreProvider);
+  std::shared_ptr<KeptFileNotices> notices = container().read(keptFileNoticesProvider);
+  const Future<void> saving = futureFrom([&] { return palettes->save(user); });
   Promise<void> done;
-  saving.whenDone([self, listing, user = std::move(user), done](const Future<void>& saved) mutable {
+  saving.whenDone([self, listing, palettes, notices, user = std::move(user), done](const Future<void>& saved) mutable {
+    notices->report(palettes->keptFile(), KeptFileNotices::Store::palettes);
     // The list is settled before the caller hears of the outcome.
     try {
-      if (self) self->saveFinished(listing, std::move(user), saved.hasError());
+      const auto back = self ? self->saved_.saveFinished(listing, std::move(user), saved.hasError()) : std::nullopt;
+      if (back) self->setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(*back)));
     } catch (...) {
       done.reject(std::current_exception());
     }
     done.settleFrom(saved);
   });
   return done.future();
-}
-
-void PaletteLibrary::saveFinished(std::uint64_t listing, std::vector<PalettePtr> user, bool failed) {
-  if (!failed) {
-    stored_ = std::move(user);
-  } else if (listing == listing_) {
-    setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(stored_)));
-  }
 }
 
 }  // namespace quorvel

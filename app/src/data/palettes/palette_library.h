@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/src/async/notifier.h"
+#include "app/src/async/saved_value.h"
 #include "core/src/model/palette.h"
 
 namespace quorvel {
@@ -38,14 +38,10 @@ class PaletteLibrary : public AsyncNotifier<std::vector<PalettePtr>> {
   std::vector<PalettePtr> userPalettes() const;
   Future<PalettePtr> addNow(const PalettePtr& palette);
   Future<void> store(std::vector<PalettePtr> user);
-  // After the save of the list published as listing: a stored list becomes what the store holds; a
-  // failed one gives way to it while nothing has been listed since.
-  void saveFinished(std::uint64_t listing, std::vector<PalettePtr> user, bool failed);
 
-  // The user palettes as the store holds them: those of the last load or successful save.
-  std::vector<PalettePtr> stored_;
-  // Counts the lists published, by a build or a change.
-  std::uint64_t listing_ = 0;
+  // The user palettes as the store holds them (those of the last load or successful save), and the
+  // lists published by a build or a change.
+  SavedValue<std::vector<PalettePtr>> saved_;
 };
 
 extern const NotifierProvider<PaletteLibrary> paletteLibraryProvider;

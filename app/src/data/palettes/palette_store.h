@@ -16,8 +16,8 @@ class PaletteStore {
   virtual Future<std::vector<PalettePtr>> load() = 0;
   // Completes when the stored list has been replaced by this one.
   virtual Future<void> save(std::vector<PalettePtr> palettes) = 0;
-  // The stored file a load found but could not read, which every save leaves as it is; nothing when
-  // there is none. Known once a load has finished.
+  // The stored file a load found but could not read, once a save has moved it aside to keep it (and
+  // written the new file in its place); nothing before, and when there is none.
   virtual std::optional<KeptStoreFile> keptFile() const { return std::nullopt; }
 };
 

@@ -40,7 +40,7 @@ std::vector<QString> scanIds(const ProjectFiles& files) {
 // The summary of a project file that cannot be read: its saved summary when there is a readable one,
 // else one named after what can still be read of a refused summary, or after its id.
 ProjectSummary damagedSummary(const QString& id, const SavedSummary& saved, const QDateTime& modified, qint64 size) {
-  if (saved.summary && saved.summary->id() == id) {
+  if (saved.summary) {
     ProjectSummary::Changes actualSize;
     actualSize.fileSize = size;
     return saved.summary->copyWith(actualSize);

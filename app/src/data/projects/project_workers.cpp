@@ -38,16 +38,23 @@ Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, Pro
 
 namespace {
 
-// Replaces each file in turn, a refused one through RefusedFile::replace; counts those replaced.
+// Replaces each file in turn, a refused one through RefusedFile::replace; counts those replaced. A write
+// that failed after its rename replaced its file all the same: it counts, so its new file is never taken
+// for the refused one.
 void replaceEach(const std::vector<PendingWrite>& writes, std::atomic<std::size_t>* written) {
   for (const PendingWrite& write : writes) {
     const auto writeNew = [&write] {
       ProjectFiles::writeAtomically(write.path, QByteArrayView(write.text.data(), qsizetype(write.text.size())));
     };
-    if (write.setAsideFirst) {
-      RefusedFile::replace(write.path, writeNew);
-    } else {
-      writeNew();
+    try {
+      if (write.setAsideFirst) {
+        RefusedFile::replace(write.path, writeNew);
+      } else {
+        writeNew();
+      }
+    } catch (const FileSystemError& error) {
+      if (error.targetReplaced() && written) ++*written;
+      throw;
     }
     if (written) ++*written;
   }

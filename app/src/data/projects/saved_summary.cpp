@@ -7,6 +7,7 @@
 #include "app/src/async/regular_file.h"
 #include "app/src/data/json_prefix.h"
 #include "app/src/data/stored_json.h"
+#include "core/src/base/errors.h"
 #include "core/src/util/json.h"
 
 namespace quorvel {
@@ -40,7 +41,10 @@ SavedSummary SavedSummary::read(const ProjectFiles& files, const QString& id) {
   try {
     const std::optional<Json> stored = StoredJson::readExisting(path, ProjectFiles::kMaxSummaryBytes);
     if (!stored) return saved;  // no file: nothing refused
-    saved.summary = ProjectSummary::fromJson(*stored);
+    ProjectSummary summary = ProjectSummary::fromJson(*stored);
+    // Another project's summary, copied here: listed under its name, this project would pass for that one.
+    if (summary.id() != id) throw FormatError("Summary of another project", summary.id().toStdString());
+    saved.summary = std::move(summary);
     return saved;
   } catch (const std::bad_alloc&) {
     throw;

@@ -21,7 +21,7 @@ struct SavedSummary {
   // The summary, when its reader takes the file.
   std::optional<ProjectSummary> summary;
   // A file is there but its reader refused it: unreadable, not a regular file, larger than
-  // ProjectFiles::kMaxSummaryBytes, not JSON or not a summary.
+  // ProjectFiles::kMaxSummaryBytes, not JSON, not a summary or the summary of another id.
   bool refused = false;
   // The name still read from a refused file: its "name" text, trimmed, from the file's first
   // kMaxSummaryBytes bytes even when what follows is cut off or too long. Nothing when it cannot be

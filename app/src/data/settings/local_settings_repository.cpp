@@ -7,7 +7,7 @@ namespace quorvel {
 
 namespace {
 
-// Runs on a worker. A file the reader refuses is kept as it is for the run.
+// Runs on a worker. A file the reader refuses is moved aside by the next save.
 AppSettings readSettings(GuardedStoreFile& file) {
   const std::optional<Json> stored = file.read();
   if (!stored) return AppSettings();
@@ -24,7 +24,7 @@ Future<AppSettings> LocalSettingsRepository::load() {
   return queue_.runOnWorker<AppSettings>([file = file_] { return readSettings(*file); });
 }
 
-std::optional<KeptStoreFile> LocalSettingsRepository::keptFile() const { return file_->kept(); }
+std::optional<KeptStoreFile> LocalSettingsRepository::keptFile() const { return file_->setAside(); }
 
 Future<void> LocalSettingsRepository::save(AppSettings settings) {
   return queue_.runOnWorker<void>([file = file_, settings] { file->write(settings.toJson()); });

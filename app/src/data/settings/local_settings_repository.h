@@ -21,8 +21,8 @@ class LocalSettingsRepository : public SettingsRepository {
       : root_(std::move(root)), file_(std::make_shared<GuardedStoreFile>(filePath(), kMaxFileBytes)) {}
 
   // The defaults when there is no file. A file that is there but refused (too large, not a JSON object)
-  // loads as the defaults too, and is then kept as it is for the run: every save fails with
-  // FileSystemError (Cause::keptUnreadable).
+  // loads as the defaults too; the first save moves it aside (settings.unreadable.json, then -2, -3…)
+  // and writes the new file.
   Future<AppSettings> load() override;
   // FileSystemError (Cause::tooLarge) for settings whose file would be larger than kMaxFileBytes,
   // before the old file is touched.

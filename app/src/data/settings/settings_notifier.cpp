@@ -14,21 +14,45 @@ namespace quorvel {
 const NotifierProvider<SettingsNotifier> settingsProvider("settingsProvider");
 
 Future<AppSettings> SettingsNotifier::build(Ref& ref) {
+  saved_.publish();
+  QPointer<SettingsNotifier> self(this);
   std::shared_ptr<SettingsRepository> repository = ref.watch(settingsRepositoryProvider);
-  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
-  return repository->load().then([repository, notices](const AppSettings& settings) {
-    notices->report(repository->keptFile(), KeptFileNotices::Store::settings);
+  return repository->load().then([self](const AppSettings& settings) {
+    // Loads and saves finish in the order the repository runs them, so this is what the file holds now.
+    if (self) self->saved_.setStored(settings);
     return settings;
   });
 }
 
-Future<void> SettingsNotifier::updateSettings(const std::function<AppSettings(const AppSettings&)>& change) {
+Future<void> SettingsNotifier::publishAndSave(const std::function<AppSettings(const AppSettings&)>& change,
+                                              bool putBack) {
   return futureFrom([&] {
     const AppSettings* now = current();
     const AppSettings next = change(now ? *now : AppSettings());
     setState(AsyncValue<AppSettings>::data(next));
-    return container().read(settingsRepositoryProvider)->save(next);
+    const std::uint64_t number = saved_.publish();
+    std::shared_ptr<SettingsRepository> repository = container().read(settingsRepositoryProvider);
+    std::shared_ptr<KeptFileNotices> notices = container().read(keptFileNoticesProvider);
+    QPointer<SettingsNotifier> self(this);
+    Promise<void> done;
+    repository->save(next).whenDone(
+        [self, number, next, putBack, repository, notices, done](const Future<void>& saved) mutable {
+          notices->report(repository->keptFile(), KeptFileNotices::Store::settings);
+          // The controls show what is stored before the caller hears of the outcome.
+          try {
+            const auto back = self ? self->saved_.saveFinished(number, next, saved.hasError()) : std::nullopt;
+            if (back && putBack) self->setState(AsyncValue<AppSettings>::data(*back));
+          } catch (...) {
+            done.reject(std::current_exception());
+          }
+          done.settleFrom(saved);
+        });
+    return done.future();
   });
+}
+
+Future<void> SettingsNotifier::updateSettings(const std::function<AppSettings(const AppSettings&)>& change) {
+  return publishAndSave(change, false);
 }
 
 Future<void> SettingsNotifier::completeOnboarding() {
@@ -39,18 +63,8 @@ Future<void> SettingsNotifier::completeOnboarding() {
   });
 }
 
-Future<void> SettingsNotifier::applyChange(const AppSettings::Changes& change, const AppSettings::Changes& undo) {
-  QPointer<SettingsNotifier> self(this);
-  Promise<void> done;
-  updateSettings([change](const AppSettings& s) { return s.copyWith(change); })
-      .whenDone([self, undo, done](const Future<void>& saved) mutable {
-        // The undo is saved too; when that fails as well, the one failure already reported says it all.
-        if (saved.hasError() && self) {
-          (void)self->updateSettings([undo](const AppSettings& s) { return s.copyWith(undo); });
-        }
-        done.settleFrom(saved);
-      });
-  return done.future();
+Future<void> SettingsNotifier::applyChange(const AppSettings::Changes& change) {
+  return publishAndSave([change](const AppSettings& s) { return s.copyWith(change); }, true);
 }
 
 QString SettingsNotifier::saveFailureText(const std::exception_ptr& error) {

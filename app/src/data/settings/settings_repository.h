@@ -16,8 +16,8 @@ class SettingsRepository {
   virtual Future<AppSettings> load() = 0;
   // Completes when the stored settings have been replaced.
   virtual Future<void> save(AppSettings settings) = 0;
-  // The stored file a load found but could not read, which every save leaves as it is; nothing when
-  // there is none. Known once a load has finished.
+  // The stored file a load found but could not read, once a save has moved it aside to keep it (and
+  // written the new file in its place); nothing before, and when there is none.
   virtual std::optional<KeptStoreFile> keptFile() const { return std::nullopt; }
 };
 

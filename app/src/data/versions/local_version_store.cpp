@@ -11,8 +11,10 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/folder_lock.h"
 #include "app/src/async/future_from.h"
+#include "app/src/async/refused_file.h"
 #include "app/src/async/regular_file.h"
 #include "app/src/async/shown_file_failure.h"
+#include "app/src/data/json_list_prefix.h"
 #include "app/src/data/stored_json.h"
 #include "app/src/data/stored_png.h"
 #include "core/src/base/errors.h"
@@ -34,6 +36,11 @@ QString pathOf(const QString& folder, const QString& id, const char* extension) 
   return folder + QLatin1Char('/') + id + QLatin1String(extension);
 }
 
+bool hasId(const Json& entry, const QString& id) {
+  return entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
+         entry["id"].get<std::string>() == id.toStdString();
+}
+
 // The version's own entry file, V.json: what a rebuild reads the label and the milestone flag from.
 // Nothing when it is missing, unreadable or not the entry of this id.
 std::optional<DocVersion> ownEntry(const QString& folder, const QString& id) {
@@ -50,11 +57,30 @@ std::optional<DocVersion> ownEntry(const QString& folder, const QString& id) {
   return std::nullopt;
 }
 
+QString indexPathOf(const QString& folder) { return folder + QStringLiteral("/index.json"); }
+
+// The entry of the version id among what could still be read of a refused index; nothing when it is not
+// there whole.
+std::optional<DocVersion> recoveredEntry(const std::vector<Json>& recovered, const QString& id) {
+  for (const Json& entry : recovered) {
+    if (!hasId(entry, id)) continue;
+    try {
+      return DocVersion::fromJson(entry);
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (...) {
+      // A damaged entry names nothing; a later one of the same id may.
+    }
+  }
+  return std::nullopt;
+}
+
 // The entries of the version files in the folder, oldest first: what a missing or unreadable index is
 // rebuilt from, so that no version on disk drops out of the list. Each comes from the version's own
-// entry file; without one its time comes from its id, its pixel count from its thumbnail when that can
-// be read, and its milestone flag stays unknown, so pruning keeps it.
-Json rebuiltIndex(const QString& folder) {
+// entry file, else from what can still be read of the refused index (recovered); without either its
+// time comes from its id, its pixel count from its thumbnail when that can be read, and its milestone
+// flag stays unknown, so pruning keeps it.
+Json rebuiltIndex(const QString& folder, const std::vector<Json>& recovered) {
   static const QString kExtension = QStringLiteral(".qvl");
   std::vector<std::pair<qint64, QString>> found;
   const QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
@@ -70,6 +96,10 @@ Json rebuiltIndex(const QString& folder) {
   for (const auto& [micros, id] : found) {
     if (const std::optional<DocVersion> own = ownEntry(folder, id)) {
       index.push_back(own->toJson());
+      continue;
+    }
+    if (const std::optional<DocVersion> listed = recoveredEntry(recovered, id)) {
+      index.push_back(listed->toJson());
       continue;
     }
     DocVersion version;
@@ -90,20 +120,52 @@ Json rebuiltIndex(const QString& folder) {
   return index;
 }
 
-// The index as stored, or rebuilt from the version files when it is missing or cannot be read.
-Json readIndex(const QString& folder) {
-  std::optional<Json> stored = StoredJson::read(folder + QStringLiteral("/index.json"), LocalVersionStore::kMaxIndexBytes);
-  if (!stored || !stored->is_array()) return rebuiltIndex(folder);
-  return std::move(*stored);
+// The whole entries at the start of a refused index: those before the damage, or within the reader's
+// limit. Nothing when the file cannot be read at all.
+std::vector<Json> entriesStillReadable(const QString& path) {
+  try {
+    const Bytes start = RegularFile::readFirst(path, LocalVersionStore::kMaxIndexBytes);
+    return JsonListPrefix::wholeObjects(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    return {};
+  }
 }
 
-bool hasId(const Json& entry, const QString& id) {
-  return entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
-         entry["id"].get<std::string>() == id.toStdString();
+// A folder's index as read: the stored list, or one rebuilt from the version files.
+struct ReadIndex {
+  Json entries;
+  // A file was there that the reader refused: the next write moves it aside, never writes over it.
+  bool refused = false;
+};
+
+// The index as stored, or rebuilt from the version files (and what a refused index still holds) when it
+// is missing or cannot be read.
+ReadIndex readIndex(const QString& folder) {
+  const QString path = indexPathOf(folder);
+  try {
+    std::optional<Json> stored = StoredJson::readExisting(path, LocalVersionStore::kMaxIndexBytes);
+    if (!stored) return {rebuiltIndex(folder, {}), false};
+    if (stored->is_array()) return {std::move(*stored), false};
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    qWarning("Quorvel rebuilds the version list of %s without its index: %s", qPrintable(folder), error.what());
+  }
+  return {rebuiltIndex(folder, entriesStillReadable(path)), true};
 }
 
-void writeIndex(const QString& folder, const Json& index) {
-  StoredJson::write(folder + QStringLiteral("/index.json"), index, LocalVersionStore::kMaxIndexBytes);
+// Replaces the index with text; a refused one is moved aside first (index.unreadable.json, -2, …) and
+// put back when the new one cannot be written.
+void replaceIndex(const QString& folder, const ReadIndex& read, const std::string& text) {
+  const QString path = indexPathOf(folder);
+  const auto write = [&] { AtomicFile::write(path, QByteArrayView(text.data(), qsizetype(text.size()))); };
+  if (read.refused) {
+    RefusedFile::replace(path, write);
+  } else {
+    write();
+  }
 }
 
 PixelBufferPtr transparentPixel() { return std::make_shared<PixelBuffer>(1, 1); }
@@ -122,7 +184,7 @@ DocVersion readEntry(const Json& entry, const QString& folder) {
 // The project's versions, newest first, leaving out damaged entries: run on a worker, since decoding
 // the thumbnails of a long history takes many frames.
 std::vector<DocVersion> listVersions(const QString& folder) {
-  const Json index = readIndex(folder);
+  const Json index = readIndex(folder).entries;
   std::vector<DocVersion> out;
   for (auto it = index.rbegin(); it != index.rend(); ++it) {
     try {
@@ -145,8 +207,7 @@ void requireVersionId(const QString& id) {
 QString versionShownAs(const QString& folder, const QString& id) {
   std::optional<DocVersion> known = ownEntry(folder, id);
   if (!known) {
-    const std::optional<Json> index =
-        StoredJson::read(folder + QStringLiteral("/index.json"), LocalVersionStore::kMaxIndexBytes);
+    const std::optional<Json> index = StoredJson::read(indexPathOf(folder), LocalVersionStore::kMaxIndexBytes);
     if (index && index->is_array()) {
       for (const Json& entry : *index) {
         if (!hasId(entry, id)) continue;
@@ -221,6 +282,11 @@ QString freeId(const QString& folder, const Json& index, std::int64_t micros) {
   }
 }
 
+// A version that is not in the index is not saved: its files would only hold its id.
+void removeAll(const QStringList& files) {
+  for (const QString& path : files) QFile::remove(path);
+}
+
 // Flattens, encodes and writes one version, then adds it to the index: all of it off the UI thread, since
 // a large document takes many frames to encode. The id is chosen, the files written and the index
 // updated under the folder's lock, so another writer's version is never lost or written over. The entry
@@ -231,13 +297,13 @@ DocVersion writeVersion(const VersionJob& job) {
   const Bytes thumbnail = Png::encode(*version.thumbnail);
   AtomicFile::ensureFolderInside(job.root, job.folder);
   const FolderLock lock(job.folder);
-  const Json index = readIndex(job.folder);
-  version.id = freeId(job.folder, index, job.micros);
-  Json kept = index;
+  const ReadIndex index = readIndex(job.folder);
+  version.id = freeId(job.folder, index.entries, job.micros);
+  Json kept = index.entries;
   kept.push_back(version.toJson());
   // Both texts are checked against their readers' limits before any file of this version is written.
-  const QString indexPath = job.folder + QStringLiteral("/index.json");
-  const std::string indexText = StoredJson::compactWithin(indexPath, kept, LocalVersionStore::kMaxIndexBytes);
+  const std::string indexText =
+      StoredJson::compactWithin(indexPathOf(job.folder), kept, LocalVersionStore::kMaxIndexBytes);
   const QStringList written{pathOf(job.folder, version.id, ".json"), pathOf(job.folder, version.id, ".png"),
                             pathOf(job.folder, version.id, ".qvl")};
   const std::string entryText =
@@ -246,10 +312,13 @@ DocVersion writeVersion(const VersionJob& job) {
     writeAtomically(written[0], QByteArrayView(entryText.data(), qsizetype(entryText.size())));
     writeAtomically(written[1], viewOf(thumbnail));
     writeAtomically(written[2], viewOf(encoded));
-    writeAtomically(indexPath, QByteArrayView(indexText.data(), qsizetype(indexText.size())));
+    replaceIndex(job.folder, index, indexText);
+  } catch (const FileSystemError& error) {
+    // An index that failed only after its rename lists the version: its files stay with it.
+    if (!error.targetReplaced()) removeAll(written);
+    throw;
   } catch (...) {
-    // A version that is not in the index is not saved: its files would only hold its id.
-    for (const QString& path : written) QFile::remove(path);
+    removeAll(written);
     throw;
   }
   return version;
@@ -299,12 +368,13 @@ Future<void> LocalVersionStore::deleteVersion(const QString& projectId, const QS
       // Files are removed only inside the storage root, never through a linked folder.
       AtomicFile::requireFolderInside(root, folder);
       const FolderLock lock(folder);
-      const Json index = readIndex(folder);
+      const ReadIndex index = readIndex(folder);
       Json kept = Json::array();
-      for (const Json& entry : index) {
+      for (const Json& entry : index.entries) {
         if (!hasId(entry, versionId)) kept.push_back(entry);
       }
-      writeIndex(folder, kept);
+      replaceIndex(folder, index,
+                   StoredJson::compactWithin(indexPathOf(folder), kept, LocalVersionStore::kMaxIndexBytes));
       const QString base = folder + QLatin1Char('/') + versionId;
       QFile::remove(base + QStringLiteral(".qvl"));
       QFile::remove(base + QStringLiteral(".png"));

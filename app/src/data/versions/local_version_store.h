@@ -14,8 +14,9 @@ namespace quorvel {
 // list, add, load and deleteVersion run one at a time in call order, their file work and decoding on a
 // worker; the index is read, changed and written back under the folder's lock. A missing or unreadable
 // index is rebuilt from the version files present, with each version's label and milestone flag from its
-// own entry, so no version drops out of the list and no milestone is lost; a version rebuilt without its
-// entry has an unknown flag and is never pruned. Version ids are "v" and decimal digits; any other id,
+// own entry, else from what the unreadable index still holds whole, so no version drops out of the list
+// and no milestone is lost; a version rebuilt without either has an unknown flag and is never pruned.
+// An unreadable index is never written over: the next write moves it aside (index.unreadable.json). Version ids are "v" and decimal digits; any other id,
 // whether read from the index or given by a caller, never becomes part of a path.
 class LocalVersionStore : public VersionStore {
  public:

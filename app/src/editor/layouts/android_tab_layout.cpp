@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/editor/canvas/pen_sample.h"
@@ -169,15 +170,8 @@ class SPenCard final : public QWidget {
                             if (sPen) sPen->setAirAction(on);
                           }, this);
     only_ = new SPenSwitch(QStringLiteral("spen-only"), QStringLiteral("Chỉ vẽ bằng S Pen"),
-                           QStringLiteral("ngón tay để cuộn và zoom"), true, [providers](bool on) {
-                             if (!providers) return;
-                             // A failed write leaves the stored value, which the switch goes on showing.
-                             (void)providers->read(settingsProvider).updateSettings([on](const AppSettings& settings) {
-                               AppSettings::Changes change;
-                               change.stylusOnly = on;
-                               return settings.copyWith(change);
-                             });
-                           }, this);
+                           QStringLiteral("ngón tay để cuộn và zoom"), true,
+                           [this, providers](bool on) { setStylusOnly(providers, on); }, this);
     column->addWidget(button_);
     column->addWidget(air_);
     column->addWidget(only_);
@@ -202,6 +196,17 @@ class SPenCard final : public QWidget {
   void syncOptions(const QPointer<SPenOptions>& options) {
     button_->setValue(options ? options->penButtonPicks() : true);
     air_->setValue(options ? options->airAction() : true);
+  }
+  // As every settings control: a failed save shows the stored value again and says so in the notice.
+  void setStylusOnly(ProviderContainer* providers, bool on) {
+    if (!providers) return;
+    EditorScope* scope = EditorScope::find(this);
+    EditorController* controller = scope ? &scope->controller() : nullptr;
+    providers->read(settingsProvider)
+        .applyChange({.stylusOnly = on})
+        .whenDone(guarded(controller, &EditorController::showNotice, [controller](const Future<void>& done) {
+          if (done.hasError()) controller->showNotice(SettingsNotifier::saveFailureText(done.error()));
+        }));
   }
   void syncStylus(SettingsNotifier& settings) {
     const auto& stored = settings.state().value();

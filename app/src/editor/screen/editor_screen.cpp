@@ -241,7 +241,7 @@ EditorActions EditorScreen::actions() {
     if (!self) return;
     SettingsNotifier& settings = self->container_.read(settingsProvider);
     const bool on = settings.current() ? settings.current()->offsetCursor() : AppSettings().offsetCursor();
-    settings.applyChange({.offsetCursor = !on}, {.offsetCursor = on})
+    settings.applyChange({.offsetCursor = !on})
         .whenDone(guarded(self.data(), &EditorScreen::showNotice, [self](const Future<void>& done) {
           if (done.hasError()) self->showNotice(SettingsNotifier::saveFailureText(done.error()));
         }));

@@ -36,10 +36,10 @@ AppSettings PencilScreen::shown() const {
   return current ? *current : AppSettings();
 }
 
-void PencilScreen::apply(const AppSettings::Changes& change, const AppSettings::Changes& undo) {
-  // What the page and the editor show goes back to what the file still holds when the save fails.
+void PencilScreen::apply(const AppSettings::Changes& change) {
+  // What the page and the editor show goes back to what the file holds when the save fails.
   container_.read(settingsProvider)
-      .applyChange(change, undo)
+      .applyChange(change)
       .whenDone(guarded(this, &PencilScreen::showNotice, [this](const Future<void>& done) {
         if (done.hasError()) showNotice(SettingsNotifier::saveFailureText(done.error()));
       }));
@@ -49,21 +49,20 @@ void PencilScreen::sync() {
   const auto notice = &PencilScreen::showNotice;
   PencilView::State state;
   state.settings = shown();
-  const AppSettings now = state.settings;
-  state.onStylusOnly = guarded(this, notice, [this, now](bool on) {
-    apply({.stylusOnly = on}, {.stylusOnly = now.stylusOnly()});
+  state.onStylusOnly = guarded(this, notice, [this](bool on) {
+    apply({.stylusOnly = on});
   });
-  state.onDoubleTap = guarded(this, notice, [this, now](PencilDoubleTap tap) {
-    apply({.doubleTap = tap}, {.doubleTap = now.doubleTap()});
+  state.onDoubleTap = guarded(this, notice, [this](PencilDoubleTap tap) {
+    apply({.doubleTap = tap});
   });
-  state.onSqueeze = guarded(this, notice, [this, now](PencilSqueeze squeeze) {
-    apply({.squeeze = squeeze}, {.squeeze = now.squeeze()});
+  state.onSqueeze = guarded(this, notice, [this](PencilSqueeze squeeze) {
+    apply({.squeeze = squeeze});
   });
-  state.onHoverPreview = guarded(this, notice, [this, now](bool on) {
-    apply({.hoverPreview = on}, {.hoverPreview = now.hoverPreview()});
+  state.onHoverPreview = guarded(this, notice, [this](bool on) {
+    apply({.hoverPreview = on});
   });
-  state.onPressureSize = guarded(this, notice, [this, now](bool on) {
-    apply({.pressureSize = on}, {.pressureSize = now.pressureSize()});
+  state.onPressureSize = guarded(this, notice, [this](bool on) {
+    apply({.pressureSize = on});
   });
   state.onBack = guarded(this, notice, [this] { container_.read(routerProvider)->go(Locations::of(ScreenIds::kMain)); });
   view_->setState(std::move(state));

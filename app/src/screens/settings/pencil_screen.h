@@ -26,8 +26,8 @@ class PencilScreen : public QWidget {
   AppSettings shown() const;
 
  private:
-  // Publishes and saves change; when the save fails, publishes undo and shows the failure.
-  void apply(const AppSettings::Changes& change, const AppSettings::Changes& undo);
+  // Publishes and saves change; when the save fails, the stored settings show again and the failure is told.
+  void apply(const AppSettings::Changes& change);
   void sync();
   void showNotice(const QString& text);
 

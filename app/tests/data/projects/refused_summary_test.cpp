@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
+#include <memory>
 
 #include <QFile>
 
@@ -13,6 +15,7 @@
 
 #include "app/src/data/projects/project_files.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_folder_sync.h"
 #include "app/tests/support/project_store_fixture.h"
 #include "core/src/util/json.h"
 
@@ -69,6 +72,7 @@ TEST_F(RefusedSummary, TheNameThatCanStillBeReadSurvivesAStartAndASaveAndTheFile
       {"an earlier file already aside", summary.left(afterName), named, false, true},
       {"cut inside its name", summary.left(summary.indexOf("Mèo") + 2), cat->id()},
       {"another project's summary", "{\"id\":\"pother\",\"name\":\"Chó\",\"ki", cat->id()},
+      {"another project's whole summary", QByteArray(summary).replace(id, "pother"), cat->id()},
       {"not JSON", "garbage", cat->id()},
   };
   const QByteArray project = readFile(summaryFile(".qvl"));
@@ -135,15 +139,18 @@ class FullAfter : public FileLayer {
 
 TEST_F(RefusedSummary, ASaveCutShortByAFullDiskLosesNothingAndMovesNothingTwice) {
   const QByteArray refused = summary.left(summary.indexOf(",\"kind\""));
-  // A save writes the project file, its thumbnail, its summary and the index, one write call each.
+  // A save writes the project file, its thumbnail, its summary and the index, one write call and one
+  // folder sync each.
   struct Case {
     const char* what;
-    int room;
+    std::function<std::unique_ptr<FileLayer>()> failing;
     QByteArray summaryAfter;  // empty: a new summary
   };
   const Case cases[] = {
-      {"the summary's write fails", 2, refused},
-      {"the index's write fails", 3, QByteArray()},
+      {"the summary's write fails", [] { return std::make_unique<FullAfter>(2); }, refused},
+      {"the index's write fails", [] { return std::make_unique<FullAfter>(3); }, QByteArray()},
+      {"the summary's folder sync fails after its rename", [] { return std::make_unique<test::FailingFolderSync>(2); },
+       QByteArray()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,8 +162,8 @@ TEST_F(RefusedSummary, ASaveCutShortByAFullDiskLosesNothingAndMovesNothingTwice)
     auto repository = startRepository();
     await(repository->list());
     {
-      FullAfter full(c.room);
-      const ScopedFileLayer scope(full);
+      const std::unique_ptr<FileLayer> failing = c.failing();
+      const ScopedFileLayer scope(*failing);
       EXPECT_THROW(await(repository->save(cat->id(), markedDocument(8, 8, 1, 0xFF00FF00u))), FileSystemError);
     }
     if (c.summaryAfter.isEmpty()) {

@@ -165,6 +165,55 @@ TEST_F(LocalVersions, ADamagedIndexThenAPruneKeepsEveryMilestoneWithItsLabel) {
   EXPECT_EQ(await(store.list("p")).size(), 4u);
 }
 
+TEST_F(LocalVersions, ARefusedIndexIsSetAsideAndWhatItStillHoldsKeepsLabelsAndMilestones) {
+  for (int n = 0; n < 3; ++n) {
+    await(store.add("p", *documentWith(1), kStart.addSecs(n), QString("Mốc %1").arg(n), true));
+  }
+  const QByteArray index = readFile("versions/p/index.json");
+  const auto versions = await(store.list("p"));
+  ASSERT_EQ(versions.size(), 3u);
+  const QString first = versions[2].id;
+  const QString second = versions[1].id;
+  // The two oldest versions' own entries are damaged or gone: only the index still names them.
+  const qsizetype third = index.indexOf("{\"id\":\"" + versions[0].id.toUtf8());
+  ASSERT_GT(third, 0);
+  struct Case {
+    const char* what;
+    QByteArray refused;
+  };
+  const Case cases[] = {
+      {"cut off inside the third entry", index.left(third + 12)},
+      {"damaged after the second entry", index.left(third) + "\x01garbage" + index.mid(third)},
+      {"a byte that is not UTF-8 in the third label", QByteArray(index).replace("Mốc 2", "M\xff 2")},
+      {"over the reader's limit", index.left(index.size() - 1) +
+                                      QByteArray(int(LocalVersionStore::kMaxIndexBytes), ' ') + "]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Back to the three versions alone, with no index of a row before.
+    for (const QString& name : filesIn("versions/p")) {
+      const QString id = name.section('.', 0, 0);
+      if (id != first && id != second && id != versions[0].id) QFile::remove(folder("p") + "/" + name);
+    }
+    writeFile("versions/p/" + first + ".json", "{\"id\":");
+    QFile::remove(folder("p") + "/" + second + ".json");
+    writeFile("versions/p/index.json", c.refused);
+
+    const auto listed = await(store.list("p"));
+    EXPECT_EQ(labels(listed), (std::vector<QString>{"Mốc 2", "Mốc 1", "Mốc 0"}));
+    for (const DocVersion& version : listed) EXPECT_TRUE(version.milestoneKnown && version.milestone) << version.label.toStdString();
+    EXPECT_EQ(readFile("versions/p/index.json"), c.refused) << "a listing writes nothing";
+
+    // The first write keeps the refused index aside, whole, and writes what was recovered.
+    await(store.add("p", *documentWith(1), kStart.addYears(80), "new", false));
+    EXPECT_EQ(readFile("versions/p/index.unreadable.json"), c.refused);
+    EXPECT_EQ(labels(await(store.list("p"))), (std::vector<QString>{"new", "Mốc 2", "Mốc 1", "Mốc 0"}));
+    EXPECT_EQ(await(store.prune("p", kStart.addYears(5))), 0) << "every milestone known as one";
+    await(store.add("p", *documentWith(1), kStart.addYears(81), "newer", false));
+    EXPECT_FALSE(QFile::exists(folder("p") + "/index.unreadable-2.json")) << "the new index is the store's own";
+  }
+}
+
 TEST_F(LocalVersions, AnEntryOrIndexOverItsReadersLimitIsRefusedBeforeAnyFileIsWritten) {
   await(store.add("p", *documentWith(1), kStart, "first", false));
   const QByteArray index = readFile("versions/p/index.json");

@@ -1,7 +1,8 @@
-// The editor's settings chips over a settings file whose save fails as on a full disk: the pressure-to-size
-// chip of the desktop options strip and the offset-cursor chip of the phone layout. Each says in the
-// editor's notice that the setting was not saved, and the chip and the setting go back to what the file
-// holds; the file keeps its bytes.
+// The editor's settings controls over a settings file whose save fails as on a full disk: the
+// pressure-to-size chip of the desktop options strip, the offset-cursor chip of the phone layout and the
+// "Chỉ vẽ bằng S Pen" switch of the Android-tablet layout. Each says in the editor's notice that the
+// setting was not saved, and the control and the setting go back to what the file holds, however quickly
+// it is pressed again; the file keeps its bytes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "app/src/data/settings/settings_repository.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/toggle_chip.h"
+#include "design/src/widgets/qv_tap_area.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
@@ -35,11 +37,11 @@ class SettingsChipFailureTest : public test::EditorWindowTest {
     }
   }
 
-  // The chip as the page shows it now: a change of the setting may rebuild the layout around it.
-  static ToggleChip* chipOf(EditorScreen* page, const QString& key) {
+  // The control as the page shows it now: a change of the setting may rebuild the layout around it.
+  static QvTapArea* chipOf(EditorScreen* page, const QString& key) {
     drainEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return qvtest::findByKey<ToggleChip>(page, key);
+    return qvtest::findByKey<QvTapArea>(page, key);
   }
 };
 
@@ -53,6 +55,7 @@ TEST_F(SettingsChipFailureTest, AChipWhoseSaveFailsSaysSoAndShowsTheStoredSettin
   const Case cases[] = {
       {"pressure to size", ScreenIds::kDesktop, u"pressure-size"_s, &AppSettings::pressureSize},
       {"offset cursor", ScreenIds::kPhoneEditor, u"offset-cursor"_s, &AppSettings::offsetCursor},
+      {"S Pen only", ScreenIds::kAndroidTab, u"spen-only"_s, &AppSettings::stylusOnly},
   };
   SettingsNotifier& settings = run->container.read(settingsProvider);
   await(settings.completeOnboarding());
@@ -78,6 +81,29 @@ TEST_F(SettingsChipFailureTest, AChipWhoseSaveFailsSaysSoAndShowsTheStoredSettin
     EXPECT_EQ(chipOf(page, c.chipKey)->toggled(), std::optional(false));
     EXPECT_EQ(readFile(u"settings.json"_s), stored);
   }
+}
+
+TEST_F(SettingsChipFailureTest, TwoQuickPressesWhoseSavesFailLeaveTheStoredSetting) {
+  SettingsNotifier& settings = run->container.read(settingsProvider);
+  await(settings.completeOnboarding());
+  const QByteArray stored = readFile(u"settings.json"_s);
+  const OpenedProject opened = storeAndOpen(u"Nút"_s);
+  EditorScreen* page = open(Locations::editor(opened.summary.id(), ScreenIds::kDesktop));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(chipOf(page, u"pressure-size"_s)->toggled(), std::optional(false));
+  {
+    test::FullDisk disk;
+    const ScopedFileLayer full(disk);
+    // Pressed on, then off again before the first save has finished.
+    qvtest::click(qvtest::findByKey<QvTapArea>(page, u"pressure-size"_s));
+    ASSERT_TRUE(settings.current()->pressureSize());
+    qvtest::click(qvtest::findByKey<QvTapArea>(page, u"pressure-size"_s));
+    ASSERT_FALSE(settings.current()->pressureSize());
+    afterTheSaves();
+  }
+  EXPECT_FALSE(settings.current()->pressureSize()) << "a value the file never held";
+  EXPECT_EQ(chipOf(page, u"pressure-size"_s)->toggled(), std::optional(false));
+  EXPECT_EQ(readFile(u"settings.json"_s), stored);
 }
 
 }  // namespace settings_chip_failure_test

@@ -209,7 +209,7 @@ bool DesktopOptions::pressureSize() const {
 void DesktopOptions::setPress(bool on) {
   if (!settings_) return;
   EditorController* controller = controller_.data();
-  settings_->applyChange({.pressureSize = on}, {.pressureSize = pressureSize()})
+  settings_->applyChange({.pressureSize = on})
       .whenDone(guarded(controller, &EditorController::showNotice, [controller](const Future<void>& done) {
         if (done.hasError()) controller->showNotice(SettingsNotifier::saveFailureText(done.error()));
       }));
