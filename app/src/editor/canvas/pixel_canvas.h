@@ -54,6 +54,8 @@ class PixelCanvas final : public QWidget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -64,6 +66,8 @@ class PixelCanvas final : public QWidget {
 
  private:
   void rebuild();
+  // Tells the view the device grid this widget is drawn on.
+  void syncDeviceGrid();
   void mouse(QMouseEvent* event);
   void touch(QTouchEvent* event);
   void nativeGesture(QNativeGestureEvent* event);
