@@ -105,9 +105,18 @@ void PixelCanvas::mouseDoubleClickEvent(QMouseEvent* event) { mouse(event); }
 void PixelCanvas::mouseMoveEvent(QMouseEvent* event) { mouse(event); }
 void PixelCanvas::mouseReleaseEvent(QMouseEvent* event) { mouse(event); }
 
+QPointF PixelCanvas::exactPosition(const QMouseEvent& event) const {
+  // Qt hands a child widget its position rounded to a whole logical pixel, which on a screen of ratio 2
+  // is two device pixels wide: the position in the window is exact, so the point is taken from there.
+  return event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+}
+
 void PixelCanvas::mouse(QMouseEvent* event) {
   event->accept();
-  if (const auto pointer = pointerFromMouse(*event)) input_.pointer(*pointer, canvasKeys(event->modifiers(), space_.held()));
+  if (auto pointer = pointerFromMouse(*event)) {
+    pointer->position = exactPosition(*event);
+    input_.pointer(*pointer, canvasKeys(event->modifiers(), space_.held()));
+  }
 }
 
 void PixelCanvas::tabletEvent(QTabletEvent* event) {

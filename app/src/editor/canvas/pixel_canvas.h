@@ -17,6 +17,7 @@
 #include "app/src/editor/canvas/space_key_watch.h"
 #include "app/src/platform/ipad_events.h"
 
+class QMouseEvent;
 class QNativeGestureEvent;
 class QTouchEvent;
 
@@ -69,6 +70,8 @@ class PixelCanvas final : public QWidget {
   // Tells the view the device grid this widget is drawn on.
   void syncDeviceGrid();
   void mouse(QMouseEvent* event);
+  // Where a mouse event happened in this widget, to the device pixel.
+  QPointF exactPosition(const QMouseEvent& event) const;
   void touch(QTouchEvent* event);
   void nativeGesture(QNativeGestureEvent* event);
 
