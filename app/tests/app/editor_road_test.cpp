@@ -287,8 +287,8 @@ TEST_F(EditorRoad, AfterAnImportTheLayerNamesShowWhole) {
     bool sawReference = false;
     for (LayerRow* row : rows) {
       row->repaint();
-      const QString name = QString::fromStdString(row->view().name);
-      sawReference = sawReference || name == ImportSettings::kReferenceLayer;
+      const QString name = row->view().name;
+      sawReference = sawReference || name == ImportResults::kReferenceLayer;
       EXPECT_LE(QvText::measure(name, row->nameStyle()).width(), row->nameRoom().width()) << name.toStdString();
     }
     EXPECT_TRUE(sawReference);

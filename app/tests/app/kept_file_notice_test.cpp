@@ -126,7 +126,9 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
     const QFileInfo kept(root + u"/"_s + aside);
     EXPECT_TRUE(kept.exists());
     EXPECT_EQ(kept.isFile(), regular);
-    if (regular) EXPECT_EQ(readFile(aside), planted) << "the refused file is kept whole";
+    if (regular) {
+      EXPECT_EQ(readFile(aside), planted) << "the refused file is kept whole";
+    }
     EXPECT_TRUE(QFileInfo(file.absoluteFilePath()).isFile()) << "a new file of the store's own";
     if (settings) {
       // The next start reads the new file: the first-run pages are done.

@@ -158,7 +158,9 @@ TEST(JsonPrefixTest, ACutTextGivesTheWholeAnswerOrNothing) {
     bool found = false;
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
       const std::optional<std::string> answer = JsonPrefix::textMember(std::string_view(text).substr(0, cut), "name");
-      if (answer) ASSERT_EQ(answer, whole) << "cut at " << cut;
+      if (answer) {
+        ASSERT_EQ(answer, whole) << "cut at " << cut;
+      }
       ASSERT_FALSE(found && !answer) << "lost at " << cut;
       found = answer.has_value();
     }

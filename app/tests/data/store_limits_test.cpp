@@ -120,7 +120,9 @@ TEST_F(StoreLimits, AFileTheReaderRefusesIsMovedAsideByTheFirstSaveAndTheNewOneW
 
     await(store.save(1));
     EXPECT_EQ(readFile(c.keptAs), c.bytes) << "the refused file is kept whole";
-    if (earlier) EXPECT_EQ(readFile(firstAside), QByteArray("an earlier one")) << "never over another file";
+    if (earlier) {
+      EXPECT_EQ(readFile(firstAside), QByteArray("an earlier one")) << "never over another file";
+    }
     EXPECT_EQ(AnyStore::savedAt(root, c.file), 1);
     ASSERT_TRUE(store.kept().has_value());
     EXPECT_EQ(store.kept()->keptAs, root + "/" + c.keptAs);

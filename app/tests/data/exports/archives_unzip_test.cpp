@@ -80,7 +80,7 @@ QByteArray versionCopy() {
 }
 
 struct ArchiveRow {
-  const char* what;
+  std::string what;
   std::function<QByteArray()> build;
 };
 
@@ -131,8 +131,8 @@ std::vector<ArchiveRow> archives() {
       {"project file", [] { return qbytes(Qvl::encode(*knight())); }},
       {"version copy", versionCopy},
   };
-  for (const auto& [format, name, label] : kAtlasFormats.rows()) {
-    rows.push_back({label, [format = format] {
+  for (const auto& row : kAtlasFormats.rows()) {
+    rows.push_back({"atlas, " + std::string(row.label), [format = row.value] {
                       const AtlasState state = AtlasRules::initial();
                       return qbytes(AtlasRules::exportZip(AtlasRules::exportEntries(state.layout, format, state.scales)));
                     }});
@@ -145,7 +145,7 @@ const QSet<QString> kImageKeys{u"image"_s};
 
 // The archive written to a file and extracted by /usr/bin/unzip into out: "" or what went wrong.
 QString unzipInto(const QByteArray& archive, const QString& folder) {
-  QFile file(folder + u"/" + kProject + u".zip"_s);
+  QFile file(folder + u"/"_s + kProject + u".zip"_s);
   if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size()) return u"cannot write the archive"_s;
   file.close();
   QProcess unzip;
@@ -221,7 +221,7 @@ TEST_F(ArchivesUnzip, EveryArchiveExtractsWithItsOwnNamesAndItsPicturesInPlace) 
     EXPECT_EQ(extracted, listed);
 
     for (const QString& entry : extracted) {
-      QFile file(out + u"/" + entry);
+      QFile file(out + u"/"_s + entry);
       ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.toStdString();
       const QStringList references = referencesIn(entry, file.readAll());
       for (const QString& reference : references) {

@@ -139,7 +139,7 @@ TEST(ReaderFailureText, AQuotedLineIsNeverTakenForTheRefusalItNames) {
     const Bytes bytes = bytesOf(c.text);
     const std::exception_ptr error = refusal([&] { parsePaletteFile(c.file, ByteView(bytes)); });
     ASSERT_TRUE(error) << "the reader takes the file";
-    LogRecorder log;
+    test::LogRecorder log;
     EXPECT_EQ(readerFailureText(error, c.file).toStdString(), c.reason.toStdString()) << readersText(error).toStdString();
   }
 }

@@ -147,7 +147,9 @@ TEST_F(LocalProjects, AProjectKeepsTheTileSizeItWasMadeWith) {
     EXPECT_EQ(await(repo->save(id, markedDocument(64, 8, 1, 0xFF000002u))).tileSize(), c.tileSize);
     await(repo->whenIdle());
     for (const ProjectSummary& listed : await(startRepository()->list())) {
-      if (listed.id() == id) EXPECT_EQ(listed.tileSize(), c.tileSize) << "at the next start";
+      if (listed.id() == id) {
+        EXPECT_EQ(listed.tileSize(), c.tileSize) << "at the next start";
+      }
     }
   }
 }
