@@ -1,5 +1,6 @@
 #include "app/src/desktop/desktop_shell.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QTimer>
 #include <QMimeData>
 #include <QUrl>
 
@@ -18,6 +20,7 @@
 #include "app/src/data/kept_file_notices.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/desktop/desktop_file_kind.h"
+#include "app/src/desktop/drop_news.h"
 #include "app/src/desktop/drop_overlay.h"
 #include "app/src/desktop/menu_bar.h"
 #include "app/src/desktop/palette_file.h"
@@ -47,6 +50,23 @@ Future<Bytes> readWholeFile(const QString& path) {
   return runInBackground<Bytes>([path] { return FileDialogs::readFile(path).bytes; });
 }
 
+// Why a dropped or handed-over file could not be read. A file larger than its reader takes is refused
+// before it is read: the reason names that limit.
+QString readFailureReason(const std::exception_ptr& error, const QString& name) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const FileSystemError& e) {
+    if (e.cause() == FileSystemError::Cause::tooLarge && e.act() == FileSystemError::Act::read) {
+      qWarning("Quorvel refused %s: %s", qPrintable(name), e.what());
+      constexpr qint64 kMiB = 1024 * 1024;
+      return QStringLiteral("tệp lớn hơn %1 MB").arg((FileDialogs::maxBytesFor(name) + kMiB - 1) / kMiB);
+    }
+  } catch (...) {
+    // Any other failure is worded as the readers' are.
+  }
+  return readerFailureText(error, name);
+}
+
 // The paths of an "openFiles" argument; nothing when it is not a list.
 std::optional<QStringList> pathsOf(const QVariant& arguments) {
   if (arguments.typeId() == QMetaType::QStringList) return arguments.toStringList();
@@ -64,11 +84,9 @@ std::optional<QStringList> pathsOf(const QVariant& arguments) {
 struct DesktopShell::DropRun {
   std::vector<DroppedFile> files;
   std::size_t next = 0;
-  std::optional<QString> opened;
-  std::optional<PickedFile> image;
-  QStringList palettes;
-  QStringList skipped;
-  int failedProjects = 0;  // of the skipped names; each already has its own notice
+  bool openedProject = false;
+  std::optional<PickedFile> image;  // taken to the import at the end, unless a project was opened
+  DropNews news;
   Promise<void> done;
 };
 
@@ -88,6 +106,8 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   // settings' while the splash leaves), and for long enough to read what it asks of the user.
   connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this,
           [this](const QString& text) { showNoticeFor(text, kKeptFileNoticeMs); });
+  // News of dropped files is added to until the notice area has emptied.
+  connect(notice_->clearTimer(), &QTimer::timeout, this, [this] { news_ = DropNews(); });
 }
 
 DesktopShell::~DesktopShell() {
@@ -224,25 +244,26 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
     const DroppedFile file = run->files[run->next++];
     const DesktopFileKind kind = DesktopFileKinds::of(file.name);
     if (kind == DesktopFileKind::unsupported) {
-      run->skipped << file.name;
+      run->news.addSkipped(file.name);
       continue;
     }
     futureFrom(file.read).whenDone([self, run, kind, name = file.name](const Future<Bytes>& read) {
       const auto next = [self, run] { step(self, run); };
       if (!self) return next();
       if (read.hasError()) {
-        run->skipped << name;
+        run->news.addSkipped(name, readFailureReason(read.error(), name));
         return next();
       }
       const Bytes& bytes = read.result();
       switch (kind) {
         case DesktopFileKind::project:
-          self->importProject(name, bytes).whenDone([run, name, next](const Future<bool>& imported) {
-            if (!imported.hasError() && imported.result()) {
-              run->opened = name;
+          self->importProject(name, bytes).whenDone([run, name, next](const Future<std::exception_ptr>& imported) {
+            const std::exception_ptr failure = imported.hasError() ? imported.error() : imported.result();
+            if (failure) {
+              run->news.addFailedProject(name, projectFileFailureReason(failure));
             } else {
-              run->skipped << name;
-              ++run->failedProjects;
+              run->openedProject = true;
+              run->news.addOpened(name);
             }
             next();
           });
@@ -261,11 +282,10 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
               })
               .whenDone([run, name, next](const Future<PalettePtr>& stored) {
                 if (stored.hasError()) {
-                  run->skipped << name + QStringLiteral(" (") + readerFailureText(stored.error(), name) + u')';
+                  run->news.addSkipped(name, readerFailureText(stored.error(), name));
                 } else {
                   const Palette& added = *stored.result();
-                  run->palettes << QString::fromStdString(added.name()) + QStringLiteral(" · ") +
-                                       QString::number(added.colors().size()) + QStringLiteral(" màu");
+                  run->news.addPalette(QString::fromStdString(added.name()), qsizetype(added.colors().size()));
                 }
                 next();
               });
@@ -280,29 +300,26 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
 }
 
 void DesktopShell::finish(DropRun& run) {
-  QStringList parts;
-  if (run.opened) parts << QStringLiteral("Đã mở ") + *run.opened;
-  if (run.image && !run.opened) {
+  if (run.image && !run.openedProject) {
     try {
       container_.read(pendingImportProvider)->set(run.image);
       go(Locations::of(ScreenIds::kImport));
-      parts << QStringLiteral("Nhập ảnh ") + run.image->name;
+      run.news.setImage(run.image->name);
     } catch (...) {
-      parts << QStringLiteral("Không nhập được ") + run.image->name + QStringLiteral(": ") +
-                   failureText(std::current_exception());
+      run.news.addSkipped(run.image->name, failureText(std::current_exception()));
     }
   }
-  if (!run.palettes.isEmpty()) parts << QStringLiteral("Đã thêm bảng màu ") + run.palettes.join(QStringLiteral(", "));
-  // A failed project already has its own notice; it is listed as skipped only beside other news, so that
-  // the failure is not lost when the summary replaces that notice.
-  const bool onlyFailedProjects = parts.isEmpty() && run.skipped.size() == run.failedProjects;
-  if (!run.skipped.isEmpty() && !onlyFailedProjects) {
-    parts << QStringLiteral("Bỏ qua ") + run.skipped.join(QStringLiteral(", "));
-  }
-  if (!parts.isEmpty()) showNotice(parts.join(QStringLiteral(" · ")));
+  news_.add(run.news);
+  const QString text = news_.text();
+  if (!text.isEmpty()) showNoticeFor(text, readingMs(text));
 }
 
-Future<bool> DesktopShell::importProject(const QString& name, const Bytes& bytes) {
+int DesktopShell::readingMs(const QString& text) {
+  const qsizetype ms = text.size() * qsizetype(kReadingMsPerCharacter);
+  return int(std::clamp<qsizetype>(ms, kNoticeMs, kKeptFileNoticeMs));
+}
+
+Future<std::exception_ptr> DesktopShell::importProject(const QString& name, const Bytes& bytes) {
   return importAndOpenProjectFile(container_, name, readyFuture(bytes),
                                   {this, [this](const QString& location) { go(location); },
                                    [this](const QString& text) { showNotice(text); }});
@@ -346,7 +363,7 @@ Future<void> DesktopShell::openQvlFile() {
         }
         const std::optional<PickedFile>& file = picked.result();
         if (!file) return promise.resolve();  // cancelled
-        self->importProject(file->name, file->bytes).whenDone([promise](const Future<bool>&) mutable {
+        self->importProject(file->name, file->bytes).whenDone([promise](const Future<std::exception_ptr>&) mutable {
           promise.resolve();
         });
       });

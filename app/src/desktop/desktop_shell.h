@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "app/src/async/future.h"
+#include "app/src/desktop/drop_news.h"
 #include "app/src/desktop/menu_shell_commands.h"
 #include "core/src/io/bytes.h"
 #include "app/src/platform/target_platform.h"
@@ -42,6 +43,10 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   static constexpr int kNoticeMs = 4000;
   // How long the notice of a store file kept unread stays: a longer text, often shown at start.
   static constexpr int kKeptFileNoticeMs = 10000;
+  // The notice of dropped or handed-over files stays as long as it takes to read, from kNoticeMs for a
+  // short one up to kKeptFileNoticeMs.
+  static constexpr int kReadingMsPerCharacter = 50;
+  static int readingMs(const QString& text);
 
   // isMac: the desktop behaviour is on. It holds on every desktop system (macOS, Linux, Windows), not on
   // macOS alone. The child fills the shell below the menu bar. The window channel is started when the
@@ -61,7 +66,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
 
   // Reads the files at the absolute paths, in order, and handles them as a drop.
   Future<void> openPaths(const QStringList& paths);
-  // Handles the files one after another and then shows what came of them.
+  // Handles the files one after another and then shows what came of them, together with what came of
+  // files dropped or handed over earlier while that notice is still on screen.
   Future<void> openDropped(std::vector<DroppedFile> files);
   // Asks for a project file and imports it as a new project; nothing when the user cancels.
   Future<void> openQvlFile();
@@ -93,9 +99,9 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   void layoutChildren();
   // Shows text in the notice at the bottom for ms milliseconds.
   void showNoticeFor(const QString& text, int ms);
-  // Imports the project file as a new project and opens it; true when that worked. A failure shows its
-  // own notice.
-  Future<bool> importProject(const QString& name, const Bytes& bytes);
+  // Imports the project file as a new project and opens it; nothing when that worked, else the failure,
+  // which has shown its own notice.
+  Future<std::exception_ptr> importProject(const QString& name, const Bytes& bytes);
   static void step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run);
   void finish(DropRun& run);
 
@@ -106,6 +112,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   DesktopMenuBar* menuBar_ = nullptr;
   DropOverlay* overlay_ = nullptr;
   QvNoticeBox* notice_ = nullptr;
+  // What came of the files dropped or handed over since the notice area was last empty.
+  DropNews news_;
   bool dragging_ = false;
   bool started_ = false;
 };

@@ -72,6 +72,10 @@ DesktopMenuBar::~DesktopMenuBar() = default;
 DesktopMenuActions DesktopMenuBar::menuActions() const {
   DesktopMenuActions actions;
   actions.hasEditor = holder_->hasEditor();
+  actions.runs = [holder = holder_](EditorCommand command) {
+    MenuEditor* editor = holder->editor();
+    return editor && editor->runs(command);
+  };
   // Taken at the time of the call: another editor may be shown since the menu was synced.
   actions.run = [holder = holder_](EditorCommand command) {
     if (MenuEditor* editor = holder->editor()) editor->run(command);

@@ -86,14 +86,15 @@ DesktopMenuItem goItem(const DesktopMenuActions& actions, const char* label, std
   return {s(label), shortcut, std::move(action), std::nullopt};
 }
 
-// An action that exists only while an editor holds the focus.
-std::function<void()> withEditor(const DesktopMenuActions& actions, std::function<void()> action) {
-  return actions.hasEditor ? std::move(action) : std::function<void()>();
+// An action that exists only while the shown editor page carries out command.
+std::function<void()> withEditor(const DesktopMenuActions& actions, EditorCommand command, std::function<void()> action) {
+  const bool takes = actions.hasEditor && (!actions.runs || actions.runs(command));
+  return takes ? std::move(action) : std::function<void()>();
 }
 
 std::function<void()> runOf(const DesktopMenuActions& actions, EditorCommand command) {
   if (!actions.run) return {};
-  return withEditor(actions, [run = actions.run, command] { run(command); });
+  return withEditor(actions, command, [run = actions.run, command] { run(command); });
 }
 
 }  // namespace
@@ -141,7 +142,7 @@ std::vector<DesktopMenu> desktopMenus(const DesktopMenuActions& actions, Platfor
   });
   file.groups.push_back({
       {s("Lưu"), shortcutOf(C::save), runOf(actions, C::save), std::nullopt},
-      {s("Lưu thành .qvl…"), cmd(Qt::Key_S, true), actions.saveQvlAs ? withEditor(actions, actions.saveQvlAs) : nullptr,
+      {s("Lưu thành .qvl…"), cmd(Qt::Key_S, true), actions.saveQvlAs ? withEditor(actions, C::save, actions.saveQvlAs) : nullptr,
        std::nullopt},
   });
   file.groups.push_back({

@@ -20,6 +20,9 @@ struct DesktopMenuActions {
   std::function<void()> openQvl;                 // opens a project file
   std::function<void()> saveQvlAs;               // saves the shown editor's document as a project file
   std::function<void()> quit;                    // closes the window the way its close button does
+  // The editor commands the shown page carries out (a tool page takes only undo and redo); none: every
+  // one. The file menu's two saves go with EditorCommand::save.
+  std::function<bool(EditorCommand)> runs;
 };
 
 // The Command key plus a key, with Shift when asked; no item of this menu bar uses Control or Option.

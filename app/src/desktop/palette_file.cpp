@@ -21,7 +21,7 @@ QString paletteNameOf(const QString& fileName) {
 
 PalettePtr scanColourCodes(const std::string& name, ByteView bytes) {
   if (static_cast<std::int64_t>(bytes.size()) > kMaxTextPaletteBytes) {
-    throw FormatDecodeException("txt", "File too large");
+    throw FormatDecodeException("txt", "File too large", ReadFailure::fileTooLarge);
   }
   // Malformed UTF-8 becomes replacement characters, which never form part of a code.
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
@@ -32,11 +32,11 @@ PalettePtr scanColourCodes(const std::string& name, ByteView bytes) {
   for (auto it = kCode.globalMatch(text); it.hasNext();) {
     const QString code = QLatin1Char('#') + it.next().captured(1).toLower();
     if (seen.contains(code)) continue;
-    if (colours.size() == kMaxTextPaletteColors) throw FormatDecodeException("txt", "More than 4096 colors");
+    if (colours.size() == kMaxTextPaletteColors) throw FormatDecodeException("txt", "More than 4096 colors", ReadFailure::tooManyColors);
     seen.insert(code);
     colours.push_back(code.toStdString());
   }
-  if (colours.empty()) throw FormatError("Không thấy mã màu");
+  if (colours.empty()) throw FormatError("Không thấy mã màu", {}, ReadFailure::noColorCodes);
   return Palette::fromHex(name, colours);
 }
 

@@ -77,7 +77,7 @@ void IpadBridge::openFile(const IpadOpenFile& file) {
   importAndOpenProjectFile(container_, name, std::move(bytes),
                            {this, [container](const QString& location) { container->read(routerProvider)->go(location); },
                             [this](const QString& text) { showNotice(text); }})
-      .whenDone([folders, path](const Future<bool>&) {
+      .whenDone([folders, path](const Future<std::exception_ptr>&) {
         if (!folders.hasError()) removeHandOverFolder(path, folders.result());
       });
 }

@@ -13,18 +13,31 @@
 
 namespace quorvel {
 
-QString projectFileFailureText(const QString& name, const std::exception_ptr& error) {
+namespace {
+
+bool refusedByDecoder(const std::exception_ptr& error) {
   try {
     if (error) std::rethrow_exception(error);
   } catch (const FormatDecodeException&) {
-    return QStringLiteral("Không mở được ") + name + QStringLiteral(" — tệp .qvl hỏng hoặc không đúng định dạng");
+    return true;
   } catch (...) {
     // Any other failure says its own cause.
   }
-  return QStringLiteral("Không mở được ") + name + QStringLiteral(": ") + failureText(error);
+  return false;
 }
 
-Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
+}  // namespace
+
+QString projectFileFailureReason(const std::exception_ptr& error) {
+  return refusedByDecoder(error) ? QStringLiteral("tệp .qvl hỏng hoặc không đúng định dạng") : failureText(error);
+}
+
+QString projectFileFailureText(const QString& name, const std::exception_ptr& error) {
+  const QString separator = refusedByDecoder(error) ? QStringLiteral(" — ") : QStringLiteral(": ");
+  return QStringLiteral("Không mở được ") + name + separator + projectFileFailureReason(error);
+}
+
+Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
                                       ProjectFileFrame frame) {
   ProviderContainer* store = &container;
   // Held until the import has finished: the store's own continuations run on it.
@@ -33,7 +46,7 @@ Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QStrin
     repository = container.read(projectRepositoryProvider);
     return bytes.then([repository, name](const Bytes& read) { return importQvl(*repository, ByteView(read), name); });
   });
-  Promise<bool> opened;
+  Promise<std::exception_ptr> opened;
   imported
       .then([store, name, frame, repository](const ProjectSummary& summary) {
         // The container outlives every frame: the list is read again even when the frame has gone.
@@ -45,7 +58,7 @@ Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QStrin
       .whenDone([name, frame, opened](const Future<void>& done) mutable {
         // Settled first: its continuations run later, and a notice that fails cannot leave the caller
         // waiting.
-        opened.resolve(!done.hasError());
+        opened.resolve(done.hasError() ? done.error() : nullptr);
         if (done.hasError() && frame.widget) frame.notice(projectFileFailureText(name, done.error()));
       });
   return opened.future();

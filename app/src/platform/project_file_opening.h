@@ -23,6 +23,9 @@ class ProviderContainer;
 // định dạng". Any other failure says its own cause (failureText), so that a good file is not thrown
 // away for a full disk: "Không mở được <name>: không ghi được dự án “<project>” vì ổ đĩa đã đầy".
 QString projectFileFailureText(const QString& name, const std::exception_ptr& error);
+// The reason of that notice alone, in lower case: "tệp .qvl hỏng hoặc không đúng định dạng", or the
+// failure's own cause.
+QString projectFileFailureReason(const std::exception_ptr& error);
 
 // The frame that received the file: where the outcome is shown.
 struct ProjectFileFrame {
@@ -37,8 +40,9 @@ struct ProjectFileFrame {
 // again, also when the frame has gone meanwhile (the container outlives it). While the frame is shown it
 // then goes to the editor for the new project and shows "Đã mở <name>". Any failure of reading,
 // decoding, storing or navigating shows projectFileFailureText of it instead; the store is left as the
-// import leaves it. The future never fails: true when the project was imported and opened.
-Future<bool> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
+// import leaves it. The future never fails: it gets nothing (a null pointer) when the project was
+// imported and opened, else that failure.
+Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
                                       ProjectFileFrame frame);
 
 }  // namespace quorvel

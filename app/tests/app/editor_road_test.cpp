@@ -4,6 +4,8 @@
 // this suite in a real X window (xvfb-run), where window-system events take the platform's own road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -27,11 +29,21 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/gallery/gallery_view.h"
+#include "app/src/data/projects/projects_notifier.h"
+#include "app/src/routing/locations.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
+#include "app/src/screens/palette/palette_screen.h"
+#include "app/src/editor/panels/layers/layer_row.h"
+#include "app/src/screens/image_import/import_screen.h"
+#include "app/src/screens/image_import/import_settings.h"
+#include "design/src/qv_text.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
+#include "core/src/io/png.h"
+#include "core/src/model/palette.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_card.h"
 #include "design/tests/support/event_wait.h"
@@ -194,6 +206,96 @@ TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
   EXPECT_TRUE(waitUntil([&] { return card->tapArea()->semanticLabel().contains(u"vừa xong"_s); }))
       << card->tapArea()->semanticLabel().toStdString();
   EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/road_gallery_after_save.png")));
+  EXPECT_EQ(test::execUntilClosed(run.app), 0);
+}
+
+// A tool page changes the open project and the autosave stores it: the gallery's card shows what the
+// file now holds (its time and its picture) without the project being opened and left again.
+TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
+  QString id;
+  {
+    // Made three days ago, so that the card's time can only change through a new save.
+    LocalProjectRepository past(root, [] { return QDateTime::currentDateTime().addDays(-3); });
+    id = test::await(past.create(SampleSprites::knightSpec(), SampleSprites::knightDocument())).id();
+    test::await(past.whenIdle());
+  }
+  Run run(root);
+  reachGallery(run);
+  QvCard* card = cardOf(run, id);
+  ASSERT_TRUE(card);
+  qvtest::click(card);
+  ASSERT_NO_FATAL_FAILURE(reachEditor(run, id));
+  EditorController* editor = run.top<EditorScreen>()->controller();
+  const QByteArray thumbnailBefore = readFile(u"projects/"_s + id + u".png"_s);
+
+  run.container.read(routerProvider)->go(Locations::of(ScreenIds::kPalette));
+  ASSERT_TRUE(waitUntil([&] { return run.top<PaletteScreen>() != nullptr; }));
+  auto* palettes = run.top<PaletteScreen>();
+  palettes->select(Palettes::gameBoy4());
+  qvtest::click(qvtest::findByKey<QvButton>(palettes, u"palette-lock"_s));
+  ASSERT_EQ(editor->saveStatus(), SaveStatus::dirty);
+  ASSERT_TRUE(waitUntil([&] { return editor->saveStatus() == SaveStatus::saved; }));
+  const QByteArray thumbnailAfter = readFile(u"projects/"_s + id + u".png"_s);
+  ASSERT_NE(thumbnailAfter, thumbnailBefore);
+
+  run.container.read(routerProvider)->go(Locations::gallery());
+  card = cardOf(run, id);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(waitUntil([&] { return card->tapArea()->semanticLabel().contains(u"vừa xong"_s); }))
+      << card->tapArea()->semanticLabel().toStdString();
+  const std::vector<ProjectSummary>* listed = run.container.read(projectsProvider).current();
+  ASSERT_TRUE(listed);
+  const auto shown = std::find_if(listed->begin(), listed->end(), [&](const ProjectSummary& p) { return p.id() == id; });
+  ASSERT_NE(shown, listed->end());
+  ASSERT_TRUE(shown->thumbnail());
+  EXPECT_EQ(shown->thumbnail()->pixels(), Png::decode(ByteView(reinterpret_cast<const std::uint8_t*>(thumbnailAfter.data()), static_cast<std::size_t>(thumbnailAfter.size())))->pixels())
+      << "the card's picture is the stored thumbnail";
+  EXPECT_EQ(listed->front().id(), id) << "the latest saved comes first";
+  EXPECT_EQ(test::execUntilClosed(run.app), 0);
+}
+
+// "Tạo canvas từ ảnh" opens the picture with its reference layer above it, hidden, locked, at 30 %: in
+// the editor's layer panel both names show whole beside their badges and counts, at the default window
+// and at 1024 × 768.
+TEST_F(EditorRoad, AfterAnImportTheLayerNamesShowWhole) {
+  Run run(root);
+  reachGallery(run);
+  run.container.read(routerProvider)->go(Locations::of(ScreenIds::kImport));
+  ASSERT_TRUE(waitUntil([&] { return run.top<ImportScreen>() != nullptr; }));
+  auto* create = qvtest::findByKey<QvButton>(run.top<ImportScreen>(), u"import-create"_s);
+  ASSERT_TRUE(create);
+  ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }));
+  qvtest::click(create);
+  ASSERT_TRUE(waitUntil([&] {
+    auto* screen = run.top<EditorScreen>();
+    return screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible();
+  })) << run.location().toStdString();
+
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+    SCOPED_TRACE(size.width());
+    run.app.window()->resize(size);
+    test::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* screen = run.top<EditorScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(settleCanvas(*screen));
+    std::vector<LayerRow*> rows;
+    for (LayerRow* row : screen->findChildren<LayerRow*>()) {
+      if (row->isVisibleTo(run.app.window())) rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    bool sawReference = false;
+    for (LayerRow* row : rows) {
+      row->repaint();
+      const QString name = row->view().name;
+      sawReference = sawReference || name == ImportResults::kReferenceLayer;
+      EXPECT_LE(QvText::measure(name, row->nameStyle()).width(), row->nameRoom().width()) << name.toStdString();
+    }
+    EXPECT_TRUE(sawReference);
+    EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/road_import_layers_%1x%2.png")
+                                                       .arg(size.width())
+                                                       .arg(size.height())));
+  }
   EXPECT_EQ(test::execUntilClosed(run.app), 0);
 }
 

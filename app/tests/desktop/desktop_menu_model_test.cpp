@@ -23,7 +23,7 @@ struct Recorder {
 
   DesktopMenuActions actions(bool hasEditor) {
     return {hasEditor, [this](EditorCommand c) { runs.push_back(c); }, [this](const QString& r) { routes << r; },
-            [this] { ++opens; }, [this] { ++savesAs; }, [this] { ++quits; }};
+            [this] { ++opens; }, [this] { ++savesAs; }, [this] { ++quits; }, {}};
   }
 };
 

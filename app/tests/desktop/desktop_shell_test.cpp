@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <memory>
 
@@ -26,6 +27,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include "app/src/app/single_instance.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/palettes/palette_library.h"
@@ -75,10 +77,29 @@ QByteArray projectBytes(int width = 8, int height = 6) {
 }
 
 // A GIMP palette of eight colours.
-QByteArray eightColourPalette() {
+QByteArray eightColourPalette(const std::string& name = "c") {
   std::vector<Color> colours;
   for (std::uint32_t i = 0; i < 8; ++i) colours.push_back(0xFF000000u | (i * 0x1F2F3Fu));
-  return toQByteArray(PaletteIO::encode(Palette("c", colours), PaletteFormat::gpl));
+  return toQByteArray(PaletteIO::encode(Palette(name, colours), PaletteFormat::gpl));
+}
+
+// A GIMP palette of ten megabytes: ten times what the palette readers take.
+QByteArray tenMegabytePalette() {
+  QByteArray bytes("GIMP Palette\n");
+  bytes += QByteArray(10 * 1024 * 1024, '#');
+  return bytes;
+}
+
+// Files dropped on the shell with real drag events, in one drop.
+void drop(DesktopShell& shell, const QStringList& paths) {
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  QMimeData mime;
+  mime.setUrls(urls);
+  QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&shell, &enter);
+  QDropEvent dropped(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&shell, &dropped);
 }
 
 // The two stores the shell writes, on disk over root, as the application installs them.
@@ -196,13 +217,13 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
       {"broken project alone keeps its own notice", {{"x.qvl", "garbage"}}, "Không mở được x.qvl" + kBroken, {}, {}, 0},
       {"broken project beside a palette is listed as skipped",
        {{"x.qvl", "garbage"}, {"c.gpl", eightColourPalette()}},
-       "Đã thêm bảng màu c · 8 màu · Bỏ qua x.qvl", {}, {}, 0},
+       "Đã thêm bảng màu c · 8 màu · Bỏ qua x.qvl (tệp .qvl hỏng hoặc không đúng định dạng)", {}, {}, 0},
       {"broken project beside an image", {{"x.qvl", "garbage"}, {"b.png", png}},
-       "Nhập ảnh b.png · Bỏ qua x.qvl", {"/import"}, "b.png", 0},
-      {"a later project replaces nothing but the route", {{"a.qvl", projectBytes()}, {"Level.QVL", projectBytes()}},
-       "Đã mở Level.QVL", {"project:a", "project:Level"}, {}, 2},
+       "Nhập ảnh b.png · Bỏ qua x.qvl (tệp .qvl hỏng hoặc không đúng định dạng)", {"/import"}, "b.png", 0},
+      {"a later project is opened after the earlier", {{"a.qvl", projectBytes()}, {"Level.QVL", projectBytes()}},
+       "Đã mở a.qvl, Level.QVL", {"project:a", "project:Level"}, {}, 2},
       {"unsupported and unreadable files", {{"notes", "#aabbcc"}, {"x.zip", "PK"}, {"", {}}},
-       "Bỏ qua notes, x.zip, gone.hex", {}, {}, 0},
+       "Bỏ qua notes, x.zip, gone.hex (không đọc được “gone.hex” vì không tìm thấy tệp)", {}, {}, 0},
       {"palette without colours and a palette the codec refuses",
        {{"argb.txt", "#FF112233"}, {"bad.pal", "JASC-PAL\n0100\n1\n"}},
        "Bỏ qua argb.txt (không thấy mã màu nào), bad.pal (tệp có ít dòng màu hơn số màu ghi ở đầu tệp)", {}, {}, 0},
@@ -254,6 +275,7 @@ TEST_F(DesktopShellTest, ARefusedPaletteIsSkippedWithItsReason) {
       {u"old.pal"_s, "PAL\n1\n", u"Bỏ qua old.pal (thiếu dòng đầu “JASC-PAL”)"_s, u"Missing JASC-PAL"_s, false},
       {u"c.gpl"_s, eightColourPalette(),
        u"Bỏ qua c.gpl (không ghi được “palettes.json” vì ổ đĩa đã đầy)"_s, u"No space"_s, true},
+      {u"big.gpl"_s, tenMegabytePalette(), u"Bỏ qua big.gpl (tệp lớn hơn 1 MB)"_s, u"File too large"_s, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.toStdString());
@@ -266,6 +288,87 @@ TEST_F(DesktopShellTest, ARefusedPaletteIsSkippedWithItsReason) {
     EXPECT_EQ(shell->notice().toStdString(), c.notice.toStdString());
     EXPECT_FALSE(shell->notice().contains(c.english));
   }
+}
+
+// Files handed over together, however they come, are told in one notice naming each of them, the
+// refused one with its reason, which stays longer than a short notice; once that notice has gone, the
+// next file is told alone.
+TEST_F(DesktopShellTest, FilesHandedOverTogetherAreToldInOneNotice) {
+  using Handing = std::function<void(DesktopShell&, WindowChannel&, const QStringList&)>;
+  struct Case {
+    const char* title;
+    Handing hand;
+  };
+  const Case cases[] = {
+      {"in one drop", [](DesktopShell& shell, WindowChannel&, const QStringList& paths) { drop(shell, paths); }},
+      {"in one drop each",
+       [](DesktopShell& shell, WindowChannel&, const QStringList& paths) {
+         for (const QString& path : paths) drop(shell, {path});
+       }},
+      {"by a second launch", [](DesktopShell&, WindowChannel&, const QStringList& paths) { openHandedOverFiles(paths); }},
+      {"in one channel call each",
+       [](DesktopShell&, WindowChannel& channel, const QStringList& paths) {
+         for (const QString& path : paths) channel.callApplication(u"openFiles"_s, QStringList{path});
+       }},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    router->gone.clear();
+    const QString palette = u"p"_s + QString::number(++round);
+    const std::shared_ptr<WindowChannel> native = channelWithNativeSide({});
+    ProviderContainer handed([&] {
+      std::vector<ProviderOverride> overrides = storesOver(root);
+      overrides.push_back(routerProvider.overrideWithValue(router));
+      overrides.push_back(windowChannelProvider.overrideWithValue(native));
+      return overrides;
+    }());
+    DesktopShell shell(handed, true, new QLabel);
+    shell.resize(640, 400);
+    shell.show();
+    test::drainEvents();
+    const QStringList paths = {userFile(u"big.gpl"_s, tenMegabytePalette()),
+                               userFile(palette + u".gpl"_s, eightColourPalette(palette.toStdString())),
+                               userFile(u"b.png"_s, "\x89PNG....")};
+    c.hand(shell, *native, paths);
+    const QString together =
+        u"Nhập ảnh b.png · Đã thêm bảng màu "_s + palette + u" · 8 màu · Bỏ qua big.gpl (tệp lớn hơn 1 MB)"_s;
+    ASSERT_TRUE(test::waitUntil([&] { return shell.notice() == together; })) << shell.notice().toStdString();
+    EXPECT_EQ(router->gone, QStringList{u"/import"_s});
+    EXPECT_GT(shell.noticeTimer()->interval(), DesktopShell::kNoticeMs);
+
+    shell.noticeTimer()->start(0);
+    ASSERT_TRUE(test::waitUntil([&] { return shell.notice().isEmpty(); }));
+    c.hand(shell, *native, {userFile(u"notes.zip"_s, "PK")});
+    ASSERT_TRUE(test::waitUntil([&] { return !shell.notice().isEmpty(); }));
+    EXPECT_EQ(shell.notice(), u"Bỏ qua notes.zip"_s);
+    EXPECT_EQ(shell.noticeTimer()->interval(), DesktopShell::kNoticeMs);
+  }
+}
+
+// A drop of many files with long names and reasons: the first of each list are named, the rest
+// counted, and the notice stays inside the window for the longest a notice stays.
+TEST_F(DesktopShellTest, ANoticeOfManyFilesStaysReadable) {
+  auto shell = makeShell();
+  shell->resize(1024, 768);
+  shell->show();
+  QStringList paths;
+  for (int i = 1; i <= 20; ++i) {
+    paths << userFile(u"bảng màu cảnh rừng đêm số %1.gpl"_s.arg(i), "#aabbcc\n");
+    paths << userFile(u"bản vẽ nháp của nhân vật chính %1.psd"_s.arg(i), "8BPS");
+  }
+  drop(*shell, paths);
+  ASSERT_TRUE(test::waitUntil([&] { return shell->notice().endsWith(u"và 34 tệp khác"_s); }))
+      << shell->notice().toStdString();
+  EXPECT_TRUE(shell->notice().startsWith(u"Bỏ qua bảng màu cảnh rừng đêm số 1.gpl (thiếu dòng đầu “GIMP Palette”), "_s))
+      << shell->notice().toStdString();
+  EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kKeptFileNoticeMs);
+  auto* notice = shell->findChild<QWidget*>(QStringLiteral("desktop-notice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_GE(notice->geometry().top(), shell->menuBar()->geometry().bottom());
+  EXPECT_LE(notice->geometry().height(), shell->height() / 4);
+  EXPECT_TRUE(shell->grab().save(output(QStringLiteral("desktop_shell_many_files_notice.png"))));
 }
 
 // Holds every worker of the shared pool until released (at the latest when it goes out of scope). The

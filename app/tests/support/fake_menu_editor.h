@@ -13,6 +13,7 @@ namespace quorvel::test {
 
 class FakeMenuEditor : public QObject, public MenuEditor {
  public:
+  bool runs(EditorCommand) const override { return true; }
   void run(EditorCommand command) override { commands.push_back(command); }
   void leave(const QString& route) override { left.push_back(route); }
   std::shared_ptr<PixelDocument> document() const override { return nullptr; }

@@ -39,7 +39,9 @@ constexpr std::uint64_t kOutputReservation = 64ull << 20;
 // of distance. A declared size far beyond this times the input is a lie, not a reason to reserve.
 constexpr std::uint64_t kMaxExpansion = 1032;
 
-[[noreturn]] void fail(const char* message) { throw FormatDecodeException("deflate", message); }
+[[noreturn]] void fail(const char* message, ReadFailure failure = ReadFailure::unspecified) {
+  throw FormatDecodeException("deflate", message, failure);
+}
 
 inline std::uint64_t lowBits(std::uint64_t v, unsigned n) { return v & ((std::uint64_t{1} << n) - 1); }
 
@@ -154,9 +156,9 @@ class Inflater {
       if (size > out_.capacity()) out_.reserve(static_cast<std::size_t>(size));
       out_.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
-      fail("Out of memory");
+      fail("Out of memory", ReadFailure::outOfMemory);
     } catch (const std::length_error&) {
-      fail("Out of memory");
+      fail("Out of memory", ReadFailure::outOfMemory);
     }
   }
 

@@ -133,7 +133,7 @@ std::optional<PaletteFormat> paletteFormatFromFileName(std::string_view fileName
 PalettePtr PaletteIO::decode(ByteView bytes, PaletteFormat format, const std::string& defaultName) {
   const std::string tag(paletteFormatName(format));
   if (format != PaletteFormat::png && static_cast<std::int64_t>(bytes.size()) > kMaxFileBytes) {
-    throw FormatDecodeException(tag, "File too large");
+    throw FormatDecodeException(tag, "File too large", ReadFailure::fileTooLarge);
   }
   std::string name = defaultName;
   std::vector<Color> colors;
@@ -143,8 +143,8 @@ PalettePtr PaletteIO::decode(ByteView bytes, PaletteFormat format, const std::st
     case PaletteFormat::pal: colors = detail::readPalPalette(bytes); break;
     case PaletteFormat::png: colors = detail::readPngPalette(bytes); break;
   }
-  if (colors.empty()) throw FormatDecodeException(tag, "No colors found");
-  if (colors.size() > kMaxColors) throw FormatDecodeException(tag, "More than 256 colors");
+  if (colors.empty()) throw FormatDecodeException(tag, "No colors found", ReadFailure::noColors);
+  if (colors.size() > kMaxColors) throw FormatDecodeException(tag, "More than 256 colors", ReadFailure::tooManyColors);
   return std::make_shared<const Palette>(std::move(name), std::move(colors));
 }
 

@@ -33,7 +33,7 @@ std::optional<Color> channelLine(std::string_view trimmed) {
 
 Color colorLineOrFail(std::string_view trimmed, const std::string& tag) {
   const auto color = channelLine(trimmed);
-  if (!color) throw FormatDecodeException(tag, quotedLineMessage("Bad color line ", trimmed));
+  if (!color) throw FormatDecodeException(tag, quotedLineMessage("Bad color line ", trimmed), ReadFailure::badColorLine);
   return *color;
 }
 
@@ -47,12 +47,12 @@ std::vector<Color> readJascPalette(ByteView bytes) {
   const PaletteText text(bytes, tag);
   const auto& lines = text.lines();
   if (lines.size() < 3 || trimSpace(lines[0]) != "JASC-PAL") {
-    throw FormatDecodeException(tag, "Missing JASC-PAL header");
+    throw FormatDecodeException(tag, "Missing JASC-PAL header", ReadFailure::missingHeader);
   }
   // The second line is the version ("0100"); readers in the wild do not check it either.
   const auto count = parseWholeNumber(trimSpace(lines[2]));
   if (!count || *count < 0 || *count > static_cast<std::int64_t>(PaletteIO::kMaxColors)) {
-    throw FormatDecodeException(tag, "Bad color count");
+    throw FormatDecodeException(tag, "Bad color count", ReadFailure::badColorCount);
   }
   std::vector<std::string_view> colorLines;
   for (std::size_t i = 3; i < lines.size() && static_cast<std::int64_t>(colorLines.size()) < *count; ++i) {
@@ -60,7 +60,7 @@ std::vector<Color> readJascPalette(ByteView bytes) {
     if (!trimmed.empty()) colorLines.push_back(trimmed);
   }
   if (static_cast<std::int64_t>(colorLines.size()) < *count) {
-    throw FormatDecodeException(tag, "Expected " + std::to_string(*count) + " colors");
+    throw FormatDecodeException(tag, "Expected " + std::to_string(*count) + " colors", ReadFailure::missingColorLines);
   }
   std::vector<Color> colors;
   colors.reserve(colorLines.size());
@@ -80,11 +80,11 @@ std::vector<Color> readHexPalette(ByteView bytes) {
     auto digits = trimmed;
     if (startsWith(digits, "#")) digits.remove_prefix(1);
     // Six bytes of hex digits are six characters; any non-ASCII text fails parseHex as well.
-    if (digits.size() != kHexDigits) throw FormatDecodeException(tag, quotedLineMessage("Bad line ", trimmed));
+    if (digits.size() != kHexDigits) throw FormatDecodeException(tag, quotedLineMessage("Bad line ", trimmed), ReadFailure::badColorLine);
     try {
       colors.push_back(Rgba::parseHex(digits));
     } catch (const FormatError&) {
-      throw FormatDecodeException(tag, quotedLineMessage("Bad line ", trimmed));
+      throw FormatDecodeException(tag, quotedLineMessage("Bad line ", trimmed), ReadFailure::badColorLine);
     }
   }
   return colors;
@@ -95,7 +95,7 @@ std::vector<Color> readGplPalette(ByteView bytes, std::string& name) {
   const PaletteText text(bytes, tag);
   const auto& lines = text.lines();
   if (lines.empty() || trimSpace(lines[0]) != "GIMP Palette") {
-    throw FormatDecodeException(tag, "Missing \"GIMP Palette\" header");
+    throw FormatDecodeException(tag, "Missing \"GIMP Palette\" header", ReadFailure::missingHeader);
   }
   std::vector<Color> colors;
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -141,7 +141,7 @@ std::vector<Color> readRiffPalette(ByteView bytes) {
     }
     return colors;
   }
-  throw FormatDecodeException("pal", "RIFF palette has no data chunk");
+  throw FormatDecodeException("pal", "RIFF palette has no data chunk", ReadFailure::noColorData);
 }
 
 std::vector<Color> readPngPalette(ByteView bytes) {
@@ -152,7 +152,7 @@ std::vector<Color> readPngPalette(ByteView bytes) {
     if (Rgba::alpha(pixel) < 128) continue;
     const Color color = pixel | 0xFF000000u;
     if (!seen.insert(color).second) continue;
-    if (colors.size() == PaletteIO::kMaxColors) throw FormatDecodeException("png", "More than 256 colors");
+    if (colors.size() == PaletteIO::kMaxColors) throw FormatDecodeException("png", "More than 256 colors", ReadFailure::tooManyColors);
     colors.push_back(color);
   }
   return colors;

@@ -51,7 +51,7 @@ int digitValue(char c, int radix) {
 
 PaletteText::PaletteText(ByteView bytes, const std::string& tag) {
   const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!unicode::isValidUtf8(raw)) throw FormatDecodeException(tag, "Not UTF-8 text");
+  if (!unicode::isValidUtf8(raw)) throw FormatDecodeException(tag, "Not UTF-8 text", ReadFailure::notUtf8);
   // A byte-order mark is one only at the start; elsewhere U+FEFF is text (a name may hold it).
   text_.assign(raw.starts_with(kByteOrderMark) ? raw.substr(kByteOrderMark.size()) : raw);
   const std::string_view text = text_;

@@ -33,7 +33,9 @@ constexpr std::array<Adam7Pass, 7> kAdam7 = {{
     {0, 1, 1, 2},
 }};
 
-[[noreturn]] void fail(const std::string& message) { throw FormatDecodeException(kTag, message); }
+[[noreturn]] void fail(const std::string& message, ReadFailure failure = ReadFailure::unspecified) {
+  throw FormatDecodeException(kTag, message, failure);
+}
 
 struct Header {
   std::uint32_t width = 0;
@@ -428,14 +430,14 @@ std::optional<Png::Size> Png::declaredSize(ByteView bytes) {
 }
 
 PixelBufferPtr Png::decode(ByteView bytes) {
-  if (!isPng(bytes)) fail("Not a PNG file");
+  if (!isPng(bytes)) fail("Not a PNG file", ReadFailure::notThisFormat);
   const Chunks chunks = readChunks(bytes);
   if (!chunks.header) fail("Missing IHDR");
   const Header& header = *chunks.header;
 
   const std::uint64_t pixels = static_cast<std::uint64_t>(header.width) * header.height;
   if (header.width == 0 || header.height == 0 || pixels > static_cast<std::uint64_t>(kMaxPixels)) {
-    fail("Bad size " + std::to_string(header.width) + "x" + std::to_string(header.height));
+    fail("Bad size " + std::to_string(header.width) + "x" + std::to_string(header.height), ReadFailure::badImageSize);
   }
   if (channelsOf(header.colorType) == 0) fail("Bad color type " + std::to_string(header.colorType));
   if (!depthAllowed(header.colorType, header.depth)) fail("Bad bit depth " + std::to_string(header.depth));
@@ -445,7 +447,7 @@ PixelBufferPtr Png::decode(ByteView bytes) {
     return decodeImage(header, chunks);
   } catch (const std::bad_alloc&) {
     // Within the pixel limit the sizes are legitimate, but the machine may still lack the memory.
-    fail("Out of memory");
+    fail("Out of memory", ReadFailure::outOfMemory);
   }
 }
 

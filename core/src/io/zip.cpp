@@ -83,10 +83,10 @@ Bytes Zip::encode(const std::vector<ZipEntry>& entries) {
     archive.bytes(data);
 
     central.u32le(kCentralSignature);
-    central.u16le(kVersion);  // made by: version 2.0, host 0
+    central.u16le(kHostUnix << 8 | kVersion);  // made by: version 2.0 on Unix
     writeCommonFields(central, method, crc, data.size(), entry.bytes.size(), entry.name.size());
     central.u32le(0).u32le(0);  // extra and comment lengths, disk number start, internal attributes
-    central.u32le(0);           // external attributes
+    central.u32le(kRegularFileAttributes);
     central.u32le(offset);
     central.bytes(asBytes(entry.name));
   }

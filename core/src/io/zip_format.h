@@ -16,5 +16,12 @@ constexpr std::uint32_t kFlagEncrypted = 0x0001;
 constexpr std::uint32_t kFlagUtf8 = 0x0800;
 constexpr std::uint32_t kMethodStored = 0;
 constexpr std::uint32_t kMethodDeflated = 8;
+// "Version made by": the high byte names the host system whose attributes and name encoding the entry
+// carries. Unix (3), because Info-ZIP's unzip honours the UTF-8 flag only for hosts other than MS-DOS:
+// under host 0 it reads every name as an old DOS code page.
+constexpr std::uint32_t kHostUnix = 3;
+// External attributes of a Unix host: st_mode in the high 16 bits, here a regular file (S_IFREG)
+// readable by all and writable by its owner (0644).
+constexpr std::uint32_t kRegularFileAttributes = (0100000u | 0644u) << 16;
 
 }  // namespace quorvel::detail::zip

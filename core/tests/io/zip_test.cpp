@@ -117,6 +117,27 @@ TEST(ZipWriterTest, RoundTripKeepsNamesContentsAndOrder) {
   }
 }
 
+// Every central header, byte for byte outside its entry's own sizes, CRC and offset: made by 2.0 on Unix
+// (20, 3), needs 2.0, UTF-8 names (bit 11), the fixed 1980 date, no extra field or comment, and the
+// attributes of a regular file 0644. The local headers carry no "made by" and stay as they were.
+TEST(ZipWriterTest, CentralHeadersSayUnixRegularFilesWithUtf8Names) {
+  const auto entries = sampleEntries();
+  const Bytes archive = Zip::encode(entries);
+  const auto slice = [&](std::size_t at, std::size_t count) {
+    return Bytes(archive.begin() + static_cast<std::ptrdiff_t>(at), archive.begin() + static_cast<std::ptrdiff_t>(at + count));
+  };
+  for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
+    const std::size_t at = centralHeader(archive, k);
+    const std::string& name = entries[static_cast<std::size_t>(k)].name;
+    EXPECT_EQ(slice(at, 10), (Bytes{0x50, 0x4B, 0x01, 0x02, 20, 3, 20, 0, 0x00, 0x08})) << name;
+    EXPECT_EQ(slice(at + 12, 4), (Bytes{0x00, 0x00, 0x21, 0x00})) << name;
+    EXPECT_EQ(slice(at + 30, 12), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0xA4, 0x81})) << name;
+    const std::size_t local = le32(archive, at + 42);
+    EXPECT_EQ(slice(local, 8), (Bytes{0x50, 0x4B, 0x03, 0x04, 20, 0, 0x00, 0x08})) << name;
+    EXPECT_EQ(slice(local + 10, 4), (Bytes{0x00, 0x00, 0x21, 0x00})) << name;
+  }
+}
+
 TEST(ZipWriterTest, DuplicateNamesAreRefusedExactly) {
   EXPECT_EQ(Zip::decode(Zip::encode({{"a", {1}, true}, {"A", {2}, true}})).size(), 2u);
   try {
@@ -157,6 +178,17 @@ TEST(ZipWriterTest, UnzipAndPythonReadOurArchives) {
 
   const auto [unzipStatus, unzipOut] = run("unzip -t -q '" + (dir / "ours.zip").string() + "' 2>&1");
   EXPECT_EQ(unzipStatus, 0) << unzipOut;
+  // Extracted, every Vietnamese name comes out as written, folders included, with its bytes.
+  const auto [extractStatus, extractOut] =
+      run("/usr/bin/unzip -q '" + (dir / "ours.zip").string() + "' -d '" + (dir / "out").string() + "' 2>&1");
+  ASSERT_EQ(extractStatus, 0) << extractOut;
+  std::map<std::string, Bytes> extracted;
+  for (const auto& file : fs::recursive_directory_iterator(dir / "out")) {
+    if (file.is_regular_file()) extracted[fs::relative(file.path(), dir / "out").generic_string()] = readFile(file.path());
+  }
+  std::map<std::string, Bytes> written;
+  for (const auto& e : entries) written[e.name] = e.bytes;
+  EXPECT_EQ(extracted, written);
 
   const std::string script =
       "import sys, zipfile, zlib\n"

@@ -40,7 +40,11 @@ void QvNoticeBox::setText(const QString& text) {
 
 void QvNoticeBox::placeIn(const QRect& area) {
   const int maxWidth = std::max(0, area.width() - 2 * kSideMargin);
-  const QSizeF textSize = QvText::measure(text_, QvType::bodySmall(), std::max(0, maxWidth - 2 * kPaddingX));
+  // A text taller than the area leaves kSideMargin above the box and ends its last line in "…".
+  const double lineHeight = QvType::bodySmall().lineHeightPx();
+  const int textRoom = area.height() - kBottomMargin - kSideMargin - 2 * kPaddingY;
+  textOptions_.maxLines = std::max(1, static_cast<int>(std::floor(textRoom / lineHeight)));
+  const QSizeF textSize = QvText::measure(text_, QvType::bodySmall(), std::max(0, maxWidth - 2 * kPaddingX), textOptions_);
   const int width = std::min(maxWidth, static_cast<int>(std::ceil(textSize.width())) + 2 * kPaddingX);
   const int height = static_cast<int>(std::ceil(textSize.height())) + 2 * kPaddingY;
   const int left = area.left() + kSideMargin + (maxWidth - width) / 2;
@@ -58,5 +62,5 @@ void QvNoticeBox::paintEvent(QPaintEvent*) {
   painter.setBrush(QColor::fromRgba(QvColors::raised));
   painter.drawRoundedRect(box, kRadius, kRadius);
   QvText::draw(painter, QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY), text_,
-               QvType::bodySmall(), QvTextOptions{Qt::AlignHCenter | Qt::AlignTop});
+               QvType::bodySmall(), textOptions_);
 }

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "design/src/qv_text.h"
+
 class QvNoticeBox : public QWidget {
   Q_OBJECT
 
@@ -21,7 +23,8 @@ class QvNoticeBox : public QWidget {
   // The one-shot timer that clears the notice.
   QTimer* clearTimer() { return &clearTimer_; }
   // Centres the box horizontally between 16 px from the left and right edges of area, 24 px above its
-  // bottom edge, as wide as the text needs and no wider than that space.
+  // bottom edge, as wide as the text needs and no wider than that space, and no taller than leaves
+  // 16 px above it: the lines past that are cut, the last shown ending in "…".
   void placeIn(const QRect& area);
 
  protected:
@@ -30,4 +33,5 @@ class QvNoticeBox : public QWidget {
  private:
   QString text_;
   QTimer clearTimer_;
+  QvTextOptions textOptions_{Qt::AlignHCenter | Qt::AlignTop, 0, true};
 };

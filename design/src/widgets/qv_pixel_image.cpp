@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 
 int QvPixelPainter::checkerStep(double px) {
   if (px >= 4) return 1;
@@ -13,21 +14,20 @@ int QvPixelPainter::checkerStep(double px) {
 
 void QvPixelPainter::paint(QPainter& painter, const QSizeF& size) const {
   if (!pixels_ || width_ <= 0 || height_ <= 0 || size.isEmpty()) return;
+  // The checker step follows the logical size; the cells themselves lie on whole device pixels.
   const double px = size.width() / width_;
-  const double py = size.height() / height_;
-  painter.save();
+  const QvDevicePixels device(painter);
+  const QvPixelBlocks blocks = QvPixelBlocks::over(device.toDevice(), QRectF(QPointF(0, 0), size), width_, height_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
   if (checker_) {
-    painter.fillRect(QRectF(QPointF(0, 0), size), checker_->base);
+    painter.fillRect(blocks.bounds(), checker_->base);
     const int step = checkerStep(px);
     // Cells lie on the step grid from the top-left corner and are cut at the image's edges.
     for (int r = 0; r < height_; r += step) {
       for (int c = ((r / step) % 2 == 0) ? step : 0; c < width_; c += 2 * step) {
-        const int c2 = std::min(c + step, width_);
-        const int r2 = std::min(r + step, height_);
-        painter.fillRect(QRectF(QPointF(c * px, r * py), QPointF(c2 * px, r2 * py)), checker_->cell);
+        painter.fillRect(blocks.cells(c, r, std::min(c + step, width_), std::min(r + step, height_)), checker_->cell);
       }
     }
   }
@@ -40,13 +40,10 @@ void QvPixelPainter::paint(QPainter& painter, const QSizeF& size) const {
       int j = k + 1;
       while (j < width_ && row[j] == value) ++j;
       // A run with alpha 0 draws nothing, whatever its colour bytes.
-      if ((value >> 24) != 0) {
-        painter.fillRect(QRectF(QPointF(k * px, i * py), QPointF(j * px, (i + 1) * py)), QColor::fromRgba(value));
-      }
+      if ((value >> 24) != 0) painter.fillRect(blocks.cells(k, i, j, i + 1), QColor::fromRgba(value));
       k = j;
     }
   }
-  painter.restore();
 }
 
 bool QvPixelPainter::shouldRepaint(const QvPixelPainter& previous) const {

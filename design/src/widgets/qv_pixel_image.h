@@ -28,8 +28,8 @@ class QvPixelPainter {
   QvPixelPainter(QvPixelSource pixels, std::optional<Checker> checker)
       : pixels_(std::move(pixels)), checker_(std::move(checker)) {}
 
-  // Paints the image stretched over (0, 0, size) without anti-aliasing. A null buffer or an
-  // empty size paints nothing.
+  // Paints the image over (0, 0, size) without anti-aliasing, each pixel a whole block of device
+  // pixels centred there (QvPixelBlocks::over). A null buffer or an empty size paints nothing.
   void paint(QPainter& painter, const QSizeF& size) const;
   // True unless previous has the very same buffer object, the same size and equal checker colours.
   bool shouldRepaint(const QvPixelPainter& previous) const;

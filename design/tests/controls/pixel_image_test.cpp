@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "design/tests/controls/pixel_probe.h"
+#include "design/tests/support/art_blocks.h"
 #include "design/src/qv_colors.h"
 #include "design/tests/support/widget_harness.h"
 #include "design/src/widgets/qv_checkerboard.h"
@@ -221,6 +222,31 @@ TEST(Swatch, HexTextAndCheckerOnlyUnderTranslucentColours) {
   // The selection ring along the edge.
   EXPECT_TRUE(qvtest::near(b.pixelColor(0, 26), QColor(QvColors::accent)));
   EXPECT_FALSE(qvtest::near(a.pixelColor(0, 26), QColor(QvColors::accent)));
+}
+
+// At every device pixel ratio each art pixel is one square of whole device pixels, the same for all of
+// them: the scale times the ratio rounded down, and at ratio 1 the scale itself. The images sit at odd
+// logical positions, which fall on half device pixels at ratio 1.5.
+TEST(PixelImage, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
+  struct Case {
+    double scale;
+    double ratio;
+    int block;
+  };
+  const Case cases[] = {{1, 1, 1}, {3, 1, 3}, {8, 1, 8},  {1, 1.5, 1}, {2, 1.5, 3},
+                        {3, 1.5, 4}, {8, 1.5, 12}, {1, 2, 2}, {3, 2, 6}, {5, 1.25, 6}};
+  for (const Case& c : cases) {
+    for (const bool checkered : {false, true}) {
+      QWidget window;
+      window.resize(200, 200);
+      auto* image = new QvPixelImage(qvtest::artChecker(13, 11), c.scale, &window);
+      image->setCheckerboard(checkered, QColor(QvColors::inset), QColor(QvColors::popup));
+      image->move(7, 9);
+      const qvtest::ArtBlocks found = qvtest::findArtBlocks(qvtest::renderAt(&window, c.ratio), 13, 11);
+      EXPECT_EQ(found.fault, "") << "scale " << c.scale << " ratio " << c.ratio;
+      EXPECT_EQ(found.block, c.block) << "scale " << c.scale << " ratio " << c.ratio;
+    }
+  }
 }
 
 }  // namespace pixel_image_test

@@ -79,6 +79,28 @@ TEST(TextKit, StyledTextWrapsToItsWidthAndAnnouncesHeadings) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->role(), QAccessible::Heading);
 }
 
+// A notice longer than its frame has room for stays inside it, 16 px from the top, its last line cut.
+TEST(TextKit, NoticeBoxTallerThanItsFrameIsCutToFit) {
+  QWidget frame;
+  frame.resize(480, 200);
+  auto* notice = new QvNoticeBox(&frame);
+  ASSERT_TRUE(qvtest::showWindow(&frame));
+  QString text;
+  for (int i = 1; i <= 80; ++i) text += QStringLiteral("bảng màu số %1 (tệp lớn hơn 1 MB), ").arg(i);
+  notice->showFor(text, 10000);
+  notice->placeIn(frame.rect());
+  EXPECT_GE(notice->geometry().top(), 16);
+  EXPECT_EQ(notice->geometry().bottom() + 1, frame.height() - 24);
+  // As many whole lines as the room takes.
+  const double line = QvType::bodySmall().lineHeightPx();
+  EXPECT_GT(notice->height(), frame.height() - 40 - line);
+
+  // A short text keeps its own height.
+  notice->showFor(QStringLiteral("Đã mở a.qvl"), 4000);
+  notice->placeIn(frame.rect());
+  EXPECT_EQ(notice->height(), static_cast<int>(std::ceil(line)) + 20);
+}
+
 TEST(TextKit, NoticeBoxStandsAboveTheBottomAndClearsAfterItsTime) {
   QWidget frame;
   frame.resize(480, 320);

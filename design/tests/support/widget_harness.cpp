@@ -116,6 +116,20 @@ void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, con
   QApplication::sendEvent(now, &release);
 }
 
+std::vector<QWidget*> walkTabs(QWidget* start, const std::function<void(QWidget* stop)>& atStop, int limit) {
+  std::vector<QWidget*> stops;
+  start->setFocus(Qt::TabFocusReason);
+  QWidget* now = QApplication::focusWidget();
+  while (now && static_cast<int>(stops.size()) < limit) {
+    stops.push_back(now);
+    if (atStop) atStop(now);
+    pressKey(start, Qt::Key_Tab);
+    now = QApplication::focusWidget();
+    if (now == start) break;
+  }
+  return stops;
+}
+
 void repeatKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), /*autorep=*/true);
   QApplication::sendEvent(keyReceiver(target), &repeat);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTabletEvent>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace qvtest {
 
@@ -50,6 +52,9 @@ void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
               const QString& text = QString());
 // One key press that the platform marks as a key repeat (a held key), without release.
 void repeatKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Gives start the focus as Tab would, then presses Tab until the focus comes back to start (or has made
+// limit stops): the stops in order, start first. atStop runs at each stop while it has the focus.
+std::vector<QWidget*> walkTabs(QWidget* start, const std::function<void(QWidget* stop)>& atStop = {}, int limit = 60);
 
 struct TabletSample {
   QPointF pos;                       // in target's coordinates

@@ -17,8 +17,12 @@ namespace quorvel {
 
 namespace {
 
-FormatDecodeException tooLarge() { return FormatDecodeException("image", "Ảnh lớn hơn 4096 px"); }
-FormatDecodeException unreadable() { return FormatDecodeException("image", "Không đọc được ảnh"); }
+FormatDecodeException tooLarge() {
+  return FormatDecodeException("image", "Ảnh lớn hơn 4096 px", ReadFailure::imageTooLarge);
+}
+FormatDecodeException unreadable() {
+  return FormatDecodeException("image", "Không đọc được ảnh", ReadFailure::damagedImage);
+}
 
 bool withinLimit(std::int64_t width, std::int64_t height) {
   return width <= ImageDecoder::kMaxSide && height <= ImageDecoder::kMaxSide;
@@ -105,7 +109,7 @@ PixelBufferPtr decodeWithQt(ByteView bytes) {
   QImage frame;
   if (!reader.read(&frame)) {
     // Qt's own reason, as a plain format error: the import screen words its own message.
-    throw FormatError("Unreadable image", reader.errorString().toStdString());
+    throw FormatError("Unreadable image", reader.errorString().toStdString(), ReadFailure::unsupportedImage);
   }
   if (!withinLimit(frame.width(), frame.height())) throw tooLarge();
   return fromQImage(frame);

@@ -13,37 +13,36 @@ namespace quorvel {
 
 namespace {
 
-// One refusal: a piece of the reader's exact message (of any format when format is empty) and the
-// reason shown for it. The first row that matches wins, so a longer message comes before a shorter
-// one it contains.
+// One kind of refusal (of any format when format is empty) and the reason shown for it. The first row
+// that matches wins, so a format's own row comes before the row for every format.
 struct ReasonRow {
   std::string_view format;
-  std::string_view message;
+  ReadFailure failure;
   const char* reason;  // UTF-8
 };
 
 constexpr ReasonRow kReasons[] = {
-    // Pictures: the import decoder (which words its own refusals in Vietnamese) and the PNG decoder.
-    {{}, "Unreadable image", "định dạng ảnh không được hỗ trợ hoặc tệp bị hỏng"},
-    {{}, "Ảnh lớn hơn 4096 px", "ảnh lớn hơn 4096 px"},
-    {{}, "Không đọc được ảnh", "tệp ảnh bị hỏng"},
-    {"png", "Not a PNG file", "tệp không phải ảnh PNG"},
-    {"png", "Bad size ", "kích thước ảnh không hợp lệ hoặc quá lớn"},
-    {{}, "Out of memory", "không đủ bộ nhớ để đọc tệp"},
-    // Palettes: the codecs' readers and the colour-code scan of other text files.
-    {{}, "File too large", "tệp quá lớn (tối đa 1 MB)"},
-    {{}, "Not UTF-8 text", "tệp không phải văn bản UTF-8"},
-    {{}, "No colors found", "tệp không có màu nào"},
-    {{}, "More than 256 colors", "có hơn 256 màu"},
-    {{}, "More than 4096 colors", "có hơn 4096 màu"},
-    {"gpl", "Missing \"GIMP Palette\" header", "thiếu dòng đầu \u201CGIMP Palette\u201D"},
-    {"pal", "Missing JASC-PAL header", "thiếu dòng đầu \u201CJASC-PAL\u201D"},
-    {"pal", "Bad color count", "số màu ghi ở đầu tệp không hợp lệ"},
-    {"pal", "Expected ", "tệp có ít dòng màu hơn số màu ghi ở đầu tệp"},
-    {{}, "Bad color line ", "có dòng màu không đọc được"},
-    {"hex", "Bad line ", "có dòng không phải mã màu 6 chữ số"},
-    {"pal", "RIFF palette has no data chunk", "tệp RIFF không có dữ liệu màu"},
-    {{}, "Không thấy mã màu", "không thấy mã màu nào"},
+    // Pictures: the import decoder and the PNG decoder.
+    {{}, ReadFailure::unsupportedImage, "định dạng ảnh không được hỗ trợ hoặc tệp bị hỏng"},
+    {{}, ReadFailure::imageTooLarge, "ảnh lớn hơn 4096 px"},
+    {{}, ReadFailure::damagedImage, "tệp ảnh bị hỏng"},
+    {"png", ReadFailure::notThisFormat, "tệp không phải ảnh PNG"},
+    {"png", ReadFailure::badImageSize, "kích thước ảnh không hợp lệ hoặc quá lớn"},
+    {{}, ReadFailure::outOfMemory, "không đủ bộ nhớ để đọc tệp"},
+    // Palettes: the codecs' readers and the colour-code scan of other text files ("txt").
+    {{}, ReadFailure::fileTooLarge, "tệp quá lớn (tối đa 1 MB)"},
+    {{}, ReadFailure::notUtf8, "tệp không phải văn bản UTF-8"},
+    {{}, ReadFailure::noColors, "tệp không có màu nào"},
+    {"txt", ReadFailure::tooManyColors, "có hơn 4096 màu"},
+    {{}, ReadFailure::tooManyColors, "có hơn 256 màu"},
+    {"gpl", ReadFailure::missingHeader, "thiếu dòng đầu \u201CGIMP Palette\u201D"},
+    {"pal", ReadFailure::missingHeader, "thiếu dòng đầu \u201CJASC-PAL\u201D"},
+    {"pal", ReadFailure::badColorCount, "số màu ghi ở đầu tệp không hợp lệ"},
+    {"pal", ReadFailure::missingColorLines, "tệp có ít dòng màu hơn số màu ghi ở đầu tệp"},
+    {"hex", ReadFailure::badColorLine, "có dòng không phải mã màu 6 chữ số"},
+    {{}, ReadFailure::badColorLine, "có dòng màu không đọc được"},
+    {"pal", ReadFailure::noColorData, "tệp RIFF không có dữ liệu màu"},
+    {{}, ReadFailure::noColorCodes, "không thấy mã màu nào"},
 };
 
 // What an unknown refusal of a format says: the PNG decoder and its inflater find damage; the text
@@ -56,10 +55,11 @@ QString generalReason(std::string_view format) {
   return QStringLiteral("tệp bị hỏng hoặc không đúng định dạng");
 }
 
-QString reasonFor(std::string_view format, std::string_view message) {
+QString reasonFor(std::string_view format, ReadFailure failure) {
+  if (failure == ReadFailure::unspecified) return generalReason(format);
   for (const ReasonRow& row : kReasons) {
-    if (!row.format.empty() && row.format != format) continue;
-    if (message.find(row.message) != std::string_view::npos) return QString::fromUtf8(row.reason);
+    if (row.failure != failure || (!row.format.empty() && row.format != format)) continue;
+    return QString::fromUtf8(row.reason);
   }
   return generalReason(format);
 }
@@ -77,12 +77,12 @@ QString readerFailureText(const std::exception_ptr& error, const QString& fileNa
     reason = fileFailureText(e);
   } catch (const FormatDecodeException& e) {
     logged = QString::fromUtf8(e.what());
-    reason = reasonFor(e.format(), e.message());
+    reason = reasonFor(e.format(), e.failure());
   } catch (const FormatError& e) {
     // The import decoder's "Unreadable image" carries Qt's own reason beside it, for the log alone.
     logged = QString::fromUtf8(e.what());
     if (!e.source().empty()) logged += QStringLiteral(" (") + QString::fromStdString(e.source()) + QLatin1Char(')');
-    reason = reasonFor({}, e.what());
+    reason = reasonFor({}, e.failure());
   } catch (const std::bad_alloc&) {
     logged = QStringLiteral("out of memory");
     reason = QStringLiteral("không đủ bộ nhớ để đọc tệp");

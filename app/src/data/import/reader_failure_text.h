@@ -1,8 +1,8 @@
 #pragma once
 // Why a file was refused by the reader it went through (a picture decoder, a palette reader), in
-// Vietnamese for the window. The readers word their refusals in English, and those texts are a contract
-// (callers match them by substring), so they are mapped here, in one table, rather than changed; the
-// reader's own text goes to the log.
+// Vietnamese for the window. The readers word their refusals in English, a text that may quote the file
+// itself, and tag each with its kind (ReadFailure): the reason is chosen by the kind and the format, in
+// one table, never by the words; the reader's own text goes to the log.
 
 #include <exception>
 

@@ -189,6 +189,10 @@ Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
 Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) {
   // Copied now: a later stroke on the caller's document must not reach the file half-done.
   const Future<ProjectSummary> created = futureFrom([&] {
+    // Refused before anything is written: the summary's reader would not give this tile size back.
+    if (spec.tileSize < 1 || spec.tileSize > PixelDocument::kMaxSide) {
+      throw RangeError::range(spec.tileSize, 1, PixelDocument::kMaxSide, "tileSize");
+    }
     PixelDocumentPtr snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
     const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
     return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
@@ -208,7 +212,7 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
               fields.createdAt = now;
               fields.updatedAt = now;
               fields.fileSize = written.fileSize;
-              fields.tileSize = 16;
+              fields.tileSize = spec.tileSize;
               fields.thumbnail = written.thumbnail;
               const ProjectSummary summary(std::move(fields));
               state->summaries->push_back(summary);

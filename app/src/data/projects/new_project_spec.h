@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/src/data/projects/project_kind.h"
+#include "app/src/data/projects/project_summary.h"
 #include "core/src/model/palette.h"
 
 namespace quorvel {
@@ -21,6 +22,9 @@ struct NewProjectSpec {
   PalettePtr palette;
   bool indexed = false;
   std::optional<QString> tag = std::nullopt;  // none: the kind's default tag
+  // The side of the tiles a tileset is drawn in, kept with the project (the gallery counts its tiles by
+  // it); 1 to 512.
+  int tileSize = ProjectSummary::kDefaultTileSize;
 
   // The blank document of the request: its size and palette, indexed or RGB, 4 frames for an
   // animation and 1 otherwise, the document model's default layers. A size out of range raises the

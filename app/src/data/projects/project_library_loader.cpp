@@ -95,7 +95,7 @@ ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, con
   fields.createdAt = saved ? saved->createdAt() : modified;
   fields.updatedAt = saved ? saved->updatedAt() : modified;
   fields.fileSize = size;
-  fields.tileSize = saved ? saved->tileSize() : 16;
+  fields.tileSize = saved ? saved->tileSize() : ProjectSummary::kDefaultTileSize;
   return ProjectSummary(std::move(fields));
 }
 

@@ -74,7 +74,7 @@ ProjectSummary ProjectSummary::fromJson(const Json& object) {
   fields.updatedAt = IsoTime::parse(textOf(object, "updatedAt"));
   fields.frameCount = sideOrCount(json::optTruncatedInt(object, "frames", 1, kIntMin, kIntMax), PixelDocument::kMaxFrames);
   fields.fileSize = std::max<std::int64_t>(0, json::optTruncatedInt(object, "fileSize", 0, -kMaxFileSize, kMaxFileSize));
-  fields.tileSize = sideOrCount(json::optTruncatedInt(object, "tileSize", 16, kIntMin, kIntMax), PixelDocument::kMaxSide);
+  fields.tileSize = sideOrCount(json::optTruncatedInt(object, "tileSize", kDefaultTileSize, kIntMin, kIntMax), PixelDocument::kMaxSide);
   if (json::has(object, "tag")) fields.tag = textOf(object, "tag");
   const auto kind = object.find("kind");
   if (kind != object.end() && kind->is_string()) {

@@ -16,6 +16,9 @@ namespace quorvel {
 
 class ProjectSummary {
  public:
+  // The tile size of a project that names none: every project stored before tile sizes were kept.
+  static constexpr int kDefaultTileSize = 16;
+
   struct Fields {
     QString id;    // "p" and base-36 digits
     QString name;  // trimmed, as the user gave it
@@ -27,7 +30,7 @@ class ProjectSummary {
     QDateTime createdAt;
     QDateTime updatedAt;  // time of the last save
     qint64 fileSize = 0;  // bytes of the project file
-    int tileSize = 16;
+    int tileSize = kDefaultTileSize;
     PixelBufferPtr thumbnail;  // the reduced frame 0; never stored in JSON
   };
 

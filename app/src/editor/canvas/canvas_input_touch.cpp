@@ -111,7 +111,7 @@ void CanvasInput::fingerMove(const PointerEvent& event) {
       for (const auto& [id, at] : touches_) span += QLineF(focal, at).length();
       span /= static_cast<double>(touches_.size());
       const double zoom = pinchZoom_ * span / pinchSpan_;
-      if (CanvasView::snap(zoom) != view_.zoom()) view_.zoomTo(focal, zoom);
+      if (CanvasView::snap(zoom, view_.ratio()) != view_.zoom()) view_.zoomTo(focal, zoom);
     }
   }
 }

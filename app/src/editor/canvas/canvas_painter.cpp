@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QImage>
 #include <QObject>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/editor_images.h"
@@ -34,13 +36,88 @@ QPen pen(const QColor& color, double width) {
   return p;
 }
 
-// Draws image stretched over target, but only the cells that fall inside the area: at high zoom the
-// canvas is far larger than the screen, and scaling cells nobody sees would cost every frame.
+// The device pixels the painter's logical coordinates land on, when they are only scaled and shifted
+// (a widget on a screen of any ratio, an image of any ratio): scale device pixels per logical pixel.
+struct DeviceGrid {
+  double scale;
+  QPointF shift;
+  QPointF map(QPointF logical) const { return logical * scale + shift; }
+};
+
+std::optional<DeviceGrid> deviceGridOf(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0)) return std::nullopt;
+  return DeviceGrid{t.m11(), QPointF(t.dx(), t.dy())};
+}
+
+// A value within rounding error of a whole number, as that number; else none.
+std::optional<int> whole(double value) {
+  const double rounded = std::round(value);
+  if (std::abs(value - rounded) > 1e-6 || rounded < 1 || rounded > 1e6) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+// Scales a part of image by whole numbers: each image pixel becomes cell x cell device pixels (shrink
+// 1), or each device pixel shows the top-left pixel of its shrink x shrink block (cell 1). The part is
+// the device rectangle visible, counted from the picture's corner.
+QImage scaledPart(const QImage& image, const QRect& visible, int cell, int shrink) {
+  const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage out(visible.size(), source.format());
+  const auto sourceIndex = [cell, shrink](int device) { return cell > 1 ? device / cell : device * shrink; };
+  std::vector<int> columns(static_cast<std::size_t>(visible.width()));
+  for (int x = 0; x < visible.width(); ++x) columns[static_cast<std::size_t>(x)] = sourceIndex(visible.left() + x);
+  int previousRow = -1;
+  for (int y = 0; y < visible.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    const int row = sourceIndex(visible.top() + y);
+    if (row == previousRow) {
+      std::memcpy(line, out.constScanLine(y - 1), static_cast<std::size_t>(out.bytesPerLine()));
+      continue;
+    }
+    previousRow = row;
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+    for (int x = 0; x < visible.width(); ++x) line[x] = from[columns[static_cast<std::size_t>(x)]];
+  }
+  return out;
+}
+
+// Draws image stretched over target (a whole number of image pixels), but only the cells that fall
+// inside the area: at high zoom the canvas is far larger than the screen, and scaling cells nobody sees
+// would cost every frame. Where each image pixel covers whole device pixels (or each device pixel whole
+// image pixels) the picture is scaled here, exactly, and put down pixel for pixel on the device grid;
+// a single scaled draw would step through the source in fixed point and make some cells a device pixel
+// wider than others.
 void drawVisible(QPainter& painter, const QImage& image, const QRectF& target, QSizeF area) {
   const QRectF visible = target.intersected(QRectF(QPointF(0, 0), area));
   if (visible.isEmpty() || image.isNull()) return;
   const double sx = target.width() / image.width();
   const double sy = target.height() / image.height();
+  if (const std::optional<DeviceGrid> grid = deviceGridOf(painter); grid && std::abs(sx - sy) < 1e-9) {
+    const double deviceCell = sx * grid->scale;
+    const std::optional<int> cell = whole(deviceCell);
+    const std::optional<int> shrink = cell ? std::optional<int>(1) : whole(1 / deviceCell);
+    if (cell && shrink) {
+      const QPointF cornerF = grid->map(target.topLeft());
+      const QPoint corner(static_cast<int>(std::floor(cornerF.x() + 0.5)), static_cast<int>(std::floor(cornerF.y() + 0.5)));
+      const auto extent = [&](int pixels) { return *cell > 1 ? pixels * *cell : (pixels + *shrink - 1) / *shrink; };
+      const QRect picture(corner, QSize(extent(image.width()), extent(image.height())));
+      const QPointF areaFrom = grid->map(QPointF(0, 0));
+      const QPointF areaTo = grid->map(QPointF(area.width(), area.height()));
+      const QRect areaDevice(QPoint(static_cast<int>(std::floor(areaFrom.x())), static_cast<int>(std::floor(areaFrom.y()))),
+                             QPoint(static_cast<int>(std::ceil(areaTo.x())) - 1, static_cast<int>(std::ceil(areaTo.y())) - 1));
+      const QRect shown = picture.intersected(areaDevice);
+      if (shown.isEmpty()) return;
+      const QImage part = *cell == 1 && *shrink == 1
+                              ? image.copy(shown.translated(-corner))
+                              : scaledPart(image, shown.translated(-corner), *cell, *shrink);
+      painter.save();
+      // Device coordinates from here on: the image is put down without any scaling.
+      painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+      painter.drawImage(shown.topLeft(), part);
+      painter.restore();
+      return;
+    }
+  }
   const int c0 = std::clamp(static_cast<int>(std::floor((visible.left() - target.left()) / sx)), 0, image.width());
   const int c1 = std::clamp(static_cast<int>(std::ceil((visible.right() - target.left()) / sx)), 0, image.width());
   const int r0 = std::clamp(static_cast<int>(std::floor((visible.top() - target.top()) / sy)), 0, image.height());
@@ -81,8 +158,7 @@ void CanvasPainter::paint(QPainter& painter, QSizeF area) const {
 
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QColor(QvColors::border), 0));
-  painter.drawRect(canvas.adjusted(-0.5, -0.5, 0.5, 0.5));
+  paintBorder(painter, canvas);
   if (cursor_) paintCrosshair(painter, *cursor_);
   painter.restore();
 }
@@ -169,7 +245,7 @@ std::vector<PixelPoint> CanvasPainter::selectionEdges(const Selection& selection
 
 void CanvasPainter::paintSelection(QPainter& painter) const {
   const double z = view_->zoom();
-  const QPointF o = view_->offset();
+  const QPointF o = view_->canvasRect().topLeft();
   painter.setBrush(Qt::NoBrush);
   const auto start = editor_->strokeStart();
   const auto last = editor_->strokeLast();
@@ -206,7 +282,7 @@ void CanvasPainter::paintParts(QPainter& painter) const {
   if (active < 0 || active >= document.layerCount()) return;
   const int frame = editor_->frame();
   const double z = view_->zoom();
-  const QPointF o = view_->offset();
+  const QPointF o = view_->canvasRect().topLeft();
 
   const CelPtr& cel = document.cel(frame, active);
   if (const OptionalBounds bounds = Compositor::opaqueBounds(*cel->buffer())) {
@@ -237,7 +313,7 @@ std::vector<QRectF> CanvasPainter::hoverSquares(const EditorController& editor, 
   const int size = EditorTools::usesBrush(editor.tool()) ? editor.brushSize() : 1;
   const int reach = (size - 1) / 2;
   const double z = view.zoom();
-  const QPointF o = view.offset();
+  const QPointF o = view.canvasRect().topLeft();
   const PixelDocument& document = editor.document();
   for (const PixelPoint& cell :
        Symmetry(editor.symmetryX(), editor.symmetryY()).mirror(hover->x, hover->y, document.width, document.height)) {
@@ -254,6 +330,24 @@ void CanvasPainter::paintHover(QPainter& painter) const {
     painter.setPen(pen(i == 0 ? QvColors::withAlpha(QvColors::white, 0xE6) : QColor(QvColors::secondary), kOutlineWidth));
     painter.drawRect(squares[i]);
   }
+}
+
+void CanvasPainter::paintBorder(QPainter& painter, const QRectF& canvas) const {
+  painter.setPen(QPen(QColor(QvColors::border), 0));
+  const std::optional<DeviceGrid> grid = deviceGridOf(painter);
+  if (!grid) {
+    painter.drawRect(canvas.adjusted(-0.5, -0.5, 0.5, 0.5));
+    return;
+  }
+  // One device pixel all round, touching the picture on every screen.
+  const QPointF from = grid->map(canvas.topLeft());
+  const QPointF to = grid->map(canvas.bottomRight());
+  const QRectF ring(QPointF(std::floor(from.x() + 0.5) - 0.5, std::floor(from.y() + 0.5) - 0.5),
+                    QPointF(std::floor(to.x() + 0.5) + 0.5, std::floor(to.y() + 0.5) + 0.5));
+  painter.save();
+  painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+  painter.drawRect(ring);
+  painter.restore();
 }
 
 void CanvasPainter::paintCrosshair(QPainter& painter, QPointF at) const {

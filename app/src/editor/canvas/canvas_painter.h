@@ -61,6 +61,7 @@ class CanvasPainter {
   void paintSelection(QPainter& painter) const;
   void paintParts(QPainter& painter) const;
   void paintHover(QPainter& painter) const;
+  void paintBorder(QPainter& painter, const QRectF& canvas) const;
   void paintCrosshair(QPainter& painter, QPointF at) const;
 
   EditorController* editor_;

@@ -1,5 +1,6 @@
 #include "app/src/editor/canvas/pixel_canvas.h"
 
+#include <cmath>
 #include <numbers>
 
 #include <QMouseEvent>
@@ -49,7 +50,17 @@ void PixelCanvas::rebuild() {
   emit rebuilt();
 }
 
+void PixelCanvas::syncDeviceGrid() {
+  // Child widgets are painted where their logical corner lands on the window's device pixels, which
+  // on a fractional ratio may be inside a pixel: the view rounds the picture to the window's grid.
+  const double ratio = devicePixelRatioF();
+  const QPointF corner = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
+  view_.setDeviceGrid(ratio, QPointF(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y())));
+}
+
 void PixelCanvas::paintEvent(QPaintEvent*) {
+  // A move of an ancestor or a new screen tells this widget nothing else: check before each frame.
+  syncDeviceGrid();
   QPainter painter(this);
   CanvasPainter(controller_, view_, images_, input_.cursorPoint(), input_.settings().hoverPreview)
       .paint(painter, QSizeF(size()));
@@ -58,7 +69,18 @@ void PixelCanvas::paintEvent(QPaintEvent*) {
 void PixelCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   laidOut_ = true;
+  syncDeviceGrid();
   view_.setViewport(QSizeF(size()));
+}
+
+void PixelCanvas::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  syncDeviceGrid();
+}
+
+void PixelCanvas::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  syncDeviceGrid();
 }
 
 bool PixelCanvas::event(QEvent* event) {
@@ -83,9 +105,18 @@ void PixelCanvas::mouseDoubleClickEvent(QMouseEvent* event) { mouse(event); }
 void PixelCanvas::mouseMoveEvent(QMouseEvent* event) { mouse(event); }
 void PixelCanvas::mouseReleaseEvent(QMouseEvent* event) { mouse(event); }
 
+QPointF PixelCanvas::exactPosition(const QMouseEvent& event) const {
+  // Qt hands a child widget its position rounded to a whole logical pixel, which on a screen of ratio 2
+  // is two device pixels wide: the position in the window is exact, so the point is taken from there.
+  return event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+}
+
 void PixelCanvas::mouse(QMouseEvent* event) {
   event->accept();
-  if (const auto pointer = pointerFromMouse(*event)) input_.pointer(*pointer, canvasKeys(event->modifiers(), space_.held()));
+  if (auto pointer = pointerFromMouse(*event)) {
+    pointer->position = exactPosition(*event);
+    input_.pointer(*pointer, canvasKeys(event->modifiers(), space_.held()));
+  }
 }
 
 void PixelCanvas::tabletEvent(QTabletEvent* event) {

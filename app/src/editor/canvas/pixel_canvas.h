@@ -17,6 +17,7 @@
 #include "app/src/editor/canvas/space_key_watch.h"
 #include "app/src/platform/ipad_events.h"
 
+class QMouseEvent;
 class QNativeGestureEvent;
 class QTouchEvent;
 
@@ -54,6 +55,8 @@ class PixelCanvas final : public QWidget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -64,7 +67,11 @@ class PixelCanvas final : public QWidget {
 
  private:
   void rebuild();
+  // Tells the view the device grid this widget is drawn on.
+  void syncDeviceGrid();
   void mouse(QMouseEvent* event);
+  // Where a mouse event happened in this widget, to the device pixel.
+  QPointF exactPosition(const QMouseEvent& event) const;
   void touch(QTouchEvent* event);
   void nativeGesture(QNativeGestureEvent* event);
 

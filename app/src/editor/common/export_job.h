@@ -32,6 +32,7 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/future.h"
+#include "app/src/editor/common/export_failure_text.h"
 #include "core/src/io/bytes.h"
 
 namespace quorvel {
@@ -75,7 +76,7 @@ struct ExportJob {
   // (called when it is set and after a failure cleared it; after a success done shows what it needs).
   bool* busy = nullptr;
   std::function<void()> refresh = {};
-  // Where a failure shows, as failurePrefix + the reason.
+  // Where a failure shows, as failurePrefix + the reason (exportFailureText).
   std::function<void(const QString&)> notice = {};
   // Runs at once on the UI thread: takes the copies the worker needs and returns the work that builds
   // the files from them (it must own what it reads). A throw fails the export like any other failure.
@@ -118,8 +119,10 @@ void runExport(QObject* owner, ProviderContainer& container, ExportJob<Extra> jo
           &widget, [shared](QObject&, const QString& again) { shared->notice(again); }, shared->refresh);
     }
   };
-  saved.whenDone(guarded(owner, failed, [shared](const Future<ExportSaved<Extra>>& finished) {
-    const ExportSaved<Extra>& result = finished.result();  // rethrows a failure into failed
+  // guarded runs the continuation only while owner exists.
+  saved.whenDone(guarded(owner, failed, [shared, owner, failed](const Future<ExportSaved<Extra>>& finished) {
+    if (finished.hasError()) return failed(*owner, exportFailureText(finished.error()));
+    const ExportSaved<Extra>& result = finished.result();
     if (shared->busy) *shared->busy = false;
     shared->done(result);
   }));

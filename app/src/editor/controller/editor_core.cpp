@@ -16,9 +16,16 @@ EditorCore::EditorCore(EditorController& editor, PixelDocumentPtr doc, int activ
       composites(document),
       layer(std::clamp(activeLayer, 0, document->layerCount() - 1)) {}
 
+ViewState EditorCore::viewState() const {
+  return ViewState{frame, document->layers()[static_cast<std::size_t>(layer)], picked, selection};
+}
+
 void EditorCore::restoreView(const ViewState& view) {
   selection = view.selection;
   frame = view.frame;
+  const int leaf = document->indexOfLayer(view.layer);
+  if (leaf >= 0) layer = leaf;
+  picked = view.picked;
 }
 
 void EditorCore::rememberView() {

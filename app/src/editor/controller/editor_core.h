@@ -49,8 +49,9 @@ class EditorCore final : public EditorPart {
   std::array<std::int64_t, PixelDocument::kMaxFrames> frameRevisions{};
   bool disposed = false;
 
-  ViewState viewState() const { return ViewState{frame, selection}; }
-  // Puts a recorded view back (undo and redo); notifies nobody.
+  ViewState viewState() const;
+  // Puts a recorded view back (undo and redo); a node no longer in the document is left for the caller
+  // to settle. Notifies nobody.
   void restoreView(const ViewState& view);
   // The view before the edit that is about to be recorded: the one remembered by mutate, else now.
   ViewState beforeView() const { return pendingView_ ? *pendingView_ : viewState(); }

@@ -9,7 +9,8 @@ namespace quorvel {
 
 EditorController* EditorControllerChoice::obtain(EditorSession& session, const EditorRouteArgs& route,
                                                  const std::optional<OpenedProject>& opened,
-                                                 const std::shared_ptr<ProjectRepository>& repository) {
+                                                 const std::shared_ptr<ProjectRepository>& repository,
+                                                 const std::function<void(const ProjectSummary&)>& onStored) {
   if (!route.projectId) {
     if (route.forced == EditorLayout::phone) {
       return session.obtain(kPotionKey, [] {
@@ -26,8 +27,9 @@ EditorController* EditorControllerChoice::obtain(EditorSession& session, const E
   const OpenedProject project = *opened;
   return session.obtain(
       id,
-      [project, repository, id] {
-        return std::make_unique<EditorController>(project.document, 0, project.summary.name(), projectSaver(repository, id));
+      [project, repository, id, onStored] {
+        return std::make_unique<EditorController>(project.document, 0, project.summary.name(),
+                                                  projectSaver(repository, id, onStored));
       },
       id);
 }

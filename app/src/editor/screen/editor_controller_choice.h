@@ -5,6 +5,7 @@
 // opened project when the loading screen opened that id; otherwise none, and the screen goes through the
 // loading screen first.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,10 +33,12 @@ class EditorControllerChoice {
   static inline const QString kPotionName = QStringLiteral("potion_red");
 
   // The controller for the route, obtained from the session; null when the project must be opened by the
-  // loading screen first. opened is what the loading screen last opened.
+  // loading screen first. opened is what the loading screen last opened; a new project controller's
+  // saves go to repository, and onStored hears each one stored.
   static EditorController* obtain(EditorSession& session, const EditorRouteArgs& route,
                                   const std::optional<OpenedProject>& opened,
-                                  const std::shared_ptr<ProjectRepository>& repository);
+                                  const std::shared_ptr<ProjectRepository>& repository,
+                                  const std::function<void(const ProjectSummary&)>& onStored);
 };
 
 }  // namespace quorvel

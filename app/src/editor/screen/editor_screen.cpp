@@ -25,6 +25,7 @@
 #include "app/src/editor/canvas/s_pen_options.h"
 #include "app/src/editor/commands/editor_shortcuts.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/editor/commands/menu_hold.h"
 #include "app/src/editor/common/editor_scope.h"
 #include "app/src/editor/common/fill_box.h"
 #include "app/src/editor/controller/editor_clock.h"
@@ -97,7 +98,6 @@ EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& edit
                          this);
   isDesktop_ = desktopShellActiveOn(currentTargetPlatform());
   session_ = container_.read(editorSessionProvider);
-  holder_ = container_.read(menuEditorProvider);
   sPen_ = container_.read(sPenOptionsProvider);
 
   const auto notice = &EditorScreen::showNotice;
@@ -119,10 +119,8 @@ EditorScreen::EditorScreen(ProviderContainer& container, const EditorRoute& edit
           }));
   connect(qApp, &QApplication::focusChanged, this,
           guarded(this, notice, [this](QWidget*, QWidget* now) { onFocusChanged(now); }));
-  // The shown editor that finds the holder empty (another editor left it) takes it.
-  connect(holder_.get(), &MenuEditorHolder::changed, this, guarded(this, notice, [this] {
-            if (!holder_->hasEditor()) syncMenuHold();
-          }));
+  menuHold_ = std::make_unique<MenuHold>(*this, *this, container_.read(menuEditorProvider),
+                                         [this] { return controller_ && shortcuts_; });
   qApp->installEventFilter(this);
   ipadSubscription_ = container_.read(ipadPlatformProvider)->events().listen(
       guarded(this, notice, [this](const IpadEvent& event) { onIpad(event); }));
@@ -137,8 +135,7 @@ EditorScreen::~EditorScreen() {
   qApp->removeEventFilter(this);
   ipadSubscription_.cancel();
   // Not to be offered the holder again on the way out.
-  disconnect(holder_.get(), nullptr, this, nullptr);
-  holder_->release(this);
+  menuHold_.reset();
   // The canvas refers to the view and the image cache, members that go before the child widgets would.
   if (stack_) stack_->dropCanvas();
   delete scope_;
@@ -157,8 +154,12 @@ void EditorScreen::setProjectId(std::optional<QString> id) {
 
 void EditorScreen::setup() {
   const auto& opened = container_.read(openedProjectProvider)->state();
-  EditorController* controller =
-      EditorControllerChoice::obtain(*session_, route_, opened, container_.read(projectRepositoryProvider));
+  // Every stored save of a project reaches the gallery's list, whichever page changed the document: the
+  // loading screen has read the list before any project editor exists.
+  std::function<void(const ProjectSummary&)> onStored;
+  if (route_.projectId) onStored = container_.read(projectsProvider).savedListener();
+  EditorController* controller = EditorControllerChoice::obtain(*session_, route_, opened,
+                                                                container_.read(projectRepositoryProvider), onStored);
   if (!controller) {
     redirectToLoading();
     return;
@@ -213,7 +214,7 @@ void EditorScreen::detach() {
   }
   controller_ = nullptr;
   // Last: the holder's change may reach this screen again, which must find nothing to hold.
-  holder_->release(this);
+  if (menuHold_) menuHold_->sync();
 }
 
 void EditorScreen::forgetWidgets() {
@@ -281,7 +282,7 @@ void EditorScreen::buildEditor() {
   syncBody();
   scope_->show();
   update();
-  syncMenuHold();
+  menuHold_->sync();
 }
 
 void EditorScreen::syncBody() {
@@ -396,16 +397,6 @@ void EditorScreen::openAllTools() {
   });
 }
 
-void EditorScreen::syncMenuHold() {
-  // The menus follow the page, not the focus: a text field, a prompt over the window, the menu bar or a
-  // focus lost with its widget all leave the shown editor's menus working. The last editor shown wins.
-  if (controller_ && shortcuts_ && isVisible()) {
-    holder_->set(this);
-  } else {
-    holder_->release(this);
-  }
-}
-
 void EditorScreen::onFocusChanged(QWidget* now) {
   // A layout or panel rebuild that deletes the focused widget leaves the window with no focus, and keys
   // would then reach no binding until a click. Checked after the rebuild, which may set a focus itself.
@@ -481,17 +472,6 @@ void EditorScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   syncMediaQuery();
   if (scope_) scope_->setGeometry(rect());
-}
-
-void EditorScreen::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  syncMenuHold();
-}
-
-void EditorScreen::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  // A minimised window stays visible to its widgets: only the page going away lets the menus go.
-  syncMenuHold();
 }
 
 }  // namespace quorvel

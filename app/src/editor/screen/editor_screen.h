@@ -39,7 +39,7 @@ class EditorScope;
 class EditorSession;
 class EditorShortcuts;
 class HiddenUi;
-class MenuEditorHolder;
+class MenuHold;
 class PixelCanvas;
 class RingMenus;
 class ProviderContainer;
@@ -60,6 +60,8 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   void setProjectId(std::optional<QString> id);
 
   // MenuEditor.
+  // Every command: the screen holds the menus only with a controller.
+  bool runs(EditorCommand) const override { return true; }
   // Clears the controller's notice and carries out the command; nothing without a controller.
   void run(EditorCommand command) override;
   // Leaves for the route: a project editor first writes a pending save and refreshes the project list.
@@ -96,8 +98,6 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -123,8 +123,6 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   void syncSettings();
   void syncMediaQuery();
   EditorLayout resolveLayout();
-  // Puts this editor in the menu's holder while it is shown with a controller, and takes it out otherwise.
-  void syncMenuHold();
   void onFocusChanged(QWidget* now);
   // Gives the keyboard to the editor's bindings when the shown editor's active window has no focus left.
   void takeFocusBack();
@@ -138,7 +136,8 @@ class EditorScreen : public QWidget, public MenuEditor, private CommandTarget {
   EditorRoute editorRoute_;
   EditorRouteArgs route_;
   std::shared_ptr<EditorSession> session_;
-  std::shared_ptr<MenuEditorHolder> holder_;
+  // This editor in the menu's holder while it is shown with a controller.
+  std::unique_ptr<MenuHold> menuHold_;
   std::shared_ptr<SPenOptions> sPen_;
   CoarseWindowLayout* windowLayout_ = nullptr;
   QvMediaQuery* mediaQuery_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/src/base/errors.h"
 #include "core/src/model/document.h"
 
 namespace quorvel {
@@ -84,14 +85,13 @@ ExportSize ExportChoices::exportSize(int width, int height, int frames) const {
   return {columns * width * s + (columns + 1) * p, rows * height * s + (rows + 1) * p};
 }
 
-std::optional<std::string> ExportChoices::sizeError(int width, int height, int frames) const {
+std::exception_ptr ExportChoices::sizeError(int width, int height, int frames) const {
   const ExportSize size = exportSize(width, height, frames);
   std::int64_t held = size.width * size.height;
   switch (format) {
     case ExportFormat::sheet:
       if (size.width > Exporter::kMaxSheetSide || size.height > Exporter::kMaxSheetSide) {
-        return "Sheet " + std::to_string(size.width) + "x" + std::to_string(size.height) + " exceeds " +
-               std::to_string(Exporter::kMaxSheetSide) + " px";
+        return std::make_exception_ptr(SheetSizeError::spriteSheet(size.width, size.height));
       }
       break;
     case ExportFormat::gif:
@@ -100,10 +100,10 @@ std::optional<std::string> ExportChoices::sizeError(int width, int height, int f
     case ExportFormat::frames:
       break;
     case ExportFormat::parts:
-      return std::nullopt;
+      return nullptr;
   }
-  if (held > kMaxExportPixels) return pixelBudgetError(held);
-  return std::nullopt;
+  if (held > kMaxExportPixels) return std::make_exception_ptr(StateError(pixelBudgetError(held)));
+  return nullptr;
 }
 
 std::string pixelBudgetError(std::int64_t pixels) {

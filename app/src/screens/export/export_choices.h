@@ -5,6 +5,7 @@
 // screen allocate the image it describes.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,9 +70,10 @@ struct ExportChoices {
 
   // The exported image for a width x height document of n frames: the whole sheet, or one enlarged frame.
   ExportSize exportSize(int width, int height, int frames) const;
-  // Why this export cannot be made, found before rendering: the sheet over 16384 px a side (the engine's
-  // own text), or over kMaxExportPixels. Nothing for parts, whose size is known only once they are cut.
-  std::optional<std::string> sizeError(int width, int height, int frames) const;
+  // Why this export cannot be made, found before rendering: the engine's own SheetSizeError for a sheet
+  // over 16384 px a side, or a StateError over kMaxExportPixels. Null when it can be made, and always for
+  // parts, whose size is known only once they are cut.
+  std::exception_ptr sizeError(int width, int height, int frames) const;
 };
 
 // The nodes that become parts, read from the document: every visible leaf (ancestors visible too) in

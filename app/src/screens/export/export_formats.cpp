@@ -17,8 +17,8 @@ QByteArray toQBytes(const Bytes& bytes) {
 }
 
 void checkSize(const PixelDocument& document, const ExportChoices& choices) {
-  if (auto error = choices.sizeError(document.width, document.height, document.frameCount())) {
-    throw StateError(*error);
+  if (const std::exception_ptr error = choices.sizeError(document.width, document.height, document.frameCount())) {
+    std::rethrow_exception(error);
   }
 }
 

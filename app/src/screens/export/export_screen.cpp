@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/file_failure_text.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/export_names.h"
+#include "app/src/editor/common/export_failure_text.h"
 #include "app/src/editor/common/export_job.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/export/export_formats.h"
@@ -61,8 +63,8 @@ void ExportScreen::refreshPreview() {
     previewImage_ = key.sheet ? Exporter::spriteSheet(document, options).image
                               : Exporter::render(*Compositor::renderFrame(document, editor.frame()), 1,
                                                  options.background);
-  } catch (const std::exception& error) {
-    previewError_ = QString::fromStdString(error.what());
+  } catch (const std::exception&) {
+    previewError_ = asSentence(exportRefusalText(std::current_exception()));
   }
 }
 
@@ -84,8 +86,8 @@ void ExportScreen::sync() {
   const ExportSize size = choices_.exportSize(document.width, document.height, frames);
   std::optional<QString> error = previewError_;
   if (!error) {
-    if (auto refused = choices_.sizeError(document.width, document.height, frames)) {
-      error = QString::fromStdString(*refused);
+    if (const std::exception_ptr refused = choices_.sizeError(document.width, document.height, frames)) {
+      error = asSentence(exportRefusalText(refused));
     }
   }
   state.preview = {previewImage_, error,

@@ -41,6 +41,7 @@ FeatureSheetScreen::FeatureSheetScreen(ProviderContainer& container, const QMap<
       access_(container, DemoDoc::knight),
       view_(std::make_unique<CanvasView>()) {
   setObjectName(QStringLiteral("feature-sheet-screen"));
+  access_.offerUndo(*this);
   EditorController& controller = access_.editor();
   images_ = std::make_unique<EditorImages>(std::make_shared<ControllerImageSource>(controller));
 

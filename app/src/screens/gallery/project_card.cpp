@@ -1,6 +1,6 @@
 #include "app/src/screens/gallery/project_card.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_tag.h"
 
 namespace quorvel {
@@ -37,12 +38,14 @@ class ProjectCard::ThumbnailArea : public QWidget {
 
   void setThumbnail(PixelBufferPtr thumbnail) {
     thumbnail_ = std::move(thumbnail);
-    picture_ = images_.imageFor(thumbnail_);
+    ratio_ = devicePixelRatioF();
+    picture_ = images_.imageFor(thumbnail_, ratio_);
     update();
   }
   void pictureReady(const PixelBufferPtr& thumbnail) {
     if (thumbnail != thumbnail_) return;
-    picture_ = images_.imageFor(thumbnail_);
+    // Until the picture for a new ratio is made, the one shown stays.
+    if (QImage made = images_.imageFor(thumbnail_, ratio_); !made.isNull() || picture_.isNull()) picture_ = made;
     update();
   }
   bool showsPicture() const { return !picture_.isNull(); }
@@ -53,9 +56,21 @@ class ProjectCard::ThumbnailArea : public QWidget {
     painter.fillRect(rect(), QColor::fromRgba(QvColors::inset));
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(QvColors::divider));
     const QRect area(0, 0, width(), height() - 1);
+    const double ratio = QvPixelBlocks::ratioOf(painter.deviceTransform());
+    if (thumbnail_ && ratio != ratio_) {
+      // Painted for another screen (the window moved, or a picture of it is taken): its own picture is
+      // asked for, and pictureReady shows it.
+      ratio_ = ratio;
+      pictureReady(thumbnail_);
+    }
     if (!picture_.isNull()) {
-      const QPoint at = area.center() - QPoint(picture_.width() / 2, picture_.height() / 2);
-      painter.drawImage(at, picture_);
+      const QSizeF shown = picture_.deviceIndependentSize();
+      const QPointF at = QPointF(area.center()) - QPointF(std::floor(shown.width() / 2), std::floor(shown.height() / 2));
+      // One picture pixel a device pixel, from a whole device pixel.
+      const QvDevicePixels device(painter);
+      const QPointF corner = device.toDevice().map(at);
+      painter.drawImage(QRectF(QPointF(std::round(corner.x()), std::round(corner.y())), QSizeF(picture_.size())), picture_,
+                        QRectF(picture_.rect()));
     } else if (!thumbnail_) {
       const QvIconPainter icon(QvIcons::projects(), QColor::fromRgba(QvColors::textMuted), kIconStroke);
       painter.translate(area.center() - QPointF(kIconSize / 2, kIconSize / 2));
@@ -67,6 +82,7 @@ class ProjectCard::ThumbnailArea : public QWidget {
  private:
   ThumbnailImages& images_;
   PixelBufferPtr thumbnail_;
+  double ratio_ = 1;
   QImage picture_;
 };
 
@@ -80,20 +96,21 @@ ProjectCard::ProjectCard(ThumbnailImages& images, QWidget* parent) : QvCard(new 
   thumbnail_ = new ThumbnailArea(images_, content);
   column->addWidget(thumbnail_);
 
-  auto* info = new QHBoxLayout;
+  // The tag sits beside the name only: the meta line under them has the card's whole width, so the
+  // size, count and time ("16×16 · 4 khung · 3 phút trước") show whole in three columns at 1280 px.
+  auto* info = new QGridLayout;
   info->setContentsMargins(kSide, kVertical, kSide, kVertical);
-  info->setSpacing(kTagGap);
-  auto* lines = new QVBoxLayout;
-  lines->setSpacing(kLineGap);
+  info->setHorizontalSpacing(kTagGap);
+  info->setVerticalSpacing(kLineGap);
   name_ = new QvElidedLine(QString(), QvType::mono().withSize(14).withWeight(700).withColor(QColor::fromRgba(QvColors::textStrong)), content);
   name_->setFixedHeight(static_cast<int>(std::ceil(QvType::mono().withSize(14).lineHeightPx())));
   meta_ = new QvElidedLine(QString(), QvType::mono12(), content);
   meta_->setFixedHeight(static_cast<int>(std::ceil(QvType::mono12().lineHeightPx())));
-  lines->addWidget(name_);
-  lines->addWidget(meta_);
-  info->addLayout(lines, 1);
   tag_ = new QvTag(QString(), content);
-  info->addWidget(tag_, 0, Qt::AlignVCenter);
+  info->addWidget(name_, 0, 0, Qt::AlignVCenter);
+  info->addWidget(tag_, 0, 1, Qt::AlignVCenter);
+  info->addWidget(meta_, 1, 0, 1, 2);
+  info->setColumnStretch(0, 1);
   column->addLayout(info);
 
   connect(&images_, &ThumbnailImages::ready, this, [this](const PixelBufferPtr& done) { thumbnail_->pictureReady(done); });

@@ -10,9 +10,9 @@
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_card.h"
 #include "design/src/widgets/qv_checkerboard.h"
-#include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_panel.h"
 #include "design/src/widgets/qv_scroll_strip.h"
+#include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
 
@@ -28,6 +28,7 @@ constexpr double kSwatchRadius = 8;
 constexpr double kCheckerCell = 3;
 constexpr int kSwatchGap = 14;
 constexpr int kLineGap = 2;
+constexpr int kMaxLines = 2;
 
 // The 44 × 44 swatch: a bordered box with the preset's checker square in an accent frame at its centre.
 class PresetSwatch : public QWidget {
@@ -63,10 +64,12 @@ QvCard* presetCard(const QuickPreset& preset, std::function<void()> onTap) {
   auto* lines = new QVBoxLayout;
   lines->setSpacing(kLineGap);
   lines->addStretch(1);
-  auto* title = new QvElidedLine(preset.title, QvType::mono15(), content);
-  title->setFixedHeight(static_cast<int>(std::ceil(QvType::mono15().lineHeightPx())));
-  auto* subtitle = new QvElidedLine(preset.subtitle, QvType::caption(), content);
-  subtitle->setFixedHeight(static_cast<int>(std::ceil(QvType::caption().lineHeightPx())));
+  // A card narrower than its words (five in a row at 1280 px, the 176 px strip) breaks them onto a
+  // second line rather than cutting them: the card is tall enough for two lines of each.
+  auto* title = new QvStyledText(preset.title, QvType::mono15(), content);
+  title->setMaxLines(kMaxLines);
+  auto* subtitle = new QvStyledText(preset.subtitle, QvType::caption(), content);
+  subtitle->setMaxLines(kMaxLines);
   lines->addWidget(title);
   lines->addWidget(subtitle);
   lines->addStretch(1);

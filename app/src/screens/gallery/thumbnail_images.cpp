@@ -14,33 +14,34 @@ ThumbnailImages::ThumbnailImages(QObject* parent) : QObject(parent) {}
 
 ThumbnailImages::~ThumbnailImages() = default;
 
-QImage ThumbnailImages::render(const PixelBuffer& thumbnail) {
-  if (thumbnail.width() <= 0 || thumbnail.height() <= 0) return {};
-  const double scale = QvPixelImage::fitScale(thumbnail.width(), thumbnail.height(), QSizeF(kBoxSide, kBoxSide));
+QImage ThumbnailImages::render(const PixelBuffer& thumbnail, double ratio) {
+  if (thumbnail.width() <= 0 || thumbnail.height() <= 0 || !(ratio > 0)) return {};
+  const double scale = QvPixelImage::fitScale(thumbnail.width(), thumbnail.height(), QSizeF(kBoxSide, kBoxSide) * ratio);
   const int width = std::max(1, static_cast<int>(std::lround(thumbnail.width() * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(thumbnail.height() * scale)));
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   const QvPixelPainter pixels(std::make_shared<const PixelBuffer>(thumbnail),
                               QvPixelPainter::Checker{QColor::fromRgba(QvColors::inset), QColor::fromRgba(QvColors::popup)});
-  pixels.paint(painter, QSizeF(width, height));
+  pixels.paint(painter, image.deviceIndependentSize());
   return image;
 }
 
-QImage ThumbnailImages::imageFor(const PixelBufferPtr& thumbnail) {
+QImage ThumbnailImages::imageFor(const PixelBufferPtr& thumbnail, double ratio) {
   if (!thumbnail) return {};
-  auto [it, added] = entries_.try_emplace(thumbnail.get(), Entry{thumbnail, {}, false});
+  auto [it, added] = entries_.try_emplace({thumbnail.get(), ratio}, Entry{thumbnail, {}, false});
   if (!added) return it->second.image;
   ++pending_;
   // The worker paints its own copy, taken here on the UI thread.
   Future<QImage> made = runInBackground<QImage, PixelBuffer>(
-      PixelBuffer(*thumbnail), [](const PixelBuffer& copy) { return render(copy); });
+      PixelBuffer(*thumbnail), [ratio](const PixelBuffer& copy) { return render(copy, ratio); });
   QPointer<ThumbnailImages> self(this);
-  made.whenDone([self, thumbnail](const Future<QImage>& done) {
+  made.whenDone([self, thumbnail, ratio](const Future<QImage>& done) {
     if (!self) return;
     --self->pending_;
-    auto found = self->entries_.find(thumbnail.get());
+    auto found = self->entries_.find({thumbnail.get(), ratio});
     if (found == self->entries_.end()) return;
     // A picture that could not be made leaves the card without one; nothing else depends on it.
     if (!done.hasError()) found->second.image = done.result();

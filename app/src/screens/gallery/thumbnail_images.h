@@ -1,11 +1,13 @@
 #pragma once
 // The pictures of the gallery's project cards, made on background workers: each thumbnail buffer is
 // painted once, at the scale that fits the card's 160 × 160 box and over the checker background, into an
-// image that the card then only copies to the screen. Painting a thumbnail pixel by pixel on every paint
+// image that the card then only copies to the screen. A picture is made for the screen's device pixel
+// ratio, so that each thumbnail pixel is a whole block of device pixels there. Painting a thumbnail pixel by pixel on every paint
 // of a scrolling grid of many cards would cost the UI thread far more than one frame.
 
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 
 #include <QImage>
 #include <QObject>
@@ -25,15 +27,17 @@ class ThumbnailImages : public QObject {
   explicit ThumbnailImages(QObject* parent = nullptr);
   ~ThumbnailImages() override;
 
-  // The finished picture of the buffer, or a null image while it is being made (the first call starts
-  // it; ready() follows). The buffer must not change afterwards: thumbnails are never written.
-  QImage imageFor(const PixelBufferPtr& thumbnail);
+  // The finished picture of the buffer for a screen of that device pixel ratio, or a null image while it
+  // is being made (the first call starts it; ready() follows). The buffer must not change afterwards:
+  // thumbnails are never written.
+  QImage imageFor(const PixelBufferPtr& thumbnail, double ratio = 1);
   // How many pictures are still being made.
   int pending() const { return pending_; }
 
-  // The picture of a thumbnail as a worker paints it: the image at QvPixelImage::fitScale for the box,
-  // checker background under it. Null for an empty buffer. Safe on any thread for a buffer no one writes.
-  static QImage render(const PixelBuffer& thumbnail);
+  // The picture of a thumbnail as a worker paints it: the image at QvPixelImage::fitScale for the box
+  // counted in device pixels, checker background under it, carrying the ratio as its own. Null for an
+  // empty buffer. Safe on any thread for a buffer no one writes.
+  static QImage render(const PixelBuffer& thumbnail, double ratio = 1);
 
  signals:
   void ready(const quorvel::PixelBufferPtr& thumbnail);
@@ -44,7 +48,7 @@ class ThumbnailImages : public QObject {
     QImage image;
     bool done = false;
   };
-  std::unordered_map<const PixelBuffer*, Entry> entries_;
+  std::map<std::pair<const PixelBuffer*, double>, Entry> entries_;
   int pending_ = 0;
 };
 

@@ -31,6 +31,7 @@ HitboxScreen::HitboxScreen(ProviderContainer& container, std::shared_ptr<EditorC
       container_(container),
       clock_(clock ? std::move(clock) : qtEditorClock()) {
   setObjectName(QStringLiteral("hitbox-screen"));
+  access_.offerUndo(*this);
   view_ = new HitboxView;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

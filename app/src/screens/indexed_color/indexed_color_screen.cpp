@@ -37,6 +37,7 @@ QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 IndexedColorScreen::IndexedColorScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(container), access_(container, DemoDoc::knight) {
   setObjectName(QStringLiteral("indexed-color-screen"));
+  access_.offerUndo(*this);
   view_ = new IndexedColorView;
   mode_ = new QvSegmented({{kIndexedMode, QStringLiteral("Theo chỉ số"), QString()},
                            {kRgbMode, QStringLiteral("RGB thường"), QString()}},

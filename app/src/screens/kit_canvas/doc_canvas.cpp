@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "design/src/widgets/qv_pixel_blocks.h"
 
 namespace quorvel {
 
@@ -22,22 +23,35 @@ void DocCanvas::setState(State state) {
   update();
 }
 
-DocTransform DocCanvas::transformFor(const PixelBuffer& image, const QSizeF& view, double fill) {
-  return DocTransform::fit(image.width(), image.height(), view, fill);
+DocTransform DocCanvas::transformFor(const PixelBuffer& image, const QSizeF& view, double fill,
+                                     const QTransform& toDevice) {
+  return DocTransform::fit(image.width(), image.height(), view, fill, toDevice);
+}
+
+QTransform DocCanvas::toDevice() const {
+  const double ratio = devicePixelRatioF();
+  const QPoint at = mapTo(window(), QPoint(0, 0));
+  return QTransform::fromTranslate(at.x(), at.y()) * QTransform::fromScale(ratio, ratio);
 }
 
 DocTransform DocCanvas::transform() const {
   if (!state_.image) return {};
-  return transformFor(*state_.image, QSizeF(size()), state_.fill);
+  return transformFor(*state_.image, QSizeF(size()), state_.fill, toDevice());
 }
 
 PixelPoint DocCanvas::cellAt(const QPointF& position) const { return transform().toCell(position); }
 
 void DocCanvas::paintEvent(QPaintEvent*) {
   if (!state_.image) return;
-  const DocTransform now = transform();
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), picture_.image(state_.image, now, state_.grid, size(), devicePixelRatioF()));
+  // Fitted on the device painted on: the window's, or that of a picture taken of the canvas.
+  const QTransform device = painter.deviceTransform();
+  const DocTransform now = transformFor(*state_.image, QSizeF(size()), state_.fill, device);
+  const DocPictureCache::Layer& layer = picture_.layer(state_.image, now, state_.grid, size(), device);
+  {
+    const QvDevicePixels pixels(painter);
+    painter.drawImage(QRectF(layer.at, QSizeF(layer.image.size())), layer.image, QRectF(layer.image.rect()));
+  }
   if (state_.overlay) state_.overlay(painter, now);
 }
 

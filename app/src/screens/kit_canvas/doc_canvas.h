@@ -11,6 +11,9 @@
 // The picture layer is kept as an image while the picture (buffer and revision), the transform and the
 // grid stay the same, so a repaint driven by an animation (marching ants) redraws only the overlay; the
 // image has exactly the pixels that painting the cells directly gives.
+//
+// On a screen of any pixel ratio each cell is a whole block of device pixels: the transform is fitted
+// on the device (DocTransform::fit), and pointer events map through the same transform.
 
 #include <functional>
 #include <optional>
@@ -52,9 +55,10 @@ class DocCanvas : public QWidget {
   void setState(State state);
   const State& state() const { return state_; }
 
-  // The transform of a picture in a view of the given size.
-  static DocTransform transformFor(const PixelBuffer& image, const QSizeF& view, double fill);
-  // The transform for the canvas's present size; an empty one without a picture.
+  // The transform of a picture in a view of the given size, shown through toDevice.
+  static DocTransform transformFor(const PixelBuffer& image, const QSizeF& view, double fill,
+                                   const QTransform& toDevice = {});
+  // The transform for the canvas's present size on its window's device; an empty one without a picture.
   DocTransform transform() const;
   // Times the picture layer was painted anew, rather than taken from the kept image.
   int pictureRenders() const { return picture_.renders(); }
@@ -68,6 +72,8 @@ class DocCanvas : public QWidget {
 
  private:
   PixelPoint cellAt(const QPointF& position) const;
+  // The canvas's coordinates mapped to the device pixels of its window.
+  QTransform toDevice() const;
 
   State state_;
   QMetaObject::Connection repaintConnection_;

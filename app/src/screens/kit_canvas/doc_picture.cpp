@@ -1,12 +1,14 @@
 #include "app/src/screens/kit_canvas/doc_picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 #include <QPen>
 
 #include "core/src/model/pixel_buffer.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 
 namespace quorvel {
 
@@ -41,25 +43,38 @@ void DocPicture::paint(QPainter& painter, const PixelBuffer& picture, const DocT
       painter.drawLine(QPointF(bounds.left(), y), QPointF(bounds.right(), y));
     }
   }
-  painter.setPen(QPen(QColor::fromRgba(QvColors::border), 0));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(transform.bounds());
+  {
+    // One device pixel round the picture, outside it: a hairline on the bounds would cover the device
+    // pixels of the first column and row of cells.
+    const QvDevicePixels device(painter);
+    painter.setPen(QPen(QColor::fromRgba(QvColors::border), 0));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF bounds = device.toDevice().mapRect(transform.bounds());
+    painter.drawRect(QRectF(QPointF(std::round(bounds.left()) - 1, std::round(bounds.top()) - 1),
+                            QPointF(std::round(bounds.right()), std::round(bounds.bottom()))));
+  }
   painter.restore();
 }
 
-const QImage& DocPictureCache::image(const PixelBufferPtr& picture, const DocTransform& transform, bool grid,
-                                     const QSize& view, double pixelRatio) {
-  const Key key{picture, picture->revision(), transform, grid, view, pixelRatio};
+const DocPictureCache::Layer& DocPictureCache::layer(const PixelBufferPtr& picture, const DocTransform& transform,
+                                                     bool grid, const QSize& view, const QTransform& toDevice) {
+  const Key key{picture, picture->revision(), transform, grid, view, toDevice};
   if (key_ != key) {
-    image_ = QImage((QSizeF(view) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(pixelRatio);
-    image_.fill(Qt::transparent);
-    QPainter painter(&image_);
-    DocPicture::paint(painter, *picture, transform, grid);
+    // The image covers the view's device pixels from a whole one, so its cells stay on the device's grid.
+    const QRect device = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(view))).toAlignedRect();
+    layer_.image = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+    layer_.image.fill(Qt::transparent);
+    layer_.at = QPointF(device.topLeft());
+    {
+      QPainter painter(&layer_.image);
+      painter.setWorldTransform(toDevice * QTransform::fromTranslate(-device.left(), -device.top()));
+      DocPicture::paint(painter, *picture, transform, grid);
+    }
+    layer_.image.setDevicePixelRatio(QvPixelBlocks::ratioOf(toDevice));
     key_ = key;
     renders_ += 1;
   }
-  return image_;
+  return layer_;
 }
 
 }  // namespace quorvel

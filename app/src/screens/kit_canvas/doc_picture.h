@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QSize>
+#include <QTransform>
 
 #include "app/src/screens/kit_canvas/doc_transform.h"
 #include "core/src/model/pixel_buffer.h"
@@ -41,10 +42,23 @@ class DocPicture {
 // gives.
 class DocPictureCache {
  public:
-  // The image for view (in logical pixels, at pixelRatio device pixels each); painted anew only when
-  // something above changed.
+  // The picture in device pixels: image, one pixel a device pixel (its ratio set to the device's), to
+  // be drawn with its corner at the device position at.
+  struct Layer {
+    QImage image;
+    QPointF at;
+  };
+
+  // The layer for a view of that logical size shown through toDevice; painted anew only when something
+  // above changed.
+  const Layer& layer(const PixelBufferPtr& picture, const DocTransform& transform, bool grid, const QSize& view,
+                     const QTransform& toDevice);
+  // The image of a view placed at the top-left corner of a device of pixelRatio device pixels a logical
+  // one, to be drawn at (0, 0).
   const QImage& image(const PixelBufferPtr& picture, const DocTransform& transform, bool grid, const QSize& view,
-                      double pixelRatio);
+                      double pixelRatio) {
+    return layer(picture, transform, grid, view, QTransform::fromScale(pixelRatio, pixelRatio)).image;
+  }
   // Times the image was painted anew.
   int renders() const { return renders_; }
 
@@ -55,11 +69,11 @@ class DocPictureCache {
     DocTransform transform;
     bool grid = false;
     QSize view;
-    double pixelRatio = 1;
+    QTransform toDevice;
     friend bool operator==(const Key&, const Key&) = default;
   };
 
-  QImage image_;
+  Layer layer_;
   std::optional<Key> key_;
   int renders_ = 0;
 };

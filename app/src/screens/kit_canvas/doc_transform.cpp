@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_pixel_image.h"
 
 namespace quorvel {
@@ -21,11 +22,15 @@ int cellIndex(double value) {
 
 }  // namespace
 
-DocTransform DocTransform::fit(int width, int height, const QSizeF& view, double fill) {
+DocTransform DocTransform::fit(int width, int height, const QSizeF& view, double fill, const QTransform& toDevice) {
   const double scale = QvPixelImage::fitScale(width, height, view * fill);
   const double left = static_cast<double>(std::lround((view.width() - width * scale) / 2));
   const double top = static_cast<double>(std::lround((view.height() - height * scale) / 2));
-  return {QPointF(left, top), scale, width, height};
+  const QvPixelBlocks blocks =
+      QvPixelBlocks::over(toDevice, QRectF(left, top, width * scale, height * scale), width, height);
+  if (!blocks.whole()) return {QPointF(left, top), scale, width, height};
+  const QPointF origin = toDevice.inverted().map(blocks.origin());
+  return {origin, blocks.block() / QvPixelBlocks::ratioOf(toDevice), width, height};
 }
 
 PixelPoint DocTransform::toCell(const QPointF& position) const {

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 #include "core/src/model/points.h"
 
@@ -18,7 +19,9 @@ struct DocTransform {
 
   // The picture of width × height fitted into a view: the largest scale QvPixelImage::fitScale allows in
   // the view shrunk by fill on both sides, centred on whole pixels (halves rounded away from zero).
-  static DocTransform fit(int width, int height, const QSizeF& view, double fill);
+  // toDevice maps the view to the device it is shown on: there every cell is a whole block of device
+  // pixels from a whole device pixel (QvPixelBlocks::over), so offset and scale may be fractions.
+  static DocTransform fit(int width, int height, const QSizeF& view, double fill, const QTransform& toDevice = {});
 
   // The cell under a view position; not clamped: left of or above the picture gives negative cells, its
   // right or bottom edge gives width or height.

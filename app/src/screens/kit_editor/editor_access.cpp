@@ -4,8 +4,13 @@
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/kit_editor/tool_page_menus.h"
 
 namespace quorvel {
+
+EditorAccess::EditorAccess(ProviderContainer& container, DemoDoc demoDoc) : container_(container), demoDoc_(demoDoc) {}
+
+EditorAccess::~EditorAccess() = default;
 
 EditorSession& EditorAccess::session() {
   if (!session_) session_ = container_.read(editorSessionProvider);
@@ -18,5 +23,7 @@ EditorController& EditorAccess::editor() {
 }
 
 void EditorAccess::backToEditor() { container_.read(routerProvider)->go(session().editorLocation()); }
+
+void EditorAccess::offerUndo(QWidget& page) { menus_ = std::make_unique<ToolPageMenus>(page, container_, *this); }
 
 }  // namespace quorvel

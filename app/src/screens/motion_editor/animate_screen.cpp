@@ -53,6 +53,7 @@ QString trackStateOf(const MotionTrack& track) {
 AnimateScreen::AnimateScreen(ProviderContainer& container, bool play, std::shared_ptr<FrameClock> clock, QWidget* parent)
     : QWidget(parent), access_(container, DemoDoc::walk), container_(container) {
   setObjectName(QStringLiteral("animate-screen"));
+  access_.offerUndo(*this);
   player_ = std::make_unique<PeriodicTicks>(std::move(clock), [this] {
     runGuarded(this, &AnimateScreen::showFailure, [this] { editor().stepFrame(+1); });
   });

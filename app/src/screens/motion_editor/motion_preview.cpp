@@ -11,6 +11,7 @@
 
 #include "app/src/screens/motion_editor/motion_marks.h"
 #include "core/src/model/document.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 
 namespace quorvel {
 
@@ -118,22 +119,62 @@ void MotionPreviewPainter::composeInto(QImage& image, const MotionScene& scene, 
   }
 }
 
-void MotionPreviewPainter::paint(QPainter& painter, const QSizeF& area, const MotionScene& scene, QImage& scratch) {
+QPainterPath MotionPreviewPainter::frameClip(const QSizeF& area, double radius, const QTransform& toDevice,
+                                             const QvPixelBlocks& blocks, const MotionScene& scene) {
+  QPainterPath clip;
+  clip.setFillRule(Qt::WindingFill);
+  clip.addRoundedRect(QRectF(QPointF(0, 0), area), radius, radius);
+  if (!blocks.whole()) return clip;
+  const auto holdsArt = [&scene](int x, int y) {
+    for (const PixelBufferPtr& buffer : {scene.current, scene.previous, scene.next}) {
+      if (buffer && x < buffer->width() && y < buffer->height() && (buffer->get(x, y) >> 24) != 0) return true;
+    }
+    return false;
+  };
+  // Only cells reaching into a corner's square of the radius can be cut by the rounding.
+  const QRectF frame = toDevice.mapRect(QRectF(QPointF(0, 0), area));
+  const double corner = radius * QvPixelBlocks::ratioOf(toDevice);
+  const QTransform toLogical = toDevice.inverted();
+  for (int y = 0; y < blocks.height(); ++y) {
+    for (int x = 0; x < blocks.width(); ++x) {
+      const QRectF cell = blocks.cells(x, y, x + 1, y + 1);
+      const bool nearSide = cell.left() < frame.left() + corner || cell.right() > frame.right() - corner;
+      const bool nearEnd = cell.top() < frame.top() + corner || cell.bottom() > frame.bottom() - corner;
+      if (nearSide && nearEnd && holdsArt(x, y)) clip.addRect(toLogical.mapRect(cell));
+    }
+  }
+  return clip;
+}
+
+void MotionPreviewPainter::paint(QPainter& painter, const QSizeF& area, const MotionScene& scene, QImage& scratch,
+                                 double cornerRadius) {
   const int w = scene.width;
   const int h = scene.height;
   const double s = scaleIn(area, w, h);
   if (s <= 0) return;
   painter.save();
-  painter.translate((area.width() - s * w) / 2, (area.height() - s * h) / 2);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // The Parts' centred square of side s per pixel, drawn as whole device blocks inside it.
+  const QRectF picture(QPointF((area.width() - s * w) / 2, (area.height() - s * h) / 2), QSizeF(s * w, s * h));
+  const QTransform toDevice = painter.deviceTransform();
+  const QvPixelBlocks blocks = QvPixelBlocks::over(toDevice, picture, w, h);
+  // The rounded corners cut the frame's checker, never an art pixel.
+  if (cornerRadius > 0) painter.setClipPath(frameClip(area, cornerRadius, toDevice, blocks, scene));
   composeInto(scratch, scene, checkerBlock(s));
-  painter.drawImage(QRectF(0, 0, s * w, s * h), scratch);
+  {
+    const QvDevicePixels device(painter);
+    blocks.drawImage(painter, scratch);
+  }
+  // The marks follow the blocks: a cell of `cell` logical pixels from `origin`.
+  const double ratio = QvPixelBlocks::ratioOf(toDevice);
+  const QPointF origin = toDevice.inverted().map(blocks.origin());
+  const double cell = blocks.block() / ratio;
 
   if (scene.path && !scene.path->empty()) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPolygonF line;
-    for (const QPointF& point : *scene.path) line << point * s;
+    for (const QPointF& point : *scene.path) line << origin + point * cell;
     painter.setPen(QPen(QColor::fromRgba(MotionMarks::kPathLine), kPathWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(line);
@@ -148,9 +189,13 @@ void MotionPreviewPainter::paint(QPainter& painter, const QSizeF& area, const Mo
   }
 
   if (scene.grid && s >= kGridMinScale) {
-    painter.setPen(QPen(QColor::fromRgba(MotionMarks::kGridLine), 1));
-    for (int i = 1; i < w; ++i) painter.drawLine(QPointF(i * s, 0), QPointF(i * s, h * s));
-    for (int i = 1; i < h; ++i) painter.drawLine(QPointF(0, i * s), QPointF(w * s, i * s));
+    // Lines one logical pixel wide rounded to whole device pixels, right of or below each inner boundary.
+    const QvDevicePixels device(painter);
+    const double line = std::max(1.0, std::round(ratio));
+    const QColor colour = QColor::fromRgba(MotionMarks::kGridLine);
+    const QRectF all = blocks.bounds();
+    for (int i = 1; i < w; ++i) painter.fillRect(QRectF(blocks.cells(i, 0, i, h).topLeft(), QSizeF(line, all.height())), colour);
+    for (int i = 1; i < h; ++i) painter.fillRect(QRectF(blocks.cells(0, i, w, i).topLeft(), QSizeF(all.width(), line)), colour);
   }
   painter.restore();
 }
@@ -170,10 +215,7 @@ void MotionPreview::setScene(MotionScene scene) {
 void MotionPreview::paintEvent(QPaintEvent*) {
   ++paintCount_;
   QPainter painter(this);
-  QPainterPath corners;
-  corners.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  painter.setClipPath(corners);
-  MotionPreviewPainter::paint(painter, QSizeF(size()), scene_, scratch_);
+  MotionPreviewPainter::paint(painter, QSizeF(size()), scene_, scratch_, kCornerRadius);
 }
 
 }  // namespace quorvel

@@ -1,7 +1,9 @@
 #pragma once
 // The motion editor's preview: the current frame over a checkerboard, the neighbouring frames as red
 // (before) and blue (after) onion silhouettes while stopped, the active layer's motion path with a dot
-// per frame, and an optional pixel grid. The image is fitted at a real (not whole) scale and centred.
+// per frame, and an optional pixel grid. The image is fitted at a real (not whole) scale and centred,
+// then drawn as whole device pixels a document pixel within that square (QvPixelBlocks), so that every
+// pixel shows the same size; the rounded corners cut the checker, never a pixel of the pictures.
 //
 // The checker, the onion tints and the frame are blended into one document-size image, drawn scaled in
 // one call; only the path and the grid are drawn as shapes. Nothing is compared pixel by pixel.
@@ -17,6 +19,9 @@
 #include "core/src/model/pixel_buffer.h"
 
 class QPainter;
+class QPainterPath;
+class QTransform;
+class QvPixelBlocks;
 
 namespace quorvel {
 
@@ -53,8 +58,15 @@ class MotionPreviewPainter {
   // The checker, onion tints and frame blended into image (document size, premultiplied ARGB),
   // reallocated only when its size differs.
   static void composeInto(QImage& image, const MotionScene& scene, int block);
-  // Paints the scene over (0, 0, area); scratch is the caller's document-size image, kept between paints.
-  static void paint(QPainter& painter, const QSizeF& area, const MotionScene& scene, QImage& scratch);
+  // Paints the scene over (0, 0, area), clipped to corners of that radius; scratch is the caller's
+  // document-size image, kept between paints.
+  static void paint(QPainter& painter, const QSizeF& area, const MotionScene& scene, QImage& scratch,
+                    double cornerRadius = 0);
+
+ private:
+  // The rounded area, with every cell it would cut that shows a pixel of a frame added back whole.
+  static QPainterPath frameClip(const QSizeF& area, double radius, const QTransform& toDevice,
+                                const QvPixelBlocks& blocks, const MotionScene& scene);
 };
 
 class MotionPreview final : public QWidget {

@@ -26,6 +26,8 @@ constexpr double kRadius = 14;
 QScrollArea* scrollOf(QWidget* view, const QMargins& padding) {
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
+  // Not a Tab stop of its own (it would show no focus and do nothing): Tab goes from control to control.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->viewport()->setAutoFillBackground(false);
@@ -74,6 +76,7 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   boxColumn->setSpacing(0);
   scroll_ = new QScrollArea(boxBody_);
   scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);  // as in scrollOf: no Tab stop of its own
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->viewport()->setAutoFillBackground(false);

@@ -42,4 +42,8 @@ std::vector<ZipEntry> NineSliceRules::entries(const NineSlicePreset& preset, con
   };
 }
 
+Bytes NineSliceRules::archive(const NineSlicePreset& preset, const NineSlice& slice, NineSliceMode mode) {
+  return Zip::encode(entries(preset, slice, mode));
+}
+
 }  // namespace quorvel

@@ -27,6 +27,8 @@ class NineSliceRules {
   // "<name>.png" stored as it is, then "<name>.slice.json" (the slice described, indented by two
   // blanks), "<name>_godot.txt" and "<name>_unity.txt" (each text with a final line feed).
   static std::vector<ZipEntry> entries(const NineSlicePreset& preset, const NineSlice& slice, NineSliceMode mode);
+  // The exported archive of those entries.
+  static Bytes archive(const NineSlicePreset& preset, const NineSlice& slice, NineSliceMode mode);
 };
 
 }  // namespace quorvel

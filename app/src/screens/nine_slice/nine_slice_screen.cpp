@@ -75,7 +75,7 @@ void NineSliceScreen::exportSlice() {
             preset.image = preset.image->copy();
             const QString name = QString::fromStdString(NineSliceExport::fileName(preset.name));
             return [preset, slice = slice_, mode = mode_, name] {
-              return ExportBuild<>{{{name, Zip::encode(NineSliceRules::entries(preset, slice, mode))}}};
+              return ExportBuild<>{{{name, NineSliceRules::archive(preset, slice, mode)}}};
             };
           },
       .done = [this](const ExportSaved<>&) { router_->go(Locations::of(ScreenIds::kExport)); },

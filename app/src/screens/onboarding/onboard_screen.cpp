@@ -50,6 +50,9 @@ OnboardScreen::OnboardScreen(ProviderContainer& container, int step, QWidget* pa
   body_ = new QWidget(this);
   scroll_ = new QScrollArea(body_);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Not a Tab stop of its own: it would show no focus and do nothing; focus on the controls inside
+  // still scrolls them into view.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(false);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setAutoFillBackground(false);

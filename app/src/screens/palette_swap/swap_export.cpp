@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/src/screens/palette_swap/swap_names.h"
-#include "core/src/base/errors.h"
 #include "core/src/color/indexed.h"
 #include "core/src/game/sheets/sprite_sheet_export.h"
 #include "core/src/io/png.h"
@@ -28,7 +27,7 @@ PixelBufferPtr stack(const std::vector<PixelBufferPtr>& sheets) {
   std::int64_t height = 0;
   for (const PixelBufferPtr& sheet : sheets) height += sheet->height();
   if (width > Exporter::kMaxSheetSide || height > Exporter::kMaxSheetSide) {
-    throw ArgumentError("Sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384 px");
+    throw SheetSizeError::spriteSheet(width, height);
   }
   auto stacked = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
   Color* out = stacked->data();

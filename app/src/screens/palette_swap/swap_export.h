@@ -27,7 +27,7 @@ class SwapExport {
     QString displayName;
   };
 
-  // The sheets in order (base, each variant, the stacked sheet) with unique entry names. ArgumentError
+  // The sheets in order (base, each variant, the stacked sheet) with unique entry names. SheetSizeError
   // "Sheet <W>x<H> exceeds 16384 px" when a sheet or the stacked sheet would pass the exporter's side
   // limit, before that sheet is allocated.
   static std::vector<ExportFile> files(const Input& input);

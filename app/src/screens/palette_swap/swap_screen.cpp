@@ -42,6 +42,7 @@ Color targetOf(const ColorVariant* variant, Color color) {
 SwapScreen::SwapScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(container), access_(container, DemoDoc::slime) {
   setObjectName(QStringLiteral("swap-screen"));
+  access_.offerUndo(*this);
   cards_ = new SwapCards;
   panel_ = new SwapPanel;
   exportButton_ = new QvButton(QString(), QvButtonVariant::primary, QvButtonSize::small);

@@ -34,6 +34,7 @@ constexpr int kPanelInset = 20;
 SelectScreen::SelectScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), access_(container, DemoDoc::knight) {
   setObjectName(QStringLiteral("select-screen"));
+  access_.offerUndo(*this);
   ants_ = new QVariantAnimation(this);
   ants_->setStartValue(0.0);
   ants_->setEndValue(1.0);

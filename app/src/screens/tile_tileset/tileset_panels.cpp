@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include "app/src/screens/tile_kit/tile_controls.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
+#include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
@@ -85,6 +87,8 @@ void TilesetModeTabs::paintEvent(QPaintEvent*) {
 // tile's scale never depends on the name's text.
 class TilePalette::Face : public QWidget {
  public:
+  static constexpr int kMargin = 6;
+
   Face() {
     setFixedSize(kCellWidth, kCellHeight);
     picture_ = new QvPixelImage(nullptr, kTileScale, this);
@@ -96,11 +100,16 @@ class TilePalette::Face : public QWidget {
     picture_->setPixels(tile.image);
     name_->setText(tile.name);
     name_->setStyle(QvType::caption().withColor(token(selected ? QvColors::accent : QvColors::text)));
-    place(tile.image ? tile.image->width() : 0, tile.image ? tile.image->height() : 0);
+    imageSize_ = tile.image ? QSize(tile.image->width(), tile.image->height()) : QSize();
+    place(imageSize_.width(), imageSize_.height());
+  }
+  void setCellWidth(int width) {
+    if (width == this->width()) return;
+    setFixedWidth(width);
+    place(imageSize_.width(), imageSize_.height());
   }
 
  private:
-  static constexpr int kMargin = 6;
   static constexpr int kGap = 6;
 
   // Lays the tile of w × h pixels and the name out in the face.
@@ -118,6 +127,7 @@ class TilePalette::Face : public QWidget {
 
   QvPixelImage* picture_;
   QvStyledText* name_;
+  QSize imageSize_;
 };
 
 TilePalette::TilePalette(int columns, QWidget* parent) : QWidget(parent), columns_(columns) {
@@ -128,7 +138,7 @@ TilePalette::TilePalette(int columns, QWidget* parent) : QWidget(parent), column
   auto* gridHolder = new QWidget;
   grid_ = new QGridLayout(gridHolder);
   grid_->setContentsMargins(0, 0, 0, 0);
-  grid_->setSpacing(10);
+  grid_->setSpacing(kCellGap);
   column->addWidget(gridHolder, 0, Qt::AlignLeft);
   column->addSpacing(12);
   auto* add = new TileTapBox;
@@ -188,6 +198,30 @@ void TilePalette::setState(State state) {
     faces_[i]->show(state.tiles[i], selected);
   }
   add_->setOnTap(std::move(state.onAdd));
+  names_.clear();
+  for (const Tile& tile : state.tiles) names_.push_back(tile.name);
+  fitCells();
+}
+
+int TilePalette::cellWidthFor(const std::vector<QString>& names, int room, int columns) {
+  int needed = kCellWidth;
+  for (const QString& name : names) {
+    const double text = QvText::measure(name, QvType::caption(), std::numeric_limits<double>::infinity(),
+                                        QvTextOptions::oneLine()).width();
+    needed = std::max(needed, static_cast<int>(std::ceil(text)) + 2 * Face::kMargin);
+  }
+  const int share = columns > 0 ? (room - (columns - 1) * kCellGap) / columns : kCellWidth;
+  return std::max(kCellWidth, std::min(needed, share));
+}
+
+void TilePalette::fitCells() {
+  const int width = cellWidthFor(names_, this->width(), columns_);
+  for (Face* face : faces_) face->setCellWidth(width);
+}
+
+void TilePalette::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitCells();
 }
 
 TileInfo::TileInfo(QWidget* parent) : QWidget(parent) {

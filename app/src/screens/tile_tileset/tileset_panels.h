@@ -58,6 +58,7 @@ class TilePalette : public QWidget {
 
   static constexpr int kCellWidth = 56;
   static constexpr int kCellHeight = 51;
+  static constexpr int kCellGap = 10;
   static constexpr int kTileScale = 8;  // before shrinking to fit the cell
 
   // Two columns in the rail, four in the side panel.
@@ -65,11 +66,20 @@ class TilePalette : public QWidget {
   void setState(State state);
   TileTapBox* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
   int cellCount() const { return static_cast<int>(cells_.size()); }
+  // The width of every cell: 56, or wider as far as the longest name needs to show whole, as long as the
+  // columns share the room.
+  static int cellWidthFor(const std::vector<QString>& names, int room, int columns);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class Face;
 
+  void fitCells();
+
   int columns_;
+  std::vector<QString> names_;
   QGridLayout* grid_ = nullptr;
   std::vector<TileTapBox*> cells_;
   std::vector<Face*> faces_;

@@ -79,6 +79,7 @@ void TilesetScreen::drawTiles() {
     spec.height = ForestTiles::kTileSide;
     spec.palette = Palettes::sweetie16();
     spec.indexed = false;
+    spec.tileSize = ForestTiles::kTileSide;
     // The current tiles only seed a new project: an existing "tiles_forest" opens unchanged.
     draft.document = ForestTiles::document(model_.tiles());
     draft.reuseSameName = true;

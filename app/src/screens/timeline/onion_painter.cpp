@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include "design/src/widgets/qv_checkerboard.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_pixel_image.h"
 
 namespace quorvel {
@@ -108,7 +109,9 @@ void OnionPainter::paint(QPainter& painter, const QSizeF& area, const OnionScene
   const double scale = scaleIn(area, width, height);
   if (scale <= 0) return;
   const QRectF target(originIn(area, width, height), QSizeF(width * scale, height * scale));
-  painter.save();
+  // Whole device pixels a document pixel, inside the logical square.
+  const QvPixelBlocks blocks = QvPixelBlocks::over(painter.deviceTransform(), target, width, height);
+  const QvDevicePixels device(painter);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const Pass& pass : order) {
@@ -117,9 +120,8 @@ void OnionPainter::paint(QPainter& painter, const QSizeF& area, const OnionScene
     const PixelBuffer& buffer = *list[static_cast<std::size_t>(pass.frame)];
     // Every buffer is drawn whole onto the canvas rectangle: a square of side scale per pixel.
     shadeInto(scratch, buffer, pass.tint, pass.factor);
-    painter.drawImage(target, scratch);
+    blocks.drawImage(painter, scratch);
   }
-  painter.restore();
 }
 
 bool OnionPainter::shouldRepaint(const OnionScene& next, const OnionScene& previous) {

@@ -44,6 +44,7 @@ std::function<std::optional<QString>(const QString&)> tagRule(const QString& err
 TimelineScreen::TimelineScreen(ProviderContainer& container, std::shared_ptr<EditorClock> clock, QWidget* parent)
     : QWidget(parent), access_(container, DemoDoc::timeline), container_(container) {
   setObjectName(QStringLiteral("timeline-screen"));
+  access_.offerUndo(*this);
   TimelinePlayer::Hooks hooks;
   hooks.editor = [this] { return &access_.editor(); };
   hooks.bounds = [this] { return bounds(); };

@@ -39,6 +39,7 @@ HistoryScreen::HistoryScreen(ProviderContainer& container, QWidget* parent)
       store_(container.read(versionStoreProvider)),
       router_(container.read(routerProvider)),
       clock_(container.read(clockProvider)) {
+  access_.offerUndo(*this);
   lapsePictures_ = new LapsePictures(this);
   connect(lapsePictures_, &LapsePictures::ready, this, guarded(this, &HistoryScreen::toast, [this] { sync(); }));
   lapse_ = new QVariantAnimation(this);

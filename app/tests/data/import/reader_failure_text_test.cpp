@@ -17,6 +17,7 @@
 #include "app/src/data/import/image_decoder.h"
 #include "app/src/data/import/reader_failure_text.h"
 #include "app/src/desktop/palette_file.h"
+#include "app/tests/support/log_recorder.h"
 #include "core/src/base/errors.h"
 #include "core/src/io/palette_io.h"
 #include "core/src/io/png.h"
@@ -25,22 +26,6 @@ namespace quorvel {
 namespace reader_failure_text_test {
 
 using namespace Qt::StringLiterals;
-
-QStringList logged;
-
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; }
-
-// Collects what the code under test logs while it lives.
-class LogRecorder {
- public:
-  LogRecorder() : previous_(qInstallMessageHandler(recordMessage)) { logged.clear(); }
-  ~LogRecorder() { qInstallMessageHandler(previous_); }
-  LogRecorder(const LogRecorder&) = delete;
-  LogRecorder& operator=(const LogRecorder&) = delete;
-
- private:
-  QtMessageHandler previous_;
-};
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -120,14 +105,42 @@ TEST(ReaderFailureText, EveryRefusalOfTheReadersIsToldInVietnamese) {
     });
     ASSERT_TRUE(error) << "the reader takes the file";
     const QString english = readersText(error);
-    LogRecorder log;
+    const test::LogRecorder log;
     const QString shown = readerFailureText(error, c.file);
     EXPECT_EQ(shown.toStdString(), c.reason.toStdString()) << english.toStdString();
     EXPECT_FALSE(shown.contains(english)) << english.toStdString();
     // The reader's own text and the file are kept for the log.
+    const QStringList logged = log.messages();
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged.front().contains(english)) << logged.front().toStdString();
     EXPECT_TRUE(logged.front().contains(c.file)) << logged.front().toStdString();
+  }
+}
+
+// A refused line is quoted in the reader's message; whatever it says, the reason is the line's.
+TEST(ReaderFailureText, AQuotedLineIsNeverTakenForTheRefusalItNames) {
+  struct Case {
+    QString file;
+    std::string text;
+    QString reason;
+  };
+  const QString hexLine = u"có dòng không phải mã màu 6 chữ số"_s;
+  const QString colourLine = u"có dòng màu không đọc được"_s;
+  const Case cases[] = {
+      {u"a.hex"_s, "File too large\n", hexLine},
+      {u"b.hex"_s, "#aabbcc\nOut of memory\n", hexLine},
+      {u"c.hex"_s, "Unreadable image\n", hexLine},
+      {u"a.gpl"_s, "GIMP Palette\nNot UTF-8 text\n", colourLine},
+      {u"b.gpl"_s, "GIMP Palette\nNo colors found\n", colourLine},
+      {u"a.pal"_s, "JASC-PAL\n0100\n1\nMore than 256 colors\n", colourLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    const Bytes bytes = bytesOf(c.text);
+    const std::exception_ptr error = refusal([&] { parsePaletteFile(c.file, ByteView(bytes)); });
+    ASSERT_TRUE(error) << "the reader takes the file";
+    test::LogRecorder log;
+    EXPECT_EQ(readerFailureText(error, c.file).toStdString(), c.reason.toStdString()) << readersText(error).toStdString();
   }
 }
 
@@ -152,9 +165,9 @@ TEST(ReaderFailureText, FailuresOfNoReaderKeepTheirWordsOrGetAGeneralReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    LogRecorder log;
+    const test::LogRecorder log;
     EXPECT_EQ(readerFailureText(c.error, u"x.gpl"_s).toStdString(), c.reason.toStdString());
-    EXPECT_EQ(logged.size(), 1);
+    EXPECT_EQ(log.messages().size(), 1);
   }
   EXPECT_EQ(readerFailureText(nullptr, u"x.gpl"_s), QString());
 }

@@ -120,6 +120,40 @@ TEST_F(LocalProjects, CreateStoresTheSizeAndFramesOfTheDocumentNotOfTheRequest) 
   EXPECT_EQ(blank.kind(), ProjectKind::animation);
 }
 
+// A tileset of 8 px tiles is listed with 8 px tiles (the gallery counts its tiles by it), after a save
+// and at the next start; a size its summary could not give back is refused before anything is written.
+TEST_F(LocalProjects, AProjectKeepsTheTileSizeItWasMadeWith) {
+  struct Case {
+    int tileSize;
+    bool stored;
+  };
+  const std::vector<Case> cases = {{8, true}, {16, true}, {1, true}, {512, true}, {0, false}, {513, false}, {-8, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tileSize);
+    NewProjectSpec spec = specNamed("tiles_forest", ProjectKind::tileset);
+    spec.tileSize = c.tileSize;
+    const QStringList filesBefore = filesIn(QStringLiteral("projects"));
+    const Future<ProjectSummary> created = repo->create(spec, markedDocument(64, 8, 1, 0xFF000001u));
+    ASSERT_TRUE(test::waitFor(created));
+    if (!c.stored) {
+      ASSERT_TRUE(created.hasError());
+      EXPECT_THROW(std::rethrow_exception(created.error()), RangeError);
+      EXPECT_EQ(filesIn(QStringLiteral("projects")), filesBefore) << "nothing written";
+      continue;
+    }
+    ASSERT_FALSE(created.hasError());
+    EXPECT_EQ(created.result().tileSize(), c.tileSize);
+    const QString id = created.result().id();
+    EXPECT_EQ(await(repo->save(id, markedDocument(64, 8, 1, 0xFF000002u))).tileSize(), c.tileSize);
+    await(repo->whenIdle());
+    for (const ProjectSummary& listed : await(startRepository()->list())) {
+      if (listed.id() == id) {
+        EXPECT_EQ(listed.tileSize(), c.tileSize) << "at the next start";
+      }
+    }
+  }
+}
+
 TEST_F(LocalProjects, SaveUpdatesSizeFramesTimeAndFileSizeAndKeepsTheRest) {
   const ProjectSummary created = await(repo->create(specNamed("Sprite"), markedDocument(16, 16, 1, 0xFF000001u)));
   now = kCreatedAt.addSecs(5);

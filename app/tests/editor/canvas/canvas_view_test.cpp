@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/tests/support/event_loop.h"
@@ -174,6 +175,88 @@ TEST(CanvasViewTest, LabelsTheZoom) {
   EXPECT_EQ(view->label(), QStringLiteral("zoom 8×"));
   view->zoomTo(std::nullopt, 0.25);
   EXPECT_EQ(view->label(), QStringLiteral("zoom 1/4×"));
+}
+
+// On a screen of another device pixel ratio every step, fit and corner is a whole number of device
+// pixels, the readout names the device size, and a click at a device pixel reaches the cell drawn there.
+TEST(CanvasViewTest, WorksInWholeDevicePixelsOnEveryRatio) {
+  struct Case {
+    double ratio;
+    QPointF phase;
+    std::vector<double> ladder;
+    double fitted;  // device pixels a cell, 16 x 16 in 1000 x 800 (41.0 logical pixels of room a cell)
+    const char* label;
+  };
+  const Case cases[] = {
+      {1, {}, {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64}, 41, "zoom 41×"},
+      {1.25, {0.75, 0.25}, {1, 3, 4, 5, 8, 10, 15, 20, 30, 40, 60, 80}, 51, "zoom 51×"},
+      {1.5, {0.5, 0.5}, {1, 2, 3, 5, 6, 9, 12, 18, 24, 36, 48, 72, 96}, 61, "zoom 61×"},
+      {2, {}, {1, 2, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128}, 82, "zoom 82×"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio);
+    EXPECT_EQ(CanvasView::deviceLadder(c.ratio), c.ladder);
+    EXPECT_DOUBLE_EQ(CanvasView::fitZoom({1000, 800}, 16, 16, c.ratio) * c.ratio, c.fitted);
+    CanvasView view;
+    view.setDeviceGrid(c.ratio, c.phase);
+    view.setViewport({1000, 800});
+    EXPECT_EQ(view.deviceZoom(), c.fitted);
+    EXPECT_EQ(view.label(), QString::fromUtf8(c.label));
+    const auto devicePixel = [&](QPointF logical) { return logical * c.ratio + c.phase; };
+    const auto onEdge = [&](QPointF logical) {
+      const QPointF device = devicePixel(logical);
+      return std::abs(device.x() - std::round(device.x())) < 1e-9 && std::abs(device.y() - std::round(device.y())) < 1e-9;
+    };
+    EXPECT_TRUE(onEdge(view.canvasRect().topLeft()));
+    // Up from the bottom through every step, each about a point, then a pan by a fraction.
+    view.zoomTo(std::nullopt, 1.0 / 64);
+    for (const double step : c.ladder) {
+      view.zoomStep(1, QPointF(333.3, 211.7));
+      EXPECT_EQ(view.deviceZoom(), step);
+      EXPECT_DOUBLE_EQ(view.zoom(), step / c.ratio);
+      EXPECT_TRUE(onEdge(view.canvasRect().topLeft())) << step;
+    }
+    view.panBy({0.3, -0.45});
+    const QPointF corner = view.canvasRect().topLeft();
+    EXPECT_TRUE(onEdge(corner));
+    // The device pixels of the first and last device rows and columns of cell (0, 0) reach it; the ones
+    // beyond reach its neighbours. A pointer on device pixel k arrives at (k - phase) / ratio.
+    const QPointF first = devicePixel(corner);
+    const double last = c.ladder.back() - 1;
+    const auto pointer = [&](double dx, double dy) {
+      return (first + QPointF(dx, dy) - c.phase) / c.ratio;
+    };
+    EXPECT_EQ(view.cellAt(pointer(0, 0)), (PixelPoint{0, 0}));
+    EXPECT_EQ(view.cellAt(pointer(last, last)), (PixelPoint{0, 0}));
+    EXPECT_EQ(view.cellAt(pointer(last + 1, last + 1)), (PixelPoint{1, 1}));
+    EXPECT_EQ(view.cellAt(pointer(-1, -1)), (PixelPoint{-1, -1}));
+    EXPECT_EQ(view.label(), QStringLiteral("zoom %1×").arg(c.ladder.back()));
+  }
+}
+
+TEST(CanvasViewTest, ANewRatioRefitsAFittedViewAndKeepsAMovedOneNearItsZoom) {
+  auto view = fitted(16, 16, {1000, 800});
+  test::drainEvents();
+  Counter heard(*view);
+  view->setDeviceGrid(1.5, {0.5, 0});
+  EXPECT_EQ(view->deviceZoom(), 61);
+  EXPECT_FALSE(view->moved());
+  EXPECT_EQ(heard.count, 0);  // it may come in the middle of a layout or a paint
+  test::drainEvents();
+  EXPECT_EQ(heard.count, 1);
+  view->setDeviceGrid(1.5, {0.5, 0});  // unchanged: nothing at all
+  test::drainEvents();
+  EXPECT_EQ(heard.count, 1);
+
+  view->zoomTo(std::nullopt, 8);  // 12 device pixels
+  const PixelPoint centre = view->cellAt({500, 400});
+  view->setDeviceGrid(2, {});
+  EXPECT_EQ(view->deviceZoom(), 16);  // 8 logical pixels are 16 device pixels
+  EXPECT_TRUE(view->moved());
+  EXPECT_EQ(view->cellAt({500, 400}), centre);
+  view->setDeviceGrid(1.25, {});
+  EXPECT_EQ(view->deviceZoom(), 10);
+  EXPECT_EQ(view->cellAt({500, 400}), centre);
 }
 
 }  // namespace canvas_view_test

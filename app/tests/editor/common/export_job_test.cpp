@@ -1,7 +1,7 @@
 // The one export job: the files are built on a worker and saved in their order through the sink; any
 // failure (taking the copies, building, a save) stops the saves after it and reaches the owner as the
-// export wording; the busy flag turns a second start away and is cleared either way; the saves go on
-// when the owner has gone, and nothing runs for it then.
+// export wording, an oversize sheet named in Vietnamese; the busy flag turns a second start away and is
+// cleared either way; the saves go on when the owner has gone, and nothing runs for it then.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +17,14 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/export_job.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/log_recorder.h"
+#include "core/src/game/sheets/sheet_size_error.h"
 
 namespace quorvel {
 namespace export_job_test {
 
 using namespace Qt::StringLiterals;
+using test::LogRecorder;
 using test::waitUntil;
 
 // Records the names it is given, in order; refuses the one named as a full disk does.
@@ -51,7 +54,7 @@ class Owner : public QObject {
   bool builtOnUiThread = false;
 };
 
-enum class Fault { none, prepare, build };
+enum class Fault { none, prepare, build, oversizeSheet, oversizePart };
 
 ExportJob<int> jobFor(Owner& owner, Fault fault = Fault::none) {
   return ExportJob<int>{
@@ -67,6 +70,8 @@ ExportJob<int> jobFor(Owner& owner, Fault fault = Fault::none) {
             return [fault, ui, onUi] {
               *onUi = QThread::currentThread() == ui;
               if (fault == Fault::build) throw std::runtime_error("too big");
+              if (fault == Fault::oversizeSheet) throw SheetSizeError::spriteSheet(98512, 8224);
+              if (fault == Fault::oversizePart) throw SheetSizeError::partSheet(16400, 40);
               return ExportBuild<int>{
                   {{u"a.png"_s, QByteArray("A")}, {u"b.json"_s, std::string("{}")}, {u"c.txt"_s, Bytes{'c'}}}, 3};
             };
@@ -89,7 +94,10 @@ TEST_F(ExportJobTest, EachOutcomeReachesTheOwnerWithTheBusyFlagCleared) {
     QString refuse;
     QStringList saves;
     QStringList notices;
+    QString logged = {};
   };
+  // The engine words an oversize sheet in English; the notice names its size in Vietnamese and the
+  // engine's text goes to the log.
   const Case cases[] = {
       {"every file saved in order", Fault::none, {}, {u"a.png"_s, u"b.json"_s, u"c.txt"_s}, {}},
       {"a refused save stops the rest",
@@ -99,12 +107,25 @@ TEST_F(ExportJobTest, EachOutcomeReachesTheOwnerWithTheBusyFlagCleared) {
        {u"Xuất thất bại: No space left on device"_s}},
       {"a failed build saves nothing", Fault::build, {}, {}, {u"Xuất thất bại: too big"_s}},
       {"a failed copy saves nothing", Fault::prepare, {}, {}, {u"Xuất thất bại: no copy"_s}},
+      {"an oversize sprite sheet",
+       Fault::oversizeSheet,
+       {},
+       {},
+       {u"Xuất thất bại: sprite sheet sẽ có kích thước 98512 × 8224 px, vượt giới hạn 16384 px mỗi cạnh"_s},
+       u"Sheet 98512x8224 exceeds 16384 px"_s},
+      {"an oversize part sheet",
+       Fault::oversizePart,
+       {},
+       {},
+       {u"Xuất thất bại: sprite sheet của một bộ phận sẽ có kích thước 16400 × 40 px, vượt giới hạn 16384 px mỗi cạnh"_s},
+       u"Part sheet 16400x40 exceeds 16384"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sink->names.clear();
     sink->refuse = c.refuse;
     Owner owner;
+    const LogRecorder log;
     runExport(&owner, container, jobFor(owner, c.fault));
     EXPECT_TRUE(owner.busy);
     EXPECT_EQ(owner.refreshes, 1) << "the busy flag is shown at once";
@@ -112,6 +133,10 @@ TEST_F(ExportJobTest, EachOutcomeReachesTheOwnerWithTheBusyFlagCleared) {
     EXPECT_EQ(sink->names, c.saves);
     EXPECT_EQ(owner.notices, c.notices);
     EXPECT_FALSE(owner.builtOnUiThread);
+    if (!c.logged.isEmpty()) {
+      ASSERT_EQ(log.messages().size(), 1);
+      EXPECT_TRUE(log.messages().front().contains(c.logged)) << log.messages().front().toStdString();
+    }
     if (c.notices.isEmpty()) {
       ASSERT_TRUE(owner.saved);
       EXPECT_EQ(owner.saved->paths, QStringList({u"exports/a.png"_s, u"exports/b.json"_s, u"exports/c.txt"_s}));

@@ -2,10 +2,14 @@
 // steps, and every step carries its exact label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/tests/support/editor_controller_fixture.h"
+#include "app/tests/support/layer_tree_fixture.h"
 #include "core/src/color/color.h"
 
 namespace quorvel {
@@ -42,6 +46,70 @@ TEST(EditorUndoTest, UndoBringsBackTheFrameAndSelectionOfTheStep) {
   EXPECT_EQ(editor.frame(), 2);
   EXPECT_EQ(editor.selection(), selectedThere);
   EXPECT_EQ(editor.document().buffer(2, 0)->opaqueCount(), 2);
+}
+
+// What the layer panel shows selected: "active C, picked B C" (picks sorted by name).
+std::string layerSelection(EditorController& editor) {
+  std::vector<std::string> picks;
+  for (const LayerNodePtr& node : editor.picked()) picks.push_back(node->name);
+  std::sort(picks.begin(), picks.end());
+  std::string text = "active " + editor.activeLayer()->name + ", picked";
+  for (const std::string& name : picks) text += " " + name;
+  return text;
+}
+
+void pick(EditorController& editor, const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    editor.selectNode(test::nodeNamed(editor.document(), names[i]), i > 0);
+  }
+}
+
+TEST(EditorUndoTest, UndoAndRedoGiveBackTheSelectedLayers) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> picks;  // picked in this order, the first alone
+    std::function<void(EditorController&)> act;
+  };
+  const std::vector<Case> cases = {
+      {"a new layer over the bottom one", {"A"}, [](EditorController& e) { e.addLayer(); }},
+      {"a new layer in a picked group", {"G"}, [](EditorController& e) { e.addLayer(); }},
+      {"a new group", {"B"}, [](EditorController& e) { e.addGroup(); }},
+      {"a duplicate", {"D"}, [](EditorController& e) { e.duplicateSelected(); }},
+      {"two layers removed", {"A", "B"}, [](EditorController& e) { e.removeSelected(); }},
+      {"two layers grouped", {"B", "C"}, [](EditorController& e) { e.groupSelected(); }},
+      {"a group undone", {"G"}, [](EditorController& e) { e.ungroupSelected(); }},
+      {"a merge down", {"C"}, [](EditorController& e) { e.mergeDown(); }},
+      {"a stroke", {"B"}, [](EditorController& e) { dot(e, 1, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = test::layerDocument({"A", "B", "C", "D"});
+    test::wrap(*doc, "G", {"B", "C"});
+    EditorController editor(doc, 0, "t");
+    pick(editor, c.picks);
+    const std::string before = layerSelection(editor);
+    c.act(editor);
+    ASSERT_EQ(editor.history().undoStack().size(), 1u);
+    const std::string after = layerSelection(editor);
+    // What the user picks between the moves does not stay: each move gives back its own side.
+    for (int round = 0; round < 2; ++round) {
+      pick(editor, {"D"});
+      ASSERT_TRUE(editor.undo());
+      EXPECT_EQ(layerSelection(editor), before);
+      pick(editor, {"A"});
+      ASSERT_TRUE(editor.redo());
+      EXPECT_EQ(layerSelection(editor), after);
+    }
+  }
+}
+
+TEST(EditorUndoTest, NewLayerThenUndoAgainAndAgainKeepsTheSelectedLayer) {
+  EditorController editor(test::layerDocument({"A", "B", "C", "D", "E"}), 1, "t");
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(editor.addLayer());
+    ASSERT_TRUE(editor.undo());
+    EXPECT_EQ(layerSelection(editor), "active B, picked") << "round " << round;
+  }
 }
 
 TEST(EditorUndoTest, TheHistoryKeepsTheLatestFortySteps) {

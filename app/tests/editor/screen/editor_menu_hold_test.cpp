@@ -21,6 +21,9 @@
 #include "app/src/screens/gallery/empty_body.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/gallery/gallery_view.h"
+#include "app/src/screens/version_history/history_screen.h"
+#include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/editor_session_provider.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "core/src/model/document.h"
@@ -242,6 +245,74 @@ TEST_F(EditorMenuHoldTest, AnotherPageShownDisablesTheEditorMenusAndTheShownEdit
   drainEvents();
   EXPECT_FALSE(holder->hasEditor());
   EXPECT_EQ(disabledEditorItems(), allEditorItems());
+}
+
+// On a tool page that changes the live document the window's "Hoàn tác" and "Làm lại" and their chords
+// act on that document as they do in the editor; every other editor item, and the saves, stay disabled.
+TEST_F(EditorMenuHoldTest, OnAToolPageUndoAndRedoActOnTheLiveDocument) {
+  auto holder = run->container.read(menuEditorProvider);
+  EditorScreen* page = openKnightSample();
+  ASSERT_TRUE(page);
+  EditorController* live = page->controller();
+  const QString editorLocation = location();
+  const QStringList undoItems{u"Hoàn tác"_s, u"Làm lại"_s};
+  QStringList others = editorItems();
+  for (const QString& label : undoItems) others.removeAll(label);
+
+  for (const QString& id : {ScreenIds::kTimeline, ScreenIds::kHitbox, ScreenIds::kAnimate, ScreenIds::kSelect,
+                            ScreenIds::kIndexedColor, ScreenIds::kSwap, ScreenIds::kHistory, ScreenIds::kFeatureSheet}) {
+    SCOPED_TRACE(id.toStdString());
+    EditorScreen* editor = open(editorLocation);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->controller(), live);
+    action(u"Lớp mới"_s)->trigger();
+    const int added = live->document().layerCount();
+
+    router().go(Locations::of(id));
+    ASSERT_TRUE(waitUntil([&] { return holder->hasEditor() && holder->editor() != editor; }));
+    drainEvents();
+    for (const QString& label : undoItems) EXPECT_TRUE(action(label)->isEnabled()) << label.toStdString();
+    for (const QString& label : others) EXPECT_FALSE(action(label)->isEnabled()) << label.toStdString();
+
+    sendKey(run->app.window(), Qt::Key_Z, Qt::ControlModifier, u"z"_s);
+    EXPECT_EQ(live->document().layerCount(), added - 1) << "Ctrl+Z";
+    sendKey(run->app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, u"Z"_s);
+    EXPECT_EQ(live->document().layerCount(), added) << "Ctrl+Shift+Z";
+    action(u"Hoàn tác"_s)->trigger();
+    EXPECT_EQ(live->document().layerCount(), added - 1) << "Hoàn tác";
+    action(u"Làm lại"_s)->trigger();
+    EXPECT_EQ(live->document().layerCount(), added) << "Làm lại";
+  }
+  // Back in the editor every item is the editor's again.
+  EditorScreen* editor = open(editorLocation);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(holder->editor(), editor);
+  EXPECT_EQ(disabledEditorItems(), "");
+}
+
+// The version page's notice after a restore says it is undone with Ctrl+Z: there, it is.
+TEST_F(EditorMenuHoldTest, ARestoreOnTheVersionPageIsUndoneWithCtrlZThere) {
+  EditorScreen* page = openKnightSample();
+  ASSERT_TRUE(page);
+  EditorController* live = page->controller();
+  const int before = live->document().layerCount();
+  ASSERT_TRUE(test::waitFor(run->container.read(editorSessionProvider)->milestone(u"Mốc 1"_s)));
+  action(u"Lớp mới"_s)->trigger();
+  ASSERT_EQ(live->document().layerCount(), before + 1);
+
+  router().go(Locations::of(ScreenIds::kHistory));
+  HistoryScreen* history = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    history = dynamic_cast<HistoryScreen*>(run->app.pages()->topPage());
+    return history && history->loadedDoc() && history->loadedId() == history->selectedId();
+  }));
+  drainEvents();
+  history->restore();
+  ASSERT_EQ(live->document().layerCount(), before) << "the milestone is back";
+  EXPECT_TRUE(action(u"Hoàn tác"_s)->isEnabled());
+
+  sendKey(run->app.window(), Qt::Key_Z, Qt::ControlModifier, u"z"_s);
+  EXPECT_EQ(live->document().layerCount(), before + 1) << "Ctrl+Z on the version page undoes the restore";
 }
 
 }  // namespace editor_menu_hold_test

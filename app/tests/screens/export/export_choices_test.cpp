@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "app/src/screens/export/export_choices.h"
+#include "core/src/base/errors.h"
 #include "core/src/model/document.h"
 
 namespace quorvel {
 namespace export_choices_test {
+
+// Throws the refusal, when there is one, so that a test catches it by its type.
+void refuse(const std::exception_ptr& error) {
+  if (error) std::rethrow_exception(error);
+}
 
 ExportChoices with(ExportFormat format, int scale, EngineMeta meta = EngineMeta::godot) {
   ExportChoices choices;
@@ -88,10 +94,23 @@ TEST(ExportChoicesTest, SizesAndRefusalsAreComputedWithoutRendering) {
 
   ExportChoices large = with(ExportFormat::sheet, 16);
   EXPECT_EQ(large.exportSize(512, 512, 12).width, 12 * 8192 + 13 * 16);
-  EXPECT_EQ(large.sizeError(512, 512, 12), std::optional<std::string>("Sheet 98512x8224 exceeds 16384 px"));
+  try {
+    refuse(large.sizeError(512, 512, 12));
+    ADD_FAILURE() << "a 98512 px sheet is refused";
+  } catch (const SheetSizeError& e) {
+    EXPECT_STREQ(e.what(), "Sheet 98512x8224 exceeds 16384 px") << "the engine's own error";
+    EXPECT_EQ(e.sheet(), SheetSizeError::Sheet::sprite);
+    EXPECT_EQ(e.width(), 98512);
+    EXPECT_EQ(e.height(), 8224);
+  }
   large.format = ExportFormat::gif;
   EXPECT_EQ(large.exportSize(512, 512, 12).width, 8192);
-  EXPECT_EQ(large.sizeError(512, 512, 12), pixelBudgetError(std::int64_t{12} * 8192 * 8192));
+  try {
+    refuse(large.sizeError(512, 512, 12));
+    ADD_FAILURE() << "twelve 8192² frames are refused";
+  } catch (const StateError& e) {
+    EXPECT_EQ(std::string(e.what()), pixelBudgetError(std::int64_t{12} * 8192 * 8192));
+  }
   large.format = ExportFormat::frames;  // written one frame at a time: one 8192² frame fits the budget
   EXPECT_FALSE(large.sizeError(512, 512, 12));
   large.format = ExportFormat::gif;

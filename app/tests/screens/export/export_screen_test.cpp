@@ -23,6 +23,7 @@
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/kit_panel/switch_row.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/log_recorder.h"
 #include "app/tests/support/startup_doubles.h"
 #include "core/src/model/document.h"
 #include "design/src/widgets/qv_button.h"
@@ -295,20 +296,27 @@ TEST_F(ExportPage, PartsScopesCountWhatBecomesAPartAndNothingVisibleIsRefused) {
   EXPECT_TRUE(summary->text().startsWith(u"1 bộ phận"_s)) << "a visible group counts with its layers hidden";
 }
 
-// 512 × 512 × 12 at ×16: the sheet's size error shows in the preview box and the export fails with the
-// toast; the GIF is refused over the pixel budget; neither renders a full-size image (the preview stays
-// the scale-1 sheet), and nothing reaches the sink.
+// 512 × 512 × 12 at ×16: the sheet's size shows in Vietnamese in the preview box and the export fails
+// with the toast naming it, the engine's English text in the log; the GIF is refused over the pixel
+// budget; neither renders a full-size image (the preview stays the scale-1 sheet), and nothing reaches
+// the sink.
 TEST_F(ExportPage, TheLargestDocumentAtTheLargestScaleFailsWithTheToast) {
   showPage(sprite(512, 512, 12));
   qvtest::click(options()->scaleControl()->segment(4));
   ASSERT_EQ(page->choices().scale, 16);
   qvtest::saveGrab(page, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR) + u"/export_too_large.png"_s);
-  EXPECT_EQ(page->view()->preview()->errorText()->text(), u"Sheet 98512x8224 exceeds 16384 px"_s);
+  EXPECT_EQ(page->view()->preview()->errorText()->text(),
+            u"Sprite sheet sẽ có kích thước 98512 × 8224 px, vượt giới hạn 16384 px mỗi cạnh"_s);
   EXPECT_TRUE(page->view()->preview()->errorText()->isVisible());
   EXPECT_FALSE(page->view()->preview()->picture()->isVisible());
   EXPECT_EQ(qvtest::findByKey<QvElidedLine>(page, u"export-size"_s)->text(), u"98512 × 8224 px"_s);
-  exportNow();
-  EXPECT_EQ(host->message(), u"Xuất thất bại: Sheet 98512x8224 exceeds 16384 px"_s);
+  {
+    const test::LogRecorder log;
+    exportNow();
+    EXPECT_EQ(host->message(),
+              u"Xuất thất bại: sprite sheet sẽ có kích thước 98512 × 8224 px, vượt giới hạn 16384 px mỗi cạnh"_s);
+    EXPECT_EQ(log.messages(), QStringList{u"Quorvel refused an export: Sheet 98512x8224 exceeds 16384 px"_s});
+  }
 
   qvtest::click(options()->formatRow(ExportFormat::gif));
   exportNow();
@@ -317,6 +325,28 @@ TEST_F(ExportPage, TheLargestDocumentAtTheLargestScaleFailsWithTheToast) {
   EXPECT_EQ(sink->saves, 0);
   EXPECT_FALSE(page->busy());
   EXPECT_TRUE(router->gone.isEmpty());
+}
+
+// Twelve different frames 128 px wide of one layer, at ×16: the part's sheet would pass the side limit,
+// and the toast names its size in Vietnamese, the engine's text going to the log.
+TEST_F(ExportPage, APartSheetPastTheLimitFailsWithItsSizeInVietnamese) {
+  auto document = std::make_shared<PixelDocument>(
+      128, 8, DocumentOptions{.frameCount = 12, .layerNames = std::vector<std::string>{"Nền"}});
+  for (int f = 0; f < 12; ++f) {
+    for (int x = 0; x < 128; ++x) document->buffer(f, 0)->set(x, 0, kRed);
+    document->buffer(f, 0)->set(f, 1, kBlue);
+  }
+  showPage(document);
+  choose([](ExportChoices& c) {
+    c.format = ExportFormat::parts;
+    c.scale = 16;
+  });
+  const test::LogRecorder log;
+  exportNow();
+  EXPECT_EQ(host->message(), u"Xuất thất bại: sprite sheet của một bộ phận sẽ có kích thước 24976 × 64 px, vượt giới "
+                             u"hạn 16384 px mỗi cạnh"_s);
+  EXPECT_EQ(log.messages(), QStringList{u"Quorvel refused an export: Part sheet 24976x64 exceeds 16384"_s});
+  EXPECT_EQ(sink->saves, 0);
 }
 
 TEST_F(ExportPage, AFailingSinkShowsTheFailureAndEscapeGoesBack) {

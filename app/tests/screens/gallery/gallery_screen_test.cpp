@@ -30,9 +30,13 @@
 #include "app/src/screens/library/library_shell.h"
 #include "app/src/screens/library/sync_card.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
+#include "app/tests/support/ink_probe.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_media_query.h"
+#include "design/src/qv_text.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_progress_bar.h"
 #include "design/src/widgets/qv_search_field.h"
@@ -188,6 +192,44 @@ TEST_F(GalleryScreenTest, HeaderQuickStartAndGridFollowTheWidth) {
     EXPECT_EQ(body->quickStart()->isOneRow(), c.quickOneRow) << c.window;
     EXPECT_EQ(body->recent()->grid()->columns(), RecentProjects::columnsFor(body->recent()->grid()->width())) << c.window;
     if (c.window == 420) test::saveShot(gallery, u"gallery_compact.png"_s);
+    pages.clear();
+  }
+}
+
+// At the desktop window sizes every quick-start text and every card's meta line shows whole: "Chân
+// dung, boss" and "… · 3 phút trước" were cut at 1280 × 800.
+TEST_F(GalleryScreenTest, QuickStartTextsAndMetaLinesShowWholeAtDesktopSizes) {
+  startContainer();
+  createProject(u"hero_walk"_s, ProjectKind::animation, 32, 32, 4);
+  NewProjectSpec tiles = test::specNamed(u"tiles_forest"_s, ProjectKind::tileset);
+  tiles.width = 128;
+  tiles.height = 128;
+  test::await(repository->create(tiles, test::markedDocument(128, 128, 1, 0xFFE06C75u)));
+  now = now.addSecs(3 * 60);
+  for (const QSize size : test::kDesktopSizes) {
+    SCOPED_TRACE(test::sizeName(size).toStdString());
+    GalleryScreen* gallery = showGallery(size);
+    GalleryBody* body = waitForProjects(gallery);
+    ASSERT_TRUE(body);
+    int texts = 0;
+    for (QvStyledText* text : body->quickStart()->findChildren<QvStyledText*>()) {
+      if (!text->isVisibleTo(gallery) || text->text().isEmpty()) continue;
+      ++texts;
+      const QSizeF needs = QvText::measure(text->text(), text->style(), text->width());
+      EXPECT_LE(needs.width(), text->width()) << text->text().toStdString();
+      EXPECT_LE(needs.height(), text->height()) << text->text().toStdString();
+    }
+    EXPECT_GE(texts, 10) << "a title and a subtitle per preset";
+    int metas = 0;
+    for (ProjectCard* card : body->findChildren<ProjectCard*>()) {
+      if (!card->isVisibleTo(gallery)) continue;
+      for (QvElidedLine* line : card->findChildren<QvElidedLine*>()) {
+        metas += line->text().contains(u"3 phút trước"_s) ? 1 : 0;
+        EXPECT_LE(line->sizeHint().width(), line->width()) << line->text().toStdString();
+      }
+    }
+    EXPECT_EQ(metas, 2);
+    test::saveShot(gallery, u"gallery_texts_%1.png"_s.arg(test::sizeName(size)));
     pages.clear();
   }
 }

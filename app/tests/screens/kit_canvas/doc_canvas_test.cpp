@@ -16,6 +16,7 @@
 #include "app/src/screens/kit_canvas/doc_picture.h"
 #include "app/tests/support/event_loop.h"
 #include "design/src/qv_colors.h"
+#include "design/tests/support/art_blocks.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -160,6 +161,76 @@ TEST(DocPictureCache, PaintsAnewOnlyWhenThePictureOrItsPlaceChanges) {
   cache.image(picture, DocTransform::fit(8, 8, {120, 100}, 0.8), true, {120, 100}, 1);
   cache.image(pictureOf(8, 8, 0xFF336699), t, false, {100, 100}, 1);
   EXPECT_EQ(cache.renders(), 5);
+}
+
+// The canvas drawn at device pixel ratios 1, 1.25, 1.5 and 2 from an odd place in its window: every
+// picture pixel one square of whole device pixels, all the same, the hairline round the picture
+// covering none of them. At ratio 1 the block is the fitted scale.
+TEST(DocPicture, CellsAreEqualWholeDeviceBlocksAtEveryRatio) {
+  struct Case {
+    int side;
+    double ratio;
+    int block;
+  };
+  // 16 × 16 in 320 × 240: scale 15; 32 × 32: 7; 64 × 64: 3; the block is the scale times the ratio,
+  // rounded down.
+  const Case cases[] = {{16, 1, 15}, {16, 1.25, 18}, {16, 1.5, 22}, {16, 2, 30}, {32, 1, 7},  {32, 1.25, 8},
+                        {32, 1.5, 10}, {32, 2, 14},  {64, 1, 3},    {64, 1.5, 4}, {64, 2, 6}};
+  for (const Case& c : cases) {
+    QWidget window;
+    window.resize(420, 320);
+    auto* canvas = new DocCanvas(&window);
+    canvas->setGeometry(7, 9, 400, 300);
+    DocCanvas::State state;
+    state.image = qvtest::artChecker(c.side, c.side);
+    state.fill = 0.8;
+    canvas->setState(std::move(state));
+    const qvtest::ArtBlocks found = qvtest::findArtBlocks(qvtest::renderAt(&window, c.ratio), c.side, c.side);
+    EXPECT_EQ(found.fault, "") << c.side << " ratio " << c.ratio;
+    EXPECT_EQ(found.block, c.block) << c.side << " ratio " << c.ratio;
+  }
+}
+
+// Every device pixel of a drawn picture maps back, through the transform a click uses, to the cell
+// painted on it: on devices of ratio 1, 1.5 and 2, with the view at a whole and at a half device pixel.
+TEST(DocPicture, EveryDevicePixelMapsToTheCellPaintedThere) {
+  constexpr int kWidth = 20;
+  constexpr int kHeight = 14;
+  std::vector<Color> colors;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) colors.push_back(0xFF000000u | static_cast<Color>(x * 11 + 3) << 16 | static_cast<Color>(y * 17 + 5) << 8);
+  }
+  const PixelBuffer picture(kWidth, kHeight, colors);
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const double shift : {0.0, 0.5}) {
+      for (const QSizeF view : {QSizeF(101, 77), QSizeF(240, 170)}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio << " shift " << shift << " view " << view.width());
+        const QTransform toDevice = QTransform::fromScale(ratio, ratio) * QTransform::fromTranslate(shift, shift);
+        const DocTransform t = DocTransform::fit(kWidth, kHeight, view, 0.9, toDevice);
+        QImage image((view * ratio).toSize() + QSize(2, 2), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+          QPainter painter(&image);
+          painter.setWorldTransform(toDevice);
+          DocPicture::paint(painter, picture, t, false);
+        }
+        const QTransform toView = toDevice.inverted();
+        int checked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const int cx = (qRed(c) - 3) / 11;
+            const int cy = (qGreen(c) - 5) / 17;
+            if (qBlue(c) != 0 || (qRed(c) - 3) % 11 != 0 || (qGreen(c) - 5) % 17 != 0 || cx >= kWidth || cy >= kHeight) continue;
+            const PixelPoint hit = t.toCell(toView.map(QPointF(x + 0.5, y + 0.5)));
+            ASSERT_EQ(hit, (PixelPoint{cx, cy})) << "device pixel " << x << "," << y;
+            ++checked;
+          }
+        }
+        EXPECT_GT(checked, kWidth * kHeight);
+      }
+    }
+  }
 }
 
 class DocCanvasTest : public ::testing::Test {

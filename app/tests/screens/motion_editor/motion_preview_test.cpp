@@ -9,6 +9,7 @@
 #include "app/src/screens/motion_editor/motion_marks.h"
 #include "app/src/screens/motion_editor/motion_preview.h"
 #include "core/src/model/document.h"
+#include "design/tests/support/art_blocks.h"
 
 namespace quorvel {
 namespace motion_preview_test {
@@ -67,12 +68,14 @@ TEST(MotionPreview, AWideDocumentIsCentredAndOnionsTintUnderTheFrame) {
   previous->set(1, 0, 0xFF000000);
   scene.previous = previous;
   const QImage image = painted(scene, {336, 336});
-  // s = 336 / 64 = 5.25 from the width; 84 px high, starting at (336 - 84) / 2 = 126.
-  EXPECT_EQ(qAlpha(image.pixel(2, 120)), 0);
-  EXPECT_EQ(image.pixel(2, 128), kInk);
+  // s = 336 / 64 = 5.25 from the width, drawn as whole pixels of 5: 320 by 80 centred at (8, 128).
+  EXPECT_EQ(qAlpha(image.pixel(2, 130)), 0);
+  EXPECT_EQ(qAlpha(image.pixel(10, 126)), 0);
+  EXPECT_EQ(image.pixel(8, 128), kInk);
+  EXPECT_EQ(image.pixel(12, 132), kInk);
   // The onion pixel is the checker under the red tint at its alpha.
-  const QRgb onion = image.pixel(7, 128);
-  const QRgb checker = image.pixel(12, 128);
+  const QRgb onion = image.pixel(13, 128);
+  const QRgb checker = image.pixel(18, 128);
   EXPECT_NE(onion, checker);
   EXPECT_GT(qRed(onion), qRed(checker));
 }
@@ -98,6 +101,36 @@ TEST(MotionPreview, ThePathIsTheMeanPixelPerFrameOrNothing) {
   PixelDocument one(4, 4, single);
   one.buffer(0, 0)->set(2, 2, kInk);
   EXPECT_EQ(MotionPreviewPainter::pathOf(one, 0), (std::optional<std::vector<QPointF>>{{{2.5, 2.5}}}));
+}
+
+// The preview in its widget, rounded corners included, at device pixel ratios 1, 1.5 and 2: every
+// document pixel one square of whole device pixels, all the same, none cut by the corners. The fitted
+// square's scale times the ratio, rounded down, is the block (336 / 16 × 1.5 = 31.5 gives 31).
+TEST(MotionPreview, DocumentPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
+  struct Case {
+    QSize area;
+    int side;
+    double ratio;
+    int block;
+  };
+  const Case cases[] = {{{336, 336}, 16, 1, 21},  {{336, 336}, 16, 1.5, 31}, {{336, 336}, 16, 2, 42},
+                        {{40, 40}, 16, 1, 2},     {{40, 40}, 16, 1.5, 3},    {{40, 40}, 16, 2, 5},
+                        {{300, 300}, 64, 1, 4},   {{300, 300}, 64, 1.5, 7},  {{300, 300}, 64, 2, 9},
+                        {{320, 336}, 32, 1.5, 15}};
+  for (const Case& c : cases) {
+    QWidget window;
+    window.resize(c.area + QSize(20, 20));
+    auto* preview = new MotionPreview(&window);
+    preview->setGeometry(QRect(QPoint(7, 9), c.area));
+    MotionScene scene;
+    scene.width = c.side;
+    scene.height = c.side;
+    scene.current = qvtest::artChecker(c.side, c.side);
+    preview->setScene(scene);
+    const qvtest::ArtBlocks found = qvtest::findArtBlocks(qvtest::renderAt(&window, c.ratio), c.side, c.side);
+    EXPECT_EQ(found.fault, "") << c.area.width() << " ratio " << c.ratio;
+    EXPECT_EQ(found.block, c.block) << c.area.width() << " ratio " << c.ratio;
+  }
 }
 
 }  // namespace motion_preview_test

@@ -22,6 +22,7 @@
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_icon_button.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "design/src/widgets/qv_tap_area.h"
 #include "design/src/widgets/qv_text_field.h"
 
 namespace quorvel {
@@ -183,6 +184,46 @@ TEST_F(NewCanvasPage, EveryWayOutGoesToTheGalleryWithoutCreating) {
     EXPECT_EQ(router->gone, QStringList({Locations::gallery()}));
   }
   EXPECT_EQ(storedProjects(), 0u);
+}
+
+// Tab goes from control to control in the dialog, the name field right after ✕: every stop shows its
+// focus (a tap area's ring, a text field's focused look) and acts on Space or Enter; the scroll area
+// and the dialog itself are no stops of their own.
+TEST_F(NewCanvasPage, EveryTabStopShowsItsFocusAndActs) {
+  NewCanvasScreen* page = showPage();
+  QWidget* close = qvtest::findByKey(page, ScreenIds::navKey(ScreenIds::kGallery));
+  ASSERT_TRUE(close);
+  std::vector<QString> names;
+  std::vector<std::string> faults;
+  const std::vector<QWidget*> stops = qvtest::walkTabs(close, [&](QWidget* stop) {
+    if (auto* area = qobject_cast<QvTapArea*>(stop)) {
+      names.push_back(area->semanticLabel());
+      if (!area->focusRingVisible()) faults.push_back("no ring on " + area->semanticLabel().toStdString());
+      return;
+    }
+    QvTextField* field = nullptr;
+    for (QWidget* up = stop; up && !field; up = up->parentWidget()) field = qobject_cast<QvTextField*>(up);
+    names.push_back(stop->objectName());
+    if (!field) faults.push_back(std::string("a stop showing no focus: ") + stop->metaObject()->className());
+    else if (!field->isFocused()) faults.push_back("unfocused look on " + stop->objectName().toStdString());
+  });
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names[0], u"Đóng"_s);
+  EXPECT_EQ(names[1], u"nc-name-input"_s);
+  EXPECT_EQ(names.back(), u"Tạo canvas"_s);
+
+  // Acting: Space on the option after the name field chooses it; Space on ✕ leaves for the gallery.
+  auto* sprite = option(page, u"kind-sprite"_s);
+  ASSERT_TRUE(sprite);
+  ASSERT_TRUE(std::find(stops.begin(), stops.end(), sprite) != stops.end());
+  sprite->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(page, Qt::Key_Space, Qt::NoModifier, u" "_s);
+  EXPECT_TRUE(option(page, u"kind-sprite"_s)->isOptionSelected());
+  close->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(page, Qt::Key_Return);
+  drainEvents();
+  EXPECT_EQ(router->gone, QStringList({Locations::gallery()}));
 }
 
 TEST_F(NewCanvasPage, DoubleCreateMakesOneProjectAndOpensIt) {

@@ -17,6 +17,7 @@
 #include "design/src/qv_motion.h"
 #include "design/src/qv_theme.h"
 #include "design/src/widgets/qv_styled_text.h"
+#include "app/src/routing/screen_ids.h"
 #include "app/src/screens/onboarding/onboard_art.h"
 #include "app/src/screens/onboarding/onboard_column_fit.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
@@ -174,6 +175,43 @@ TEST_F(Onboarding, FailedSaveStillLeavesAndShowsNothing) {
   EXPECT_EQ(router->gone, QStringList{QStringLiteral("/gallery")});
   EXPECT_TRUE(onboardingDoneInMemory()) << "this run goes on as done";
   EXPECT_EQ(store->saves, 0);
+}
+
+// Tab goes from control to control: every stop is a control that shows its focus ring while it has
+// the focus, and Space or Enter acts on it. The scroll area holding the page is no stop of its own.
+TEST_F(Onboarding, EveryTabStopShowsItsFocusAndActs) {
+  open(1);
+  QWidget* skip = qvtest::findByKey(screen.get(), ScreenIds::navKey(ScreenIds::kGallery));
+  ASSERT_TRUE(skip);
+  std::vector<QString> names;
+  const std::vector<QWidget*> stops = qvtest::walkTabs(skip, [&](QWidget* stop) {
+    auto* area = qobject_cast<QvTapArea*>(stop);
+    names.push_back(area ? area->semanticLabel() : QString::fromLatin1(stop->metaObject()->className()));
+    if (area) {
+      EXPECT_TRUE(area->focusRingVisible()) << names.back().toStdString();
+    }
+  });
+  EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("Bỏ qua"), QStringLiteral("Bước 1"), QStringLiteral("Bước 2"),
+                                         QStringLiteral("Bước 3"), QStringLiteral("Quay lại"),
+                                         QStringLiteral("Tiếp tục")}));
+  ASSERT_EQ(stops.size(), names.size());
+
+  // Each acts: a dot shows its page, the buttons move on, and "Bỏ qua" leaves for the gallery.
+  stops[1]->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(screen.get(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  EXPECT_EQ(screen->currentStep(), 0);
+  qvtest::findByKey(screen.get(), QStringLiteral("onboard-dot-2"))->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(screen.get(), Qt::Key_Return);
+  EXPECT_EQ(screen->currentStep(), 2);
+  text()->backButton()->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(screen.get(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  EXPECT_EQ(screen->currentStep(), 1);
+  text()->nextButton()->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(screen.get(), Qt::Key_Return);
+  EXPECT_EQ(screen->currentStep(), 2);
+  skip->setFocus(Qt::TabFocusReason);
+  qvtest::pressKey(screen.get(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  EXPECT_EQ(router->gone, QStringList{QStringLiteral("/gallery")});
 }
 
 TEST(OnboardTexts, FollowThePlatformsDevice) {

@@ -171,7 +171,10 @@ TEST_F(TilesetScreenTest, PaletteCellsKeepTheirTileAndNameInside) {
     for (int i = 0; i < palette->cellCount(); ++i) {
       TileTapBox* cell = palette->cell(i);
       const QRect face = cell->contentRect();
-      EXPECT_EQ(face.size(), QSize(56, 51)) << "cell " << i;
+      // 56 wide unless a name needs more (see below), and every cell as wide as the first.
+      EXPECT_EQ(face.height(), 51) << "cell " << i;
+      EXPECT_GE(face.width(), 56) << "cell " << i;
+      EXPECT_EQ(face.width(), palette->cell(0)->contentRect().width()) << "cell " << i;
       EXPECT_TRUE(cell->rect().contains(face)) << "cell " << i;
       const QRect inner = QRect(QPoint(0, 0), face.size()).adjusted(6, 6, -6, -6);
       auto* picture = cell->content()->findChild<QvPixelImage*>();
@@ -214,6 +217,28 @@ TEST_F(TilesetScreenTest, PaletteTileScaleDoesNotHangOnTheName) {
     sizes.push_back(palette.cell(0)->content()->findChild<QvPixelImage*>()->size());
   }
   EXPECT_EQ(sizes, (std::vector<QSize>(3, QSize(16, 16))));
+}
+
+// The names of the palette read whole ("Đường đất", not "Đườn…") where the panel has room: the cells
+// widen from 56 as far as the longest name needs while the columns still share the panel's width.
+TEST_F(TilesetScreenTest, PaletteNamesShowWholeWhereThePanelHasRoom) {
+  open(1280, 800);
+  ASSERT_TRUE(view()->threeColumns());
+  TilePalette* palette = view()->palette();
+  ASSERT_TRUE(qvtest::saveGrab(&window, shot("tileset_palette_names_1280x800.png")));
+  for (int i = 0; i < palette->cellCount(); ++i) {
+    auto* name = palette->cell(i)->content()->findChild<QvStyledText*>();
+    ASSERT_NE(name, nullptr);
+    const double needed = QvText::measure(name->text(), QvType::caption(), std::numeric_limits<double>::infinity(),
+                                          QvTextOptions::oneLine()).width();
+    EXPECT_LE(needed, name->width()) << name->text().toStdString();
+    EXPECT_TRUE(palette->rect().contains(palette->cell(i)->geometry().translated(
+        palette->cell(i)->parentWidget()->mapTo(palette, QPoint(0, 0))))) << "cell " << i << " leaves the panel";
+  }
+  // The width rule: 56 for short names, what the longest needs, never more than a column's share.
+  EXPECT_EQ(TilePalette::cellWidthFor({QStringLiteral("Cỏ")}, 236, 2), 56);
+  EXPECT_EQ(TilePalette::cellWidthFor({QStringLiteral("Một cái tên rất dài cho ô này")}, 236, 2), 113);
+  EXPECT_EQ(TilePalette::cellWidthFor({QStringLiteral("Một cái tên rất dài cho ô này")}, 100, 2), 56);
 }
 
 TEST_F(TilesetScreenTest, ZoomFollowsTheWidthAndTheGrid) {
@@ -394,6 +419,7 @@ TEST_F(TilesetScreenTest, DrawTilesMakesOneProjectAndOpensAnExistingOne) {
   EXPECT_EQ(projects->specs[0].kind, ProjectKind::tileset);
   EXPECT_EQ(projects->specs[0].width, 64);
   EXPECT_EQ(projects->specs[0].height, 8);
+  EXPECT_EQ(projects->specs[0].tileSize, 8) << "listed as 8 tiles, not as 0 tiles of 16 px";
   EXPECT_EQ(projects->documents[0]->width, 64);
   EXPECT_EQ(router->gone, QStringList{Locations::editorLoading(QStringLiteral("p7"))});
 

@@ -72,7 +72,7 @@ bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
 }
 
 // The size of a part sheet holding images of the given sizes in one row with gap pixels around and
-// between them. ArgumentError "Part sheet <W>x<H> exceeds 16384" when a side is too long.
+// between them. SheetSizeError "Part sheet <W>x<H> exceeds 16384" when a side is too long.
 std::pair<std::int64_t, std::int64_t> checkedStripSize(const std::vector<std::pair<std::int64_t, std::int64_t>>& sizes,
                                                        std::int64_t gap) {
   std::int64_t width = gap;
@@ -83,7 +83,7 @@ std::pair<std::int64_t, std::int64_t> checkedStripSize(const std::vector<std::pa
   }
   const std::int64_t height = 2 * gap + tallest;
   if (width > PartsExporter::kMaxPartSheetSide || height > PartsExporter::kMaxPartSheetSide) {
-    throw ArgumentError("Part sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384");
+    throw SheetSizeError::partSheet(width, height);
   }
   return {width, height};
 }

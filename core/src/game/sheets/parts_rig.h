@@ -52,11 +52,11 @@ class PartsExporter {
   PartsExporter() = delete;
 
   // The largest part sheet side; checked before the sheet is allocated.
-  static constexpr std::int64_t kMaxPartSheetSide = 16384;
+  static constexpr std::int64_t kMaxPartSheetSide = SheetSizeError::kMaxSide;
 
   // The parts in draw order (bottom first); reads only scale and padding. ArgumentErrors: "No parts to
   // export", "Part "<name>" is not in this document", "Part "<inner>" is inside "<group>"", "No frames to
-  // export", "Part sheet <W>x<H> exceeds 16384". The document is never changed.
+  // export", "Part sheet <W>x<H> exceeds 16384" (a SheetSizeError). The document is never changed.
   static std::vector<Part> build(const PixelDocument& document, const ExportOptions& options,
                                  const std::vector<LayerNodePtr>& nodes);
   // Lower-cased, Vietnamese letters folded to their base, other runs turned into "-"; "part" when empty.
@@ -77,7 +77,7 @@ class PartsExporter {
                                 const std::string& baseName);
  private:
   // Lays the sprites out left to right with gap pixels around and between them, records each sprite's
-  // place and returns the part sheet (1x1 transparent without sprites). ArgumentError "Part sheet <W>x<H>
+  // place and returns the part sheet (1x1 transparent without sprites). SheetSizeError "Part sheet <W>x<H>
   // exceeds 16384" before anything is allocated.
   static PixelBufferPtr strip(std::vector<PartSprite>& sprites, std::int64_t gap);
 };

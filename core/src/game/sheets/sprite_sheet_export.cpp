@@ -162,7 +162,7 @@ SpriteSheet Exporter::spriteSheet(const PixelDocument& document, const ExportOpt
   const std::int64_t width = c * cw + (c + 1) * p;
   const std::int64_t height = r * ch + (r + 1) * p;
   if (width > kMaxSheetSide || height > kMaxSheetSide) {
-    throw ArgumentError("Sheet " + std::to_string(width) + "x" + std::to_string(height) + " exceeds 16384 px");
+    throw SheetSizeError::spriteSheet(width, height);
   }
   SpriteSheet sheet{assembleGrid(document, list, GridShape{c, r, s, p}, width, height, options.background), {}};
   sheet.frames.reserve(list.size());

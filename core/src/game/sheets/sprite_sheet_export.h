@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/src/game/export/export_file.h"
+#include "core/src/game/sheets/sheet_size_error.h"
 #include "core/src/io/bytes.h"
 #include "core/src/model/pixel_buffer.h"
 #include "core/src/model/rgba.h"
@@ -54,9 +55,9 @@ class Exporter {
   Exporter() = delete;
 
   // The largest sheet side; checked before the sheet is allocated.
-  static constexpr std::int64_t kMaxSheetSide = 16384;
+  static constexpr std::int64_t kMaxSheetSide = SheetSizeError::kMaxSide;
 
-  // ArgumentError "Sheet <W>x<H> exceeds 16384 px" before anything is allocated.
+  // SheetSizeError "Sheet <W>x<H> exceeds 16384 px" (an ArgumentError) before anything is allocated.
   static SpriteSheet spriteSheet(const PixelDocument& document, const ExportOptions& options);
   // The source scale times larger, laid over the background when one is given.
   static PixelBufferPtr render(const PixelBuffer& source, int scale, std::optional<Color> background = std::nullopt);

@@ -240,7 +240,7 @@ void DesktopOptions::sync() {
 void DesktopOptions::syncZoom() {
   if (!controller_ || !view_) return;
   const PixelDocument& document = controller_->document();
-  zoom_->setText(zoomText(view_->zoom(), document.width, document.height));
+  zoom_->setText(zoomText(view_->deviceZoom(), document.width, document.height));
 }
 
 }  // namespace quorvel

@@ -44,7 +44,8 @@ class DesktopOptions final : public QWidget {
 
   QScrollArea* scrollingGroup() const { return scroll_; }
 
-  // "zoom 800% · 32 × 32": the zoom in whole percent, rounded half away from zero.
+  // "zoom 800% · 32 × 32": the zoom in whole percent, rounded half away from zero. The zoom given is the
+  // view's device zoom, so the percentage tells what the screen shows on any pixel ratio.
   static QString zoomText(double zoom, int width, int height);
   // "Bảng lệnh ⌘K" on macOS, "Bảng lệnh Ctrl+K" elsewhere: the command palette's shortcut as bound.
   static QString allToolsLabel(TargetPlatform platform);

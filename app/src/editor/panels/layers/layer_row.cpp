@@ -146,6 +146,7 @@ class LayerRow::Face final : public QWidget {
   QSize sizeHint() const override { return {200, kHeight}; }
 
   int textStart = 0;  // where the strip, dot or name begins, after the buttons
+  QRectF nameRoom;    // where the last paint put the name
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -190,42 +191,74 @@ class LayerRow::Face final : public QWidget {
     if (!compact && v.pixelCount && v.depth < 2) trailing(QString::number(*v.pixelCount) + QStringLiteral(" px"), 6);
     if (!compact && v.group && v.depth == 0) trailing(QString::number(v.leaves) + QStringLiteral(" lớp"), 6);
 
+    // The badges share the room left with the name, one share to its three, and are scaled down to fit
+    // their share: a long name stays readable beside an opacity chip in a narrow panel. They are laid
+    // out twice: measured, then painted at that scale from the right edge.
+    double badgeRight = right;
+    bool painting = false;
     auto chip = [&](const QString& text, QColor color) {
       const QvTextStyle style = chipStyle();
       const double w = QvText::measure(text, style).width() + 8;
-      const QRectF box(right - w, mid - 9, w, 18);
-      QvPainting::roundedBox(painter, box, 4, Qt::transparent, QColor(QvColors::border));
-      QvText::draw(painter, box, text, style, color, QvTextOptions::oneLine(Qt::AlignHCenter).uncut());
-      right -= w + 4;
+      if (painting) {
+        const QRectF box(badgeRight - w, mid - 9, w, 18);
+        QvPainting::roundedBox(painter, box, 4, Qt::transparent, QColor(QvColors::border));
+        QvText::draw(painter, box, text, style, color, QvTextOptions::oneLine(Qt::AlignHCenter).uncut());
+      }
+      badgeRight -= w + 4;
     };
     auto icon = [&](const QvIconDataPtr& glyph, QColor color) {
-      painter.save();
-      painter.translate(right - 13, mid - 6.5);
-      QvIconPainter(glyph, color, glyph->strokeWidth()).paint(painter, {13, 13});
-      painter.restore();
-      right -= 13 + 4;
+      if (painting) {
+        painter.save();
+        painter.translate(badgeRight - 13, mid - 6.5);
+        QvIconPainter(glyph, color, glyph->strokeWidth()).paint(painter, {13, 13});
+        painter.restore();
+      }
+      badgeRight -= 13 + 4;
     };
-    if (!compact) {
-      if (v.pivot) icon(QvIcons::target(), QColor(QvColors::accent));
-      if (v.opacityPercent < 100) chip(QString::number(v.opacityPercent) + QLatin1Char('%'), QColor(QvColors::textMuted));
-      if (v.blend != LayerBlend::normal) chip(blendLabel(v.blend), QColor(QvColors::textMuted));
-    } else if (v.locked) {
-      icon(QvIcons::lock(), QColor(QvColors::textMuted));
+    auto badges = [&] {
+      badgeRight = right;
+      if (!compact) {
+        if (v.pivot) icon(QvIcons::target(), QColor(QvColors::accent));
+        if (v.opacityPercent < 100) chip(QString::number(v.opacityPercent) + QLatin1Char('%'), QColor(QvColors::textMuted));
+        if (v.blend != LayerBlend::normal) chip(blendLabel(v.blend), QColor(QvColors::textMuted));
+      } else if (v.locked) {
+        icon(QvIcons::lock(), QColor(QvColors::textMuted));
+      }
+      if (!v.group && v.solo) chip(QStringLiteral("S"), QColor(QvColors::warning));
+      return right - badgeRight;
+    };
+    const double badgeWidth = badges();
+    if (badgeWidth > 0) {
+      const double share = std::max(0.0, right - x) / 4;
+      const double scale = badgeWidth > share ? share / badgeWidth : 1.0;
+      painter.save();
+      painter.translate(right, mid);
+      painter.scale(scale, scale);
+      painter.translate(-right, -mid);
+      painting = true;
+      badges();
+      painter.restore();
+      right -= badgeWidth * scale;
     }
-    if (!v.group && v.solo) chip(QStringLiteral("S"), QColor(QvColors::warning));
 
-    QvTextStyle nameStyle = compact ? QvType::bodySmall() : QvType::bodySmall().withSize(14);
-    nameStyle = nameStyle.withWeight(compact && (v.group || v.active) ? 600 : 500);
+    const QvTextStyle nameStyle = row_->nameStyle();
+    nameRoom = QRectF(x, 0, std::max(0.0, right - x), height());
     const QColor nameColor = !v.shownVisible ? QColor(QvColors::textDisabled)
                              : v.picked      ? QColor(QvColors::textStrong)
                                              : QColor(QvColors::text);
-    QvText::draw(painter, QRectF(x, 0, std::max(0.0, right - x), height()), v.name, nameStyle, nameColor,
-                 QvTextOptions::oneLine());
+    QvText::draw(painter, nameRoom, v.name, nameStyle, nameColor, QvTextOptions::oneLine());
   }
 
  private:
   LayerRow* row_;
 };
+
+QRectF LayerRow::nameRoom() const { return face_->nameRoom.translated(face_->mapTo(this, QPoint())); }
+
+QvTextStyle LayerRow::nameStyle() const {
+  const QvTextStyle style = compact_ ? QvType::bodySmall() : QvType::bodySmall().withSize(14);
+  return style.withWeight(compact_ && (view_.group || view_.active) ? 600 : 500);
+}
 
 LayerRow::LayerRow(bool compact, LayerDragHost& host, QWidget* parent)
     : QWidget(parent), compact_(compact), host_(host) {

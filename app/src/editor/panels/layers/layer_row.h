@@ -8,9 +8,11 @@
 #include <optional>
 
 #include <QPoint>
+#include <QRectF>
 #include <QWidget>
 
 #include "app/src/editor/panels/layers/layer_rows.h"
+#include "design/src/qv_text_style.h"
 
 class QvIconButton;
 
@@ -46,6 +48,10 @@ class LayerRow final : public QWidget {
   std::optional<LayerDrop> drop() const { return drop_; }
   bool compact() const { return compact_; }
   QWidget* body() const;
+  // The room the last paint gave the name, in the row's coordinates, and the name's style there: what a
+  // check of a cut name measures against.
+  QRectF nameRoom() const;
+  QvTextStyle nameStyle() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
