@@ -146,7 +146,7 @@ TEST(JsonPrefixTest, OnAWholeTextTheReaderTakesTheAnswerIsTheReaders) {
 TEST(JsonPrefixTest, ACutTextGivesTheWholeAnswerOrNothing) {
   DocumentWriter writer(7);
   int checked = 0;
-  for (int i = 0; i < 400 && checked < 150; ++i) {
+  for (int i = 0; i < 10000 && checked < 150; ++i) {
     const std::string text = writer.document();
     const std::optional<std::string> whole = readersMember(text);
     if (!whole) continue;

@@ -335,7 +335,7 @@ TEST_F(DesktopShellTest, FilesHandedOverTogetherAreToldInOneNotice) {
         u"Nhập ảnh b.png · Đã thêm bảng màu "_s + palette + u" · 8 màu · Bỏ qua big.gpl (tệp lớn hơn 1 MB)"_s;
     ASSERT_TRUE(test::waitUntil([&] { return shell.notice() == together; })) << shell.notice().toStdString();
     EXPECT_EQ(router->gone, QStringList{u"/import"_s});
-    EXPECT_GT(shell.noticeTimer()->interval(), DesktopShell::kNoticeMs);
+    EXPECT_EQ(shell.noticeTimer()->interval(), DesktopShell::readingMs(together));
 
     shell.noticeTimer()->start(0);
     ASSERT_TRUE(test::waitUntil([&] { return shell.notice().isEmpty(); }));

@@ -4,6 +4,7 @@
 // names (Godot resources and scenes, JSON and Tiled files, the project's own document) is there beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -124,7 +125,9 @@ std::vector<ArchiveRow> archives() {
        }},
       {"community package",
        [] {
-         CommunityProject project = CommunitySeed::projects().front();
+         // A free project: a paid one's package is handed out only with an order.
+         const std::vector<CommunityProject> seed = CommunitySeed::projects();
+         CommunityProject project = *std::find_if(seed.begin(), seed.end(), [](const auto& p) { return p.isFree(); });
          project.title = kProject;
          return qbytes(CheckoutRules::package(project, std::nullopt));
        }},

@@ -228,8 +228,10 @@ std::vector<Case> allCases() {
          EXPECT_EQ(c.notice(), std::optional(u"Đã dán"_s));
          EXPECT_EQ(lastStep(c), "Dán");
        }},
+      // A dot of its own on the layer: which layer the earlier cases leave at index 3 is theirs to decide.
       stepCase(C::deleteSelection, "Xoá vùng chọn", [](EditorController& c, EditorScreen&) {
-        c.dropFloating(), c.selectLayer(3), c.selectAll();
+        c.dropFloating(), c.deselect(), c.selectLayer(3), c.setTool(EditorTool::pencil), c.setInk(Ink::normal);
+        c.beginStroke(2, 2), c.endStroke(), c.selectAll();
       }),
       flagCase(C::symmetryX, EditorFlag::symmetryX),
       flagCase(C::symmetryY, EditorFlag::symmetryY),

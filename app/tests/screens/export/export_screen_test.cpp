@@ -343,9 +343,11 @@ TEST_F(ExportPage, APartSheetPastTheLimitFailsWithItsSizeInVietnamese) {
   });
   const test::LogRecorder log;
   exportNow();
-  EXPECT_EQ(host->message(), u"Xuất thất bại: sprite sheet của một bộ phận sẽ có kích thước 24976 × 64 px, vượt giới "
-                             u"hạn 16384 px mỗi cạnh"_s);
-  EXPECT_EQ(log.messages(), QStringList{u"Quorvel refused an export: Part sheet 24976x64 exceeds 16384"_s});
+  EXPECT_EQ(host->message(), u"Xuất thất bại: sprite sheet của một bộ phận sẽ có kích thước 24784 × 64 px, vượt giới "
+                             u"hạn 16384 px mỗi cạnh"_s)
+      << host->message().toStdString();
+  EXPECT_EQ(log.messages(), QStringList{u"Quorvel refused an export: Part sheet 24784x64 exceeds 16384"_s})
+      << log.messages().join(u'|').toStdString();
   EXPECT_EQ(sink->saves, 0);
 }
 

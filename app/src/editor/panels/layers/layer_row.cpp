@@ -183,13 +183,12 @@ class LayerRow::Face final : public QWidget {
 
     double right = width() - kRightPadding - (compact ? 44 : 0);
     const QvTextStyle mono = QvType::mono12().withColor(QColor(QvColors::textMuted));
+    const QvTextStyle nameStyle = row_->nameStyle();
     auto trailing = [&](const QString& text, double gap) {
       const double w = QvText::measure(text, mono).width();
       QvText::draw(painter, QRectF(right - w, 0, w, height()), text, mono, QvTextOptions::oneLine(Qt::AlignRight).uncut());
       right -= w + gap;
     };
-    if (!compact && v.pixelCount && v.depth < 2) trailing(QString::number(*v.pixelCount) + QStringLiteral(" px"), 6);
-    if (!compact && v.group && v.depth == 0) trailing(QString::number(v.leaves) + QStringLiteral(" lớp"), 6);
 
     // The badges share the room left with the name, one share to its three, and are scaled down to fit
     // their share: a long name stays readable beside an opacity chip in a narrow panel. They are laid
@@ -228,9 +227,23 @@ class LayerRow::Face final : public QWidget {
       return right - badgeRight;
     };
     const double badgeWidth = badges();
+    auto badgeShare = [&] { return std::min(badgeWidth, std::max(0.0, right - x) / 4); };
+
+    // The pixel count is the row's least needed text: where the name would not show whole beside it and
+    // the badges' share, the count gives way rather than the name.
+    if (!compact && v.pixelCount && v.depth < 2) {
+      const QString count = QString::number(*v.pixelCount) + QStringLiteral(" px");
+      const double before = right;
+      right -= QvText::measure(count, mono).width() + 6;
+      const bool nameFits = QvText::measure(v.name, nameStyle).width() <= right - x - badgeShare();
+      right = before;
+      if (nameFits) trailing(count, 6);
+    }
+    if (!compact && v.group && v.depth == 0) trailing(QString::number(v.leaves) + QStringLiteral(" lớp"), 6);
+
     if (badgeWidth > 0) {
-      const double share = std::max(0.0, right - x) / 4;
-      const double scale = badgeWidth > share ? share / badgeWidth : 1.0;
+      const double share = badgeShare();
+      const double scale = share / badgeWidth;
       painter.save();
       painter.translate(right, mid);
       painter.scale(scale, scale);
@@ -238,10 +251,9 @@ class LayerRow::Face final : public QWidget {
       painting = true;
       badges();
       painter.restore();
-      right -= badgeWidth * scale;
+      right -= share;
     }
 
-    const QvTextStyle nameStyle = row_->nameStyle();
     nameRoom = QRectF(x, 0, std::max(0.0, right - x), height());
     const QColor nameColor = !v.shownVisible ? QColor(QvColors::textDisabled)
                              : v.picked      ? QColor(QvColors::textStrong)
