@@ -64,8 +64,9 @@ TEST(PixelPictures, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
   const Picture pictures[] = {
       {"timeline frame thumbnail", 16, 16, 4,
        [](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
+         // Placed as the frame grid places it: at its full size, here with its picture from x 9.
          auto* thumb = new GridThumb(0, &window);
-         thumb->move(7, 9);
+         thumb->setGeometry(8, 9, GridThumb::kWidth, GridThumb::kHeight);
          thumb->setFrame(art, 100, false);
          return {};
        }},
