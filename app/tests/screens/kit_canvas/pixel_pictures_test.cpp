@@ -62,7 +62,8 @@ QImage settledRender(QWidget& window, double ratio, const std::function<bool()>&
 TEST(PixelPictures, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
   auto images = std::make_shared<ThumbnailImages>();
   const Picture pictures[] = {
-      {"timeline frame thumbnail", 16, 16, 4,
+      // 20 × 20 fits 64 at scale 3: 4.5 device pixels at ratio 1.5.
+      {"timeline frame thumbnail", 20, 20, 3,
        [](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
          // Placed as the frame grid places it: at its full size, here with its picture from x 9.
          auto* thumb = new GridThumb(0, &window);
@@ -70,7 +71,8 @@ TEST(PixelPictures, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
          thumb->setFrame(art, 100, false);
          return {};
        }},
-      {"timeline preview", 24, 16, 10,
+      // 331 × 221 at 0.82 fits 24 × 16 at scale 11: 16.5 device pixels at ratio 1.5.
+      {"timeline preview", 24, 16, 11,
        [](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
          auto scene = std::make_shared<OnionScene>();
          scene->plain = {art};
@@ -79,7 +81,7 @@ TEST(PixelPictures, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
          auto* preview = new PaintedBy(
              [scene, scratch](QPainter& painter, const QSizeF& size) { OnionPainter::paint(painter, size, *scene, *scratch); },
              &window);
-         preview->setGeometry(7, 9, 301, 221);
+         preview->setGeometry(7, 9, 331, 221);
          return {};
        }},
       {"gallery project thumbnail", 16, 16, 10,
