@@ -32,6 +32,23 @@ QList<QWidget*> PageStackView::pages() const {
 
 QWidget* PageStackView::topPage() const { return pages_.empty() ? nullptr : pages_.back().widget.data(); }
 
+bool PageStackView::focusNextPrevChild(bool next) {
+  QWidget* top = topPage();
+  QWidget* from = window()->focusWidget();
+  if (pages_.empty() || !pages_.back().route.overlay || !top || !from || !top->isAncestorOf(from)) {
+    return QWidget::focusNextPrevChild(next);
+  }
+  for (QWidget* stop = from;;) {
+    stop = next ? stop->nextInFocusChain() : stop->previousInFocusChain();
+    if (stop == from) return true;  // the only stop: the focus stays
+    const bool takesTab = (stop->focusPolicy() & Qt::TabFocus) && !stop->focusProxy();
+    if (takesTab && top->isAncestorOf(stop) && stop->isVisible() && stop->isEnabled()) {
+      stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+}
+
 void PageStackView::showLocation(const QString& location) {
   // A screen that navigates while the stack is being built (from its constructor, say) is served after.
   if (applying_) {

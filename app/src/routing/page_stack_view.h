@@ -44,6 +44,9 @@ class PageStackView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // While an overlay page is on top, Tab and Shift+Tab go round its controls only: the pages it shows
+  // beneath are seen, not used, and a stop there would show its focus under the overlay or nowhere.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct Page {

@@ -3,6 +3,9 @@
 // pages without a screen show their placeholder.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -160,6 +163,49 @@ TEST_F(PageStackViewTest, NewCanvasFadesInOverTheGalleryAndOutBackToIt) {
   EXPECT_TRUE(sheet.isNull());
   expectNear(right(), kGalleryColor);
   EXPECT_EQ(galleryBuilds, 1);
+}
+
+// Two Tab stops on a page, named after it.
+std::vector<QWidget*> addStops(QWidget* page, const QString& name) {
+  std::vector<QWidget*> stops;
+  for (int i = 0; i < 2; ++i) {
+    auto* stop = new QWidget(page);
+    stop->setObjectName(name + QString::number(i));
+    stop->setFocusPolicy(Qt::TabFocus);
+    stop->setGeometry(10 + 30 * i, 10, 20, 20);
+    stop->show();
+    stops.push_back(stop);
+  }
+  return stops;
+}
+
+// Tab and Shift+Tab go round the new-canvas page's own stops while it lies over the gallery, never to
+// the gallery's beneath it; with the gallery on top alone, Tab goes round the gallery's.
+TEST_F(PageStackViewTest, TabStaysOnAnOverlayPage) {
+  ASSERT_TRUE(qvtest::showWindow(view.get()));
+  router().go(u"/gallery"_s);
+  addStops(view->topPage(), u"gallery"_s);
+  router().go(u"/gallery/new"_s);
+  const std::vector<QWidget*> sheet = addStops(view->topPage(), u"sheet"_s);
+  const auto walk = [](QWidget* start, Qt::KeyboardModifiers modifiers) {
+    start->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+      qvtest::pressKey(start, Qt::Key_Tab, modifiers);
+      names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    return names;
+  };
+  EXPECT_EQ(walk(sheet[0], Qt::NoModifier), (QStringList{u"sheet1"_s, u"sheet0"_s, u"sheet1"_s, u"sheet0"_s}));
+  EXPECT_EQ(walk(sheet[0], Qt::ShiftModifier), (QStringList{u"sheet1"_s, u"sheet0"_s, u"sheet1"_s, u"sheet0"_s}));
+
+  router().go(u"/gallery"_s);
+  ASSERT_TRUE(view->fade());
+  view->fade()->setCurrentTime(PageStackView::kOverlayOutMs);
+  runDeferredDeletes();
+  QWidget* first = view->topPage()->findChild<QWidget*>(u"gallery0"_s);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(walk(first, Qt::NoModifier), (QStringList{u"gallery1"_s, u"gallery0"_s, u"gallery1"_s, u"gallery0"_s}));
 }
 
 TEST_F(PageStackViewTest, SamePathWithNewQueryKeepsTheScreenWithNewArguments) {

@@ -49,7 +49,9 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
                                  std::function<void()> onClose, std::function<void()> onCreate, bool compact,
                                  QWidget* parent)
     : QWidget(parent), onCreate_(std::move(onCreate)) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does (so Escape reaches the page), and a click on its
+  // surface keeps it there; it is no Tab stop, as it shows no focus and does nothing of its own.
+  setFocusPolicy(Qt::ClickFocus);
   setAccessibleName(QStringLiteral("Tạo canvas mới"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

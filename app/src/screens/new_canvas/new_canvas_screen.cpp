@@ -44,8 +44,10 @@ NewCanvasScreen::NewCanvasScreen(ProviderContainer& container, const QMap<QStrin
   backdrop_->setObjectName(QStringLiteral("nc-backdrop"));
   backdrop_->setSemanticLabel(QStringLiteral("Đóng hộp thoại"));
   backdrop_->setMinSize({0, 0});
-  backdrop_->setFocusPolicy(Qt::NoFocus);
   backdrop_->setOnTap(guarded(this, &NewCanvasScreen::showFailure, [this] { close(); }));
+  // After setOnTap, which makes a tap area a Tab stop: the backdrop is for the pointer, and its ring
+  // would run round the whole page; ✕, "Huỷ" and Escape close from the keyboard.
+  backdrop_->setFocusPolicy(Qt::NoFocus);
 
   CanvasFormColumn::Actions actions;
   const auto act = [this](auto fn) { return guarded(this, &NewCanvasScreen::showFailure, std::move(fn)); };

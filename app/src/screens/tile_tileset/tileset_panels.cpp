@@ -90,7 +90,10 @@ class TilePalette::Face : public QWidget {
   static constexpr int kMargin = 6;
 
   Face() {
-    setFixedSize(kCellWidth, kCellHeight);
+    // 56 at least; setCellWidth asks for more through the size hint only, so a cell widened for a name
+    // never holds the palette wider than the room that widened it.
+    setMinimumSize(kCellWidth, kCellHeight);
+    setMaximumHeight(kCellHeight);
     picture_ = new QvPixelImage(nullptr, kTileScale, this);
     name_ = new QvStyledText(QString(), QvType::caption(), this);
     name_->setAlignment(Qt::AlignHCenter);
@@ -104,10 +107,14 @@ class TilePalette::Face : public QWidget {
     place(imageSize_.width(), imageSize_.height());
   }
   void setCellWidth(int width) {
-    if (width == this->width()) return;
-    setFixedWidth(width);
-    place(imageSize_.width(), imageSize_.height());
+    if (width == cellWidth_) return;
+    cellWidth_ = width;
+    updateGeometry();
   }
+  QSize sizeHint() const override { return {cellWidth_, kCellHeight}; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { place(imageSize_.width(), imageSize_.height()); }
 
  private:
   static constexpr int kGap = 6;
@@ -128,6 +135,7 @@ class TilePalette::Face : public QWidget {
   QvPixelImage* picture_;
   QvStyledText* name_;
   QSize imageSize_;
+  int cellWidth_ = kCellWidth;
 };
 
 TilePalette::TilePalette(int columns, QWidget* parent) : QWidget(parent), columns_(columns) {
@@ -217,6 +225,9 @@ int TilePalette::cellWidthFor(const std::vector<QString>& names, int room, int c
 void TilePalette::fitCells() {
   const int width = cellWidthFor(names_, this->width(), columns_);
   for (Face* face : faces_) face->setCellWidth(width);
+  // The cells' hints changed while they may still be hidden, when nothing tells the grid.
+  for (TileTapBox* cell : cells_) cell->updateGeometry();
+  grid_->invalidate();
 }
 
 void TilePalette::resizeEvent(QResizeEvent* event) {

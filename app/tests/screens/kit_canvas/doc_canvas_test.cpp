@@ -99,22 +99,38 @@ TEST(DocPicture, ShowsTheCheckerUnderTranslucentPixelsOnly) {
   EXPECT_NEAR(blended.blue(), 0x31 / 2, 2);
 }
 
+// One row across the middle of a white 4 × 3 picture at (4, 4), read as characters: ' ' the view's
+// black, '.' a white cell, '|' a grid line over a cell, '#' the border hairline. At scale 6 the picture
+// gets its w + 1 vertical lines: one on the first column of every cell, the last on the device pixel
+// right of the picture, under the border. The hairline lies one pixel outside the picture on every side,
+// so it covers no cell and the first column shows its grid line like every other.
 TEST(DocPicture, DrawsTheGridFromScaleSixWithOneLineMoreThanCells) {
-  for (double scale : {5.0, 6.0}) {
-    SCOPED_TRACE(scale);
+  struct Case {
+    double scale;
+    std::string row;
+  };
+  const Case cases[] = {
+      {6, "   #|.....|.....|.....|.....#           "},
+      {5, "   #....................#               "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
     const PixelBufferPtr picture = pictureOf(4, 3, 0xFFFFFFFF);
-    const DocTransform t{QPointF(4, 4), scale, 4, 3};
+    const DocTransform t{QPointF(4, 4), c.scale, 4, 3};
     const QImage image = painted(*picture, t, true, QSize(40, 40));
-    // Count the vertical lines crossing the middle row of the picture: darker columns inside it.
-    const int y = static_cast<int>(4 + 1.5 * scale);
-    int lines = 0;
+    const int y = static_cast<int>(4 + 1.5 * c.scale);
+    std::string row;
     for (int x = 0; x < image.width(); ++x) {
       const QRgb pixel = image.pixel(x, y);
-      if (qRed(pixel) < 0xFF && qRed(pixel) > 0xC0) ++lines;
+      const bool grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+      if (pixel == 0xFF000000) row += ' ';
+      else if (pixel == 0xFFFFFFFF) row += '.';
+      else if (pixel == QvColors::border) row += '#';
+      else if (grey && qRed(pixel) > 0xC0) row += '|';
+      else row += '?';
     }
-    // The two outer lines coincide with the border hairline; the inner ones are grid only.
-    EXPECT_EQ(lines, scale >= 6 ? 4 - 1 : 0);
-    EXPECT_EQ(DocPicture::showsGrid(scale), scale >= 6);
+    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(DocPicture::showsGrid(c.scale), c.scale >= 6);
   }
 }
 

@@ -59,17 +59,38 @@ QImage settledRender(QWidget& window, double ratio, const std::function<bool()>&
   return qvtest::renderAt(&window, ratio);
 }
 
+// A gallery card of the project with that id showing art as its thumbnail; settled once the card's
+// picture for the ratio it is painted at is made.
+std::function<std::function<bool()>(QWidget&, const PixelBufferPtr&)> galleryCard(
+    const std::shared_ptr<ThumbnailImages>& images, const QString& id) {
+  return [images, id](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
+    ProjectSummary::Fields fields;
+    fields.id = id;
+    fields.name = id;
+    fields.width = art->width();
+    fields.height = art->height();
+    fields.thumbnail = art;
+    auto* card = new ProjectCard(*images, &window);
+    card->setProject(ProjectSummary(fields), QStringLiteral("%1×%2").arg(art->width()).arg(art->height()), [] {});
+    card->setGeometry(7, 9, 241, 260);
+    return [images] { return images->pending() == 0; };
+  };
+}
+
 TEST(PixelPictures, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
   auto images = std::make_shared<ThumbnailImages>();
   const Picture pictures[] = {
-      {"timeline frame thumbnail", 16, 16, 4,
+      // 20 × 20 fits 64 at scale 3: 4.5 device pixels at ratio 1.5.
+      {"timeline frame thumbnail", 20, 20, 3,
        [](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
+         // Placed as the frame grid places it: at its full size, here with its picture from x 9.
          auto* thumb = new GridThumb(0, &window);
-         thumb->move(7, 9);
+         thumb->setGeometry(8, 9, GridThumb::kWidth, GridThumb::kHeight);
          thumb->setFrame(art, 100, false);
          return {};
        }},
-      {"timeline preview", 24, 16, 10,
+      // 331 × 221 at 0.82 fits 24 × 16 at scale 11: 16.5 device pixels at ratio 1.5.
+      {"timeline preview", 24, 16, 11,
        [](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
          auto scene = std::make_shared<OnionScene>();
          scene->plain = {art};
@@ -78,35 +99,11 @@ TEST(PixelPictures, ArtPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
          auto* preview = new PaintedBy(
              [scene, scratch](QPainter& painter, const QSizeF& size) { OnionPainter::paint(painter, size, *scene, *scratch); },
              &window);
-         preview->setGeometry(7, 9, 301, 221);
+         preview->setGeometry(7, 9, 331, 221);
          return {};
        }},
-      {"gallery project thumbnail", 16, 16, 10,
-       [images](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
-         ProjectSummary::Fields fields;
-         fields.id = QStringLiteral("p1");
-         fields.name = QStringLiteral("hero_walk");
-         fields.width = 16;
-         fields.height = 16;
-         fields.thumbnail = art;
-         auto* card = new ProjectCard(*images, &window);
-         card->setProject(ProjectSummary(fields), QStringLiteral("16×16"), [] {});
-         card->setGeometry(7, 9, 241, 260);
-         return [images] { return images->pending() == 0; };
-       }},
-      {"gallery project thumbnail, wide", 48, 20, 3,
-       [images](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
-         ProjectSummary::Fields fields;
-         fields.id = QStringLiteral("p2");
-         fields.name = QStringLiteral("tiles");
-         fields.width = 48;
-         fields.height = 20;
-         fields.thumbnail = art;
-         auto* card = new ProjectCard(*images, &window);
-         card->setProject(ProjectSummary(fields), QStringLiteral("48×20"), [] {});
-         card->setGeometry(7, 9, 241, 260);
-         return [images] { return images->pending() == 0; };
-       }},
+      {"gallery project thumbnail", 16, 16, 10, galleryCard(images, QStringLiteral("p1"))},
+      {"gallery project thumbnail, wide", 48, 20, 3, galleryCard(images, QStringLiteral("p2"))},
       {"export preview", 24, 20, 13,
        [](QWidget& window, const PixelBufferPtr& art) -> std::function<bool()> {
          auto* preview = new ExportPreview(&window);

@@ -3,6 +3,8 @@
 // frame's cel is empty, one point for a one-frame document, linked cels scanned once).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QImage>
 #include <QPainter>
 
@@ -53,8 +55,12 @@ TEST(MotionPreview, ScaleCheckerAndGridFollowTheRoom) {
   EXPECT_EQ(big.pixel(10, 10), kInk);
   EXPECT_NE(big.pixel(21, 10), kInk);  // the line between pixel 0 and 1
   EXPECT_EQ(big.pixel(23, 10), kInk);
+  // 2.5 draws no grid; its pixels are equal whole blocks of 2 inside the fitted square, 32 px centred,
+  // not columns of 2 and 3 across all 40.
   const QImage small = painted(scene, {40, 40});
-  for (int x = 0; x < 40; ++x) EXPECT_EQ(small.pixel(x, 7), kInk) << x;  // 2.5 draws no grid
+  std::string row;
+  for (int x = 0; x < 40; ++x) row += small.pixel(x, 7) == kInk ? 'x' : qAlpha(small.pixel(x, 7)) == 0 ? ' ' : '?';
+  EXPECT_EQ(row, "    " + std::string(32, 'x') + "    ");
 }
 
 TEST(MotionPreview, AWideDocumentIsCentredAndOnionsTintUnderTheFrame) {
