@@ -21,6 +21,7 @@
 #include "app/src/screens/placeholder/placeholder_screen.h"
 #include "app/src/screens/settings/pencil_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/tests/support/widget_harness.h"
@@ -31,32 +32,20 @@ namespace app_road_test {
 
 using namespace Qt::StringLiterals;
 
+using test::AppRun;
 using test::waitUntil;
+
+// The window size these runs are checked at, their screenshots included.
+constexpr QSize kWindowSize{1366, 1024};
 
 class AppRoadTest : public test::StorageTest {
  protected:
-  struct Run {
-    explicit Run(const QString& root) : container(storeOverrides(root)), app(*qApp, container) {
-      app.window()->resize(1366, 1024);
-    }
-    template <class S>
-    S* top() const { return dynamic_cast<S*>(app.pages()->topPage()); }
-    QString location() { return container.read(routerProvider)->location(); }
-    // Completes the splash drawing; the splash leaves once the boot has its answer too.
-    void finishDrawing() {
-      auto* splash = top<SplashScreen>();
-      ASSERT_TRUE(splash);
-      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
-    }
-    ProviderContainer container;
-    QuorvelApp app;
-  };
   static QString shot(const char* name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 };
 
 TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSkipsIt) {
   {
-    Run run(root);
+    AppRun run(root, kWindowSize);
     ASSERT_TRUE(qvtest::showWindow(run.app.window()));
     ASSERT_TRUE(run.top<SplashScreen>());
     EXPECT_EQ(run.location(), u"/"_s);
@@ -81,7 +70,7 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
     // its own (a placeholder), and back.
     qvtest::click(qvtest::findByKey(gallery, u"nav-Pencil"_s));
     ASSERT_TRUE(run.top<PencilScreen>());
-    run.container.read(routerProvider)->go(Locations::trash());
+    run.router().go(Locations::trash());
     ASSERT_TRUE(run.top<PlaceholderScreen>());
     EXPECT_EQ(run.top<PlaceholderScreen>()->spec().id, RouteTable::trashSpec().id);
     qvtest::click(qvtest::findByKey(run.top<PlaceholderScreen>(), u"nav-back"_s));
@@ -91,7 +80,7 @@ TEST_F(AppRoadTest, FirstStartGoesThroughOnboardingToTheGalleryAndTheNextStartSk
   }
   EXPECT_TRUE(readFile(u"settings.json"_s).contains("\"onboardingDone\":true"));
 
-  Run again(root);
+  AppRun again(root, kWindowSize);
   ASSERT_TRUE(qvtest::showWindow(again.app.window()));
   again.finishDrawing();
   ASSERT_TRUE(waitUntil([&] { return again.location() != u"/"_s; }));

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QWindow>
 
 #include "app/src/app/quorvel_app.h"
@@ -38,7 +37,6 @@
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/image_import/import_settings.h"
 #include "design/src/qv_text.h"
-#include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
@@ -53,36 +51,22 @@ namespace quorvel {
 namespace editor_road_test {
 
 using namespace Qt::StringLiterals;
+using test::AppRun;
 using test::waitUntil;
 
 class EditorRoad : public test::StorageTest {
  protected:
-  struct Run {
-    explicit Run(const QString& root) : container(storeOverrides(root)), app(*qApp, container) {
-      app.window()->resize(1280, 800);
-    }
-    template <class S>
-    S* top() const {
-      return dynamic_cast<S*>(app.pages()->topPage());
-    }
-    QString location() { return container.read(routerProvider)->location(); }
-    ProviderContainer container;
-    QuorvelApp app;
-  };
-
   // From the splash (and the first-run pages) to the gallery, as a start does.
-  static void reachGallery(Run& run) {
+  static void reachGallery(AppRun& run) {
     ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-    auto* splash = run.top<SplashScreen>();
-    ASSERT_TRUE(splash);
-    splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+    ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
     ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
     if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
     ASSERT_EQ(run.location(), u"/gallery"_s);
   }
 
   // The gallery's card of the project, once the gallery lists it.
-  static QvCard* cardOf(Run& run, const QString& id) {
+  static QvCard* cardOf(AppRun& run, const QString& id) {
     auto* gallery = run.top<GalleryScreen>();
     EXPECT_TRUE(gallery);
     if (!gallery) return nullptr;
@@ -92,7 +76,7 @@ class EditorRoad : public test::StorageTest {
   }
 
   // Through the loading screen into the editor of that project, its canvas shown.
-  static void reachEditor(Run& run, const QString& id) {
+  static void reachEditor(AppRun& run, const QString& id) {
     ASSERT_TRUE(waitUntil([&] {
       auto* screen = run.top<EditorScreen>();
       return screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible() &&
@@ -135,7 +119,7 @@ TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStar
   const PixelBufferPtr before = test::storedFrame(root, id);
   PixelBufferPtr drawn;
   {
-    Run run(root);
+    AppRun run(root);
     reachGallery(run);
     qvtest::click(cardOf(run, id));
     ASSERT_NO_FATAL_FAILURE(reachEditor(run, id));
@@ -174,7 +158,7 @@ TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
   ASSERT_FALSE(fileBefore.isEmpty());
   ASSERT_FALSE(summaryBefore.isEmpty());
 
-  Run run(root);
+  AppRun run(root);
   reachGallery(run);
   QvCard* card = cardOf(run, id);
   ASSERT_TRUE(card);
@@ -219,7 +203,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
     id = test::await(past.create(SampleSprites::knightSpec(), SampleSprites::knightDocument())).id();
     test::await(past.whenIdle());
   }
-  Run run(root);
+  AppRun run(root);
   reachGallery(run);
   QvCard* card = cardOf(run, id);
   ASSERT_TRUE(card);
@@ -228,7 +212,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
   EditorController* editor = run.top<EditorScreen>()->controller();
   const QByteArray thumbnailBefore = readFile(u"projects/"_s + id + u".png"_s);
 
-  run.container.read(routerProvider)->go(Locations::of(ScreenIds::kPalette));
+  run.router().go(Locations::of(ScreenIds::kPalette));
   ASSERT_TRUE(waitUntil([&] { return run.top<PaletteScreen>() != nullptr; }));
   auto* palettes = run.top<PaletteScreen>();
   palettes->select(Palettes::gameBoy4());
@@ -238,7 +222,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
   const QByteArray thumbnailAfter = readFile(u"projects/"_s + id + u".png"_s);
   ASSERT_NE(thumbnailAfter, thumbnailBefore);
 
-  run.container.read(routerProvider)->go(Locations::gallery());
+  run.router().go(Locations::gallery());
   card = cardOf(run, id);
   ASSERT_TRUE(card);
   EXPECT_TRUE(waitUntil([&] { return card->tapArea()->semanticLabel().contains(u"vừa xong"_s); }))
@@ -258,9 +242,9 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
 // the editor's layer panel both names show whole beside their badges and counts, at the default window
 // and at 1024 × 768.
 TEST_F(EditorRoad, AfterAnImportTheLayerNamesShowWhole) {
-  Run run(root);
+  AppRun run(root);
   reachGallery(run);
-  run.container.read(routerProvider)->go(Locations::of(ScreenIds::kImport));
+  run.router().go(Locations::of(ScreenIds::kImport));
   ASSERT_TRUE(waitUntil([&] { return run.top<ImportScreen>() != nullptr; }));
   auto* create = qvtest::findByKey<QvButton>(run.top<ImportScreen>(), u"import-create"_s);
   ASSERT_TRUE(create);

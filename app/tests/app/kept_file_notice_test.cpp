@@ -9,7 +9,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QVariantAnimation>
 
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quorvel_app.h"
@@ -22,7 +21,7 @@
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/src/widgets/qv_button.h"
@@ -32,6 +31,7 @@ namespace quorvel {
 namespace kept_file_notice_test {
 
 using namespace Qt::StringLiterals;
+using test::AppRun;
 using test::waitUntil;
 
 const QString kSettingsKept =
@@ -41,16 +41,6 @@ const QString kPalettesKept =
 
 class KeptFileNoticeTest : public test::StorageTest {
  protected:
-  struct Run {
-    explicit Run(const QString& root) : container(storeOverrides(root)), app(*qApp, container) {
-      app.window()->resize(1280, 800);
-    }
-    QString location() { return container.read(routerProvider)->location(); }
-    DesktopShell* shell() const { return app.window()->findChild<DesktopShell*>(); }
-    ProviderContainer container;
-    QuorvelApp app;
-  };
-
   void makeFifo(const QString& name) {
     QDir().mkpath(root);
     ASSERT_EQ(::mkfifo(QFile::encodeName(root + u"/"_s + name).constData(), 0600), 0);
@@ -92,11 +82,9 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
     const QByteArray planted = regular ? readFile(c.file) : QByteArray();
     const bool settings = c.file == u"settings.json"_s;
     {
-      Run run(root);
+      AppRun run(root);
       ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-      auto* splash = dynamic_cast<SplashScreen*>(run.app.pages()->topPage());
-      ASSERT_TRUE(splash);
-      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+      ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
       ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
       EXPECT_EQ(run.location(), Locations::onboard()) << "no settings were read";
       DesktopShell* shell = run.shell();
@@ -108,7 +96,7 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
         ASSERT_TRUE(skip);
         qvtest::click(skip);
       } else {
-        run.container.read(routerProvider)->go(Locations::of(ScreenIds::kPalette));
+        run.router().go(Locations::of(ScreenIds::kPalette));
         PaletteLibrary& library = run.container.read(paletteLibraryProvider);
         test::await(library.loaded());
         test::await(library.add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
@@ -132,11 +120,9 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
     EXPECT_TRUE(QFileInfo(file.absoluteFilePath()).isFile()) << "a new file of the store's own";
     if (settings) {
       // The next start reads the new file: the first-run pages are done.
-      Run again(root);
+      AppRun again(root);
       ASSERT_TRUE(qvtest::showWindow(again.app.window()));
-      auto* splash = dynamic_cast<SplashScreen*>(again.app.pages()->topPage());
-      ASSERT_TRUE(splash);
-      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+      ASSERT_NO_FATAL_FAILURE(again.finishDrawing());
       ASSERT_TRUE(waitUntil([&] { return again.location() != u"/"_s; }));
       EXPECT_EQ(again.location(), Locations::gallery());
       again.app.window()->close();

@@ -35,7 +35,11 @@
 namespace quorvel {
 namespace quit_saves_test {
 
+using test::AppRun;
+
 constexpr Color kInk = 0xFF1E90C8;
+// The window size these runs are checked at.
+constexpr QSize kWindowSize{1024, 700};
 
 // The project store of the disk, except that every save fails.
 class FailingSaves : public ProjectRepository {
@@ -60,20 +64,10 @@ class FailingSaves : public ProjectRepository {
 class QuitSavesTest : public test::StorageTest {
  protected:
   // One run of the application over the folder, its project store possibly replaced.
-  struct Run {
-    explicit Run(std::vector<ProviderOverride> overrides) : container(std::move(overrides)), app(*qApp, container) {
-      app.window()->resize(1024, 700);
-    }
-    std::shared_ptr<ProjectRepository> repository() { return container.read(projectRepositoryProvider); }
-    EditorSession& session() { return *container.read(editorSessionProvider); }
-    ProviderContainer container;
-    QuorvelApp app;
-  };
-
 
   // Opens the project through the run's repository and obtains its controller from the session, saving
   // through that repository as the editor does.
-  static EditorController* openInEditor(Run& run, const QString& id) {
+  static EditorController* openInEditor(AppRun& run, const QString& id) {
     std::shared_ptr<ProjectRepository> repository = run.repository();
     OpenedProject opened = test::await(repository->open(id, {}));
     return run.session().obtain(
@@ -108,7 +102,7 @@ TEST_F(QuitSavesTest, ClosingAtOnceAfterAStrokeStoresItForTheNextStart) {
   const PixelBufferPtr before = test::storedFrame(root, id);
   PixelBufferPtr expected;
   {
-    Run run(storeOverrides(root));
+    AppRun run(storeOverrides(root), kWindowSize);
     EditorController* editor = openInEditor(run, id);
     startStroke(*editor);
     // Well inside the autosave delay, which never starts during a stroke anyway: only the quit saves.
@@ -128,7 +122,7 @@ TEST_F(QuitSavesTest, AFailingStoreAsksAndStayKeepsTheWindowUntilQuitAnyway) {
   const QString id = test::createKnightProject(root);
   auto failing = std::make_shared<FailingSaves>(
       std::static_pointer_cast<ProjectRepository>(std::make_shared<LocalProjectRepository>(root)));
-  Run run(failingOverrides(failing));
+  AppRun run(failingOverrides(failing), kWindowSize);
   EditorController* editor = openInEditor(run, id);
   startStroke(*editor);
 
@@ -169,7 +163,7 @@ TEST_F(QuitSavesTest, QuittingWithAProjectHeldAfterAFailedSaveTriesItAgainAndAsk
   const PixelBufferPtr before = test::storedFrame(root, heldId);
   auto failing = std::make_shared<FailingSaves>(
       std::static_pointer_cast<ProjectRepository>(std::make_shared<LocalProjectRepository>(root)));
-  Run run(failingOverrides(failing));
+  AppRun run(failingOverrides(failing), kWindowSize);
   EditorController* held = openInEditor(run, heldId);
   startStroke(*held);
   held->endStroke();

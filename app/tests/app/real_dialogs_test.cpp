@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QWindow>
 
 #include "app/src/app/quorvel_app.h"
@@ -39,7 +38,6 @@
 #include "app/src/screens/image_import/import_screen.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/palette/palette_screen.h"
-#include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/file_dialog_input.h"
@@ -56,6 +54,7 @@ namespace quorvel {
 namespace real_dialogs_test {
 
 using namespace Qt::StringLiterals;
+using test::AppRun;
 using test::QuitRequests;
 
 QByteArray pngOf(int width, int height) {
@@ -72,27 +71,15 @@ QByteArray asQByteArray(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
+// The stores and the real dialogs, which start in the temporary documents folder.
+std::vector<ProviderOverride> dialogOverrides(const QString& root, const QString& documents) {
+  std::vector<ProviderOverride> all = storeOverrides(root);
+  all.push_back(dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(documents)));
+  return all;
+}
+
 class RealDialogs : public test::StorageTest {
  protected:
-  struct Run {
-    Run(const QString& root, const QString& documents) : container(overrides(root, documents)), app(*qApp, container) {
-      app.window()->resize(1280, 800);
-    }
-    static std::vector<ProviderOverride> overrides(const QString& root, const QString& documents) {
-      // The stores and the real dialogs, which start in the temporary documents folder.
-      std::vector<ProviderOverride> all = storeOverrides(root);
-      all.push_back(dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(documents)));
-      return all;
-    }
-    template <class S>
-    S* top() const {
-      return dynamic_cast<S*>(app.pages()->topPage());
-    }
-    QString location() { return container.read(routerProvider)->location(); }
-    ProviderContainer container;
-    QuorvelApp app;
-  };
-
   void SetUp() override { QDir().mkpath(picks()); }
 
   // The folder of the files the user picks, in the documents folder.
@@ -106,24 +93,24 @@ class RealDialogs : public test::StorageTest {
   }
 
   // The application has been asked to quit, or its window is no longer shown.
-  bool ended(Run& run) const { return quits.count > 0 || !run.app.window() || !run.app.window()->isVisible(); }
+  bool ended(AppRun& run) const { return quits.count > 0 || !run.app.window() || !run.app.window()->isVisible(); }
   // Waits for done, or for the application to end; true when done holds and the application runs.
-  bool waitFor(Run& run, const std::function<bool()>& done) {
+  bool waitFor(AppRun& run, const std::function<bool()>& done) {
     return test::waitUntil([&] { return ended(run) || done(); }) && !ended(run);
   }
   // After a dialog closed: what it queued has run, and the application is still there.
-  void expectStillRunning(Run& run, const std::string& what) {
+  void expectStillRunning(AppRun& run, const std::string& what) {
     test::drainEvents();
     EXPECT_EQ(quits.count, 0) << what << ": a request to quit";
     ASSERT_TRUE(run.app.window() && run.app.window()->isVisible()) << what << ": the window is gone";
   }
 
-  QFileDialog* dialogFor(Run& run, const std::string& what) {
+  QFileDialog* dialogFor(AppRun& run, const std::string& what) {
     QFileDialog* dialog = nullptr;
     EXPECT_TRUE(waitFor(run, [&] { return (dialog = test::shownFileDialog()) != nullptr; })) << what;
     return dialog;
   }
-  void cancel(Run& run, const std::function<void()>& open, const std::string& what) {
+  void cancel(AppRun& run, const std::function<void()>& open, const std::string& what) {
     open();
     QFileDialog* dialog = dialogFor(run, what);
     ASSERT_TRUE(dialog) << what;
@@ -131,7 +118,7 @@ class RealDialogs : public test::StorageTest {
     ASSERT_NO_FATAL_FAILURE(expectStillRunning(run, what + ", cancelled"));
     EXPECT_EQ(test::shownFileDialog(), nullptr) << what;
   }
-  void answer(Run& run, const std::function<void()>& open, const QString& path, const std::string& what) {
+  void answer(AppRun& run, const std::function<void()>& open, const QString& path, const std::string& what) {
     open();
     QFileDialog* dialog = dialogFor(run, what);
     ASSERT_TRUE(dialog) << what;
@@ -142,14 +129,14 @@ class RealDialogs : public test::StorageTest {
 
   // Before a shortcut: the window has the keyboard, also right after a dialog closed, where no window
   // manager gives the window back its activation, so the shortcut works without a click.
-  static void focusWindow(Run& run) {
+  static void focusWindow(AppRun& run) {
     QWidget* window = run.app.window();
     ASSERT_TRUE(window && window->isVisible());
     EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
   }
 
   // Chooses an item of the window's menu bar with the mouse: the menu's title, then the item.
-  static void chooseFromMenu(Run& run, const QString& title, const QString& item) {
+  static void chooseFromMenu(AppRun& run, const QString& title, const QString& item) {
     auto* bar = run.app.window()->findChild<DesktopMenuBar*>();
     ASSERT_TRUE(bar);
     QAction* menuAction = nullptr;
@@ -198,7 +185,7 @@ TEST_F(RealDialogs, EveryPickerOpensAndClosesAgainAndTheApplicationStaysUntilCon
   const QString copy = picks() + u"/bản sao.qvl"_s;
   ASSERT_FALSE(QFile::exists(copy));
 
-  Run run(root, documents.path());
+  AppRun run(dialogOverrides(root, documents.path()));
   QString projectId;
   PixelBufferPtr lastEdit;
   bool walked = false;
@@ -206,9 +193,7 @@ TEST_F(RealDialogs, EveryPickerOpensAndClosesAgainAndTheApplicationStaysUntilCon
   const auto steps = [&] {
     QWidget* window = run.app.window();
     ASSERT_TRUE(qvtest::showWindow(window));
-    auto* splash = run.top<SplashScreen>();
-    ASSERT_TRUE(splash);
-    splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+    ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
     ASSERT_TRUE(waitFor(run, [&] { return run.top<OnboardScreen>() != nullptr; })) << run.location().toStdString();
     qvtest::click(run.top<OnboardScreen>()->skipButton());
     ASSERT_EQ(run.location(), Locations::gallery());
@@ -274,7 +259,7 @@ TEST_F(RealDialogs, EveryPickerOpensAndClosesAgainAndTheApplicationStaysUntilCon
     EXPECT_EQ(import->picture().name, u"ảnh nhỏ.png"_s);
 
     // A palette file: cancelled, then taken into the stored palettes.
-    run.container.read(routerProvider)->go(Locations::of(ScreenIds::kPalette));
+    run.router().go(Locations::of(ScreenIds::kPalette));
     ASSERT_TRUE(waitFor(run, [&] { return run.top<PaletteScreen>() != nullptr; })) << run.location().toStdString();
     QPointer<QWidget> importButton = qvtest::findByKey(run.top<PaletteScreen>(), u"palette-import"_s);
     ASSERT_TRUE(importButton);
@@ -284,7 +269,7 @@ TEST_F(RealDialogs, EveryPickerOpensAndClosesAgainAndTheApplicationStaysUntilCon
     ASSERT_TRUE(waitFor(run, [&] { return readFile(u"palettes.json"_s).contains("biển"); }));
 
     // Back in the editor, one more stroke, and at once Control+Q from the loop itself.
-    run.container.read(routerProvider)->go(Locations::editor(projectId));
+    run.router().go(Locations::editor(projectId));
     focusWindow(run);
     ASSERT_TRUE(waitFor(run, [&] {
       auto* screen = run.top<EditorScreen>();

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "app/src/async/atomic_file.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/file_bytes.h"
-#include "app/tests/support/full_disk.h"
 
 namespace quorvel {
 namespace atomic_file_test {
@@ -66,7 +66,7 @@ TEST(AtomicFileTest, AFolderBesideTheTargetIsLeftAloneAndAFailedWriteKeepsTheTar
   put(target, "old");
   ASSERT_TRUE(QDir().mkpath(target + ".tmp/inside"));
   {
-    test::FullDisk full;
+    test::FailingDisk full;
     ScopedFileLayer layer(full);
     EXPECT_THROW(AtomicFile::write(target, QByteArrayView("new")), FileSystemError);
   }

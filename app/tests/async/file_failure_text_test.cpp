@@ -23,19 +23,11 @@
 #include "app/src/async/file_layer.h"
 #include "app/src/async/refused_file.h"
 #include "app/src/async/regular_file.h"
+#include "app/tests/support/failing_disk.h"
 #include "core/src/base/errors.h"
 
 namespace quorvel {
 namespace file_failure_text_test {
-
-// A disk with no room at all.
-class FullDisk : public FileLayer {
- public:
-  ssize_t write(int, const void*, std::size_t) override {
-    errno = ENOSPC;
-    return -1;
-  }
-};
 
 // The user's text of whatever the call throws; empty when it throws nothing.
 template <class Fn>
@@ -51,7 +43,7 @@ QString shownFailure(Fn fn) {
 TEST(FileFailureTextTest, AFullDiskNamesTheFileAndKeepsThePathForTheLogsOnly) {
   QTemporaryDir folder;
   const QString target = folder.filePath(QStringLiteral("hiep_si.qvl"));
-  FullDisk disk;
+  test::FailingDisk disk;
   ScopedFileLayer full(disk);
   std::exception_ptr error;
   try {

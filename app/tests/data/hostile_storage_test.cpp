@@ -21,7 +21,7 @@
 #include "app/src/data/settings/local_settings_repository.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/full_disk.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/project_store_fixture.h"
 #include "core/src/base/errors.h"
 
@@ -193,7 +193,7 @@ TEST_F(HostileStorage, AFullDiskFailsTheWriteKeepsTheOldFileAndLeavesNoTemporary
     const QByteArray before = readFile(store.target);
     ASSERT_FALSE(before.isEmpty());
     {
-      test::FullDisk disk(3);
+      test::FailingDisk disk({.room = 3});
       ScopedFileLayer full(disk);
       EXPECT_THROW(store.write(*this, 2), FileSystemError);
     }
@@ -268,7 +268,7 @@ TEST_F(HostileStorage, AnIndexThatCannotBeRewrittenBlocksNeitherListingNorOpenin
   const QByteArray index = readFile(QStringLiteral("library.json"));
   auto repository = startRepository();
   {
-    test::FullDisk disk;
+    test::FailingDisk disk;
     ScopedFileLayer full(disk);
     const auto listed = await(repository->list());
     ASSERT_EQ(listed.size(), 1u);

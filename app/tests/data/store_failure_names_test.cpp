@@ -3,10 +3,6 @@
 // project's id, the version's) stay in the logs.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
 #include <functional>
 
 #include <QFile>
@@ -15,7 +11,7 @@
 #include "app/src/async/file_layer.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/full_disk.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/project_store_fixture.h"
 #include "app/tests/support/scoped_time_zone.h"
 
@@ -27,18 +23,7 @@ using test::markedDocument;
 using test::specNamed;
 
 // Reads of project and version documents (".qvl") fail as a failing disk does; other files read well.
-class FailingDocumentReads : public FileLayer {
- public:
-  ssize_t read(int fd, void* data, std::size_t size) override {
-    char link[PATH_MAX] = {};
-    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
-    if (length > 4 && std::string_view(link, std::size_t(length)).ends_with(".qvl")) {
-      errno = EIO;
-      return -1;
-    }
-    return FileLayer::read(fd, data, size);
-  }
-};
+test::FailingDisk::Faults failingDocumentReads() { return test::FailingDisk::unreadable(".qvl"); }
 
 enum class Disk { full, failingDocumentReads };
 
@@ -105,10 +90,8 @@ TEST_F(StoreFailureNames, FailuresNameTheProjectAndTheVersionNotTheirFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::FullDisk full;
-    FailingDocumentReads reads;
-    FileLayer& layer = c.disk == Disk::full ? static_cast<FileLayer&>(full) : static_cast<FileLayer&>(reads);
-    const ScopedFileLayer scope(layer);
+    test::FailingDisk disk(c.disk == Disk::full ? test::FailingDisk::Faults{} : failingDocumentReads());
+    const ScopedFileLayer scope(disk);
     const QString text = failureOf(c.call);
     EXPECT_EQ(text, c.text) << text.toStdString();
     EXPECT_FALSE(text.contains(project->id())) << "no project id";
@@ -120,7 +103,7 @@ TEST_F(StoreFailureNames, AVersionWhoseEntriesAreGoneIsNamedByItsTime) {
   const QString folder = versions.projectFolder(project->id());
   ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/index.json")));
   ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + milestone->id + QStringLiteral(".json")));
-  FailingDocumentReads reads;
+  test::FailingDisk reads(failingDocumentReads());
   const ScopedFileLayer scope(reads);
   EXPECT_EQ(failureOf([&] { await(versions.load(project->id(), milestone->id)); }),
             QString::fromUtf8("không đọc được phiên bản lúc 09:07 ngày 28/05/2026 vì ổ đĩa gặp lỗi đọc ghi"));

@@ -12,8 +12,7 @@
 #include "app/src/data/settings/local_settings_repository.h"
 #include "app/src/data/stored_json.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/failing_folder_sync.h"
-#include "app/tests/support/full_disk.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/storage_fixture.h"
 
 namespace quorvel {
@@ -165,9 +164,8 @@ TEST_F(StoreLimits, AFailedSaveOverARefusedFileLosesNothingAndAFailureAfterTheRe
     AnyStore store(root, c.file);
     EXPECT_TRUE(store.loadsEmpty());
     {
-      test::FullDisk full;
-      test::FailingFolderSync sync;
-      const ScopedFileLayer layer(c.afterRename ? static_cast<FileLayer&>(sync) : full);
+      test::FailingDisk disk(c.afterRename ? test::FailingDisk::folderSyncFailsAfter(0) : test::FailingDisk::Faults{});
+      const ScopedFileLayer layer(disk);
       EXPECT_TRUE(fileFailureOf(store.save(1)).has_value());
     }
     if (c.afterRename) {

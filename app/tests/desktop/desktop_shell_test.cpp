@@ -45,8 +45,8 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/fake_menu_editor.h"
-#include "app/tests/support/full_disk.h"
 #include "app/tests/support/real_file_dialog.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -281,7 +281,7 @@ TEST_F(DesktopShellTest, ARefusedPaletteIsSkippedWithItsReason) {
     SCOPED_TRACE(c.file.toStdString());
     auto shell = makeShell();
     const QString path = userFile(c.file, c.bytes);
-    test::FullDisk full;
+    test::FailingDisk full;
     std::optional<ScopedFileLayer> layer;
     if (c.fullDisk) layer.emplace(full);
     ASSERT_TRUE(test::waitFor(shell->openPaths({path})));
@@ -558,7 +558,7 @@ TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
   editor.doc->buffer(0, 0)->set(1, 1, 0xFF000000u);
   locatorAnswer = *written;
   {
-    test::FullDisk full;
+    test::FailingDisk full;
     ScopedFileLayer layer(full);
     EXPECT_FALSE(test::await(shell->saveQvlAsFile()).has_value());
   }

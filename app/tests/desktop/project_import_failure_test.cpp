@@ -18,6 +18,7 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/qvl.h"
@@ -25,20 +26,6 @@
 
 namespace quorvel {
 namespace project_import_failure_test {
-
-// Every write fails with the given error: ENOSPC as on a full disk, EFBIG as under a process
-// file-size limit once its signal is ignored (see file_size_limit_test).
-class FailingWrites : public FileLayer {
- public:
-  explicit FailingWrites(int error) : error_(error) {}
-  ssize_t write(int, const void*, std::size_t) override {
-    errno = error_;
-    return -1;
-  }
-
- private:
-  int error_;
-};
 
 QByteArray goodProject() {
   const Bytes bytes = Qvl::encode(PixelDocument(8, 6));
@@ -108,7 +95,7 @@ TEST_F(ProjectImportFailure, OnlyAFileTheDecoderRefusesIsCalledDamaged) {
       const std::size_t before = projectCount();
       auto shell = makeShell();
       {
-        FailingWrites failing(c.failingWrites);
+        test::FailingDisk failing({.writeError = c.failingWrites});
         FileLayer* layer = c.failingWrites != 0 ? &failing : &FileLayer::current();
         ScopedFileLayer scope(*layer);
         bringIn(*shell, route, QStringLiteral("Rồng.qvl"), c.bytes);

@@ -1,7 +1,11 @@
 #include "app/tests/support/app_run.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
@@ -9,11 +13,39 @@
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/samples/sample_sprites.h"
 #include "app/src/data/store_providers.h"
+#include "app/src/desktop/desktop_shell.h"
+#include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/editor_session_provider.h"
+#include "app/src/routing/router.h"
+#include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/event_loop.h"
 #include "core/src/model/document.h"
 #include "design/tests/support/event_wait.h"
 
 namespace quorvel::test {
+
+AppRun::AppRun(const QString& root, std::optional<QSize> windowSize) : AppRun(storeOverrides(root), windowSize) {}
+
+AppRun::AppRun(std::vector<ProviderOverride> overrides, std::optional<QSize> windowSize)
+    : container(std::move(overrides)), app(*qApp, container) {
+  if (windowSize) app.window()->resize(*windowSize);
+}
+
+Router& AppRun::router() { return *container.read(routerProvider); }
+
+QString AppRun::location() { return router().location(); }
+
+DesktopShell* AppRun::shell() const { return app.window()->findChild<DesktopShell*>(); }
+
+std::shared_ptr<ProjectRepository> AppRun::repository() { return container.read(projectRepositoryProvider); }
+
+EditorSession& AppRun::session() { return *container.read(editorSessionProvider); }
+
+void AppRun::finishDrawing() {
+  auto* splash = top<SplashScreen>();
+  ASSERT_TRUE(splash);
+  splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+}
 
 int execUntilClosed(QuorvelApp& app) {
   return execRunning(app, [&app] { app.window()->close(); });

@@ -3,16 +3,56 @@
 // window close through the quit guard, and read what a next start would find on disk.
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include <QSize>
 #include <QString>
 
+#include "app/src/app/quorvel_app.h"
+#include "app/src/async/provider_container.h"
+#include "app/src/routing/page_stack_view.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
-class QuorvelApp;
-}
+class DesktopShell;
+class EditorSession;
+class ProjectRepository;
+class Router;
+}  // namespace quorvel
 
 namespace quorvel::test {
+
+// One start of the application: the providers and the window built over them, as main builds them. A
+// test that starts the application again over the same folder makes a second run after the first.
+class AppRun {
+ public:
+  // The desktop editor's window size.
+  static constexpr QSize kWindowSize{1280, 800};
+
+  // The stores over the storage root.
+  explicit AppRun(const QString& root, std::optional<QSize> windowSize = kWindowSize);
+  // The given providers. Without a window size the window keeps the size it was built with.
+  explicit AppRun(std::vector<ProviderOverride> overrides, std::optional<QSize> windowSize = kWindowSize);
+
+  // The page on top when it is an S; null otherwise.
+  template <class S>
+  S* top() const {
+    return dynamic_cast<S*>(app.pages()->topPage());
+  }
+  Router& router();
+  QString location();
+  DesktopShell* shell() const;
+  std::shared_ptr<ProjectRepository> repository();
+  EditorSession& session();
+  // Completes the splash drawing; the splash leaves once the boot has its answer too. Fails the test when
+  // the splash is not on top.
+  void finishDrawing();
+
+  ProviderContainer container;
+  QuorvelApp app;
+};
 
 // Closes the application's window from its event loop and runs the loop until the quit has finished.
 // Returns the loop's exit code; a quit stuck past the event-wait limit ends the loop with 99 instead of

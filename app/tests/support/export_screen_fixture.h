@@ -15,6 +15,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -29,7 +30,7 @@ class SwitchableSink : public ExportSink {
   explicit SwitchableSink(const QString& root) : files_(root) {}
   using ExportSink::save;
   Future<QString> save(const QString& name, QByteArray bytes) override {
-    if (refuse) return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
+    if (refuse) return failedFuture<QString>(noSpaceLeft());
     return files_.save(name, std::move(bytes));
   }
   bool refuse = false;

@@ -48,6 +48,7 @@ namespace quorvel {
 namespace route_walk_test {
 
 using namespace Qt::StringLiterals;
+using test::AppRun;
 using test::waitUntil;
 
 // A list with more tap areas than this is sampled: its first, last and evenly spaced ones between, so a
@@ -140,13 +141,6 @@ QvTapArea* findTap(QWidget* page, const TapId& id) {
 
 class RouteWalk : public test::StorageTest {
  protected:
-  struct Run {
-    explicit Run(const QString& root) : container(walkOverrides(root)), app(*qApp, container) {}
-    std::shared_ptr<Router> router() { return container.read(routerProvider); }
-    ProviderContainer container;
-    QuorvelApp app;
-  };
-
   // Lets what a page or a click started run: queued continuations, shows and deferred deletions.
   // Continuations that come later (a worker's answer) arrive during the next steps of the walk.
   static void settle() {
@@ -157,28 +151,28 @@ class RouteWalk : public test::StorageTest {
 
   // The top page of the location, built anew: the walk goes to another route first, since a location
   // whose page is shown already keeps that page.
-  static QWidget* freshPage(Run& run, const QString& location) {
+  static QWidget* freshPage(AppRun& run, const QString& location) {
     const QString elsewhere = location == Locations::trash() ? Locations::gallery() : Locations::trash();
-    run.router()->go(elsewhere);
+    run.router().go(elsewhere);
     settle();
-    run.router()->go(location);
+    run.router().go(location);
     settle();
     return run.app.pages()->topPage();
   }
 
   // After a click or a key: the page is still there, or the router has left for another location.
-  static void expectAliveOrLeft(Run& run, const QString& location, const QPointer<QWidget>& page,
+  static void expectAliveOrLeft(AppRun& run, const QString& location, const QPointer<QWidget>& page,
                                 const std::string& what) {
     settle();
-    if (run.router()->location() != location) return;
+    if (run.router().location() != location) return;
     EXPECT_FALSE(page.isNull()) << what << ": the page was deleted while its location stayed";
   }
 
-  static bool windowGone(Run& run) { return !run.app.window() || !run.app.window()->isVisible(); }
+  static bool windowGone(AppRun& run) { return !run.app.window() || !run.app.window()->isVisible(); }
 
   // The file dialog that a click opened, if any, closed with Escape as a user cancels it. Returns
   // whether there was one; the application must still be there after it closed.
-  static bool escapeFileDialog(Run& run, const QString& location, Tally& tally, const std::string& what) {
+  static bool escapeFileDialog(AppRun& run, const QString& location, Tally& tally, const std::string& what) {
     QFileDialog* dialog = test::shownFileDialog();
     if (!dialog) return false;
     ++tally.dialogsByRoute[location];
@@ -195,9 +189,9 @@ class RouteWalk : public test::StorageTest {
 
   // After a click that opened a file dialog, the first on its route: the same tap opens it once more
   // and Escape closes it again, since a second dialog's close is the one that could end the application.
-  static void reopenFileDialog(Run& run, const QString& location, const QPointer<QWidget>& page, const TapId& id,
+  static void reopenFileDialog(AppRun& run, const QString& location, const QPointer<QWidget>& page, const TapId& id,
                                Tally& tally, const std::string& what) {
-    if (windowGone(run) || !page || run.router()->location() != location) return;
+    if (windowGone(run) || !page || run.router().location() != location) return;
     QvTapArea* again = findTap(page, id);
     ASSERT_TRUE(again) << what << ": the tap is gone after its dialog closed";
     QTest::mouseClick(again, Qt::LeftButton, Qt::NoModifier, again->rect().center());
@@ -205,14 +199,14 @@ class RouteWalk : public test::StorageTest {
     EXPECT_TRUE(escapeFileDialog(run, location, tally, what + ", again")) << what << ", again: no file dialog";
   }
 
-  static void pressEscape(Run& run) {
+  static void pressEscape(AppRun& run) {
     QWidget* window = run.app.window();
     QWidget* focus = window->focusWidget();
     QTest::keyClick(focus && focus->isVisible() ? focus : window, Qt::Key_Escape);
   }
 
   // Every tap area of the location's page, at every window size, each clicked from a fresh page.
-  static void walkRoute(Run& run, const QString& location, Tally& tally) {
+  static void walkRoute(AppRun& run, const QString& location, Tally& tally) {
     QElapsedTimer clock;
     clock.start();
     for (const QSize& size : kSizes) {
@@ -255,7 +249,7 @@ class RouteWalk : public test::StorageTest {
             EXPECT_TRUE(test::activateWindow(run.app.window())) << what;
           }
         }
-        if (run.router()->location() == location && page) {
+        if (run.router().location() == location && page) {
           pressEscape(run);
           expectAliveOrLeft(run, location, page, what + ", then Escape");
         }
@@ -290,12 +284,12 @@ class RouteWalk : public test::StorageTest {
 
   // Runs the walk inside the application's event loop, then closes the window as a user quits, which
   // ends the loop; returns the loop's exit code.
-  static int walkInLoop(Run& run, const std::function<void()>& walk) {
+  static int walkInLoop(AppRun& run, const std::function<void()>& walk) {
     return test::execRunning(run.app, [&run, walk] {
       walk();
       if (QFileDialog* left = test::shownFileDialog()) left->reject();
       if (windowGone(run)) return QCoreApplication::exit(1);  // the loop may already be ending
-      run.router()->go(Locations::trash());
+      run.router().go(Locations::trash());
       settle();
       run.app.window()->close();
     });
@@ -305,7 +299,7 @@ class RouteWalk : public test::StorageTest {
 TEST_F(RouteWalk, EveryRouteSurvivesEveryTapWithNoProjectOpen) {
   QElapsedTimer clock;
   clock.start();
-  Run run(root);
+  AppRun run(walkOverrides(root), std::nullopt);
   Tally tally;
   const int code = walkInLoop(run, [&] {
     ASSERT_TRUE(qvtest::showWindow(run.app.window()));
@@ -327,13 +321,13 @@ TEST_F(RouteWalk, EditorRoutesSurviveEveryTapWithAProjectOpen) {
   QElapsedTimer clock;
   clock.start();
   const QString id = test::createKnightProject(root);
-  Run run(root);
+  AppRun run(walkOverrides(root), std::nullopt);
   Tally tally;
   const int code = walkInLoop(run, [&] {
     ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-    run.router()->go(Locations::editorLoading(id));
-    ASSERT_TRUE(waitUntil([&] { return run.router()->location() == Locations::editor(id); }))
-        << run.router()->location().toStdString();
+    run.router().go(Locations::editorLoading(id));
+    ASSERT_TRUE(waitUntil([&] { return run.router().location() == Locations::editor(id); }))
+        << run.router().location().toStdString();
     for (const EditorRoute& route : EditorRoutes::all()) {
       if (windowGone(run)) break;
       walkRoute(run, Locations::editor(id, route.screenId), tally);

@@ -5,7 +5,7 @@
 #include "app/src/data/exports/local_export_sink.h"
 #include "app/src/data/exports/memory_export_sink.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/full_disk.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/storage_fixture.h"
 
 namespace quorvel {
@@ -80,7 +80,7 @@ TEST_F(ExportFolder, AFailedWriteReachesTheCallerAndKeepsThePreviousFile) {
   LocalExportSink sink(root);
   await(sink.save("a.png", QByteArray("old")));
   {
-    test::FullDisk full;  // the temporary file cannot be written
+    test::FailingDisk full;  // the temporary file cannot be written
     ScopedFileLayer layer(full);
     Future<QString> failed = sink.save("a.png", QByteArray("new"));
     test::waitFor(failed);

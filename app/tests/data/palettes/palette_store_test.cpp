@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <functional>
 
 #include "app/src/async/file_layer.h"
@@ -13,9 +11,10 @@
 #include "app/src/data/palettes/palette_catalog.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/store_providers.h"
-#include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/reading_threads.h"
+#include "app/tests/support/storage_fixture.h"
 
 namespace quorvel {
 namespace palette_store_test {
@@ -154,22 +153,6 @@ TEST_F(PaletteFile, AStoredPaletteWithABuiltInNameIsListedButDroppedOnTheNextSav
   EXPECT_EQ(names(await(store->load())), (std::vector<std::string>{"Mine", "New"}));
 }
 
-// A disk on which the first `failures` writes fail as on a full disk; the writes after them go through.
-class FirstWritesFail : public FileLayer {
- public:
-  explicit FirstWritesFail(int failures) : left_(failures) {}
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (left_.fetch_sub(1) > 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return FileLayer::write(fd, data, size);
-  }
-
- private:
-  std::atomic<int> left_;
-};
-
 // After failed saves the library lists what the file holds, as the next start will, and each failed
 // change reaches its caller. A save that fails while a later change's save is still to come leaves the
 // list to that one, which holds both changes.
@@ -204,7 +187,7 @@ TEST_F(PaletteFile, AfterAFailedSaveTheLibraryListsWhatTheFileHolds) {
     ProviderContainer container({paletteStoreProvider.overrideWithValue(store)});
     PaletteLibrary& library = container.read(paletteLibraryProvider);
     await(library.loaded());
-    FirstWritesFail disk(c.failingWrites);
+    test::FailingDisk disk({.failingWrites = c.failingWrites});
     const ScopedFileLayer scope(disk);
     int failed = 0;
     for (const Future<PalettePtr>& change : c.change(library)) {

@@ -3,9 +3,6 @@
 // is moved aside, never written over, when the project is next saved.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cerrno>
-#include <functional>
 #include <memory>
 
 #include <QFile>
@@ -15,7 +12,7 @@
 
 #include "app/src/data/projects/project_files.h"
 #include "app/tests/support/event_loop.h"
-#include "app/tests/support/failing_folder_sync.h"
+#include "app/tests/support/failing_disk.h"
 #include "app/tests/support/project_store_fixture.h"
 #include "core/src/util/json.h"
 
@@ -121,36 +118,19 @@ TEST_F(RefusedSummary, ARefusedIndexIsKeptAsideWhenTheRebuiltOneIsWritten) {
   EXPECT_FALSE(QFile::exists(root + QStringLiteral("/library.unreadable-2.json")));
 }
 
-// Lets the first `room` write calls through, then fails every later one as a full disk does.
-class FullAfter : public FileLayer {
- public:
-  explicit FullAfter(int room) : room_(room) {}
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (room_-- <= 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return FileLayer::write(fd, data, size);
-  }
-
- private:
-  std::atomic<int> room_;
-};
-
 TEST_F(RefusedSummary, ASaveCutShortByAFullDiskLosesNothingAndMovesNothingTwice) {
   const QByteArray refused = summary.left(summary.indexOf(",\"kind\""));
   // A save writes the project file, its thumbnail, its summary and the index, one write call and one
   // folder sync each.
   struct Case {
     const char* what;
-    std::function<std::unique_ptr<FileLayer>()> failing;
+    test::FailingDisk::Faults faults;
     QByteArray summaryAfter;  // empty: a new summary
   };
   const Case cases[] = {
-      {"the summary's write fails", [] { return std::make_unique<FullAfter>(2); }, refused},
-      {"the index's write fails", [] { return std::make_unique<FullAfter>(3); }, QByteArray()},
-      {"the summary's folder sync fails after its rename", [] { return std::make_unique<test::FailingFolderSync>(2); },
-       QByteArray()},
+      {"the summary's write fails", {.writesBefore = 2}, refused},
+      {"the index's write fails", {.writesBefore = 3}, QByteArray()},
+      {"the summary's folder sync fails after its rename", test::FailingDisk::folderSyncFailsAfter(2), QByteArray()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,8 +142,8 @@ TEST_F(RefusedSummary, ASaveCutShortByAFullDiskLosesNothingAndMovesNothingTwice)
     auto repository = startRepository();
     await(repository->list());
     {
-      const std::unique_ptr<FileLayer> failing = c.failing();
-      const ScopedFileLayer scope(*failing);
+      test::FailingDisk disk(c.faults);
+      const ScopedFileLayer scope(disk);
       EXPECT_THROW(await(repository->save(cat->id(), markedDocument(8, 8, 1, 0xFF00FF00u))), FileSystemError);
     }
     if (c.summaryAfter.isEmpty()) {

@@ -17,6 +17,7 @@
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/export_job.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/log_recorder.h"
 #include "core/src/game/sheets/sheet_size_error.h"
 
@@ -34,8 +35,7 @@ class RecordingSink : public ExportSink {
   Future<QString> save(const QString& name, QByteArray bytes) override {
     names << name;
     contents << bytes;
-    if (name == refuse)
-      return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
+    if (name == refuse) return failedFuture<QString>(test::noSpaceLeft());
     return readyFuture(u"exports/"_s + name);
   }
   QStringList names;

@@ -2,7 +2,6 @@
 // Vietnamese and names the project, and a notice longer than the canvas is wide wraps instead of being cut.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cmath>
 
 #include "app/src/async/file_layer.h"
@@ -16,6 +15,7 @@
 #include "app/src/routing/locations.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
 #include "app/tests/support/editor_controller_fixture.h"
+#include "app/tests/support/failing_disk.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -26,15 +26,6 @@ namespace failure_notice_test {
 using test::drainEvents;
 
 QString shot(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
-
-// A disk with no room at all, for every thread while it is in place.
-class FullDisk : public FileLayer {
- public:
-  ssize_t write(int, const void*, std::size_t) override {
-    errno = ENOSPC;
-    return -1;
-  }
-};
 
 TEST(FailureNoticeTest, ANoticeWiderThanItsAreaWrapsAndShowsEveryWord) {
   EditorController editor(test::smallDocument(16, 16), 0, "t");
@@ -87,7 +78,7 @@ TEST_F(FailureNoticeWindowTest, ASaveOnAFullDiskSaysSoInVietnameseAndNamesThePro
   ASSERT_TRUE(controller);
   ASSERT_TRUE(controller->addFrame());
   {
-    FullDisk disk;
+    test::FailingDisk disk;
     ScopedFileLayer full(disk);
     test::await(controller->save());
   }

@@ -23,10 +23,11 @@
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/splash/splash_screen.h"
-#include "core/src/model/palette.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/storage_fixture.h"
+#include "core/src/model/palette.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel::test {
@@ -59,35 +60,26 @@ struct SheetCall {
 
 class EditorWindowTest : public StorageTest {
  protected:
-  struct Run {
-    Run(const QString& root, std::shared_ptr<FlakyProjects> projects, EditorWindowTest& test)
-        : container(overrides(root, std::move(projects), test)), app(*qApp, container) {
-      app.window()->resize(1280, 860);
-    }
-
-    static std::vector<ProviderOverride> overrides(const QString& root, std::shared_ptr<FlakyProjects> projects,
-                                                   EditorWindowTest& test) {
-      std::vector<ProviderOverride> list = storeOverrides(root);
-      list.push_back(projectRepositoryProvider.overrideWithValue(std::move(projects)));
-      list.insert(list.end(), test.extraOverrides.begin(), test.extraOverrides.end());
-      if (test.realSheets) return list;
-      list.push_back(featureSheetOpenerProvider.overrideWithValue(
-          [&test](QWidget* body, const FeatureSheetPlacement& placement) {
-            test.sheets.push_back({body, placement});
-            if (!test.holdSheets) return readyFuture();
-            test.openSheets.emplace_back();
-            return test.openSheets.back().future();
-          }));
-      return list;
-    }
-
-    ProviderContainer container;
-    QuorvelApp app;
-  };
+  // The stores over the root with the given project store, the test's own overrides, and the sheet
+  // opener that records its calls unless the test asks for the real sheets.
+  std::vector<ProviderOverride> overrides() {
+    std::vector<ProviderOverride> list = storeOverrides(root);
+    list.push_back(projectRepositoryProvider.overrideWithValue(projects));
+    list.insert(list.end(), extraOverrides.begin(), extraOverrides.end());
+    if (realSheets) return list;
+    list.push_back(
+        featureSheetOpenerProvider.overrideWithValue([this](QWidget* body, const FeatureSheetPlacement& placement) {
+          sheets.push_back({body, placement});
+          if (!holdSheets) return readyFuture();
+          openSheets.emplace_back();
+          return openSheets.back().future();
+        }));
+    return list;
+  }
 
   void SetUp() override {
     projects = std::make_shared<FlakyProjects>(root);
-    run = std::make_unique<Run>(root, projects, *this);
+    run = std::make_unique<AppRun>(overrides(), QSize(1280, 860));
     ASSERT_TRUE(qvtest::showWindow(run->app.window()));
     ASSERT_TRUE(activateWindow(run->app.window()));
     // The tests drive the router themselves: the first page, the splash, must not leave on its own when
@@ -101,9 +93,9 @@ class EditorWindowTest : public StorageTest {
     drainEvents();
   }
 
-  Router& router() { return *run->container.read(routerProvider); }
-  QString location() { return router().location(); }
-  EditorScreen* screen() const { return dynamic_cast<EditorScreen*>(run->app.pages()->topPage()); }
+  Router& router() { return run->router(); }
+  QString location() { return run->location(); }
+  EditorScreen* screen() const { return run->top<EditorScreen>(); }
 
   // Goes to the location and waits for an editor screen with a controller on top.
   EditorScreen* open(const QString& location) {
@@ -158,7 +150,7 @@ class EditorWindowTest : public StorageTest {
   std::vector<SheetCall> sheets;
   bool holdSheets = false;
   std::vector<Promise<void>> openSheets;
-  std::unique_ptr<Run> run;
+  std::unique_ptr<AppRun> run;
 };
 
 }  // namespace quorvel::test

@@ -14,12 +14,12 @@
 #include "app/src/data/settings/settings_repository.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/editor/common/toggle_chip.h"
-#include "design/src/widgets/qv_tap_area.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/screen_ids.h"
 #include "app/tests/editor/screen/editor_screen_fixture.h"
-#include "app/tests/support/full_disk.h"
+#include "app/tests/support/failing_disk.h"
+#include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
 namespace settings_chip_failure_test {
@@ -72,7 +72,7 @@ TEST_F(SettingsChipFailureTest, AChipWhoseSaveFailsSaysSoAndShowsTheStoredSettin
     ASSERT_EQ(chipOf(page, c.chipKey)->toggled(), std::optional(false));
     page->controller()->clearNotice();
     {
-      test::FullDisk disk;
+      test::FailingDisk disk;
       const ScopedFileLayer full(disk);
       QvTapArea* chip = chipOf(page, c.chipKey);
       // The tablet page's side column scrolls: a click lands only on a control in view.
@@ -103,7 +103,7 @@ TEST_F(SettingsChipFailureTest, TwoQuickPressesWhoseSavesFailLeaveTheStoredSetti
   ASSERT_TRUE(page);
   ASSERT_EQ(chipOf(page, u"pressure-size"_s)->toggled(), std::optional(false));
   {
-    test::FullDisk disk;
+    test::FailingDisk disk;
     const ScopedFileLayer full(disk);
     // Pressed on, then off again before the first save has finished.
     qvtest::click(qvtest::findByKey<QvTapArea>(page, u"pressure-size"_s));

@@ -23,16 +23,17 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
-#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/hitbox_editor/hitbox_panel.h"
 #include "app/src/screens/hitbox_editor/hitbox_rail.h"
 #include "app/src/screens/hitbox_editor/hitbox_screen.h"
 #include "app/src/screens/hitbox_editor/hitbox_view.h"
 #include "app/src/screens/hitbox_editor/hitbox_work.h"
 #include "app/src/screens/kit_canvas/doc_canvas.h"
+#include "app/src/screens/kit_frame/tool_scaffold.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/kit_panel/switch_row.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/fake_editor_clock.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/startup_doubles.h"
@@ -399,7 +400,7 @@ TEST_F(HitboxScreenTest, AFailedSaveShowsItsFailureAndClearsTheBusyFlag) {
   EXPECT_FALSE(screen->view()->exportLeftButton()->isTapEnabled());
   // The other export is not held up by this one.
   EXPECT_TRUE(screen->view()->exportDataButton()->isTapEnabled());
-  held->held[0].reject(std::make_exception_ptr(std::runtime_error("No space left on device")));
+  held->held[0].reject(test::noSpaceLeft());
   ASSERT_TRUE(test::waitUntil([&] { return !screen->leftBusy(); }));
   EXPECT_EQ(toast(), QStringLiteral("Xuất thất bại: No space left on device"));
   EXPECT_TRUE(screen->view()->exportLeftButton()->isTapEnabled());

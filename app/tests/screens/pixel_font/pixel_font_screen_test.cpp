@@ -23,11 +23,11 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/asset_tools/asset_tool_layout.h"
 #include "app/src/screens/asset_tools/choice_box.h"
-#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/kit_frame/tool_top_bar.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/pixel_font/pixel_font_view.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_sink.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -62,7 +62,7 @@ class FntFailingSink : public ExportSink {
   using ExportSink::save;
   Future<QString> save(const QString& name, QByteArray bytes) override {
     if (name.endsWith(QStringLiteral(".fnt"))) {
-      return failedFuture<QString>(std::make_exception_ptr(std::runtime_error("No space left on device")));
+      return failedFuture<QString>(test::noSpaceLeft());
     }
     return disk_->save(name, std::move(bytes));
   }

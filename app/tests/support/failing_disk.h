@@ -1,0 +1,102 @@
+#pragma once
+// A file layer that fails as a failing disk does, for every thread while it is in place (saves write on
+// workers). By default every write fails with ENOSPC, a full disk; Faults says which calls fail and how:
+//
+//   test::FailingDisk full;                                      // no room at all
+//   test::FailingDisk cut({.room = 3});                          // the first write stores 3 bytes, then full
+//   test::FailingDisk tooLarge({.writeError = EFBIG});           // every write past a file-size limit
+//   test::FailingDisk later({.writesBefore = 2});                // two write calls go through, then full
+//   test::FailingDisk once({.failingWrites = 1});                // only the first write call fails
+//   test::FailingDisk reads(FailingDisk::unreadable(".qvl"));    // reads of .qvl files fail, writes pass
+//   test::FailingDisk sync(FailingDisk::folderSyncFailsAfter(2)); // the third folder sync fails
+//   const ScopedFileLayer inPlace(full);
+//
+// A file cut short stays partly written, as a real full disk leaves it. A folder sync that fails does so
+// after AtomicFile's rename, with the new file already in the target's place.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "app/src/async/file_layer.h"
+
+namespace quorvel::test {
+
+class FailingDisk : public FileLayer {
+ public:
+  static constexpr std::int64_t kEvery = std::numeric_limits<std::int64_t>::max();
+
+  struct Faults {
+    // The errno of a failed write: ENOSPC on a full disk, EFBIG past a process file-size limit.
+    int writeError = ENOSPC;
+    // Write calls that go through before the first failure.
+    std::int64_t writesBefore = 0;
+    // Write calls that fail after those; the ones after them go through again.
+    std::int64_t failingWrites = kEvery;
+    // Bytes the disk still takes: the first failing write stores up to this many and reports them
+    // written (a short write), counting as one of the failing writes.
+    std::size_t room = 0;
+    // Reads of files whose path ends so fail with EIO, as on a disk that cannot read; empty: none fails.
+    std::string failingReadsOf = {};
+    // Folder syncs that go through before every later one fails with EIO; files always sync. By default
+    // none fails.
+    std::int64_t folderSyncsBefore = kEvery;
+  };
+
+  // Writes pass; reads of the files whose path ends with suffix fail.
+  static Faults unreadable(std::string suffix) { return {.failingWrites = 0, .failingReadsOf = std::move(suffix)}; }
+  // Writes pass; the folder syncs after the first `passing` fail.
+  static Faults folderSyncFailsAfter(std::int64_t passing) {
+    return {.failingWrites = 0, .folderSyncsBefore = passing};
+  }
+
+  FailingDisk() = default;
+  explicit FailingDisk(Faults faults) : faults_(std::move(faults)) {}
+
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    const std::int64_t failing = writes_.fetch_add(1) - faults_.writesBefore;
+    if (failing < 0 || failing >= faults_.failingWrites) return FileLayer::write(fd, data, size);
+    if (failing == 0 && faults_.room > 0) return FileLayer::write(fd, data, std::min(size, faults_.room));
+    errno = faults_.writeError;
+    return -1;
+  }
+
+  ssize_t read(int fd, void* data, std::size_t size) override {
+    if (!faults_.failingReadsOf.empty() && pathOf(fd).ends_with(faults_.failingReadsOf)) {
+      errno = EIO;
+      return -1;
+    }
+    return FileLayer::read(fd, data, size);
+  }
+
+  int fsync(int fd) override {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && folderSyncs_.fetch_add(1) >= faults_.folderSyncsBefore) {
+      errno = EIO;
+      return -1;
+    }
+    return FileLayer::fsync(fd);
+  }
+
+ private:
+  static std::string pathOf(int fd) {
+    char link[PATH_MAX] = {};
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
+    return length > 0 ? std::string(link, std::size_t(length)) : std::string();
+  }
+
+  const Faults faults_{};
+  std::atomic<std::int64_t> writes_ = 0;
+  std::atomic<std::int64_t> folderSyncs_ = 0;
+};
+
+}  // namespace quorvel::test
