@@ -13,6 +13,7 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/held_result.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/import/reader_failure_text.h"
 #include "app/src/data/kept_file_notices.h"
@@ -237,7 +238,7 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
       const Bytes& bytes = read.result();
       switch (kind) {
         case DesktopFileKind::project:
-          self->importProject(name, bytes).whenDone([run, name, next](const Future<bool>& imported) {
+          self->importProject(name, heldResult(read)).whenDone([run, name, next](const Future<bool>& imported) {
             if (!imported.hasError() && imported.result()) {
               run->opened = name;
             } else {
@@ -302,8 +303,8 @@ void DesktopShell::finish(DropRun& run) {
   if (!parts.isEmpty()) showNotice(parts.join(QStringLiteral(" · ")));
 }
 
-Future<bool> DesktopShell::importProject(const QString& name, const Bytes& bytes) {
-  return importAndOpenProjectFile(container_, name, readyFuture(bytes),
+Future<bool> DesktopShell::importProject(const QString& name, std::shared_ptr<const Bytes> bytes) {
+  return importAndOpenProjectFile(container_, name, readyFuture(std::move(bytes)),
                                   {this, [this](const QString& location) { go(location); },
                                    [this](const QString& text) { showNotice(text); }});
 }
@@ -344,11 +345,12 @@ Future<void> DesktopShell::openQvlFile() {
           self->showNotice(QStringLiteral("Không mở được tệp: ") + failureText(picked.error()));
           return promise.resolve();
         }
-        const std::optional<PickedFile>& file = picked.result();
-        if (!file) return promise.resolve();  // cancelled
-        self->importProject(file->name, file->bytes).whenDone([promise](const Future<bool>&) mutable {
-          promise.resolve();
-        });
+        const std::shared_ptr<const std::optional<PickedFile>> file = heldResult(picked);
+        if (!*file) return promise.resolve();  // cancelled
+        // The file's bytes as the dialog read them, held rather than copied: a copy of a large file takes
+        // longer than a frame.
+        self->importProject((*file)->name, std::shared_ptr<const Bytes>(file, &(*file)->bytes))
+            .whenDone([promise](const Future<bool>&) mutable { promise.resolve(); });
       });
   return promise.future();
 }

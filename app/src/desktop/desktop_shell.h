@@ -94,8 +94,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   // Shows text in the notice at the bottom for ms milliseconds.
   void showNoticeFor(const QString& text, int ms);
   // Imports the project file as a new project and opens it; true when that worked. A failure shows its
-  // own notice.
-  Future<bool> importProject(const QString& name, const Bytes& bytes);
+  // own notice. The bytes are held, not copied, until then.
+  Future<bool> importProject(const QString& name, std::shared_ptr<const Bytes> bytes);
   static void step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run);
   void finish(DropRun& run);
 
