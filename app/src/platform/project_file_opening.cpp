@@ -37,14 +37,16 @@ QString projectFileFailureText(const QString& name, const std::exception_ptr& er
   return QStringLiteral("Không mở được ") + name + separator + projectFileFailureReason(error);
 }
 
-Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
-                                      ProjectFileFrame frame) {
+Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name,
+                                                    Future<std::shared_ptr<const Bytes>> bytes,
+                                                    ProjectFileFrame frame) {
   ProviderContainer* store = &container;
   // Held until the import has finished: the store's own continuations run on it.
   std::shared_ptr<ProjectRepository> repository;
   const Future<ProjectSummary> imported = futureFrom([&] {
     repository = container.read(projectRepositoryProvider);
-    return bytes.then([repository, name](const Bytes& read) { return importQvl(*repository, ByteView(read), name); });
+    return bytes.then(
+        [repository, name](const std::shared_ptr<const Bytes>& read) { return importQvl(*repository, read, name); });
   });
   Promise<std::exception_ptr> opened;
   imported
