@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QWindow>
 
 #include "app/src/app/quorvel_app.h"
@@ -134,6 +135,7 @@ BENCHMARK(BM_StallOpenLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime(
 class BenchEditor : public MenuEditor {
  public:
   explicit BenchEditor(std::shared_ptr<PixelDocument> document) : document_(std::move(document)) {}
+  bool runs(EditorCommand) const override { return false; }
   void run(EditorCommand) override {}
   void leave(const QString&) override {}
   std::shared_ptr<PixelDocument> document() const override { return document_; }
@@ -216,19 +218,20 @@ class LargeProjectWindow {
   // The answer the user gives: the file's path, confirmed.
   void choose(QFileDialog& dialog) {
     dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file_);
-    dialog.accept();
+    // The Open button's slot, protected in QFileDialog.
+    QMetaObject::invokeMethod(&dialog, "accept");
   }
 
   EditorScreen* editor() const { return dynamic_cast<EditorScreen*>(app_.pages()->topPage()); }
   // The editor of a project other than before, with every layer's row in its layer panel on screen.
-  bool editorShows(const QString& notLocation) const {
+  bool editorShows(const QString& notLocation) {
     EditorScreen* screen = editor();
     if (!screen || !screen->controller() || !screen->canvas() || !screen->canvas()->isVisible()) return false;
     if (container_.read(routerProvider)->location() == notLocation) return false;
     auto* panel = screen->findChild<LayerPanel*>();
     return panel && panel->isVisible() && panel->list()->rows().size() == std::size_t(kLayers);
   }
-  QString location() const { return container_.read(routerProvider)->location(); }
+  QString location() { return container_.read(routerProvider)->location(); }
 
   // A short stroke with the mouse across the canvas at the row, posted as the window system delivers
   // it, so that each event is timed on its own.
