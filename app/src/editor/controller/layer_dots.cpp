@@ -67,22 +67,21 @@ void LayerDots::arrived(int leaf, const Future<std::optional<Color>>& done) {
   if (running == counting_.end()) return;
   const Counting counted = running->second;
   counting_.erase(running);
+  if (core().disposed) return;
   const PixelDocument& doc = *core().document;
   const bool current = leaf < doc.layerCount() && doc.buffer(core().frame, leaf) == counted.buffer &&
                        counted.buffer->revision() == counted.revision;
   const std::optional<Color> before = shown(leaf);
-  if (done.hasError()) {
-    // Not counted again until the cel changes; the dot keeps what it showed.
-    if (current) entries_[leaf] = Entry{counted.buffer, counted.revision, before};
-    std::rethrow_exception(done.error());
-  }
   if (current) {
-    entries_[leaf] = Entry{counted.buffer, counted.revision, done.result()};
-    if (done.result() != before) notifySoon();
+    // A count that failed keeps what the dot showed, and the cel is not counted again until it changes.
+    const std::optional<Color> color = done.hasError() ? before : done.result();
+    entries_[leaf] = Entry{counted.buffer, counted.revision, color};
+    if (color != before) notifySoon();
   } else if (counted.askedAgain) {
     // The cel changed while it was counted, and the dot was asked for since: count the cel it shows now.
     if (layerDot(leaf) != before) notifySoon();
   }
+  if (done.hasError()) std::rethrow_exception(done.error());
 }
 
 void LayerDots::notifySoon() {
