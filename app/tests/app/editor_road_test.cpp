@@ -70,17 +70,6 @@ class EditorRoad : public test::StorageTest {
     QuorvelApp app;
   };
 
-  // From the splash (and the first-run pages) to the gallery, as a start does.
-  static void reachGallery(Run& run) {
-    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-    auto* splash = run.top<SplashScreen>();
-    ASSERT_TRUE(splash);
-    splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
-    ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
-    if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
-    ASSERT_EQ(run.location(), u"/gallery"_s);
-  }
-
   // The gallery's card of the project, once the gallery lists it.
   static QvCard* cardOf(Run& run, const QString& id) {
     auto* gallery = run.top<GalleryScreen>();
@@ -136,7 +125,7 @@ TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStar
   PixelBufferPtr drawn;
   {
     Run run(root);
-    reachGallery(run);
+    test::reachGallery(run.app, run.container);
     qvtest::click(cardOf(run, id));
     ASSERT_NO_FATAL_FAILURE(reachEditor(run, id));
     auto* screen = run.top<EditorScreen>();
@@ -175,7 +164,7 @@ TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
   ASSERT_FALSE(summaryBefore.isEmpty());
 
   Run run(root);
-  reachGallery(run);
+  test::reachGallery(run.app, run.container);
   QvCard* card = cardOf(run, id);
   ASSERT_TRUE(card);
   EXPECT_TRUE(card->tapArea()->semanticLabel().contains(u"3 ngày trước"_s)) << card->tapArea()->semanticLabel().toStdString();
@@ -220,7 +209,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
     test::await(past.whenIdle());
   }
   Run run(root);
-  reachGallery(run);
+  test::reachGallery(run.app, run.container);
   QvCard* card = cardOf(run, id);
   ASSERT_TRUE(card);
   qvtest::click(card);
@@ -259,7 +248,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
 // and at 1024 × 768.
 TEST_F(EditorRoad, AfterAnImportTheLayerNamesShowWhole) {
   Run run(root);
-  reachGallery(run);
+  test::reachGallery(run.app, run.container);
   run.container.read(routerProvider)->go(Locations::of(ScreenIds::kImport));
   ASSERT_TRUE(waitUntil([&] { return run.top<ImportScreen>() != nullptr; }));
   auto* create = qvtest::findByKey<QvButton>(run.top<ImportScreen>(), u"import-create"_s);

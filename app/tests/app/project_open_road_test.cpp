@@ -30,6 +30,7 @@
 #include "app/src/routing/router.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
+#include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/qvl.h"
@@ -92,16 +93,6 @@ class ProjectOpenRoad : public test::StorageTest {
     QuorvelApp app;
   };
 
-  static void reachGallery(Run& run) {
-    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-    auto* splash = run.top<SplashScreen>();
-    ASSERT_TRUE(splash);
-    splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
-    ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
-    if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
-    ASSERT_EQ(run.location(), u"/gallery"_s);
-  }
-
   // The dots the layer panel shows, by leaf index.
   static std::vector<std::optional<Color>> panelDots(EditorScreen& screen) {
     std::vector<std::optional<Color>> dots(3);
@@ -134,7 +125,7 @@ TEST_F(ProjectOpenRoad, AFileOpenedFromTheMenuArrivesInTheEditorWithItsLayerDots
   const QByteArray file = fileOf(*source);
   answer = PickedFile{Bytes(file.begin(), file.end()), u"Áo đỏ.qvl"_s};
   Run run(root, answer);
-  ASSERT_NO_FATAL_FAILURE(reachGallery(run));
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run.app, run.container));
 
   auto* shell = run.app.window()->findChild<DesktopShell*>();
   ASSERT_TRUE(shell);

@@ -9,6 +9,7 @@
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
+class ProviderContainer;
 class QuorvelApp;
 }
 
@@ -24,6 +25,10 @@ int execUntilClosed(QuorvelApp& app);
 // loop's exit code once the steps or what they started end it. A loop still running past the event-wait
 // limit ends with 99 instead of hanging the test.
 int execRunning(QuorvelApp& app, std::function<void()> steps);
+
+// Shows the window and goes from the splash (and the first-run pages) to the gallery, as a start does;
+// a fatal test failure when it gets elsewhere.
+void reachGallery(QuorvelApp& app, ProviderContainer& container);
 
 // The knight sample stored as a new project under the storage root; returns its id.
 QString createKnightProject(const QString& root);
