@@ -1,7 +1,7 @@
 #pragma once
 // The colour a cel shows most, as a layer's dot shows it. Counted by sorting the colours rather than in
-// a hash table: a cel of 512 x 512 colours all different takes a millisecond or two, not tens. Touches
-// nothing but the buffer it is given, so a worker may count a copy.
+// a hash table: a cel of 512 x 512 colours all different takes about 7 ms here, not tens. Touches nothing
+// but the buffer it is given, so a worker may count a copy.
 
 #include <optional>
 

@@ -21,8 +21,9 @@ namespace quorvel {
 class LayerDots final : public EditorPart {
  public:
   static constexpr Color kOutlineColor = DominantColor::kOutlineColor;
-  // The largest cel counted at once on the UI thread: a few microseconds each, so that a panel of 256
-  // such layers still draws within a frame. A 512 x 512 cel takes a millisecond or two.
+  // The largest cel counted at once on the UI thread: about 60 microseconds for 64 x 64 colours all
+  // different, so that a panel of a hundred such layers still draws within a frame. A 512 x 512 cel
+  // takes several milliseconds: a worker counts it.
   static constexpr std::int64_t kMaxPixelsCountedAtOnce = 64 * 64;
 
   explicit LayerDots(EditorController& editor) : EditorPart(editor) {}
