@@ -34,4 +34,30 @@ PixelDocumentPtr artDocument(int side, int layers, int frames, unsigned seed) {
   return doc;
 }
 
+void paintNoiseLayer(PixelBuffer& buffer, std::mt19937& rng) {
+  const Color shift = rng() & 0xFFu;
+  Color* pixels = buffer.data();
+  for (int y = 0; y < buffer.height(); ++y) {
+    for (int x = 0; x < buffer.width(); ++x) {
+      const Color noise = rng();
+      const Color r = (Color(x) + shift + (noise & 7u)) & 0xFFu;
+      const Color g = (Color(y) + ((noise >> 3) & 7u)) & 0xFFu;
+      const Color b = (Color(x + y) / 2 + shift + ((noise >> 6) & 7u)) & 0xFFu;
+      pixels[x + y * buffer.width()] = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+  }
+  buffer.touch();
+}
+
+PixelDocumentPtr noiseDocument(int side, int layers, int frames, unsigned seed) {
+  std::vector<std::string> names;
+  for (int l = 0; l < layers; ++l) names.push_back("Nhiễu " + std::to_string(l));
+  auto doc = std::make_shared<PixelDocument>(side, side, DocumentOptions{.frameCount = frames, .layerNames = names});
+  std::mt19937 rng(seed);
+  for (int f = 0; f < frames; ++f) {
+    for (int l = 0; l < layers; ++l) paintNoiseLayer(*doc->buffer(f, l), rng);
+  }
+  return doc;
+}
+
 }  // namespace quorvel::bench

@@ -2,9 +2,11 @@
 // 512 x 512 project of 16 layers and 12 frames, saving a copy of such a document as a project file
 // ("Lưu thành .qvl…"), starting on a library of 200 projects (with its index,
 // and rebuilt from the project files when the index is gone), loading a palettes.json of almost 16 MiB,
-// and changing a setting of the import page over a 4096 x 4096 picture. Each figure is the longer of
-// the call itself and the longest single event the UI thread handled until the result arrived; each
-// must stay under one 60 Hz frame (16 ms).
+// and changing a setting of the import page over a 4096 x 4096 picture. The same size of project in
+// many colours is also opened as the user does it, through "Tệp" › "Mở…" of the whole window into the
+// editor with its panels, and drawn on there with the mouse. Each figure is the longer of the call itself
+// and the longest single event the UI thread handled until the result arrived; each must stay under
+// one 60 Hz frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,20 +19,41 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWindow>
 
+#include "app/src/app/quorvel_app.h"
+#include "app/src/app/startup.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/projects/local_project_repository.h"
 #include "app/src/desktop/desktop_shell.h"
+#include "app/src/editor/canvas/canvas_view.h"
+#include "app/src/editor/canvas/pixel_canvas.h"
 #include "app/src/editor/commands/menu_editor.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/panels/layers/layer_list.h"
+#include "app/src/editor/panels/layers/layer_panel.h"
+#include "app/src/editor/screen/editor_screen.h"
+#include "app/src/platform/dialog_folder.h"
+#include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
+#include "app/src/routing/locations.h"
+#include "app/src/routing/page_stack_view.h"
+#include "app/src/routing/router.h"
 #include "app/src/screens/image_import/import_screen.h"
+#include "app/src/screens/splash/splash_screen.h"
 #include "bench/app/ui_timing.h"
 #include "bench/art_content.h"
 #include "core/src/io/png.h"
+#include "core/src/io/qvl.h"
 
 namespace {
 
@@ -52,6 +75,19 @@ class StallMeter {
     longestCall_ = std::max(longestCall_, Clock::now() - begin);
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     longestEvent_ = std::max(longestEvent_, app_.longest);
+  }
+
+  // The same, and then the events of a further quiet stretch: work that the result set going (a picture
+  // or a count finished on a worker and shown when it arrives) is part of the figure.
+  void measureSettled(const std::function<void()>& start, const std::function<bool()>& done) {
+    constexpr int kSettleMs = 400;
+    std::optional<Clock::time_point> doneAt;
+    QTimer wake;  // the loop waits for events; this one comes every few milliseconds
+    wake.start(5);
+    measure(start, [&] {
+      if (!doneAt && done()) doneAt = Clock::now();
+      return doneAt && Clock::now() - *doneAt >= std::chrono::milliseconds(kSettleMs);
+    });
   }
 
   void report(benchmark::State& state) const {
@@ -99,6 +135,7 @@ BENCHMARK(BM_StallOpenLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime(
 class BenchEditor : public MenuEditor {
  public:
   explicit BenchEditor(std::shared_ptr<PixelDocument> document) : document_(std::move(document)) {}
+  bool runs(EditorCommand) const override { return false; }
   void run(EditorCommand) override {}
   void leave(const QString&) override {}
   std::shared_ptr<PixelDocument> document() const override { return document_; }
@@ -135,6 +172,153 @@ void BM_StallSaveAsLargeProject(benchmark::State& state) {
   container.read(menuEditorProvider)->release(&editor);
 }
 BENCHMARK(BM_StallSaveAsLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The whole window at 1280 x 800 over a temporary documents folder, on the gallery, with a project file
+// of 512 x 512, 16 layers and 12 frames of many-colour noise beside the store.
+class LargeProjectWindow {
+ public:
+  static constexpr int kLayers = 16;
+
+  LargeProjectWindow()
+      : file_(documents_.path() + QStringLiteral("/Nhiễu.qvl")),
+        container_(overrides(documents_.path())),
+        app_(*qApp, container_) {
+    const Bytes bytes = Qvl::encode(*bench::noiseDocument(512, kLayers, 12));
+    QFile out(file_);
+    if (out.open(QIODevice::WriteOnly)) out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    out.close();
+    app_.window()->resize(1280, 800);
+    app_.window()->show();
+    // The splash's drawing is skipped; whatever page it leaves for, the user goes on to the gallery.
+    if (auto* splash = dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
+      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+    }
+    while (app_.pages()->topPage() && dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    container_.read(routerProvider)->go(Locations::gallery());
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  QWidget* window() const { return app_.window(); }
+  qint64 fileBytes() const { return QFileInfo(file_).size(); }
+
+  // "Tệp" › "Mở…": the menu's action, then the real dialog, shown before anything is timed.
+  QFileDialog* openDialog() {
+    window()->findChild<DesktopShell*>()->openQvlFile();
+    for (int i = 0; i < 200; ++i) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(top);
+        if (dialog && dialog->objectName() == QLatin1String(FileDialogs::kDialogKey) && dialog->isVisible()) return dialog;
+      }
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return nullptr;
+  }
+  // The answer the user gives: the file's path, confirmed.
+  void choose(QFileDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file_);
+    // The Open button's slot, protected in QFileDialog.
+    QMetaObject::invokeMethod(&dialog, "accept");
+  }
+
+  EditorScreen* editor() const { return dynamic_cast<EditorScreen*>(app_.pages()->topPage()); }
+  // The editor of a project other than before, with every layer's row in its layer panel on screen.
+  bool editorShows(const QString& notLocation) {
+    EditorScreen* screen = editor();
+    if (!screen || !screen->controller() || !screen->canvas() || !screen->canvas()->isVisible()) return false;
+    if (container_.read(routerProvider)->location() == notLocation) return false;
+    auto* panel = screen->findChild<LayerPanel*>();
+    return panel && panel->isVisible() && panel->list()->rows().size() == std::size_t(kLayers);
+  }
+  QString location() { return container_.read(routerProvider)->location(); }
+
+  // A short stroke with the mouse across the canvas at the row, posted as the window system delivers
+  // it, so that each event is timed on its own.
+  void postStroke(int from, int to, int row) {
+    EditorScreen* screen = editor();
+    PixelCanvas* canvas = screen->canvas();
+    QWindow* handle = canvas->window()->windowHandle();
+    const auto post = [&](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      const QPointF local(screen->view().offset().x() + (x + 0.5) * screen->view().zoom(),
+                          screen->view().offset().y() + (row + 0.5) * screen->view().zoom());
+      const QPointF at = canvas->mapTo(canvas->window(), local);
+      QCoreApplication::postEvent(handle, new QMouseEvent(type, at, at, handle->mapToGlobal(at), button, buttons,
+                                                          Qt::NoModifier));
+    };
+    post(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int x = from + 1; x <= to; ++x) post(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+
+ private:
+  static std::vector<ProviderOverride> overrides(const QString& documents) {
+    std::vector<ProviderOverride> all = storeOverrides(documents + QStringLiteral("/Quorvel"));
+    all.push_back(dialogFolderProvider.overrideWithValue(std::make_shared<DialogFolder>(documents)));
+    return all;
+  }
+
+  QTemporaryDir documents_;
+  QString file_;
+  ProviderContainer container_;
+  QuorvelApp app_;
+};
+
+LargeProjectWindow& largeProjectWindow() {
+  static LargeProjectWindow window;
+  return window;
+}
+
+// From the dialog's answer to the editor showing the new project with its layer panel, and a while after.
+void BM_StallOpenManyColourProjectInEditor(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  LargeProjectWindow& window = largeProjectWindow();
+  StallMeter meter(*app);
+  for (auto _ : state) {
+    const QString before = window.location();
+    QFileDialog* dialog = window.openDialog();
+    if (!dialog) return state.SkipWithError("no file dialog came up");
+    meter.measureSettled([&] { window.choose(*dialog); }, [&] { return window.editorShows(before); });
+  }
+  meter.report(state);
+  state.counters["file_MiB"] = double(window.fileBytes()) / (1 << 20);
+}
+BENCHMARK(BM_StallOpenManyColourProjectInEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A pencil stroke of 40 cells with the mouse on a many-colour layer of that editor, its layer panel
+// shown, until a while after the release.
+void BM_StallStrokeOnManyColourLayer(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  LargeProjectWindow& window = largeProjectWindow();
+  if (!window.editorShows(QString())) {
+    const QString before = window.location();
+    QFileDialog* dialog = window.openDialog();
+    if (!dialog) return state.SkipWithError("no file dialog came up");
+    window.choose(*dialog);
+    while (!window.editorShows(before)) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EditorController& editor = *window.editor()->controller();
+  editor.setTool(EditorTool::pencil);
+  const std::int64_t revisionBefore = editor.document().buffer(editor.frame(), editor.layer())->revision();
+  StallMeter meter(*app);
+  int row = 100;
+  for (auto _ : state) {
+    const PixelBufferPtr cel = editor.document().buffer(editor.frame(), editor.layer());
+    const std::int64_t before = cel->revision();
+    meter.measureSettled([&] { window.postStroke(100, 140, row); }, [&] {
+      const PixelBufferPtr& now = editor.document().buffer(editor.frame(), editor.layer());
+      return now != cel || now->revision() > before;
+    });
+    row += 3;
+  }
+  meter.report(state);
+  if (editor.document().buffer(editor.frame(), editor.layer())->revision() == revisionBefore) {
+    state.SkipWithError("the stroke drew nothing");
+  }
+}
+BENCHMARK(BM_StallStrokeOnManyColourLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // 200 projects of 128 x 128 with 4 layers and 4 frames, with the index ("indexed") and, in a copy,
 // without it, so that every project file is read and decoded to rebuild the list.

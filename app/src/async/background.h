@@ -1,7 +1,8 @@
 #pragma once
 // One function run on a background worker over its own copy of the input, with its one result (or
 // error) delivered back to the UI thread. The worker shares no memory with the UI thread: the caller
-// passes a deep copy (a document snapshot, not the live document) taken when the call is made.
+// passes a deep copy (a document snapshot, not the live document) taken when the call is made, or a view
+// of a value that never changes and that the UI thread holds until the result is back (held_result.h).
 
 #include <exception>
 #include <functional>
@@ -34,11 +35,11 @@ Future<Out> runInBackground(In input, std::function<Out(const In&)> work) {
   return promise.future();
 }
 
-// The same for work that needs no input of the caller's beyond what it captured (copies, never the
-// live objects of the UI thread); Out may be void.
+// Settles promise, on the UI thread, with the result of work() run on a worker, or with the exception
+// it threw: for a promise handed out before the work could start (a dialog's answer). The result is moved
+// into the promise, never copied on the UI thread. Out may be void.
 template <class Out>
-Future<Out> runInBackground(std::function<Out()> work) {
-  Promise<Out> promise;
+void settleInBackground(Promise<Out> promise, std::function<Out()> work) {
   detail::runOnWorker([work = std::move(work), promise]() -> std::function<void()> {
     try {
       if constexpr (std::is_void_v<Out>) {
@@ -52,6 +53,14 @@ Future<Out> runInBackground(std::function<Out()> work) {
       return [promise, error = std::current_exception()]() mutable { promise.reject(error); };
     }
   });
+}
+
+// The same for work that needs no input of the caller's beyond what it captured (copies, never the
+// live objects of the UI thread); Out may be void.
+template <class Out>
+Future<Out> runInBackground(std::function<Out()> work) {
+  Promise<Out> promise;
+  settleInBackground(promise, std::move(work));
   return promise.future();
 }
 

@@ -15,6 +15,7 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/held_result.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/import/reader_failure_text.h"
 #include "app/src/data/kept_file_notices.h"
@@ -257,16 +258,17 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
       const Bytes& bytes = read.result();
       switch (kind) {
         case DesktopFileKind::project:
-          self->importProject(name, bytes).whenDone([run, name, next](const Future<std::exception_ptr>& imported) {
-            const std::exception_ptr failure = imported.hasError() ? imported.error() : imported.result();
-            if (failure) {
-              run->news.addFailedProject(name, projectFileFailureReason(failure));
-            } else {
-              run->openedProject = true;
-              run->news.addOpened(name);
-            }
-            next();
-          });
+          self->importProject(name, heldResult(read))
+              .whenDone([run, name, next](const Future<std::exception_ptr>& imported) {
+                const std::exception_ptr failure = imported.hasError() ? imported.error() : imported.result();
+                if (failure) {
+                  run->news.addFailedProject(name, projectFileFailureReason(failure));
+                } else {
+                  run->openedProject = true;
+                  run->news.addOpened(name);
+                }
+                next();
+              });
           return;
         case DesktopFileKind::image:
           run->image = PickedFile{bytes, name};
@@ -319,8 +321,8 @@ int DesktopShell::readingMs(const QString& text) {
   return int(std::clamp<qsizetype>(ms, kNoticeMs, kKeptFileNoticeMs));
 }
 
-Future<std::exception_ptr> DesktopShell::importProject(const QString& name, const Bytes& bytes) {
-  return importAndOpenProjectFile(container_, name, readyFuture(bytes),
+Future<std::exception_ptr> DesktopShell::importProject(const QString& name, std::shared_ptr<const Bytes> bytes) {
+  return importAndOpenProjectFile(container_, name, readyFuture(std::move(bytes)),
                                   {this, [this](const QString& location) { go(location); },
                                    [this](const QString& text) { showNotice(text); }});
 }
@@ -361,11 +363,12 @@ Future<void> DesktopShell::openQvlFile() {
           self->showNotice(QStringLiteral("Không mở được tệp: ") + failureText(picked.error()));
           return promise.resolve();
         }
-        const std::optional<PickedFile>& file = picked.result();
-        if (!file) return promise.resolve();  // cancelled
-        self->importProject(file->name, file->bytes).whenDone([promise](const Future<std::exception_ptr>&) mutable {
-          promise.resolve();
-        });
+        const std::shared_ptr<const std::optional<PickedFile>> file = heldResult(picked);
+        if (!*file) return promise.resolve();  // cancelled
+        // The file's bytes as the dialog read them, held rather than copied: a copy of a large file takes
+        // longer than a frame.
+        self->importProject((*file)->name, std::shared_ptr<const Bytes>(file, &(*file)->bytes))
+            .whenDone([promise](const Future<std::exception_ptr>&) mutable { promise.resolve(); });
       });
   return promise.future();
 }

@@ -100,8 +100,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   // Shows text in the notice at the bottom for ms milliseconds.
   void showNoticeFor(const QString& text, int ms);
   // Imports the project file as a new project and opens it; nothing when that worked, else the failure,
-  // which has shown its own notice.
-  Future<std::exception_ptr> importProject(const QString& name, const Bytes& bytes);
+  // which has shown its own notice. The bytes are held, not copied, until then.
+  Future<std::exception_ptr> importProject(const QString& name, std::shared_ptr<const Bytes> bytes);
   static void step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run);
   void finish(DropRun& run);
 

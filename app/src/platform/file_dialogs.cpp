@@ -66,12 +66,11 @@ Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& gro
     const QStringList chosen = dialog->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
     folder->remember(chosen.front());
-    // Read on a worker, so the read, not the dialog's deletion, settles the caller's future; settleFrom
-    // takes a finished future, so it runs once the read is done.
+    // Read on a worker, so the read, not the dialog's deletion, settles the caller's future. The bytes
+    // are moved into it: a copy of a large file takes longer than a frame.
     QObject::disconnect(dialog, &QObject::destroyed, nullptr, nullptr);
-    runInBackground<std::optional<PickedFile>>(
-        [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); })
-        .whenDone([promise](const Future<std::optional<PickedFile>>& read) mutable { promise.settleFrom(read); });
+    settleInBackground<std::optional<PickedFile>>(
+        promise, [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); });
   });
   dialog->open();
   return promise.future();

@@ -1,5 +1,7 @@
 #include "app/src/platform/ipad_bridge.h"
 
+#include <memory>
+
 #include <QFileInfo>
 
 #include "app/src/async/background.h"
@@ -69,8 +71,10 @@ void IpadBridge::openFile(const IpadOpenFile& file) {
   const QString path = file.path;
   // Without the rules for hand-over folders nothing is read and nothing removed.
   const Future<HandOverFolders> folders = futureFrom([&] { return container_.read(handOverFoldersProvider); });
-  Future<Bytes> bytes = folders.then([path](const HandOverFolders&) {
-    return runInBackground<Bytes, QString>(path, [](const QString& at) { return FileDialogs::readFile(at).bytes; });
+  Future<std::shared_ptr<const Bytes>> bytes = folders.then([path](const HandOverFolders&) {
+    return runInBackground<std::shared_ptr<const Bytes>, QString>(path, [](const QString& at) {
+      return std::make_shared<const Bytes>(FileDialogs::readFile(at).bytes);
+    });
   });
   // Unlike the desktop shell, the bridge goes to the editor at once, without letting an open editor save.
   ProviderContainer* container = &container_;

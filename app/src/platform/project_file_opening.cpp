@@ -4,6 +4,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/serial_queue.h"
 #include "app/src/data/import/project_import.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/projects/projects_notifier.h"
@@ -14,6 +15,11 @@
 namespace quorvel {
 
 namespace {
+
+// The imports of one container, one after another in the order their bytes arrived: a small file that
+// decodes sooner never overtakes, in the store or on screen, a large one handed in before it.
+const Provider<std::shared_ptr<SerialQueue>> projectImportQueueProvider(
+    "projectImportQueueProvider", [](Ref&) { return std::make_shared<SerialQueue>(); });
 
 bool refusedByDecoder(const std::exception_ptr& error) {
   try {
@@ -37,14 +43,18 @@ QString projectFileFailureText(const QString& name, const std::exception_ptr& er
   return QStringLiteral("Không mở được ") + name + separator + projectFileFailureReason(error);
 }
 
-Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
-                                      ProjectFileFrame frame) {
+Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name,
+                                                    Future<std::shared_ptr<const Bytes>> bytes,
+                                                    ProjectFileFrame frame) {
   ProviderContainer* store = &container;
   // Held until the import has finished: the store's own continuations run on it.
   std::shared_ptr<ProjectRepository> repository;
   const Future<ProjectSummary> imported = futureFrom([&] {
     repository = container.read(projectRepositoryProvider);
-    return bytes.then([repository, name](const Bytes& read) { return importQvl(*repository, ByteView(read), name); });
+    std::shared_ptr<SerialQueue> queue = container.read(projectImportQueueProvider);
+    return bytes.then([repository, queue, name](const std::shared_ptr<const Bytes>& read) {
+      return queue->enqueue<ProjectSummary>([repository, read, name] { return importQvl(*repository, read, name); });
+    });
   });
   Promise<std::exception_ptr> opened;
   imported

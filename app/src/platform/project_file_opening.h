@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include <QPointer>
 #include <QString>
@@ -36,13 +37,15 @@ struct ProjectFileFrame {
   std::function<void(const QString& text)> notice;
 };
 
-// Waits for the file's bytes, imports them as a new project (importQvl) and has the project list read
-// again, also when the frame has gone meanwhile (the container outlives it). While the frame is shown it
-// then goes to the editor for the new project and shows "Đã mở <name>". Any failure of reading,
-// decoding, storing or navigating shows projectFileFailureText of it instead; the store is left as the
-// import leaves it. The future never fails: it gets nothing (a null pointer) when the project was
-// imported and opened, else that failure.
-Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name, Future<Bytes> bytes,
-                                      ProjectFileFrame frame);
+// Waits for the file's bytes, imports them as a new project (importQvl: decoded on a worker, the bytes
+// read in place), after every import whose bytes arrived before, and has the project list read again,
+// also when the frame has gone meanwhile (the container outlives it). While the frame is shown it then
+// goes to the editor for the new project and shows "Đã mở <name>". Any failure of reading, decoding,
+// storing or navigating shows projectFileFailureText of it instead; the store is left as the import
+// leaves it. The future never fails: it gets nothing (a null pointer) when the project was imported and
+// opened, else that failure.
+Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name,
+                                                    Future<std::shared_ptr<const Bytes>> bytes,
+                                                    ProjectFileFrame frame);
 
 }  // namespace quorvel

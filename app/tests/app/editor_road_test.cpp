@@ -56,14 +56,6 @@ using test::waitUntil;
 
 class EditorRoad : public test::StorageTest {
  protected:
-  // From the splash (and the first-run pages) to the gallery, as a start does.
-  static void reachGallery(AppRun& run) {
-    ASSERT_TRUE(qvtest::showWindow(run.app.window()));
-    ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
-    ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
-    if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
-    ASSERT_EQ(run.location(), u"/gallery"_s);
-  }
 
   // The gallery's card of the project, once the gallery lists it.
   static QvCard* cardOf(AppRun& run, const QString& id) {
@@ -120,7 +112,7 @@ TEST_F(EditorRoad, AStrokeDrawnFromTheGalleryAndClosedAtOnceIsThereAtTheNextStar
   PixelBufferPtr drawn;
   {
     AppRun run(root);
-    reachGallery(run);
+    ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
     qvtest::click(cardOf(run, id));
     ASSERT_NO_FATAL_FAILURE(reachEditor(run, id));
     auto* screen = run.top<EditorScreen>();
@@ -159,7 +151,7 @@ TEST_F(EditorRoad, AStrokeIsSavedOnItsOwnAndTheGalleryCardShowsTheNewTime) {
   ASSERT_FALSE(summaryBefore.isEmpty());
 
   AppRun run(root);
-  reachGallery(run);
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
   QvCard* card = cardOf(run, id);
   ASSERT_TRUE(card);
   EXPECT_TRUE(card->tapArea()->semanticLabel().contains(u"3 ngày trước"_s)) << card->tapArea()->semanticLabel().toStdString();
@@ -204,7 +196,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
     test::await(past.whenIdle());
   }
   AppRun run(root);
-  reachGallery(run);
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
   QvCard* card = cardOf(run, id);
   ASSERT_TRUE(card);
   qvtest::click(card);
@@ -243,7 +235,7 @@ TEST_F(EditorRoad, ALockOnThePalettePageReachesTheGalleryCardOnceSaved) {
 // and at 1024 × 768.
 TEST_F(EditorRoad, AfterAnImportTheLayerNamesShowWhole) {
   AppRun run(root);
-  reachGallery(run);
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
   run.router().go(Locations::of(ScreenIds::kImport));
   ASSERT_TRUE(waitUntil([&] { return run.top<ImportScreen>() != nullptr; }));
   auto* create = qvtest::findByKey<QvButton>(run.top<ImportScreen>(), u"import-create"_s);

@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 
+#include "app/src/async/background.h"
 #include "app/src/async/file_layer.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/local_project_repository.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/desktop/desktop_shell.h"
+#include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/tests/support/event_loop.h"
@@ -60,12 +63,27 @@ class ProjectImportFailure : public test::StorageTest {
 
   std::size_t projectCount() { return test::await(container.read(projectRepositoryProvider)->list()).size(); }
 
+  // The file the dialog is answered with, read as the dialog reads it.
+  QString writeUserFile(const QString& name, const QByteArray& bytes) {
+    const QString path = documents.path() + QStringLiteral("/chọn/") + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
   std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   std::optional<PickedFile> openerAnswer;
+  std::optional<QString> chosenPath;
   ProviderContainer container{{
       projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(root)),
       routerProvider.overrideWithValue(router),
-      qvlOpenerProvider.overrideWithValue(QvlOpener([this] { return readyFuture(openerAnswer); })),
+      qvlOpenerProvider.overrideWithValue(QvlOpener([this]() -> Future<std::optional<PickedFile>> {
+        if (!chosenPath) return readyFuture(openerAnswer);
+        return runInBackground<std::optional<PickedFile>>(
+            [path = *chosenPath]() -> std::optional<PickedFile> { return FileDialogs::readFile(path); });
+      })),
   }};
 };
 
@@ -103,6 +121,39 @@ TEST_F(ProjectImportFailure, OnlyAFileTheDecoderRefusesIsCalledDamaged) {
       EXPECT_EQ(shell->notice(), c.notice) << shell->notice().toStdString();
       EXPECT_EQ(projectCount(), before + c.created);
     }
+  }
+}
+
+TEST_F(ProjectImportFailure, TheMenuTellsAFileTooLargeToReadFromADamagedOne) {
+  struct Case {
+    const char* what;
+    std::function<QString()> file;
+    QString notice;
+    std::size_t created;
+  };
+  const Case cases[] = {
+      {"a good file", [&] { return writeUserFile(QStringLiteral("Rồng.qvl"), goodProject()); },
+       QStringLiteral("Đã mở Rồng.qvl"), 1},
+      {"a damaged file", [&] { return writeUserFile(QStringLiteral("Rồng.qvl"), goodProject().left(40)); },
+       QStringLiteral("Không mở được Rồng.qvl — tệp .qvl hỏng hoặc không đúng định dạng"), 0},
+      {"a file larger than any project",
+       [&] {
+         const QString path = writeUserFile(QStringLiteral("Rồng.qvl"), goodProject());
+         QFile file(path);
+         EXPECT_TRUE(file.resize(FileDialogs::kMaxFileBytes + 1));  // sparse: no disk is filled
+         return path;
+       },
+       QStringLiteral("Không mở được tệp: không đọc được \u201CRồng.qvl\u201D vì tệp quá lớn"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = projectCount();
+    auto shell = makeShell();
+    chosenPath = c.file();
+    ASSERT_TRUE(test::waitFor(shell->openQvlFile()));
+    EXPECT_EQ(shell->notice(), c.notice) << shell->notice().toStdString();
+    EXPECT_EQ(projectCount(), before + c.created);
+    QFile::remove(*chosenPath);
   }
 }
 

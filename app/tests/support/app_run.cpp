@@ -17,10 +17,13 @@
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/routing/router.h"
+#include "app/src/routing/page_stack_view.h"
+#include "app/src/screens/onboarding/onboard_screen.h"
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/event_loop.h"
 #include "core/src/model/document.h"
 #include "design/tests/support/event_wait.h"
+#include "design/tests/support/widget_harness.h"
 
 namespace quorvel::test {
 
@@ -58,6 +61,14 @@ int execRunning(QuorvelApp& app, std::function<void()> steps) {
   QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
   watchdog.start(qvtest::kEventWaitLimitMs);
   return app.exec();
+}
+
+void reachGallery(AppRun& run) {
+  ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+  ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
+  ASSERT_TRUE(waitUntil([&] { return run.location() != QStringLiteral("/"); }));
+  if (auto* onboard = run.top<OnboardScreen>()) qvtest::click(onboard->skipButton());
+  ASSERT_EQ(run.location(), QStringLiteral("/gallery"));
 }
 
 QString createKnightProject(const QString& root) {

@@ -19,6 +19,8 @@ namespace quorvel {
 class DesktopShell;
 class EditorSession;
 class ProjectRepository;
+class ProviderContainer;
+class QuorvelApp;
 class Router;
 }  // namespace quorvel
 
@@ -64,6 +66,10 @@ int execUntilClosed(QuorvelApp& app);
 // loop's exit code once the steps or what they started end it. A loop still running past the event-wait
 // limit ends with 99 instead of hanging the test.
 int execRunning(QuorvelApp& app, std::function<void()> steps);
+
+// Shows the window and goes from the splash (and the first-run pages) to the gallery, as a start does;
+// a fatal test failure when it gets elsewhere.
+void reachGallery(AppRun& run);
 
 // The knight sample stored as a new project under the storage root; returns its id.
 QString createKnightProject(const QString& root);

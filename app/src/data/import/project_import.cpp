@@ -1,14 +1,25 @@
 #include "app/src/data/import/project_import.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "app/src/async/exception_boundary.h"
+#include "app/src/async/background.h"
 #include "app/src/data/projects/new_project_spec.h"
 #include "app/src/data/projects/project_repository.h"
 #include "core/src/model/document.h"
 #include "core/src/io/qvl.h"
 
 namespace quorvel {
+
+namespace {
+
+// The decoded document, handed from the worker to the UI thread in a holder, so that the store is given
+// the only reference and need not copy it.
+struct DecodedDocument {
+  std::shared_ptr<PixelDocument> document;
+};
+
+}  // namespace
 
 QString projectNameForFile(const QString& fileNameOrPath) {
   const qsizetype cut =
@@ -19,20 +30,30 @@ QString projectNameForFile(const QString& fileNameOrPath) {
   return name.isEmpty() ? QStringLiteral("Dự án nhập") : name;
 }
 
-Future<ProjectSummary> importQvl(ProjectRepository& repository, ByteView bytes, const QString& fileName) {
+Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<const Bytes> bytes,
+                                 const QString& fileName) {
+  // The worker sees only a view: the bytes stay held here, on the UI thread, until the document is back.
+  const ByteView view = bytes ? ByteView(*bytes) : ByteView();
+  ProjectRepository* store = &repository;
   // A file that does not decode, and a store that refuses before returning its future, fail only the
-  // returned future.
-  return futureFrom([&] {
-    std::shared_ptr<PixelDocument> document = Qvl::decode(bytes);
-    NewProjectSpec spec;
-    spec.name = projectNameForFile(fileName);
-    spec.kind = document->frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite;
-    spec.width = document->width;
-    spec.height = document->height;
-    spec.palette = document->palette;
-    spec.indexed = document->colorMode == ColorMode::indexed;
-    return repository.create(spec, std::move(document));
-  });
+  // returned future (then turns a throw into its failure).
+  return runInBackground<std::shared_ptr<DecodedDocument>>(
+             [view] { return std::make_shared<DecodedDocument>(DecodedDocument{Qvl::decode(view)}); })
+      .then([store, bytes, name = projectNameForFile(fileName)](const std::shared_ptr<DecodedDocument>& decoded) {
+        std::shared_ptr<PixelDocument> document = std::move(decoded->document);
+        NewProjectSpec spec;
+        spec.name = name;
+        spec.kind = document->frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite;
+        spec.width = document->width;
+        spec.height = document->height;
+        spec.palette = document->palette;
+        spec.indexed = document->colorMode == ColorMode::indexed;
+        return store->create(spec, std::move(document));
+      });
+}
+
+Future<ProjectSummary> importQvl(ProjectRepository& repository, Bytes bytes, const QString& fileName) {
+  return importQvl(repository, std::make_shared<const Bytes>(std::move(bytes)), fileName);
 }
 
 }  // namespace quorvel

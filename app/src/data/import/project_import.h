@@ -2,6 +2,8 @@
 // Bringing a project file from outside (dropped on the window, opened from the menu or handed over by the
 // operating system) into the store as a new project. The file itself is neither kept nor linked.
 
+#include <memory>
+
 #include <QString>
 
 #include "app/src/async/future.h"
@@ -16,10 +18,15 @@ class ProjectRepository;
 // in any case, trimmed; "Dự án nhập" when nothing is left. Not checked against the name rules.
 QString projectNameForFile(const QString& fileNameOrPath);
 
-// Decodes the bytes here, on the calling thread, and creates a new project from the document: a sprite for
-// one frame, an animation for more, the document's size, palette and colour mode, no tag. A file that does
-// not decode fails the future with the decoder's FormatDecodeException and leaves the store untouched;
-// errors of the store's create pass through.
-Future<ProjectSummary> importQvl(ProjectRepository& repository, ByteView bytes, const QString& fileName);
+// Decodes the bytes on a worker (a large file takes longer than a frame), then creates a new project from
+// the document on the UI thread: a sprite for one frame, an animation for more, the document's size,
+// palette and colour mode, no tag. A file that does not decode fails the future with the decoder's
+// FormatDecodeException and leaves the store untouched; errors of the store's create pass through. The
+// bytes are read in place, never copied: they are held, and the repository must live, until the returned
+// future has finished.
+Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<const Bytes> bytes,
+                                 const QString& fileName);
+// The same for bytes handed over by the caller.
+Future<ProjectSummary> importQvl(ProjectRepository& repository, Bytes bytes, const QString& fileName);
 
 }  // namespace quorvel

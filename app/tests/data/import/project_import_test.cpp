@@ -124,6 +124,38 @@ TEST_F(ProjectImportFiles, CreatesANewProjectFromTheFilesDocument) {
   EXPECT_EQ(repository.created.size(), 3u);
 }
 
+TEST_F(ProjectImportFiles, TheCallReturnsAtOnceAndTheStoreIsHandedTheDecodedDocumentWhenItIsBack) {
+  DocumentOptions options;
+  options.frameCount = 3;
+  options.layerNames = std::vector<std::string>{"nền", "nhân vật"};
+  PixelDocument source(96, 80, options);
+  for (int f = 0; f < 3; ++f) {
+    for (int l = 0; l < 2; ++l) {
+      for (int y = 0; y < 80; y += 3) source.buffer(f, l)->set((y * 7 + f + l) % 96, y, 0xFF000000u | Color(y * 811 + f * 13 + l));
+    }
+  }
+  const Bytes file = storedFile("in/lớn.qvl", source);
+
+  const auto future = importQvl(repository, file, "in/lớn.qvl");
+  EXPECT_TRUE(repository.created.empty()) << "the file is decoded on a worker, after the call has returned";
+  EXPECT_FALSE(future.isFinished());
+  const ProjectSummary summary = test::await(future);
+  ASSERT_EQ(repository.created.size(), 1u);
+  const auto& made = repository.created.front();
+  EXPECT_EQ(made.spec.name, "lớn");
+  EXPECT_EQ(made.spec.kind, ProjectKind::animation);
+  ASSERT_EQ(made.document->frameCount(), 3);
+  ASSERT_EQ(made.document->layerCount(), 2);
+  EXPECT_EQ(made.document->layers()[1]->name, "nhân vật");
+  for (int f = 0; f < 3; ++f) {
+    for (int l = 0; l < 2; ++l) {
+      EXPECT_EQ(made.document->buffer(f, l)->pixels(), source.buffer(f, l)->pixels()) << "frame " << f << ", layer " << l;
+    }
+  }
+  EXPECT_EQ(made.document.use_count(), 1) << "handed over, so the store need not copy it";
+  EXPECT_EQ(summary.frameCount(), 3);
+}
+
 TEST_F(ProjectImportFiles, BrokenFilesFailWithTheDecodersErrorAndTouchNothing) {
   const Bytes good = storedFile("good.qvl", PixelDocument(8, 8));
   Bytes flipped = good;
