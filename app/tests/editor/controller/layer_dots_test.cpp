@@ -52,6 +52,7 @@ TEST(LayerDots, ALargeCelIsCountedOnAWorkerAndItsDotArrivesWithTheExactColour) {
   const std::optional<Color> noise = DominantColor::of(*doc->buffer(0, 0));
   ASSERT_TRUE(noise);
   ASSERT_TRUE(test::waitUntil([&] { return !seen.dots.empty() && editor.layerDot(0) == noise && editor.layerDot(1) == kRed; }));
+  test::drainEvents();  // the announcement of the last count to arrive
   EXPECT_EQ(seen.dots.back(), noise) << "the listeners were told once the dots arrived";
   EXPECT_EQ(editor.layerDot(2), std::nullopt);
   EXPECT_EQ(editor.layerDotScans(), 3) << "the counts that arrived are kept";
@@ -85,8 +86,8 @@ TEST(LayerDots, ACountOfACelThatChangedMeanwhileIsNeverShown) {
        [](EditorController& editor, PixelDocument&) {
          editor.setTool(EditorTool::fill);
          editor.setPrimary(kBlue);
-         ASSERT_TRUE(editor.beginStroke(3, 3));
-         editor.endStroke();
+         // A fill is done at its first point: no stroke goes on after it.
+         EXPECT_FALSE(editor.beginStroke(3, 3));
        }},
       {"another frame was chosen", [](EditorController& editor, PixelDocument&) { editor.selectFrame(1); }},
   };
