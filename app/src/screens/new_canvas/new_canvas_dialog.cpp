@@ -22,15 +22,21 @@ namespace {
 
 constexpr double kRadius = 14;
 
-// A vertical scroll area over a padded column holding one view; the area keeps the dialog's surface.
-QScrollArea* scrollOf(QWidget* view, const QMargins& padding) {
-  auto* scroll = new QScrollArea;
+// A vertical scroll area that keeps the dialog's surface, for the widget it is then given.
+QScrollArea* verticalScroll(QWidget* parent = nullptr) {
+  auto* scroll = new QScrollArea(parent);
   scroll->setFrameShape(QFrame::NoFrame);
   // Not a Tab stop of its own (it would show no focus and do nothing): Tab goes from control to control.
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->viewport()->setAutoFillBackground(false);
+  return scroll;
+}
+
+// A vertical scroll area over a padded column holding one view.
+QScrollArea* scrollOf(QWidget* view, const QMargins& padding) {
+  QScrollArea* scroll = verticalScroll();
   auto* padded = new QWidget;
   auto* column = new QVBoxLayout(padded);
   column->setContentsMargins(padding);
@@ -76,12 +82,7 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   auto* boxColumn = new QVBoxLayout(boxBody_);
   boxColumn->setContentsMargins(0, 0, 0, 0);
   boxColumn->setSpacing(0);
-  scroll_ = new QScrollArea(boxBody_);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setFocusPolicy(Qt::NoFocus);  // as in scrollOf: no Tab stop of its own
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = verticalScroll(boxBody_);
   middle_ = new QWidget;
   middleLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, middle_);
   column_ = new CanvasFormColumn(initial, std::move(catalogue), std::move(actions), middle_);
