@@ -7,6 +7,7 @@
 #include "core/src/model/composite.h"
 #include "core/src/base/errors.h"
 #include "core/src/model/structure_edit.h"
+#include "core/src/util/parallel.h"
 
 namespace quorvel {
 
@@ -407,6 +408,21 @@ LayerNodePtr cloneTree(const LayerNodePtr& node) {
 }
 
 }  // namespace
+
+void PixelDocument::countOpaquePixels() const {
+  std::vector<const PixelBuffer*> buffers;
+  std::unordered_set<const PixelBuffer*> seen;
+  for (const CelRow& row : cels) {
+    for (const CelPtr& cel : row) {
+      // A linked buffer is counted once; a blank one answers without reading.
+      if (cel->buffer()->isAllocated() && seen.insert(cel->buffer().get()).second) buffers.push_back(cel->buffer().get());
+    }
+  }
+  std::uint64_t pixels = 0;
+  for (const PixelBuffer* buffer : buffers) pixels += std::uint64_t(buffer->width()) * std::uint64_t(buffer->height());
+  // Nothing a count does can throw.
+  runInParallel(buffers.size(), [&](std::size_t i) { buffers[i]->opaqueCount(); }, threadsFor(pixels, 1u << 20));
+}
 
 PixelDocumentPtr PixelDocument::snapshot() const {
   auto copy = std::make_shared<PixelDocument>(RawTag{}, width, height, palette, colorMode);

@@ -217,6 +217,11 @@ class PixelDocument {
   // Takes over a snapshot of other's whole content, keeping this document's identity, root and lists.
   void restore(const PixelDocument& other);
 
+  // Counts the opaque pixels of every cel now, on this thread and its helpers; each buffer remembers
+  // its count (PixelBuffer::opaqueCount). For a worker that has just read a document: the layer lists
+  // and the timeline then show the counts at once instead of reading every pixel on the UI thread.
+  void countOpaquePixels() const;
+
   // Checks shared by the operations, here and in the edits that live beside other areas. Each throws
   // before anything changes and answers nothing.
 

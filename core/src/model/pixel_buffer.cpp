@@ -39,7 +39,9 @@ PixelBuffer::PixelBuffer(int width, int height, PixelVector pixels) : width_(wid
 }
 
 PixelBuffer::PixelBuffer(const PixelBuffer& other)
-    : width_(other.width_), height_(other.height_), array_(other.share()), revision_(other.revision_) {}
+    : width_(other.width_), height_(other.height_), array_(other.share()), revision_(other.revision_) {
+  keepCountOf(other, revision_);
+}
 
 PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
   if (&other == this) return *this;
@@ -48,6 +50,7 @@ PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
   height_ = other.height_;
   replaceArray(array);
   revision_ = other.revision_;
+  keepCountOf(other, revision_);
   return *this;
 }
 
@@ -106,6 +109,7 @@ void PixelBuffer::fill(Color c) {
 std::shared_ptr<PixelBuffer> PixelBuffer::copy() const {
   auto out = std::make_shared<PixelBuffer>(*this);
   out->revision_ = 0;
+  out->keepCountOf(*this, 0);
   return out;
 }
 
@@ -178,9 +182,22 @@ void PixelBuffer::blit(const PixelBuffer& source, int x, int y, bool skipTranspa
 }
 
 std::int64_t PixelBuffer::opaqueCount() const {
+  if (opaqueRevision_.load(std::memory_order_acquire) == revision_) return opaque_.load(std::memory_order_relaxed);
   const SharedPixels* array = array_.load(std::memory_order_acquire);
-  if (array == nullptr) return 0;
-  return std::count_if(array->pixels.begin(), array->pixels.end(), [](Color c) { return !Rgba::isTransparent(c); });
+  const std::int64_t count =
+      array == nullptr ? 0
+                       : std::count_if(array->pixels.begin(), array->pixels.end(),
+                                       [](Color c) { return !Rgba::isTransparent(c); });
+  opaque_.store(count, std::memory_order_relaxed);
+  opaqueRevision_.store(revision_, std::memory_order_release);
+  return count;
+}
+
+void PixelBuffer::keepCountOf(const PixelBuffer& other, std::int64_t revision) {
+  // The same pixels: the source's count holds for this buffer's revision when it held for the source's.
+  const bool counted = other.opaqueRevision_.load(std::memory_order_acquire) == other.revision_;
+  opaque_.store(counted ? other.opaque_.load(std::memory_order_relaxed) : 0, std::memory_order_relaxed);
+  opaqueRevision_.store(counted ? revision : -1, std::memory_order_release);
 }
 
 }  // namespace quorvel

@@ -97,6 +97,9 @@ class PixelBuffer {
   // Copies source pixels to (x + i, y + j) where inside; the revision grows by exactly 1 either way.
   // A buffer blitted onto itself copies the pixels it had before the call.
   void blit(const PixelBuffer& source, int x, int y, bool skipTransparent = false);
+  // Remembered with the revision it was taken at, so that asking again before the next write costs
+  // nothing: a worker that has just read a document counts its cels for the UI thread (countOpaque).
+  // Two threads may ask together (const readers): both take the same count.
   std::int64_t opaqueCount() const;
   // Increments the revision and returns the value it had before.
   std::int64_t touch() { return revision_++; }
@@ -123,6 +126,8 @@ class PixelBuffer {
   detail::SharedPixels* share() const;
   // Replaces this buffer's array by the given one (which this buffer already holds a share of).
   void replaceArray(detail::SharedPixels* array);
+  // Takes other's remembered opaque count, when it has one, as this buffer's at revision.
+  void keepCountOf(const PixelBuffer& other, std::int64_t revision);
 
   int width_;
   int height_;
@@ -130,6 +135,10 @@ class PixelBuffer {
   // the first allocation by a const reader.
   mutable std::atomic<detail::SharedPixels*> array_{nullptr};
   std::int64_t revision_ = 0;
+  // opaqueCount's last answer and the revision it holds for (-1: none). Written before the revision
+  // (release), read after it (acquire), so a reader that sees the revision sees its count.
+  mutable std::atomic<std::int64_t> opaque_{0};
+  mutable std::atomic<std::int64_t> opaqueRevision_{-1};
 };
 
 using PixelBufferPtr = std::shared_ptr<PixelBuffer>;

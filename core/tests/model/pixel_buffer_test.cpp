@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <thread>
@@ -236,6 +237,52 @@ TEST(PixelBuffer, OpaqueCountTestsAlphaNotZero) {
   PixelBuffer buffer = grid(4, 1, {0x01000000u, Clear, 0, W});
   EXPECT_EQ(buffer.opaqueCount(), 2);
   EXPECT_EQ(PixelBuffer(0, 0).opaqueCount(), 0);
+}
+
+// The count is remembered between writes: after any write, and in copies made before or after a count,
+// it must be the count of the pixels the buffer holds then.
+TEST(PixelBuffer, RememberedOpaqueCountFollowsEveryWriteAndCopy) {
+  const auto plainCount = [](const PixelBuffer& b) {
+    return std::count_if(b.pixels().begin(), b.pixels().end(), [](Color c) { return (c >> 24) != 0; });
+  };
+  struct Case {
+    const char* name;
+    std::function<PixelBuffer(PixelBuffer& counted)> change;  // answers the buffer to count again
+  };
+  const std::vector<Case> cases = {
+      {"set an opaque pixel", [](PixelBuffer& b) { b.set(1, 0, R); return b; }},
+      {"set a pixel clear", [](PixelBuffer& b) { b.set(0, 0, _); return b; }},
+      {"fill", [](PixelBuffer& b) { b.fill(W); return b; }},
+      {"copyFrom", [](PixelBuffer& b) { b.copyFrom(grid(3, 1, {_, _, _})); return b; }},
+      {"blit", [](PixelBuffer& b) { b.blit(grid(2, 1, {G, G}), 1, 0); return b; }},
+      {"bulk write then touch", [](PixelBuffer& b) { b.pixels()[2] = B; b.touch(); return b; }},
+      {"assigned another buffer", [](PixelBuffer& b) { b = grid(3, 1, {_, _, _}); return b; }},
+      {"assigned a counted buffer at the same revision", [](PixelBuffer& b) {
+         PixelBuffer other = grid(3, 1, {_, G, G});
+         while (other.revision() < b.revision()) other.touch();
+         other.opaqueCount();
+         b = other;
+         return b;
+       }},
+      {"a copy written as often as the original was", [](PixelBuffer& b) {
+         PixelBuffer copy = *b.copy();
+         while (copy.revision() < b.revision()) copy.set(1, 0, G);
+         return copy;
+       }},
+      {"a value copy written once", [](PixelBuffer& b) {
+         PixelBuffer copy(b);
+         copy.set(2, 0, R);
+         return copy;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer buffer = grid(3, 1, {R, _, _});
+    buffer.set(2, 0, _);  // a revision above 0
+    ASSERT_EQ(buffer.opaqueCount(), 1);
+    const PixelBuffer after = c.change(buffer);
+    EXPECT_EQ(after.opaqueCount(), plainCount(after));
+  }
 }
 
 TEST(PixelBuffer, BlankBufferAllocatesOnlyWhenItsArrayIsReached) {

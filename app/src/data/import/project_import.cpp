@@ -38,7 +38,11 @@ Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<
   // A file that does not decode, and a store that refuses before returning its future, fail only the
   // returned future (then turns a throw into its failure).
   return runInBackground<std::shared_ptr<DecodedDocument>>(
-             [view] { return std::make_shared<DecodedDocument>(DecodedDocument{Qvl::decode(view)}); })
+             [view] {
+               PixelDocumentPtr document = Qvl::decode(view);
+               document->countOpaquePixels();
+               return std::make_shared<DecodedDocument>(DecodedDocument{std::move(document)});
+             })
       .then([store, bytes, name = projectNameForFile(fileName)](const std::shared_ptr<DecodedDocument>& decoded) {
         std::shared_ptr<PixelDocument> document = std::move(decoded->document);
         NewProjectSpec spec;

@@ -83,7 +83,9 @@ Future<ReadProject> readAndDecodeInBackground(QString id, QString path, WorkerOb
     if (whenRead) detail::postToUiThread(whenRead);
     if (observer) observer("decode");
     try {
-      return ReadProject{Qvl::decode(bytes), qint64(bytes.size())};
+      PixelDocumentPtr document = Qvl::decode(bytes);
+      document->countOpaquePixels();
+      return ReadProject{std::move(document), qint64(bytes.size())};
     } catch (...) {
       throw ProjectCorruptException::fromError(id, std::current_exception());
     }
