@@ -78,6 +78,8 @@ void QvStyledText::setMaxLines(int lines) {
 void QvStyledText::setHeading(bool heading) { heading_ = heading; }
 
 void QvStyledText::changed() {
+  hint_.reset();
+  heightAtWidth_.reset();
   updateGeometry();
   update();
 }
@@ -91,14 +93,27 @@ QvTextOptions QvStyledText::options() const {
 }
 
 QSize QvStyledText::sizeHint() const {
-  const QSizeF size = QvText::measure(text_, style_, maxWidth_, options());
-  return {ceilPx(size.width()), ceilPx(size.height())};
+  if (!hint_) {
+    const QSizeF size = QvText::measure(text_, style_, maxWidth_, options());
+    hint_ = QSize(ceilPx(size.width()), ceilPx(size.height()));
+  }
+  return *hint_;
 }
 
 QSize QvStyledText::minimumSizeHint() const { return {0, ceilPx(style_.lineHeightPx())}; }
 
 int QvStyledText::heightForWidth(int width) const {
-  return ceilPx(QvText::measure(text_, style_, std::min<double>(width, maxWidth_), options()).height());
+  if (!heightAtWidth_ || heightAtWidth_->first != width) {
+    const QSizeF size = QvText::measure(text_, style_, std::min<double>(width, maxWidth_), options());
+    heightAtWidth_.emplace(width, ceilPx(size.height()));
+  }
+  return heightAtWidth_->second;
+}
+
+bool QvStyledText::event(QEvent* event) {
+  // Another screen may measure the same font otherwise.
+  if (event->type() == QEvent::ScreenChangeInternal) changed();
+  return QWidget::event(event);
 }
 
 void QvStyledText::paintEvent(QPaintEvent*) {

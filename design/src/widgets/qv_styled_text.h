@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <limits>
+#include <optional>
 
 #include "design/src/qv_text.h"
 #include "design/src/qv_text_style.h"
@@ -38,6 +39,7 @@ class QvStyledText : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void changed();
@@ -45,6 +47,11 @@ class QvStyledText : public QWidget {
 
   QString text_;
   QvTextStyle style_;
+  // What the text measured for the size hint and for the last width asked: a layout asks the same
+  // widths many times while it settles, and each measure shapes the whole text. Forgotten whenever the
+  // text or an option changes, and when the widget moves to another screen.
+  mutable std::optional<QSize> hint_;
+  mutable std::optional<std::pair<int, int>> heightAtWidth_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
   double maxWidth_ = std::numeric_limits<double>::infinity();
   int maxLines_ = 0;

@@ -77,6 +77,15 @@ TEST(TextKit, StyledTextWrapsToItsWidthAndAnnouncesHeadings) {
   EXPECT_GE(text->heightForWidth(200), 2 * static_cast<int>(line));
   text->setHeading(true);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->role(), QAccessible::Heading);
+  // Measures are remembered, and forgotten with the text and the options they were taken for.
+  const int wide = text->sizeHint().width();
+  text->setText(QStringLiteral("Bút"));
+  EXPECT_LT(text->sizeHint().width(), wide);
+  EXPECT_EQ(text->heightForWidth(200), text->sizeHint().height());
+  text->setText(QStringLiteral("Bút để vẽ, ngón tay để di chuyển"));
+  EXPECT_GE(text->heightForWidth(200), 2 * static_cast<int>(line));
+  text->setMaxLines(1);
+  EXPECT_EQ(text->heightForWidth(200), static_cast<int>(std::ceil(line - 1e-6)));
 }
 
 // A notice longer than its frame has room for stays inside it, 16 px from the top, its last line cut.
