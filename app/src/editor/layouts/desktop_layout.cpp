@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/src/async/provider_container.h"
@@ -192,22 +193,30 @@ QWidget* DesktopLayout::buildSidePanel(PenSampleNotifier& samples) {
   auto* blocks = new QVBoxLayout(content);
   blocks->setContentsMargins(0, 0, 0, 0);
   blocks->setSpacing(0);
-
-  penReadout_ = new PenReadout(samples);
-  blocks->addWidget(padded(penReadout_, content));
-  blocks->addWidget(new QvDivider(Qt::Horizontal));
-  colors_ = new DesktopColors;
-  blocks->addWidget(padded(colors_, content));
-  blocks->addWidget(new QvDivider(Qt::Horizontal));
-  blocks->addWidget(new LayerPanel(QMargins(kBlockPadding, kBlockPadding, kBlockPadding, 12), false, std::nullopt, content));
-  blocks->addWidget(new QvDivider(Qt::Horizontal));
-  blocks->addWidget(previewBlock(content));
-  blocks->addStretch(1);
-
   QScrollArea* scroll = quietScroll(content, Qt::Vertical);
   scroll->setObjectName(QStringLiteral("desktop-side-scroll"));
   scroll->setFixedWidth(kSidePanelWidth);
+  // The blocks (the layer list above all) cost as much again as the rest of the layout: they come in an
+  // event of their own right after, so that opening a large project never holds the window for longer
+  // than a frame. Gone with the content when the layout goes first.
+  QTimer::singleShot(0, content, [this, content, blocks, samples = &samples] {
+    fillSidePanel(*content, *blocks, *samples);
+  });
   return scroll;
+}
+
+void DesktopLayout::fillSidePanel(QWidget& content, QVBoxLayout& blocks, PenSampleNotifier& samples) {
+  penReadout_ = new PenReadout(samples);
+  blocks.addWidget(padded(penReadout_, &content));
+  blocks.addWidget(new QvDivider(Qt::Horizontal));
+  colors_ = new DesktopColors;
+  blocks.addWidget(padded(colors_, &content));
+  blocks.addWidget(new QvDivider(Qt::Horizontal));
+  blocks.addWidget(
+      new LayerPanel(QMargins(kBlockPadding, kBlockPadding, kBlockPadding, 12), false, std::nullopt, &content));
+  blocks.addWidget(new QvDivider(Qt::Horizontal));
+  blocks.addWidget(previewBlock(&content));
+  blocks.addStretch(1);
 }
 
 int DesktopLayout::builds() const {

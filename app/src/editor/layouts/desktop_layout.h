@@ -3,13 +3,16 @@
 // menu row, the strip of tool options, the tool rail, the canvas with a hint about the pen's ends, a side
 // panel of fixed width, and the status bar. Only the canvas area grows and shrinks with the window.
 //
-// The widgets are built once; each panel follows the editor scope itself and brings itself up to date in
-// place on every change of the controller. The pointer cell, the zoom readout and the pen readout follow
-// their own narrow notifiers, so pointer and pen movement never reach a builder.
+// The widgets are built once, the side panel's blocks in the event after the rest (so that each event
+// stays within a frame); each panel follows the editor scope itself and brings itself up to date in place
+// on every change of the controller. The pointer cell, the zoom readout and the pen readout follow their
+// own narrow notifiers, so pointer and pen movement never reach a builder.
 
 #include <QWidget>
 
 #include "app/src/editor/common/editor_actions.h"
+
+class QVBoxLayout;
 
 namespace quorvel {
 
@@ -37,6 +40,7 @@ class DesktopLayout final : public QWidget {
   DesktopMenuRow* menuRow() const { return menuRow_; }
   DesktopOptions* options() const { return options_; }
   DesktopStatusBar* statusBar() const { return statusBar_; }
+  // The side panel's: null until the event after the layout is built.
   PenReadout* penReadout() const { return penReadout_; }
   DesktopColors* colors() const { return colors_; }
   // How many times the controller's changes brought the layout's panels up to date, all together.
@@ -47,6 +51,7 @@ class DesktopLayout final : public QWidget {
 
  private:
   QWidget* buildSidePanel(PenSampleNotifier& samples);
+  void fillSidePanel(QWidget& content, QVBoxLayout& blocks, PenSampleNotifier& samples);
 
   QWidget* canvasArea_ = nullptr;
   DesktopMenuRow* menuRow_ = nullptr;

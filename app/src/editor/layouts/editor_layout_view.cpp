@@ -16,8 +16,9 @@ namespace quorvel {
 EditorLayoutView::EditorLayoutView(QWidget* stack, EditorActions actions, Resolve resolve, QWidget* parent)
     : QWidget(parent), stack_(stack), actions_(std::move(actions)), resolve_(std::move(resolve)) {
   setObjectName(QStringLiteral("editor-layout-view"));
-  layout_ = resolve_();
-  rebuild();
+  // The layout is built when the view is first shown: until it is placed, its size (and so the layout
+  // the size resolves to) is a guess, and a layout built for the guess would be thrown away at once.
+  if (stack_) stack_->setParent(this);
 }
 
 QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const EditorActions& actions, QWidget* parent) {
@@ -49,6 +50,7 @@ QWidget* EditorLayoutView::build(EditorLayout layout, QWidget* stack, const Edit
 }
 
 void EditorLayoutView::refresh() {
+  if (!current_ && !isVisible()) return;
   const EditorLayout next = resolve_();
   if (next == layout_ && current_) return;
   layout_ = next;
@@ -58,7 +60,7 @@ void EditorLayoutView::refresh() {
 
 void EditorLayoutView::setActions(EditorActions actions) {
   actions_ = std::move(actions);
-  rebuild();
+  if (current_) rebuild();
 }
 
 QWidget* EditorLayoutView::releaseStack() {
@@ -77,6 +79,11 @@ void EditorLayoutView::rebuild() {
   current_->setGeometry(rect());
   current_->show();
   delete old.data();
+}
+
+void EditorLayoutView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!current_) refresh();
 }
 
 void EditorLayoutView::resizeEvent(QResizeEvent* event) {

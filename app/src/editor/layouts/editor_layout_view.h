@@ -1,6 +1,7 @@
 #pragma once
-// Holds the layout view of the editor's current layout, with the canvas stack placed in it. The layout
-// is resolved again whenever the view is resized or asked to refresh; the layout view is replaced only
+// Holds the layout view of the editor's current layout, with the canvas stack placed in it. The first
+// layout view is built when the view is first shown, at its real size; from then on the layout is
+// resolved again whenever the view is resized or asked to refresh; the layout view is replaced only
 // when the resolved value changes, and the same canvas stack moves into the new one, so the canvas keeps
 // its zoom, its pointer state and its images.
 
@@ -20,7 +21,8 @@ class EditorLayoutView final : public QWidget {
  public:
   using Resolve = std::function<EditorLayout()>;
 
-  // Must be built under an editor scope. resolve is asked for the layout on every resize and refresh.
+  // Must be built under an editor scope. resolve is asked for the layout on the first show and then on
+  // every resize and refresh.
   EditorLayoutView(QWidget* stack, EditorActions actions, Resolve resolve, QWidget* parent);
 
   EditorLayout layout() const { return layout_; }
@@ -43,6 +45,7 @@ class EditorLayoutView final : public QWidget {
   void layoutChanged(EditorLayout layout);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

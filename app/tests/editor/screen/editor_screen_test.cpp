@@ -237,6 +237,8 @@ TEST_F(EditorScreenTest, TheLayoutIsReplacedOnlyWhenTheResolvedValueChanges) {
   PixelCanvas* canvas = page->canvas();
   EXPECT_EQ(page->layout(), EditorLayout::desktop);
   const int builds = view->builds();
+  // Built once, for the window it opened in: no layout for a size the page had before it was placed.
+  EXPECT_EQ(builds, 1);
   run->app.window()->resize(1300, 840);
   drainEvents();
   EXPECT_EQ(view->builds(), builds);
