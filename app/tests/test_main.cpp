@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include "app/src/app/pending_work.h"
+#include "app/src/async/background.h"
 #include "app/src/platform/qt_catalogue.h"
 
 namespace {
@@ -17,12 +18,12 @@ namespace {
 // the wait is bounded so a worker that never ends shows as a leak, not as a hung test.
 void settleBackgroundWork() {
   for (int round = 0; round < 100; ++round) {
-    if (!QThreadPool::globalInstance()->waitForDone(30000)) return;
+    if (!quorvel::detail::workerPool().waitForDone(30000)) return;
     // Continuations queue their next steps as they run: one pass would leave a chain half-run, its
     // futures waiting for ever and its closures destroyed only with the application.
     quorvel::finishPendingWork(30000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (QThreadPool::globalInstance()->activeThreadCount() == 0) return;
+    if (quorvel::detail::workerPool().activeThreadCount() == 0) return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QThreadPool>
 
+#include "app/src/async/background.h"
 namespace quorvel {
 
 namespace {
@@ -27,7 +28,7 @@ class QueuedWorkCounter : public QObject {
 bool finishPendingWork(int timeoutMs) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return true;
-  QThreadPool* pool = QThreadPool::globalInstance();
+  QThreadPool* pool = &detail::workerPool();
   QueuedWorkCounter counter;
   app->installEventFilter(&counter);
   const QDeadlineTimer deadline(timeoutMs);

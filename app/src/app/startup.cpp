@@ -11,6 +11,7 @@
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/single_instance.h"
 #include "app/src/app/unreachable_notice.h"
+#include "app/src/async/background.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/async/temporary_file.h"
 #include "app/src/data/exports/local_export_sink.h"
@@ -74,7 +75,7 @@ int runQuorvel(QApplication& app) {
   // Only this process writes in the folder now: temporary files there were left by writes killed in an
   // earlier run. Swept on a worker; those younger than the margin (this run's own among them) are kept.
   const QDateTime before = QDateTime::currentDateTime().addSecs(-kStaleMarginSeconds);
-  (void)QtConcurrent::run([root, before] { TemporaryFile::removeStale(root, before); });
+  (void)QtConcurrent::run(&detail::workerPool(), [root, before] { TemporaryFile::removeStale(root, before); });
   // The container is the root object: it outlives the window and is never emptied before the end.
   ProviderContainer container(storeOverrides(root));
   QuorvelApp application(app, container);

@@ -12,10 +12,14 @@
 
 #include "app/src/async/future.h"
 
+class QThreadPool;
+
 namespace quorvel {
 
 namespace detail {
-// Runs job on Qt Concurrent's pool; the function it returns is then called on the UI thread.
+// The application's own pool of worker threads, made with the application object.
+QThreadPool& workerPool();
+// Runs job on the worker pool; the function it returns is then called on the UI thread.
 void runOnWorker(std::function<std::function<void()>()> job);
 }  // namespace detail
 

@@ -1,7 +1,15 @@
 // Futures on the UI thread, the serial queue and background work.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
+
 #include <QThread>
+#include <QThreadPool>
 
 #include "app/src/async/async_value.h"
 #include "app/src/async/background.h"
@@ -178,6 +186,27 @@ TEST(Background, RunsOnAWorkerOverACopyAndAnswersOnTheUiThread) {
                                             }));
   test::waitFor(failed);
   EXPECT_EQ(errorText(failed.error()), "decode failed");
+}
+
+// A decode or a save runs long: Qt's own pool must stay free for the raster engine's fills, which the UI
+// thread waits for while it paints, and the worker must run below the UI thread's priority.
+TEST(Background, LongWorkLeavesQtsPoolFreeAndRunsBelowTheUiThread) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> started{false};
+  std::atomic<int> workerNice{0};
+  const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); };
+  Future<int> work = runInBackground<int>(0, std::function<int(const int&)>([&, released](const int&) {
+                                            workerNice = niceOfThisThread();
+                                            started = true;
+                                            released.wait();
+                                            return 1;
+                                          }));
+  ASSERT_TRUE(qvtest::waitUntil([&] { return started.load(); }));
+  EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+  EXPECT_GT(workerNice.load(), niceOfThisThread());
+  release.set_value();
+  EXPECT_EQ(await(work), 1);
 }
 
 }  // namespace futures_test

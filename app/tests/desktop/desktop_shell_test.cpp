@@ -27,6 +27,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include "app/src/async/background.h"
 #include "app/src/app/single_instance.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/local_palette_store.h"
@@ -371,13 +372,13 @@ TEST_F(DesktopShellTest, ANoticeOfManyFilesStaysReadable) {
   EXPECT_TRUE(shell->grab().save(output(QStringLiteral("desktop_shell_many_files_notice.png"))));
 }
 
-// Holds every worker of the shared pool until released (at the latest when it goes out of scope). The
+// Holds every thread of the workers' pool until released (at the latest when it goes out of scope). The
 // workers share the semaphores, which outlive whichever finishes last.
 class HeldWorkers {
  public:
   HeldWorkers() {
     for (int i = 0; i < count_; ++i) {
-      QThreadPool::globalInstance()->start([started = started_, release = release_] {
+      detail::workerPool().start([started = started_, release = release_] {
         started->release();
         release->acquire();
       });
@@ -394,7 +395,7 @@ class HeldWorkers {
   }
 
  private:
-  int count_ = QThreadPool::globalInstance()->maxThreadCount();
+  int count_ = detail::workerPool().maxThreadCount();
   int released_ = 0;
   std::shared_ptr<QSemaphore> started_ = std::make_shared<QSemaphore>();
   std::shared_ptr<QSemaphore> release_ = std::make_shared<QSemaphore>();

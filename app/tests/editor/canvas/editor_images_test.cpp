@@ -11,6 +11,7 @@
 
 #include <QThreadPool>
 
+#include "app/src/async/background.h"
 #include "app/src/editor/canvas/controller_image_source.h"
 #include "app/src/editor/canvas/editor_images.h"
 #include "app/src/editor/controller/editor_controller.h"
@@ -375,7 +376,7 @@ TEST(EditorImagesTest, DisposeReleasesEverythingAndDropsAnUploadInFlight) {
   QObject::connect(&cache.images, &EditorImages::changed, [&heard] { heard += 1; });
   cache.images.display();
   cache.images.dispose();
-  QThreadPool::globalInstance()->waitForDone();
+  detail::workerPool().waitForDone();
   test::drainEvents();
   EXPECT_EQ(heard, 0);
   EXPECT_EQ(cache.images.work().uploadsFinished, 0);

@@ -10,6 +10,7 @@
 
 #include <QThreadPool>
 
+#include "app/src/async/background.h"
 #include "app/src/editor/controller/dominant_color.h"
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/controller/layer_dots.h"
@@ -115,7 +116,7 @@ TEST(LayerDots, ACountThatArrivesAfterTheControllerIsGoneIsLeftAlone) {
     EditorController gone(doc, 0, "t");
     EXPECT_EQ(gone.layerDot(0), std::nullopt);
   }
-  QThreadPool::globalInstance()->waitForDone();
+  detail::workerPool().waitForDone();
   test::drainEvents();  // the count's result comes back to no one
   EditorController next(doc, 0, "t");
   EXPECT_EQ(next.layerDot(0), std::nullopt) << "each controller counts for itself";

@@ -15,6 +15,7 @@
 #include <QImageWriter>
 #include <QThreadPool>
 
+#include "app/src/async/background.h"
 #include "app/src/desktop/pending_import.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/locations.h"
@@ -240,7 +241,7 @@ TEST_F(ImportPage, ASettingConvertsOnAWorkerAndTheNewestSettingWins) {
   page->setSize(64);
   settle(page);
   // Every conversion has landed: the older ones were dropped, whichever finished last.
-  QThreadPool::globalInstance()->waitForDone();
+  detail::workerPool().waitForDone();
   test::drainEvents();
   EXPECT_FALSE(page->converting());
   EXPECT_EQ(page->result()->width(), 64);
