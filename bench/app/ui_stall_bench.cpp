@@ -264,10 +264,20 @@ class LargeProjectWindow {
   QuorvelApp app_;
 };
 
-LargeProjectWindow& largeProjectWindow() {
-  static LargeProjectWindow window;
+std::unique_ptr<LargeProjectWindow>& largeProjectWindowSlot() {
+  static std::unique_ptr<LargeProjectWindow> window;
   return window;
 }
+
+LargeProjectWindow& largeProjectWindow() {
+  std::unique_ptr<LargeProjectWindow>& window = largeProjectWindowSlot();
+  if (!window) window = std::make_unique<LargeProjectWindow>();
+  return *window;
+}
+
+// After each benchmark of the window, not at exit: the file dialog it used saves its settings as it
+// goes, which the toolkit can no longer do once the process has started ending.
+void closeLargeProjectWindow(const benchmark::State&) { largeProjectWindowSlot().reset(); }
 
 // From the dialog's answer to the editor showing the new project with its layer panel, and a while after.
 void BM_StallOpenManyColourProjectInEditor(benchmark::State& state) {
@@ -284,7 +294,11 @@ void BM_StallOpenManyColourProjectInEditor(benchmark::State& state) {
   meter.report(state);
   state.counters["file_MiB"] = double(window.fileBytes()) / (1 << 20);
 }
-BENCHMARK(BM_StallOpenManyColourProjectInEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_StallOpenManyColourProjectInEditor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Teardown(closeLargeProjectWindow);
 
 // A pencil stroke of 40 cells with the mouse on a many-colour layer of that editor, its layer panel
 // shown, until a while after the release.
@@ -318,7 +332,11 @@ void BM_StallStrokeOnManyColourLayer(benchmark::State& state) {
     state.SkipWithError("the stroke drew nothing");
   }
 }
-BENCHMARK(BM_StallStrokeOnManyColourLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StallStrokeOnManyColourLayer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Teardown(closeLargeProjectWindow);
 
 // 200 projects of 128 x 128 with 4 layers and 4 frames, with the index ("indexed") and, in a copy,
 // without it, so that every project file is read and decoded to rebuild the list.
