@@ -64,6 +64,12 @@ FileSystemError FileSystemError::ofFileItself(const char* operation, const QStri
   return failure;
 }
 
+FileSystemError FileSystemError::tooLarge(const std::string& text, Act act, const QString& file, qint64 limit) {
+  FileSystemError error(text, act, file, Cause::tooLarge);
+  error.limit_ = limit;
+  return error;
+}
+
 FileSystemError FileSystemError::showingAs(const QString& name) const {
   FileSystemError copy = *this;
   copy.shownAs_ = name;

@@ -42,11 +42,16 @@ class FileSystemError : public std::runtime_error {
   // What the user knows the file as when its own name means nothing to them (a store's file named by
   // an id): "dự án “Mèo”". Empty when the file's name is what to show.
   const QString& shownAs() const { return shownAs_; }
+  // A file refused for its size (Cause::tooLarge), by a reader or a writer that takes at most limit bytes.
+  static FileSystemError tooLarge(const std::string& text, Act act, const QString& file, qint64 limit);
+
   // A copy whose user text names the file as name; what() keeps the path for the logs.
   FileSystemError showingAs(const QString& name) const;
   Cause cause() const { return cause_; }
   // The system's error number (errno) for Cause::system, 0 when unknown.
   int systemError() const { return error_; }
+  // For Cause::tooLarge: the most bytes the file may have; 0 when unknown.
+  qint64 limit() const { return limit_; }
   // The write failed after its new file took the target's place (syncing the folder): the target holds
   // the new content, only its survival of a crash is in doubt.
   bool targetReplaced() const { return targetReplaced_; }
@@ -59,6 +64,7 @@ class FileSystemError : public std::runtime_error {
   int error_;
   bool targetReplaced_ = false;
   QString shownAs_;
+  qint64 limit_ = 0;
 };
 
 class AtomicFile {

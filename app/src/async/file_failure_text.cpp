@@ -39,20 +39,37 @@ QString asSentence(QString text) {
   return text;
 }
 
+namespace {
+
+// A size limit as the user reads it, rounded up: "1 MB", "512 KB".
+QString sizeText(qint64 bytes) {
+  constexpr qint64 kKiB = 1024;
+  constexpr qint64 kMiB = 1024 * kKiB;
+  if (bytes >= kMiB) return QStringLiteral("%1 MB").arg((bytes + kMiB - 1) / kMiB);
+  return QStringLiteral("%1 KB").arg((bytes + kKiB - 1) / kKiB);
+}
+
+}  // namespace
+
+QString fileFailureReason(const FileSystemError& error) {
+  const bool writing = error.act() == FileSystemError::Act::write;
+  switch (error.cause()) {
+    case FileSystemError::Cause::system: return systemReasonText(error.systemError(), writing);
+    case FileSystemError::Cause::notRegularFile: return QStringLiteral("đó không phải một tệp thường");
+    case FileSystemError::Cause::tooLarge:
+      return error.limit() > 0 ? QStringLiteral("tệp lớn hơn ") + sizeText(error.limit()) : QStringLiteral("tệp quá lớn");
+    case FileSystemError::Cause::notLocal: return QStringLiteral("tệp không nằm trên máy này");
+    case FileSystemError::Cause::notFolder: return QStringLiteral("không tạo được thư mục");
+    case FileSystemError::Cause::linkedFolder:
+      return QStringLiteral("đó là một liên kết, mà Quorvel chỉ ghi trong thư mục của mình");
+    case FileSystemError::Cause::lockedFile: return QStringLiteral("tệp bị khoá, không cho phép ghi");
+  }
+  return systemReasonText(0, writing);
+}
+
 QString fileFailureText(const FileSystemError& error) {
   const bool writing = error.act() == FileSystemError::Act::write;
-  QString reason;
-  switch (error.cause()) {
-    case FileSystemError::Cause::system: reason = systemReasonText(error.systemError(), writing); break;
-    case FileSystemError::Cause::notRegularFile: reason = QStringLiteral("đó không phải một tệp thường"); break;
-    case FileSystemError::Cause::tooLarge: reason = QStringLiteral("tệp quá lớn"); break;
-    case FileSystemError::Cause::notLocal: reason = QStringLiteral("tệp không nằm trên máy này"); break;
-    case FileSystemError::Cause::notFolder: reason = QStringLiteral("không tạo được thư mục"); break;
-    case FileSystemError::Cause::linkedFolder:
-      reason = QStringLiteral("đó là một liên kết, mà Quorvel chỉ ghi trong thư mục của mình");
-      break;
-    case FileSystemError::Cause::lockedFile: reason = QStringLiteral("tệp bị khoá, không cho phép ghi"); break;
-  }
+  const QString reason = fileFailureReason(error);
   const QString verb = writing ? QStringLiteral("không ghi được") : QStringLiteral("không đọc được");
   if (!error.shownAs().isEmpty()) return verb + QLatin1Char(' ') + error.shownAs() + QStringLiteral(" vì ") + reason;
   // The name alone: a full path is noise to the user and may be longer than the notice.

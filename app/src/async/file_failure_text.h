@@ -13,6 +13,8 @@ class FileSystemError;
 // with the name the error is shown as, "không ghi được dự án “Mèo” vì ổ đĩa đã đầy". It starts in lower
 // case: callers put it after their own words ("Lưu thất bại: …").
 QString fileFailureText(const FileSystemError& error);
+// Its reason alone, for a text that names the file already: "ổ đĩa đã đầy", "tệp lớn hơn 1 MB".
+QString fileFailureReason(const FileSystemError& error);
 
 // A failure text standing alone, as a sentence of its own: its first letter in upper case.
 QString asSentence(QString text);

@@ -30,10 +30,9 @@ Bytes readRegular(const QString& path, qint64 maxBytes, bool whole) {
                           FileSystemError::Cause::notRegularFile);
   }
   if (whole && info.st_size > maxBytes) {
-    throw FileSystemError("File too large: '" + path.toStdString() + "' is larger than " + std::to_string(maxBytes) +
-                              " bytes",
-                          FileSystemError::Act::read, path,
-                          FileSystemError::Cause::tooLarge);
+    throw FileSystemError::tooLarge(
+        "File too large: '" + path.toStdString() + "' is larger than " + std::to_string(maxBytes) + " bytes",
+        FileSystemError::Act::read, path, maxBytes);
   }
   // The stores replace their files by rename, so the open file keeps the size fstat saw; a file that
   // shrinks meanwhile ends the read early and is returned as it is.

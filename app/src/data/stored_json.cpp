@@ -63,10 +63,10 @@ std::string StoredJson::compact(const Json& value) {
 std::string StoredJson::compactWithin(const QString& path, const Json& value, qint64 maxBytes) {
   std::string text = compact(value);
   if (qint64(text.size()) > maxBytes) {
-    throw FileSystemError("File too large to store: '" + path.toStdString() + "' would be " +
-                              std::to_string(text.size()) + " bytes, more than its reader takes (" +
-                              std::to_string(maxBytes) + ")",
-                          FileSystemError::Act::write, path, FileSystemError::Cause::tooLarge);
+    throw FileSystemError::tooLarge("File too large to store: '" + path.toStdString() + "' would be " +
+                                        std::to_string(text.size()) + " bytes, more than its reader takes (" +
+                                        std::to_string(maxBytes) + ")",
+                                    FileSystemError::Act::write, path, maxBytes);
   }
   return text;
 }

@@ -15,6 +15,7 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/file_failure_text.h"
 #include "app/src/async/held_result.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/import/reader_failure_text.h"
@@ -51,17 +52,14 @@ Future<Bytes> readWholeFile(const QString& path) {
   return runInBackground<Bytes>([path] { return FileDialogs::readFile(path).bytes; });
 }
 
-// Why a dropped or handed-over file could not be read. A file larger than its reader takes is refused
-// before it is read: the reason names that limit.
+// Why a dropped or handed-over file could not be read: the notice names the file, so a failed read of it
+// gives its reason alone ("tệp lớn hơn 1 MB").
 QString readFailureReason(const std::exception_ptr& error, const QString& name) {
   try {
     std::rethrow_exception(error);
   } catch (const FileSystemError& e) {
-    if (e.cause() == FileSystemError::Cause::tooLarge && e.act() == FileSystemError::Act::read) {
-      qWarning("Quorvel refused %s: %s", qPrintable(name), e.what());
-      constexpr qint64 kMiB = 1024 * 1024;
-      return QStringLiteral("tệp lớn hơn %1 MB").arg((FileDialogs::maxBytesFor(name) + kMiB - 1) / kMiB);
-    }
+    qWarning("Quorvel could not read %s: %s", qPrintable(name), e.what());
+    return fileFailureReason(e);
   } catch (...) {
     // Any other failure is worded as the readers' are.
   }

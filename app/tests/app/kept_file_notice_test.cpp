@@ -62,7 +62,7 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
        u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng"_s + kSettingsKept},
       {"settings.json over its reader's limit", u"settings.json"_s,
        QByteArray(LocalSettingsRepository::kMaxFileBytes + 1, ' '),
-       u"Không đọc được “settings.json” vì tệp quá lớn"_s + kSettingsKept},
+       u"Không đọc được “settings.json” vì tệp lớn hơn 64 KB"_s + kSettingsKept},
       {"palettes.json that is not a list of palettes", u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})",
        u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept},
       {"palettes.json that is a FIFO", u"palettes.json"_s, std::nullopt,

@@ -48,7 +48,8 @@ TEST_F(StoreLimits, PalettesOverTheReadersLimitAreRefusedBeforeTheOldFileIsTouch
   const std::optional<FileSystemError> error = fileFailureOf(store.save(onePalette("huge", colours)));
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->cause(), FileSystemError::Cause::tooLarge);
-  EXPECT_EQ(fileFailureText(*error), QStringLiteral("không ghi được “palettes.json” vì tệp quá lớn"));
+  EXPECT_EQ(error->limit(), LocalPaletteStore::kMaxFileBytes);
+  EXPECT_EQ(fileFailureText(*error), QStringLiteral("không ghi được “palettes.json” vì tệp lớn hơn 16 MB"));
   EXPECT_EQ(readFile("palettes.json"), before);
   EXPECT_EQ(filesIn(), QStringList{"palettes.json"}) << "no temporary file left";
   EXPECT_EQ(await(LocalPaletteStore(root).load()).at(0)->name(), "old");

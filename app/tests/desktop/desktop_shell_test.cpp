@@ -224,7 +224,7 @@ TEST_F(DesktopShellTest, DropsOfEachKindEndAsTheyShould) {
       {"a later project is opened after the earlier", {{"a.qvl", projectBytes()}, {"Level.QVL", projectBytes()}},
        "Đã mở a.qvl, Level.QVL", {"project:a", "project:Level"}, {}, 2},
       {"unsupported and unreadable files", {{"notes", "#aabbcc"}, {"x.zip", "PK"}, {"", {}}},
-       "Bỏ qua notes, x.zip, gone.hex (không đọc được “gone.hex” vì không tìm thấy tệp)", {}, {}, 0},
+       "Bỏ qua notes, x.zip, gone.hex (không tìm thấy tệp)", {}, {}, 0},
       {"palette without colours and a palette the codec refuses",
        {{"argb.txt", "#FF112233"}, {"bad.pal", "JASC-PAL\n0100\n1\n"}},
        "Bỏ qua argb.txt (không thấy mã màu nào), bad.pal (tệp có ít dòng màu hơn số màu ghi ở đầu tệp)", {}, {}, 0},

@@ -143,7 +143,10 @@ TEST_F(ProjectImportFailure, TheMenuTellsAFileTooLargeToReadFromADamagedOne) {
          EXPECT_TRUE(file.resize(FileDialogs::kMaxFileBytes + 1));  // sparse: no disk is filled
          return path;
        },
-       QStringLiteral("Không mở được tệp: không đọc được \u201CRồng.qvl\u201D vì tệp quá lớn"), 0},
+       // The reader's limit, in whole megabytes rounded up.
+       QStringLiteral("Không mở được tệp: không đọc được \u201CRồng.qvl\u201D vì tệp lớn hơn %1 MB")
+           .arg((FileDialogs::kMaxFileBytes + (1 << 20) - 1) / (1 << 20)),
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
