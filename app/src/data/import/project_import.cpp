@@ -56,8 +56,4 @@ Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<
       });
 }
 
-Future<ProjectSummary> importQvl(ProjectRepository& repository, Bytes bytes, const QString& fileName) {
-  return importQvl(repository, std::make_shared<const Bytes>(std::move(bytes)), fileName);
-}
-
 }  // namespace quorvel

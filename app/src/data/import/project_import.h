@@ -26,7 +26,5 @@ QString projectNameForFile(const QString& fileNameOrPath);
 // future has finished.
 Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<const Bytes> bytes,
                                  const QString& fileName);
-// The same for bytes handed over by the caller.
-Future<ProjectSummary> importQvl(ProjectRepository& repository, Bytes bytes, const QString& fileName);
 
 }  // namespace quorvel

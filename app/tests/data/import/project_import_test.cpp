@@ -15,6 +15,9 @@
 namespace quorvel {
 namespace project_import_test {
 
+// The bytes as the importer takes them: held for it, not copied.
+std::shared_ptr<const Bytes> held(Bytes bytes) { return std::make_shared<const Bytes>(std::move(bytes)); }
+
 // A store that records each create and answers with a summary of the request, or with a set failure.
 class RecordingRepository : public ProjectRepository {
  public:
@@ -105,7 +108,7 @@ TEST_F(ProjectImportFiles, CreatesANewProjectFromTheFilesDocument) {
     const Bytes bytes = storedFile(c.file, source);
     ASSERT_FALSE(bytes.empty());
 
-    const ProjectSummary summary = test::await(importQvl(repository, bytes, root + "/" + c.file));
+    const ProjectSummary summary = test::await(importQvl(repository, held(bytes), root + "/" + c.file));
     const auto& made = repository.created.back();
     EXPECT_EQ(made.spec.name, c.name);
     EXPECT_EQ(made.spec.kind, c.kind);
@@ -136,7 +139,7 @@ TEST_F(ProjectImportFiles, TheCallReturnsAtOnceAndTheStoreIsHandedTheDecodedDocu
   }
   const Bytes file = storedFile("in/lớn.qvl", source);
 
-  const auto future = importQvl(repository, file, "in/lớn.qvl");
+  const auto future = importQvl(repository, held(file), "in/lớn.qvl");
   EXPECT_TRUE(repository.created.empty()) << "the file is decoded on a worker, after the call has returned";
   EXPECT_FALSE(future.isFinished());
   const ProjectSummary summary = test::await(future);
@@ -167,7 +170,7 @@ TEST_F(ProjectImportFiles, BrokenFilesFailWithTheDecodersErrorAndTouchNothing) {
       flipped,
   };
   for (std::size_t i = 0; i < broken.size(); ++i) {
-    const auto future = importQvl(repository, broken[i], "x.qvl");
+    const auto future = importQvl(repository, held(broken[i]), "x.qvl");
     ASSERT_TRUE(test::waitFor(future));
     try {
       future.result();
@@ -180,7 +183,7 @@ TEST_F(ProjectImportFiles, BrokenFilesFailWithTheDecodersErrorAndTouchNothing) {
 
 TEST_F(ProjectImportFiles, AStoreFailurePassesThrough) {
   repository.failure = std::make_exception_ptr(std::runtime_error("disk full"));
-  const auto future = importQvl(repository, storedFile("a.qvl", PixelDocument(4, 4)), "a.qvl");
+  const auto future = importQvl(repository, held(storedFile("a.qvl", PixelDocument(4, 4))), "a.qvl");
   ASSERT_TRUE(test::waitFor(future));
   EXPECT_THROW(
       {
