@@ -19,6 +19,7 @@
 #include "core/src/model/document.h"
 #include "core/src/model/selection.h"
 #include "core/src/model/composite.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/qv_colors.h"
 
 namespace quorvel {
@@ -110,11 +111,9 @@ void drawVisible(QPainter& painter, const QImage& image, const QRectF& target, Q
       const QImage part = *cell == 1 && *shrink == 1
                               ? image.copy(shown.translated(-corner))
                               : scaledPart(image, shown.translated(-corner), *cell, *shrink);
-      painter.save();
       // Device coordinates from here on: the image is put down without any scaling.
-      painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+      const QvDevicePixels device(painter);
       painter.drawImage(shown.topLeft(), part);
-      painter.restore();
       return;
     }
   }
@@ -344,10 +343,8 @@ void CanvasPainter::paintBorder(QPainter& painter, const QRectF& canvas) const {
   const QPointF to = grid->map(canvas.bottomRight());
   const QRectF ring(QPointF(std::floor(from.x() + 0.5) - 0.5, std::floor(from.y() + 0.5) - 0.5),
                     QPointF(std::floor(to.x() + 0.5) + 0.5, std::floor(to.y() + 0.5) + 0.5));
-  painter.save();
-  painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+  const QvDevicePixels device(painter);
   painter.drawRect(ring);
-  painter.restore();
 }
 
 void CanvasPainter::paintCrosshair(QPainter& painter, QPointF at) const {

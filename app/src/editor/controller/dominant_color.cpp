@@ -53,7 +53,7 @@ std::optional<Color> DominantColor::of(const PixelBuffer& buffer) {
   keys.reserve(pixels.size());
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const Color pixel = pixels[i];
-    if ((pixel >> 24) != 0) keys.push_back(Keyed(pixel) << 32 | i);
+    if (!Rgba::isTransparent(pixel)) keys.push_back(Keyed(pixel) << 32 | i);
   }
   if (keys.empty()) return std::nullopt;
   sortByColor(keys);

@@ -127,7 +127,7 @@ QPainterPath MotionPreviewPainter::frameClip(const QSizeF& area, double radius, 
   if (!blocks.whole()) return clip;
   const auto holdsArt = [&scene](int x, int y) {
     for (const PixelBufferPtr& buffer : {scene.current, scene.previous, scene.next}) {
-      if (buffer && x < buffer->width() && y < buffer->height() && (buffer->get(x, y) >> 24) != 0) return true;
+      if (buffer && x < buffer->width() && y < buffer->height() && !Rgba::isTransparent(buffer->get(x, y))) return true;
     }
     return false;
   };
