@@ -5,6 +5,23 @@
 
 namespace quorvel::bench {
 
+namespace {
+
+// side x side, its layers named prefix 0, prefix 1…, every cel painted in turn from one generator.
+PixelDocumentPtr paintedDocument(int side, int layers, int frames, unsigned seed, const std::string& prefix,
+                                 void (*paint)(PixelBuffer&, std::mt19937&)) {
+  std::vector<std::string> names;
+  for (int l = 0; l < layers; ++l) names.push_back(prefix + std::to_string(l));
+  auto doc = std::make_shared<PixelDocument>(side, side, DocumentOptions{.frameCount = frames, .layerNames = names});
+  std::mt19937 rng(seed);
+  for (int f = 0; f < frames; ++f) {
+    for (int l = 0; l < layers; ++l) paint(*doc->buffer(f, l), rng);
+  }
+  return doc;
+}
+
+}  // namespace
+
 void paintArtLayer(PixelBuffer& buffer, std::mt19937& rng) {
   const int x0 = static_cast<int>(rng() % 64), y0 = static_cast<int>(rng() % 64);
   const int x1 = buffer.width() - static_cast<int>(rng() % 64), y1 = buffer.height() - static_cast<int>(rng() % 64);
@@ -24,14 +41,7 @@ void paintArtLayer(PixelBuffer& buffer, std::mt19937& rng) {
 }
 
 PixelDocumentPtr artDocument(int side, int layers, int frames, unsigned seed) {
-  std::vector<std::string> names;
-  for (int l = 0; l < layers; ++l) names.push_back("Lớp " + std::to_string(l));
-  auto doc = std::make_shared<PixelDocument>(side, side, DocumentOptions{.frameCount = frames, .layerNames = names});
-  std::mt19937 rng(seed);
-  for (int f = 0; f < frames; ++f) {
-    for (int l = 0; l < layers; ++l) paintArtLayer(*doc->buffer(f, l), rng);
-  }
-  return doc;
+  return paintedDocument(side, layers, frames, seed, "Lớp ", paintArtLayer);
 }
 
 void paintNoiseLayer(PixelBuffer& buffer, std::mt19937& rng) {
@@ -50,14 +60,7 @@ void paintNoiseLayer(PixelBuffer& buffer, std::mt19937& rng) {
 }
 
 PixelDocumentPtr noiseDocument(int side, int layers, int frames, unsigned seed) {
-  std::vector<std::string> names;
-  for (int l = 0; l < layers; ++l) names.push_back("Nhiễu " + std::to_string(l));
-  auto doc = std::make_shared<PixelDocument>(side, side, DocumentOptions{.frameCount = frames, .layerNames = names});
-  std::mt19937 rng(seed);
-  for (int f = 0; f < frames; ++f) {
-    for (int l = 0; l < layers; ++l) paintNoiseLayer(*doc->buffer(f, l), rng);
-  }
-  return doc;
+  return paintedDocument(side, layers, frames, seed, "Nhiễu ", paintNoiseLayer);
 }
 
 }  // namespace quorvel::bench
