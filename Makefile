@@ -32,8 +32,14 @@ test:
 	echo; scripts/build_time_report build/test || true; \
 	exit $$status
 
+# A second run only builds: Ninja configures again by itself when a CMake file or a globbed folder changed,
+# and a configure costs most of a run that changes nothing. A source edited since the last configure still
+# configures again, since the unity units are grouped by the names each file defines.
+RELEASE_STAMP := build/release/.configured
 run: setup
-	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF
+	@if [ ! -f $(RELEASE_STAMP) ] || [ -n "$$(find core/src design/src app/src -newer $(RELEASE_STAMP) -print -quit)" ]; then \
+	  cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF && touch $(RELEASE_STAMP); \
+	fi
 	cmake --build build/release -j $(JOBS)
 	@if [ -x build/release/app/quorvel ]; then build/release/app/quorvel; \
 	else echo "The application executable is not built yet."; exit 1; fi
