@@ -28,6 +28,8 @@
 
 namespace quorvel::test {
 
+AppRun::RunQuitRule::RunQuitRule() { quitOnlyThroughOwnWindow(*qApp); }
+
 AppRun::AppRun(const QString& root, std::optional<QSize> windowSize) : AppRun(storeOverrides(root), windowSize) {}
 
 AppRun::AppRun(std::vector<ProviderOverride> overrides, std::optional<QSize> windowSize)
