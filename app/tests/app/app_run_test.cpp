@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "app/tests/support/app_run.h"
-#include "app/tests/support/event_loop.h"
 #include "app/tests/support/quit_requests.h"
 #include "app/tests/support/storage_fixture.h"
 
@@ -24,18 +23,9 @@ TEST_F(AppRunTest, ADialogsCloseNeverEndsTheRunTheWindowsCloseDoes) {
     test::AppRun run(root);
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     QPointer<QWidget> window = run.app.window();
-    test::QuitRequests quits;
     int quitsAfterTheDialogClosed = -1;
     const int code = test::execRunning(run.app, [&] {
-      window->hide();
-      auto* dialog = new QWidget(nullptr, Qt::Dialog);
-      dialog->setAttribute(Qt::WA_DeleteOnClose);
-      dialog->show();
-      dialog->close();
-      test::drainEvents();
-      quitsAfterTheDialogClosed = quits.count;
-      window->show();
-      window->close();
+      quitsAfterTheDialogClosed = test::quitsWhenAnotherTopLevelCloses(window, new QWidget(nullptr, Qt::Dialog));
     });
     EXPECT_EQ(quitsAfterTheDialogClosed, 0);
     EXPECT_EQ(code, 0);
