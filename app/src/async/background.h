@@ -17,7 +17,11 @@ class QThreadPool;
 namespace quorvel {
 
 namespace detail {
-// The application's own pool of worker threads, made with the application object.
+// The application's own pool of worker threads. Its owner is the application object, QCoreApplication:
+// every run (the program, each test and benchmark process) makes one before any work and it outlives
+// every window, container and store; the stores and queues that start work know no container. Made on
+// the first call, as the application object's child; a later application object gets a pool of its own.
+// UI thread only.
 QThreadPool& workerPool();
 // Runs job on the worker pool; the function it returns is then called on the UI thread.
 void runOnWorker(std::function<std::function<void()>()> job);

@@ -39,17 +39,13 @@ QString asSentence(QString text) {
   return text;
 }
 
-namespace {
-
-// A size limit as the user reads it, rounded up: "1 MB", "512 KB".
-QString sizeText(qint64 bytes) {
+QString tooLargeReason(qint64 limitBytes) {
   constexpr qint64 kKiB = 1024;
   constexpr qint64 kMiB = 1024 * kKiB;
-  if (bytes >= kMiB) return QStringLiteral("%1 MB").arg((bytes + kMiB - 1) / kMiB);
-  return QStringLiteral("%1 KB").arg((bytes + kKiB - 1) / kKiB);
+  const QString size = limitBytes >= kMiB ? QStringLiteral("%1 MB").arg((limitBytes + kMiB - 1) / kMiB)
+                                          : QStringLiteral("%1 KB").arg((limitBytes + kKiB - 1) / kKiB);
+  return QStringLiteral("tệp lớn hơn ") + size;
 }
-
-}  // namespace
 
 QString fileFailureReason(const FileSystemError& error) {
   const bool writing = error.act() == FileSystemError::Act::write;
@@ -57,7 +53,7 @@ QString fileFailureReason(const FileSystemError& error) {
     case FileSystemError::Cause::system: return systemReasonText(error.systemError(), writing);
     case FileSystemError::Cause::notRegularFile: return QStringLiteral("đó không phải một tệp thường");
     case FileSystemError::Cause::tooLarge:
-      return error.limit() > 0 ? QStringLiteral("tệp lớn hơn ") + sizeText(error.limit()) : QStringLiteral("tệp quá lớn");
+      return error.limit() > 0 ? tooLargeReason(error.limit()) : QStringLiteral("tệp quá lớn");
     case FileSystemError::Cause::notLocal: return QStringLiteral("tệp không nằm trên máy này");
     case FileSystemError::Cause::notFolder: return QStringLiteral("không tạo được thư mục");
     case FileSystemError::Cause::linkedFolder:

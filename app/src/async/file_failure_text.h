@@ -4,6 +4,7 @@
 // stay in what() for the logs.
 
 #include <QString>
+#include <QtGlobal>
 
 namespace quorvel {
 
@@ -15,6 +16,10 @@ class FileSystemError;
 QString fileFailureText(const FileSystemError& error);
 // Its reason alone, for a text that names the file already: "ổ đĩa đã đầy", "tệp lớn hơn 1 MB".
 QString fileFailureReason(const FileSystemError& error);
+
+// Why a file was refused for its size, naming the most it may have as the user reads it, rounded up:
+// "tệp lớn hơn 1 MB", "tệp lớn hơn 512 KB". Every refusal for size that knows its limit says this.
+QString tooLargeReason(qint64 limitBytes);
 
 // A failure text standing alone, as a sentence of its own: its first letter in upper case.
 QString asSentence(QString text);

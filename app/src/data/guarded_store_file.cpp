@@ -1,6 +1,7 @@
 #include "app/src/data/guarded_store_file.h"
 
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 #include <QFileInfo>
@@ -11,15 +12,39 @@
 
 namespace quorvel {
 
-std::optional<Json> GuardedStoreFile::read() {
+namespace {
+
+void logRefusal(const QString& path, const std::exception_ptr& reason) {
   try {
-    return StoredJson::readExisting(path_, maxBytes_);
-  } catch (const std::bad_alloc&) {
-    refuse(std::current_exception());
-    throw;
+    std::rethrow_exception(reason);
+  } catch (const std::exception& error) {
+    qWarning("Quorvel cannot read %s and will move it aside before saving over it: %s", qPrintable(path), error.what());
   } catch (...) {
-    refuse(std::current_exception());
+    qWarning("Quorvel cannot read %s and will move it aside before saving over it", qPrintable(path));
   }
+}
+
+}  // namespace
+
+std::optional<Json> GuardedStoreFile::read() {
+  std::exception_ptr refusal;
+  bool outOfMemory = false;
+  {
+    // The read and its refusal are one step: a write between them would replace the file unread, and
+    // its new file would then be the one refused.
+    const std::lock_guard lock(mutex_);
+    try {
+      return StoredJson::readExisting(path_, maxBytes_);
+    } catch (const std::bad_alloc&) {
+      refusal = std::current_exception();
+      outOfMemory = true;
+    } catch (...) {
+      refusal = std::current_exception();
+    }
+    if (!refused_) refused_ = refusal;
+  }
+  logRefusal(path_, refusal);
+  if (outOfMemory) std::rethrow_exception(refusal);
   return std::nullopt;
 }
 
@@ -29,13 +54,7 @@ void GuardedStoreFile::refuse(std::exception_ptr reason) {
     const std::lock_guard lock(mutex_);
     if (!refused_) refused_ = reason;
   }
-  try {
-    std::rethrow_exception(reason);
-  } catch (const std::exception& error) {
-    qWarning("Quorvel cannot read %s and will move it aside before saving over it: %s", qPrintable(path_), error.what());
-  } catch (...) {
-    qWarning("Quorvel cannot read %s and will move it aside before saving over it", qPrintable(path_));
-  }
+  logRefusal(path_, reason);
 }
 
 std::optional<KeptStoreFile> GuardedStoreFile::setAside() const {
@@ -49,19 +68,18 @@ void GuardedStoreFile::write(const Json& value) {
     AtomicFile::ensureFolder(QFileInfo(path_).absolutePath());
     AtomicFile::write(path_, QByteArrayView(text.data(), qsizetype(text.size())));
   };
-  std::exception_ptr refused;
-  {
-    const std::lock_guard lock(mutex_);
-    refused = refused_;
-  }
-  if (!refused) return writeNew();
+  // Whether the file at path_ is refused and the write that follows from it are one step: two writes
+  // that both found it refused would each move aside what is there, the second the first one's new
+  // file. Nothing that runs under the lock calls back into this object: only file operations and their
+  // logs.
+  const std::lock_guard lock(mutex_);
+  if (!refused_) return writeNew();
   QString aside;
   // The new file is in place once the write succeeded or failed only after its rename: from then on the
   // file at path_ is ours, and a later write must not move it aside.
   const auto replaced = [&] {
-    const std::lock_guard lock(mutex_);
+    setAside_ = KeptStoreFile{path_, refused_, aside};
     refused_ = nullptr;
-    setAside_ = KeptStoreFile{path_, refused, aside};
   };
   try {
     RefusedFile::replace(path_, writeNew, &aside);

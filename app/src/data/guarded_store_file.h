@@ -2,7 +2,8 @@
 // A store's own JSON file (settings, palettes), read and written so that nothing is lost: the writer
 // refuses what the reader would refuse before the old file is touched, and a file that is there but
 // refused by the reader is never written over: the first save moves it aside (RefusedFile) and writes
-// the new file in its place. Safe to use from several threads (loads and saves may run on workers).
+// the new file in its place. Safe to use from several threads (loads and saves may run on workers): a
+// read with its refusal, and a write with its look at the refusal, each run as one step under the lock.
 
 #include <exception>
 #include <mutex>

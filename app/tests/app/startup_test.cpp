@@ -139,18 +139,9 @@ TEST_F(StartupTest, OnlyTheWindowsCloseEndsTheRun) {
   ProviderContainer container(storeOverrides(root));
   QuorvelApp application(*qApp, container);
   QPointer<QWidget> window = application.window();
-  test::QuitRequests quits;
   int quitsAfterTheOtherClosed = -1;
   const int code = test::execRunning(application, [&] {
-    window->hide();
-    auto* other = new QWidget;
-    other->setAttribute(Qt::WA_DeleteOnClose);
-    other->show();
-    other->close();
-    test::drainEvents();
-    quitsAfterTheOtherClosed = quits.count;
-    window->show();
-    window->close();
+    quitsAfterTheOtherClosed = test::quitsWhenAnotherTopLevelCloses(window, new QWidget);
   });
   EXPECT_EQ(quitsAfterTheOtherClosed, 0);
   EXPECT_EQ(code, 0);

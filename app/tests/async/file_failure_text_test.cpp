@@ -230,5 +230,23 @@ TEST(FileFailureTextTest, ReadsNameTheFileAndEngineTextsStayAsGiven) {
   EXPECT_EQ(failureText(std::make_exception_ptr(state)), QStringLiteral("Layer limit (256) reached"));
 }
 
+// A refusal for size names the limit, rounded up to what the user reads, in the one wording.
+TEST(FileFailureTextTest, ARefusalForSizeNamesItsLimitRoundedUp) {
+  struct Case {
+    qint64 limit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {1000, "tệp lớn hơn 1 KB"},          {512 * 1024, "tệp lớn hơn 512 KB"},
+      {1024 * 1024 - 1, "tệp lớn hơn 1024 KB"}, {1024 * 1024, "tệp lớn hơn 1 MB"},
+      {1024 * 1024 + 1, "tệp lớn hơn 2 MB"},    {16 * 1024 * 1024, "tệp lớn hơn 16 MB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tooLargeReason(c.limit), QString::fromUtf8(c.reason)) << c.limit;
+    const FileSystemError error = FileSystemError::tooLarge("too large", FileSystemError::Act::read, QStringLiteral("/d/a.gpl"), c.limit);
+    EXPECT_EQ(fileFailureReason(error), QString::fromUtf8(c.reason)) << c.limit;
+  }
+}
+
 }  // namespace file_failure_text_test
 }  // namespace quorvel

@@ -188,6 +188,16 @@ TEST(Background, RunsOnAWorkerOverACopyAndAnswersOnTheUiThread) {
   EXPECT_EQ(errorText(failed.error()), "decode failed");
 }
 
+// The pool belongs to the application object: its child, ended (after the work still running) with it,
+// and the one pool every call finds.
+TEST(Background, ThePoolIsTheApplicationObjectsChild) {
+  QThreadPool& pool = detail::workerPool();
+  EXPECT_EQ(pool.parent(), QCoreApplication::instance());
+  EXPECT_EQ(&detail::workerPool(), &pool);
+  EXPECT_EQ(QCoreApplication::instance()->findChildren<QThreadPool*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_NE(&pool, QThreadPool::globalInstance());
+}
+
 // A decode or a save runs long: Qt's own pool must stay free for the raster engine's fills, which the UI
 // thread waits for while it paints, and the worker must run below the UI thread's priority.
 TEST(Background, LongWorkLeavesQtsPoolFreeAndRunsBelowTheUiThread) {

@@ -22,10 +22,13 @@
 #include "app/src/screens/splash/splash_screen.h"
 #include "app/tests/support/event_loop.h"
 #include "core/src/model/document.h"
+#include "design/src/widgets/qv_button.h"
 #include "design/tests/support/event_wait.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel::test {
+
+AppRun::RunQuitRule::RunQuitRule() { quitOnlyThroughOwnWindow(*qApp); }
 
 AppRun::AppRun(const QString& root, std::optional<QSize> windowSize) : AppRun(storeOverrides(root), windowSize) {}
 

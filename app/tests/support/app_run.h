@@ -13,6 +13,7 @@
 #include "app/src/app/quorvel_app.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/routing/page_stack_view.h"
+#include "app/tests/support/quit_requests.h"
 #include "core/src/model/pixel_buffer.h"
 
 namespace quorvel {
@@ -26,8 +27,9 @@ class Router;
 
 namespace quorvel::test {
 
-// One start of the application: the providers and the window built over them, as main builds them. A
-// test that starts the application again over the same folder makes a second run after the first.
+// One start of the application: the providers and the window built over them, as main builds them, under
+// the quitting rule the start-up sets. A test that starts the application again over the same folder
+// makes a second run after the first.
 class AppRun {
  public:
   // The desktop editor's window size.
@@ -52,6 +54,20 @@ class AppRun {
   // the splash is not on top.
   void finishDrawing();
 
+ private:
+  // The toolkit's rule of quitting as a start-up leaves it (quitOnlyThroughOwnWindow), applied before the
+  // window is built; the rule it found is put back when the run has ended. Declared before the window's
+  // members, so it outlives them.
+  class RunQuitRule {
+   public:
+    RunQuitRule();
+
+   private:
+    KeptQuitRule kept_;
+  };
+  RunQuitRule quitRule_;
+
+ public:
   ProviderContainer container;
   QuorvelApp app;
 };

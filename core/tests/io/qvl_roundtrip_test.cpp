@@ -3,6 +3,7 @@
 // bytes; and the archive and "document.json" have exactly the layout and text the format fixes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -230,6 +231,49 @@ TEST(QvlRoundTrip, LargeDocumentsReadBackEqualAcrossThreads) {
     expectSameDocument(*doc, *back);
     if (!doc->hasSolo()) {
       ASSERT_EQ(Qvl::encode(*back), file);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// ---- Files of earlier writers.
+
+std::uint32_t le16(const Bytes& bytes, std::size_t at) { return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8; }
+
+std::uint32_t le32(const Bytes& bytes, std::size_t at) { return le16(bytes, at) | le16(bytes, at + 2) << 16; }
+
+// The archive as writers before the Unix host wrote it: every central header says made by 2.0 on host 0
+// (MS-DOS) with external attributes 0. The headers are found through the end record, never by searching
+// for their signature, which compressed data may hold. Returns the number of headers changed.
+int asWrittenOnHostZero(Bytes& archive) {
+  constexpr std::size_t kEndRecord = 22;
+  const std::size_t end = archive.size() - kEndRecord;
+  const int count = static_cast<int>(le16(archive, end + 10));
+  std::size_t at = le32(archive, end + 16);
+  for (int k = 0; k < count; ++k) {
+    if (le32(archive, at) != 0x02014B50u) return k;
+    archive[at + 4] = 20;  // version made by 2.0 ...
+    archive[at + 5] = 0;   // ... on host 0
+    for (std::size_t i = 38; i < 42; ++i) archive[at + i] = 0;  // external attributes
+    at += 46 + le16(archive, at + 28) + le16(archive, at + 30) + le16(archive, at + 32);
+  }
+  return count;
+}
+
+// Project files written before the archives named the Unix host say host 0: such a file opens with every
+// layer, frame and pixel, and written again it is the current writer's file.
+TEST(QvlRoundTrip, FilesMadeOnHostZeroReadBackEqual) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const PixelDocumentPtr doc = RandomDocument(seed).make();
+    const Bytes current = Qvl::encode(*doc);
+    Bytes earlier = current;
+    ASSERT_EQ(asWrittenOnHostZero(earlier), static_cast<int>(Zip::decode(current).size()));
+    ASSERT_NE(earlier, current);
+    const PixelDocumentPtr back = Qvl::decode(earlier);
+    expectSameDocument(*doc, *back);
+    if (!doc->hasSolo()) {
+      EXPECT_EQ(Qvl::encode(*back), current);
     }
     if (HasFailure()) return;
   }

@@ -8,6 +8,7 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/file_failure_text.h"
 #include "core/src/base/errors.h"
+#include "core/src/io/palette_io.h"
 
 namespace quorvel {
 
@@ -30,7 +31,6 @@ constexpr ReasonRow kReasons[] = {
     {"png", ReadFailure::badImageSize, "kích thước ảnh không hợp lệ hoặc quá lớn"},
     {{}, ReadFailure::outOfMemory, "không đủ bộ nhớ để đọc tệp"},
     // Palettes: the codecs' readers and the colour-code scan of other text files ("txt").
-    {{}, ReadFailure::fileTooLarge, "tệp quá lớn (tối đa 1 MB)"},
     {{}, ReadFailure::notUtf8, "tệp không phải văn bản UTF-8"},
     {{}, ReadFailure::noColors, "tệp không có màu nào"},
     {"txt", ReadFailure::tooManyColors, "có hơn 4096 màu"},
@@ -57,6 +57,9 @@ QString generalReason(std::string_view format) {
 
 QString reasonFor(std::string_view format, ReadFailure failure) {
   if (failure == ReadFailure::unspecified) return generalReason(format);
+  // Said as every refusal for size is, with the limit: only the palette readers refuse a file for its
+  // size, text palettes of every kind at the same limit.
+  if (failure == ReadFailure::fileTooLarge) return tooLargeReason(PaletteIO::kMaxFileBytes);
   for (const ReasonRow& row : kReasons) {
     if (row.failure != failure || (!row.format.empty() && row.format != format)) continue;
     return QString::fromUtf8(row.reason);

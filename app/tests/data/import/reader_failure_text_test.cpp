@@ -90,7 +90,7 @@ TEST(ReaderFailureText, EveryRefusalOfTheReadersIsToldInVietnamese) {
       {kPalette, u"b.hex"_s, bytesOf("; only a comment\n"), u"tệp không có màu nào"_s},
       {kPalette, u"c.hex"_s, bytesOf(hexLines(257)), u"có hơn 256 màu"_s},
       {kPalette, u"d.hex"_s, bytesOf("\xff\xfe\n"), u"tệp không phải văn bản UTF-8"_s},
-      {kPalette, u"e.hex"_s, bytesOf(std::string(PaletteIO::kMaxFileBytes + 1, ' ')), u"tệp quá lớn (tối đa 1 MB)"_s},
+      {kPalette, u"e.hex"_s, bytesOf(std::string(PaletteIO::kMaxFileBytes + 1, ' ')), u"tệp lớn hơn 1 MB"_s},
       {kPalette, u"notes.txt"_s, bytesOf("no codes here"), u"không thấy mã màu nào"_s},
       {kPalette, u"many.txt"_s, bytesOf(hexLines(4097)), u"có hơn 4096 màu"_s},
   };
