@@ -95,6 +95,8 @@ void PixelBuffer::set(int x, int y, Color c) {
 }
 
 void PixelBuffer::fill(Color c) {
+  // Writes in place without writable(): the count it remembers goes first all the same.
+  opaqueRevision_.store(-1, std::memory_order_release);
   SharedPixels* array = array_.load(std::memory_order_acquire);
   if (array != nullptr && array->holders.load(std::memory_order_acquire) == 1) {
     std::fill(array->pixels.begin(), array->pixels.end(), c);

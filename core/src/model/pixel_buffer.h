@@ -69,7 +69,9 @@ class PixelBuffer {
   std::int64_t revision() const { return revision_; }
   const PixelVector& pixels() const { return readable().pixels; }
   // Direct access for bulk writers: they call touch() once per finished write. The length is fixed for
-  // the life of the buffer: write elements, never resize or reassign the array.
+  // the life of the buffer: write elements, never resize or reassign the array. Reaching the array this
+  // way forgets the remembered opaque count, so a writer that never touches (a fresh copy filled before
+  // anyone sees it) still leaves a buffer that counts its own pixels.
   PixelVector& pixels() { return writable().pixels; }
   Color* data() { return writable().pixels.data(); }
   const Color* data() const { return readable().pixels.data(); }
@@ -114,8 +116,11 @@ class PixelBuffer {
     const detail::SharedPixels* array = array_.load(std::memory_order_acquire);
     return array != nullptr ? *array : allocateBlank();
   }
-  // The array to write: this buffer's alone, made so first when it is shared or not yet allocated.
+  // The array to write: this buffer's alone, made so first when it is shared or not yet allocated. Every
+  // write but fill's passes here, and the remembered opaque count is dropped before it: the revision
+  // alone cannot tell that a count went stale when a writer leaves it where it was.
   detail::SharedPixels& writable() {
+    opaqueRevision_.store(-1, std::memory_order_release);
     detail::SharedPixels* array = array_.load(std::memory_order_acquire);
     if (array != nullptr && array->holders.load(std::memory_order_acquire) == 1) return *array;
     return makeOwn();

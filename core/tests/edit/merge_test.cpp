@@ -277,8 +277,12 @@ TEST(ExtractSelection, MovesThePixelsUnderTheSelectionAsSeenOnTheCanvas) {
   doc->linkCels(1, 0, {1});
   Selection sel = Selection::rect(6, 3, 4, 1, 5, 2);  // canvas columns 4..5, rows 1..2
   const PixelBufferPtr original = doc->buffer(0, 1);
+  ASSERT_EQ(original->opaqueCount(), 4) << "counted before, as the layer panel counts every cel";
 
   EXPECT_EQ(extractSelection(*doc, 1, sel, "tách"), 2);
+  // Asked first: a read through the writable pixels() below would forget the counts anyway.
+  EXPECT_EQ(doc->buffer(0, 1)->opaqueCount(), 3) << "the pixels left behind, not the count copied";
+  EXPECT_EQ(doc->buffer(0, 2)->opaqueCount(), 1);
   expectInvariants(*doc);
   EXPECT_EQ(namesOf(*doc), (std::vector<std::string>{"nền", "nguồn", "tách", "trên"}));
   const LayerPtr& extracted = doc->layers()[2];

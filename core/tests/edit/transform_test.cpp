@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
 #include <string>
@@ -40,6 +42,12 @@ std::vector<std::string> text(const PixelBuffer& buffer) {
 
 using Rows = std::vector<std::string>;
 
+std::int64_t opaqueIn(const Rows& rows) {
+  std::int64_t count = 0;
+  for (const std::string& row : rows) count += std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; });
+  return count;
+}
+
 TEST(Transforms, PictureVectors) {
   struct Case {
     const char* name;
@@ -75,8 +83,10 @@ TEST(Transforms, PictureVectors) {
   for (const Case& c : cases) {
     const PixelBuffer input = grid(c.input);
     const Rows before = text(input);
+    input.opaqueCount();  // remembered, as the layer panel counts every cel
     const PixelBufferPtr out = c.run(input);
     EXPECT_EQ(text(*out), c.expected) << c.name;
+    EXPECT_EQ(out->opaqueCount(), opaqueIn(c.expected)) << c.name << " kept a count of other pixels";
     EXPECT_EQ(out->revision(), 0) << c.name;
     EXPECT_EQ(text(input), before) << c.name << " changed its input";
     EXPECT_EQ(input.revision(), grid(c.input).revision()) << c.name;

@@ -256,6 +256,19 @@ TEST(PixelBuffer, RememberedOpaqueCountFollowsEveryWriteAndCopy) {
       {"copyFrom", [](PixelBuffer& b) { b.copyFrom(grid(3, 1, {_, _, _})); return b; }},
       {"blit", [](PixelBuffer& b) { b.blit(grid(2, 1, {G, G}), 1, 0); return b; }},
       {"bulk write then touch", [](PixelBuffer& b) { b.pixels()[2] = B; b.touch(); return b; }},
+      // Writers that fill a buffer nobody has seen yet may leave the revision where it was.
+      {"bulk write without touch", [](PixelBuffer& b) { b.pixels()[2] = B; return b; }},
+      {"write through data() without touch", [](PixelBuffer& b) { b.data()[0] = _; return b; }},
+      {"a fresh copy written without touch", [](PixelBuffer& b) {
+         PixelBufferPtr copy = b.copy();
+         copy->pixels()[1] = G;
+         return *copy;
+       }},
+      {"a fresh copy cleared through data() without touch", [](PixelBuffer& b) {
+         PixelBufferPtr copy = b.copy();
+         copy->data()[0] = _;
+         return *copy;
+       }},
       {"assigned another buffer", [](PixelBuffer& b) { b = grid(3, 1, {_, _, _}); return b; }},
       {"assigned a counted buffer at the same revision", [](PixelBuffer& b) {
          PixelBuffer other = grid(3, 1, {_, G, G});
