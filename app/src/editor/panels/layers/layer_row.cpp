@@ -147,6 +147,7 @@ class LayerRow::Face final : public QWidget {
 
   int textStart = 0;  // where the strip, dot or name begins, after the buttons
   QRectF nameRoom;    // where the last paint put the name
+  QRectF countRoom;   // where it put the pixel or layer count; empty when it showed none
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -183,12 +184,16 @@ class LayerRow::Face final : public QWidget {
 
     double right = width() - kRightPadding - (compact ? 44 : 0);
     const QvTextStyle mono = QvType::mono12().withColor(QColor(QvColors::textMuted));
-    const QvTextStyle nameStyle = row_->nameStyle();
+    // The counts come first from the right and always show whole: the name gives way to them.
+    countRoom = QRectF();
     auto trailing = [&](const QString& text, double gap) {
       const double w = QvText::measure(text, mono).width();
-      QvText::draw(painter, QRectF(right - w, 0, w, height()), text, mono, QvTextOptions::oneLine(Qt::AlignRight).uncut());
+      countRoom = QRectF(right - w, 0, w, height());
+      QvText::draw(painter, countRoom, text, mono, QvTextOptions::oneLine(Qt::AlignRight).uncut());
       right -= w + gap;
     };
+    if (!compact && v.pixelCount && v.depth < 2) trailing(QString::number(*v.pixelCount) + QStringLiteral(" px"), 6);
+    if (!compact && v.group && v.depth == 0) trailing(QString::number(v.leaves) + QStringLiteral(" lớp"), 6);
 
     // The badges share the room left with the name, one share to its three, and are scaled down to fit
     // their share: a long name stays readable beside an opacity chip in a narrow panel. They are laid
@@ -227,22 +232,8 @@ class LayerRow::Face final : public QWidget {
       return right - badgeRight;
     };
     const double badgeWidth = badges();
-    auto badgeShare = [&] { return std::min(badgeWidth, std::max(0.0, right - x) / 4); };
-
-    // The pixel count is the row's least needed text: where the name would not show whole beside it and
-    // the badges' share, the count gives way rather than the name.
-    if (!compact && v.pixelCount && v.depth < 2) {
-      const QString count = QString::number(*v.pixelCount) + QStringLiteral(" px");
-      const double before = right;
-      right -= QvText::measure(count, mono).width() + 6;
-      const bool nameFits = QvText::measure(v.name, nameStyle).width() <= right - x - badgeShare();
-      right = before;
-      if (nameFits) trailing(count, 6);
-    }
-    if (!compact && v.group && v.depth == 0) trailing(QString::number(v.leaves) + QStringLiteral(" lớp"), 6);
-
     if (badgeWidth > 0) {
-      const double share = badgeShare();
+      const double share = std::min(badgeWidth, std::max(0.0, right - x) / 4);
       const double scale = share / badgeWidth;
       painter.save();
       painter.translate(right, mid);
@@ -258,7 +249,7 @@ class LayerRow::Face final : public QWidget {
     const QColor nameColor = !v.shownVisible ? QColor(QvColors::textDisabled)
                              : v.picked      ? QColor(QvColors::textStrong)
                                              : QColor(QvColors::text);
-    QvText::draw(painter, nameRoom, v.name, nameStyle, nameColor, QvTextOptions::oneLine());
+    QvText::draw(painter, nameRoom, v.name, row_->nameStyle(), nameColor, QvTextOptions::oneLine());
   }
 
  private:
@@ -266,6 +257,10 @@ class LayerRow::Face final : public QWidget {
 };
 
 QRectF LayerRow::nameRoom() const { return face_->nameRoom.translated(face_->mapTo(this, QPoint())); }
+
+QRectF LayerRow::countRoom() const {
+  return face_->countRoom.isEmpty() ? QRectF() : face_->countRoom.translated(face_->mapTo(this, QPoint()));
+}
 
 QvTextStyle LayerRow::nameStyle() const {
   const QvTextStyle style = compact_ ? QvType::bodySmall() : QvType::bodySmall().withSize(14);
@@ -304,6 +299,10 @@ LayerRow::LayerRow(bool compact, LayerDragHost& host, QWidget* parent)
     lock_ = new QvIconButton(QvIcons::unlock(), QString(), this);
     lock_->setBodySize(32);
     lock_->setIconSize(15);
+    // In the side panels the eye and the lock take no more width than their boxes (the row's height is
+    // their hit height): the name, its badges and its count share a 300-pixel panel with them.
+    eye_->setMinSize({36, 44});
+    lock_->setMinSize({32, 44});
     lock_->setOnPressed(scopeAction(lock_, [this](EditorScope& scope) { scope.controller().toggleNodeLocked(view_.node); }));
   }
   dropLine_ = new QWidget(this);

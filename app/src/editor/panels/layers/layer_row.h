@@ -51,6 +51,9 @@ class LayerRow final : public QWidget {
   // The room the last paint gave the name, in the row's coordinates, and the name's style there: what a
   // check of a cut name measures against.
   QRectF nameRoom() const;
+  // The room the last paint gave the pixel count (or a group's layer count), in the row's coordinates;
+  // empty when it showed none.
+  QRectF countRoom() const;
   QvTextStyle nameStyle() const;
 
  protected:
