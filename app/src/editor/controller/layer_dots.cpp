@@ -1,5 +1,7 @@
 #include "app/src/editor/controller/layer_dots.h"
 
+#include <unordered_set>
+
 #include <QTimer>
 
 #include "app/src/async/background.h"
@@ -25,63 +27,97 @@ std::optional<Color> LayerDots::layerDot(int leaf) {
   if (leaf < 0 || leaf >= doc.layerCount()) return std::nullopt;
   const LayerPtr& layer = doc.layers()[static_cast<std::size_t>(leaf)];
   if (layer->label != LayerLabel::none) return layerLabelColor(layer->label);
+  sweepWhenOutgrown();
   const PixelBufferPtr& buffer = doc.buffer(c.frame, leaf);
-  auto it = entries_.find(leaf);
-  if (it != entries_.end() && it->second.buffer == buffer && it->second.revision == buffer->revision()) {
-    return it->second.color;
-  }
+  const auto it = counted_.find(buffer);
+  if (it != counted_.end() && it->second.revision == buffer->revision()) return show(layer, it->second);
   const std::int64_t pixels = std::int64_t(buffer->width()) * buffer->height();
   if (buffer->isAllocated() && pixels > kMaxPixelsCountedAtOnce) {
-    countOnWorker(leaf, buffer);
-    return shown(leaf);
+    countOnWorker(buffer);
+    return shown(layer);
   }
   scans_ += 1;
-  const std::optional<Color> color = DominantColor::of(*buffer);
-  entries_[leaf] = Entry{buffer, buffer->revision(), color};
-  return color;
+  const Counted counted{buffer->revision(), DominantColor::of(*buffer), false};
+  counted_.insert_or_assign(buffer, counted);
+  return show(layer, counted);
 }
 
-std::optional<Color> LayerDots::shown(int leaf) const {
-  const auto it = entries_.find(leaf);
-  return it == entries_.end() ? std::nullopt : it->second.color;
+std::optional<Color> LayerDots::shown(const LayerPtr& layer) const {
+  const auto it = shown_.find(layer);
+  return it == shown_.end() ? std::nullopt : it->second;
 }
 
-void LayerDots::countOnWorker(int leaf, const PixelBufferPtr& buffer) {
-  const auto running = counting_.find(leaf);
+std::optional<Color> LayerDots::show(const LayerPtr& layer, const Counted& counted) {
+  if (counted.failed) return shown(layer);
+  shown_.insert_or_assign(layer, counted.color);
+  return counted.color;
+}
+
+void LayerDots::countOnWorker(const PixelBufferPtr& buffer) {
+  const auto running = counting_.find(buffer);
   if (running != counting_.end()) {
-    Counting& count = running->second;
-    if (count.buffer != buffer || count.revision != buffer->revision()) count.askedAgain = true;
+    if (running->second.revision != buffer->revision()) running->second.askedAgain = true;
     return;
   }
   scans_ += 1;
-  counting_[leaf] = Counting{buffer, buffer->revision(), false};
+  counting_.emplace(buffer, Counting{buffer->revision(), false});
   // The copy shares the pixels until the UI thread next writes the cel, which then writes a copy of
   // its own: the worker reads pixels nobody changes.
   runInBackground<std::optional<Color>>([copy = buffer->copy()] { return DominantColor::of(*copy); })
       .whenDone(guarded(&editor(), countFailed,
-                        [this, leaf](const Future<std::optional<Color>>& done) { arrived(leaf, done); }));
+                        [this, buffer](const Future<std::optional<Color>>& done) { arrived(buffer, done); }));
 }
 
-void LayerDots::arrived(int leaf, const Future<std::optional<Color>>& done) {
-  const auto running = counting_.find(leaf);
+void LayerDots::arrived(const PixelBufferPtr& buffer, const Future<std::optional<Color>>& done) {
+  const auto running = counting_.find(buffer);
   if (running == counting_.end()) return;
-  const Counting counted = running->second;
+  const Counting counting = running->second;
   counting_.erase(running);
   if (core().disposed) return;
-  const PixelDocument& doc = *core().document;
-  const bool current = leaf < doc.layerCount() && doc.buffer(core().frame, leaf) == counted.buffer &&
-                       counted.buffer->revision() == counted.revision;
-  const std::optional<Color> before = shown(leaf);
-  if (current) {
-    // A count that failed keeps what the dot showed, and the cel is not counted again until it changes.
-    const std::optional<Color> color = done.hasError() ? before : done.result();
-    entries_[leaf] = Entry{counted.buffer, counted.revision, color};
-    if (color != before) notifySoon();
-  } else if (counted.askedAgain) {
-    // The cel changed while it was counted, and the dot was asked for since: count the cel it shows now.
-    if (layerDot(leaf) != before) notifySoon();
+  if (buffer->revision() == counting.revision) {
+    // Remembered whichever frame shows now: coming back to this one finds it counted.
+    const Counted counted{counting.revision, done.hasError() ? std::nullopt : done.result(), done.hasError()};
+    const bool changes = !counted.failed && changesADot(buffer, counted.color);
+    counted_.insert_or_assign(buffer, counted);
+    if (changes) notifySoon();
+  } else if (counting.askedAgain && inCurrentFrame(buffer)) {
+    // Written while it was counted, and asked for since: count it as it is now.
+    countOnWorker(buffer);
   }
   if (done.hasError()) std::rethrow_exception(done.error());
+}
+
+bool LayerDots::changesADot(const PixelBufferPtr& buffer, std::optional<Color> color) const {
+  const PixelDocument& doc = *core().document;
+  for (int leaf = 0; leaf < doc.layerCount(); ++leaf) {
+    const LayerPtr& layer = doc.layers()[static_cast<std::size_t>(leaf)];
+    if (doc.buffer(core().frame, leaf) == buffer && layer->label == LayerLabel::none && shown(layer) != color) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LayerDots::inCurrentFrame(const PixelBufferPtr& buffer) const {
+  const PixelDocument& doc = *core().document;
+  for (int leaf = 0; leaf < doc.layerCount(); ++leaf) {
+    if (doc.buffer(core().frame, leaf) == buffer) return true;
+  }
+  return false;
+}
+
+void LayerDots::sweepWhenOutgrown() {
+  const PixelDocument& doc = *core().document;
+  const std::size_t layers = static_cast<std::size_t>(doc.layerCount());
+  const std::size_t cels = layers * static_cast<std::size_t>(doc.frameCount());
+  if (counted_.size() + shown_.size() <= 2 * (cels + layers) + kSpareEntries) return;
+  std::unordered_set<PixelBufferPtr> buffers;
+  for (int frame = 0; frame < doc.frameCount(); ++frame) {
+    for (int leaf = 0; leaf < doc.layerCount(); ++leaf) buffers.insert(doc.buffer(frame, leaf));
+  }
+  std::erase_if(counted_, [&](const auto& entry) { return !buffers.contains(entry.first); });
+  const std::unordered_set<LayerPtr> held(doc.layers().begin(), doc.layers().end());
+  std::erase_if(shown_, [&](const auto& entry) { return !held.contains(entry.first); });
 }
 
 void LayerDots::notifySoon() {

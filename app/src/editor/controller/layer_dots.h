@@ -1,11 +1,17 @@
 #pragma once
 // The colour dot of a layer row: the layer's label colour, or else the colour its cel in the current
-// frame shows most (DominantColor). A cel is counted only when its buffer or that buffer's revision
-// changed since the last call for the same leaf. A small cel is counted at once; a larger one on a
-// worker, over a copy of the buffer, while the dot keeps the colour it showed before: when the count
-// comes back for the cel as it still is, the dot takes it and the controller's listeners are told if it
-// changed; a count of a cel that changed meanwhile is dropped.
+// frame shows most (DominantColor). A dot is remembered with the cel's buffer and the buffer's revision,
+// not with the row's place: a layer that is moved, or has others added or removed around it, keeps its
+// dot, and a frame counted once is not counted again when playback or the user comes back to it. A small
+// cel is counted at once; a larger one on a worker, over a copy of the buffer, while the layer's dot
+// keeps the colour it showed before: when the count comes back for the buffer as it still is, it is
+// remembered and the controller's listeners are told if a dot on screen changes; a count of a buffer
+// written meanwhile is dropped.
+//
+// The tables hold the buffers and layers they are keyed by, so no key's identity is reused while it is
+// remembered; what the document no longer holds is dropped once the tables outgrow it.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +19,7 @@
 #include "app/src/async/future.h"
 #include "app/src/editor/controller/dominant_color.h"
 #include "app/src/editor/controller/editor_part.h"
+#include "core/src/model/layers.h"
 #include "core/src/model/pixel_buffer.h"
 #include "core/src/model/rgba.h"
 
@@ -25,39 +32,55 @@ class LayerDots final : public EditorPart {
   // different, so that a panel of a hundred such layers still draws within a frame. A 512 x 512 cel
   // takes several milliseconds: a worker counts it.
   static constexpr std::int64_t kMaxPixelsCountedAtOnce = 64 * 64;
+  // Entries kept beyond twice the document's cels and layers before those the document no longer
+  // holds are dropped: edits that replace buffers (transforms, merges, undo) leave their old ones
+  // behind, and sweeping only when the tables have doubled keeps the sweep's cost per entry constant.
+  static constexpr std::size_t kSpareEntries = 64;
 
   explicit LayerDots(EditorController& editor) : EditorPart(editor) {}
 
   // None for an unlabelled layer whose cel has no pixel with alpha, and for a leaf outside the document.
-  // While a large cel is counted: the colour the dot showed before (none at first).
+  // While a large cel is counted: the colour the layer's dot showed before (none at first).
   std::optional<Color> layerDot(int leaf);
   // Cel counts started so far, at once or on a worker; what tests and benchmarks read.
   std::int64_t scans() const { return scans_; }
   // Counts running on workers.
   int counting() const { return static_cast<int>(counting_.size()); }
+  // Buffers whose dot is remembered.
+  std::size_t remembered() const { return counted_.size(); }
 
  private:
-  struct Entry {
-    PixelBufferPtr buffer;  // held, so its identity is never reused
+  struct Counted {
     std::int64_t revision = 0;
     std::optional<Color> color;
+    // The count failed: the layers showing this buffer keep the colour they showed, and the buffer is
+    // not counted again until it is written.
+    bool failed = false;
   };
-  // A count on a worker, one per leaf at most.
+  // A count on a worker, one per buffer at most.
   struct Counting {
-    PixelBufferPtr buffer;
     std::int64_t revision = 0;
-    // The leaf was asked for since, showing another cel or revision.
+    // The buffer was asked for since at a later revision.
     bool askedAgain = false;
   };
 
-  void countOnWorker(int leaf, const PixelBufferPtr& buffer);
-  void arrived(int leaf, const Future<std::optional<Color>>& done);
-  std::optional<Color> shown(int leaf) const;
+  void countOnWorker(const PixelBufferPtr& buffer);
+  void arrived(const PixelBufferPtr& buffer, const Future<std::optional<Color>>& done);
+  std::optional<Color> shown(const LayerPtr& layer) const;
+  std::optional<Color> show(const LayerPtr& layer, const Counted& counted);
+  // Whether an unlabelled layer of the current frame holds buffer and shows another colour than color.
+  bool changesADot(const PixelBufferPtr& buffer, std::optional<Color> color) const;
+  bool inCurrentFrame(const PixelBufferPtr& buffer) const;
+  // Drops the entries of buffers and layers the document no longer holds, once the tables have grown
+  // past twice what it holds.
+  void sweepWhenOutgrown();
   // Emits the controller's changed once, after the counts that arrive together.
   void notifySoon();
 
-  std::map<int, Entry> entries_;
-  std::map<int, Counting> counting_;
+  std::map<PixelBufferPtr, Counted> counted_;
+  std::map<PixelBufferPtr, Counting> counting_;
+  // What each layer's dot showed last: what it keeps showing while its cel is counted.
+  std::map<LayerPtr, std::optional<Color>> shown_;
   std::int64_t scans_ = 0;
   bool notifyQueued_ = false;
 };

@@ -1,11 +1,15 @@
 // The colour dot of a layer whose cel is too large to count on the UI thread: counted on a worker, shown
-// when it arrives, and never shown for a cel that changed while it was counted.
+// when it arrives, and never shown for a cel that changed while it was counted. A dot belongs to its
+// cel, not to the row's place: it follows a layer that moves, and a frame counted once is not counted
+// again. What the document no longer holds is forgotten.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <QThreadPool>
@@ -22,6 +26,7 @@ namespace layer_dots_test {
 
 constexpr Color kRed = 0xFFFF0000u;
 constexpr Color kBlue = 0xFF0000FFu;
+constexpr Color kGreen = 0xFF00FF00u;
 // Above LayerDots::kMaxPixelsCountedAtOnce.
 constexpr int kLargeSide = 100;
 
@@ -121,6 +126,98 @@ TEST(LayerDots, ACountThatArrivesAfterTheControllerIsGoneIsLeftAlone) {
   EditorController next(doc, 0, "t");
   EXPECT_EQ(next.layerDot(0), std::nullopt) << "each controller counts for itself";
   EXPECT_TRUE(test::waitUntil([&] { return next.layerDot(0) == kRed; }));
+}
+
+// Red, blue and noise, bottom first, large enough to be counted on workers: the listed layers' leaves
+// change under each case, their cels do not.
+TEST(LayerDots, ALayerKeepsItsDotWhenLayersAreAddedRemovedOrMovedAroundIt) {
+  struct Case {
+    const char* what;
+    std::function<void(EditorController&, PixelDocument&)> change;
+  };
+  const Case cases[] = {
+      {"a layer added above the lowest",
+       [](EditorController& editor, PixelDocument& doc) {
+         editor.selectNode(doc.layers()[0]);
+         EXPECT_TRUE(editor.addLayer());
+       }},
+      {"the lowest layer removed",
+       [](EditorController& editor, PixelDocument& doc) {
+         editor.selectNode(doc.layers()[0]);
+         EXPECT_TRUE(editor.removeSelected());
+       }},
+      {"the top layer moved to the bottom",
+       [](EditorController& editor, PixelDocument& doc) {
+         EXPECT_TRUE(editor.moveNodes({doc.layers()[2]}, doc.root(), 0));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = test::layerDocument({"đỏ", "xanh", "nhiễu"}, kLargeSide, kLargeSide);
+    doc->buffer(0, 0)->fill(kRed);
+    doc->buffer(0, 1)->fill(kBlue);
+    paintNoise(*doc->buffer(0, 2), 5);
+    const std::map<std::string, std::optional<Color>> dots = {
+        {"đỏ", kRed}, {"xanh", kBlue}, {"nhiễu", DominantColor::of(*doc->buffer(0, 2))}};
+    EditorController editor(doc, 0, "t");
+    const auto dotOf = [&](const std::string& name) { return editor.layerDot(doc->indexOfLayer(test::nodeNamed(*doc, name))); };
+    ASSERT_TRUE(test::waitUntil([&] {
+      bool all = true;
+      for (const auto& [name, dot] : dots) all = dotOf(name) == dot && all;
+      return all;
+    }));
+    const std::int64_t scans = editor.layerDotScans();
+    c.change(editor, *doc);
+    for (const auto& [name, dot] : dots) {
+      if (!test::nodeNamed(*doc, name)) continue;  // the layer removed
+      EXPECT_EQ(dotOf(name), dot) << name << ", at once";
+    }
+    EXPECT_EQ(editor.layerDotScans(), scans) << "no cel counted again";
+  }
+}
+
+TEST(LayerDots, AFrameCountedOnceIsNotCountedAgain) {
+  const Color colors[] = {kRed, kBlue, kGreen};
+  auto doc = test::layerDocument({"A"}, kLargeSide, kLargeSide, 3);
+  for (int f = 0; f < 3; ++f) doc->buffer(f, 0)->fill(colors[f]);
+  EditorController editor(doc, 0, "t");
+  for (int f = 0; f < 3; ++f) {
+    editor.selectFrame(f);
+    ASSERT_TRUE(test::waitUntil([&] { return editor.layerDot(0) == colors[f]; })) << f;
+  }
+  EXPECT_EQ(editor.layerDotScans(), 3);
+  // Played again, and stepped back and forth: every frame's dot at once, from its first count.
+  for (const int f : {0, 1, 2, 0, 2, 1}) {
+    editor.selectFrame(f);
+    EXPECT_EQ(editor.layerDot(0), colors[f]) << f;
+  }
+  EXPECT_EQ(editor.layerDotScans(), 3);
+  doc->buffer(1, 0)->fill(kRed);
+  editor.selectFrame(1);
+  EXPECT_EQ(editor.layerDot(0), kBlue) << "a written cel keeps its dot while it is counted again";
+  EXPECT_TRUE(test::waitUntil([&] { return editor.layerDot(0) == kRed; }));
+  EXPECT_EQ(editor.layerDotScans(), 4);
+}
+
+// Layers replaced one by another, 300 times over (each a new layer with a new buffer): the dots of the
+// ones gone are dropped once the tables outgrow the document.
+TEST(LayerDots, WhatTheDocumentNoLongerHoldsIsForgotten) {
+  auto doc = test::layerDocument({"A"});
+  doc->buffer(0, 0)->set(1, 1, kRed);
+  EditorController editor(doc, 0, "t");
+  // Cels of 8 x 8 are counted at once: no worker outlives these dots.
+  LayerDots dots(editor);
+  constexpr int kReplaced = 300;
+  for (int i = 0; i < kReplaced; ++i) {
+    const LayerNodePtr old = doc->layers()[0];
+    doc->duplicateNode(old);
+    doc->removeNode(old);
+    ASSERT_EQ(dots.layerDot(0), kRed);
+  }
+  EXPECT_EQ(dots.scans(), kReplaced);
+  EXPECT_EQ(dots.counting(), 0);
+  // One cel and one layer in the document.
+  EXPECT_LE(dots.remembered(), 2 * (1 + 1) + LayerDots::kSpareEntries);
 }
 
 }  // namespace layer_dots_test

@@ -287,11 +287,11 @@ TEST(PartLayersTest, LayerDotScansACelOnlyWhenItsBufferChanged) {
   EXPECT_EQ(editor.layerDotScans(), 4) << "another frame's cel is another buffer";
   editor.selectFrame(0);
   EXPECT_EQ(editor.layerDot(0), editor.primary());
-  EXPECT_EQ(editor.layerDotScans(), 5) << "one entry per leaf, replaced by the last buffer seen";
+  EXPECT_EQ(editor.layerDotScans(), 4) << "a cel counted once is remembered whatever frame shows";
 
   ASSERT_TRUE(editor.setLabel(doc->layers()[1], LayerLabel::red));
   EXPECT_EQ(editor.layerDot(1), layerLabelColor(LayerLabel::red)) << "a label wins even on an empty layer";
-  EXPECT_EQ(editor.layerDotScans(), 5);
+  EXPECT_EQ(editor.layerDotScans(), 4);
   EXPECT_EQ(editor.layerDot(9), std::nullopt);
 }
 
