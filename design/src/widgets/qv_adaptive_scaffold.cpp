@@ -16,6 +16,7 @@
 #include "design/src/widgets/qv_logo.h"
 #include "design/src/widgets/qv_overflow_menu.h"
 #include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_tap_area.h"
 
@@ -169,20 +170,14 @@ class BottomBar : public NavFrame {
 };
 
 QScrollArea* scrollingColumn(QWidget* frame, QVBoxLayout** column) {
-  auto* scroll = new QScrollArea(frame);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
   // Scrolls by wheel and touch; no stock scroll bar in the painted navigation.
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff, frame);
   scroll->setAttribute(Qt::WA_TranslucentBackground);
-  scroll->viewport()->setAutoFillBackground(false);
   auto* content = new QWidget;
   content->setAttribute(Qt::WA_TranslucentBackground);
   *column = new QVBoxLayout(content);
   (*column)->setSpacing(0);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);  // setWidget turned it on; the frame's fill shows through
+  scroll->setContent(content);  // the frame's fill shows through
   return scroll;
 }
 

@@ -12,26 +12,16 @@ constexpr int kNotch = 120;
 
 }  // namespace
 
-QvScrollStrip::QvScrollStrip(Qt::Orientation along, QWidget* parent) : QScrollArea(parent), along_(along) {
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(along == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  setWidgetResizable(true);
-  viewport()->setAutoFillBackground(false);
-}
-
-void QvScrollStrip::setContent(QWidget* content) {
-  setWidget(content);
-  // QScrollArea gives the widget it holds a background of its own.
-  content->setAutoFillBackground(false);
-}
+QvScrollStrip::QvScrollStrip(Qt::Orientation along, QWidget* parent)
+    : QvScrollArea(Qt::ScrollBarAlwaysOff, along == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff, parent),
+      along_(along) {}
 
 void QvScrollStrip::wheelEvent(QWheelEvent* event) {
   const QPoint angle = event->angleDelta();
   const QPoint pixels = event->pixelDelta();
   const bool vertical = std::abs(angle.y()) > std::abs(angle.x()) || (angle.isNull() && std::abs(pixels.y()) > std::abs(pixels.x()));
   if (along_ != Qt::Horizontal || !vertical) {
-    QScrollArea::wheelEvent(event);
+    QvScrollArea::wheelEvent(event);
     return;
   }
   // Turning the wheel towards the user moves on towards the strip's end, as it moves a page down.

@@ -41,7 +41,9 @@ QSize contentFloor(const QWidget& content) {
 
 }  // namespace
 
-// Drawn in front of the content, along the inside of its bounds, with the content's corners.
+// Drawn in front of the content, along the inside of its bounds, with the content's corners; with a
+// separator, a line of that colour runs just inside the ring, so that the ring stands out from a fill of
+// its own colour.
 class QvTapArea::FocusRing : public QWidget {
  public:
   FocusRing(QvTapArea* area) : QWidget(area), area_(area) {
@@ -54,16 +56,21 @@ class QvTapArea::FocusRing : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double inset = kFocusRingWidth / 2.0;
-    const QRectF bounds = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    const double radius = std::clamp(area_->borderRadius() - inset, 0.0,
-                                     std::min(bounds.width(), bounds.height()) / 2.0);
-    painter.setPen(QPen(QColor(QvColors::accent), kFocusRingWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bounds, radius, radius);
+    line(painter, 0, QColor(QvColors::accent));
+    if (const std::optional<QColor> separator = area_->focusRingSeparator()) line(painter, kFocusRingWidth, *separator);
   }
 
  private:
+  // A line of the ring's width whose outer edge lies inset from the bounds, following their corners.
+  void line(QPainter& painter, double inset, const QColor& color) {
+    const double middle = inset + kFocusRingWidth / 2.0;
+    const QRectF bounds = QRectF(rect()).adjusted(middle, middle, -middle, -middle);
+    const double radius = std::clamp(area_->borderRadius() - middle, 0.0, std::min(bounds.width(), bounds.height()) / 2.0);
+    painter.setPen(QPen(color, kFocusRingWidth));
+    painter.drawRoundedRect(bounds, radius, radius);
+  }
+
   QvTapArea* area_;
 };
 
@@ -124,6 +131,12 @@ void QvTapArea::setMinSize(const QSizeF& minSize) {
 void QvTapArea::setBorderRadius(double radius) {
   if (radius == borderRadius_) return;
   borderRadius_ = radius;
+  ring_->update();
+}
+
+void QvTapArea::setFocusRingSeparator(std::optional<QColor> color) {
+  if (color == ringSeparator_) return;
+  ringSeparator_ = color;
   ring_->update();
 }
 

@@ -5,6 +5,7 @@
 // Space, a focus ring shown only when keyboard traversal brought the focus, a pointing-hand
 // cursor, an accessible button and an optional tooltip.
 
+#include <QColor>
 #include <QPointer>
 #include <QSizeF>
 #include <QWidget>
@@ -36,6 +37,10 @@ class QvTapArea : public QWidget {
   QSizeF minSize() const { return minSize_; }
   void setBorderRadius(double radius);  // corner radius of the content, for the focus ring
   double borderRadius() const { return borderRadius_; }
+  // A line of this colour just inside the focus ring, for content filled with the ring's own colour,
+  // on which the ring alone would not show; none (the default) for the ring alone.
+  void setFocusRingSeparator(std::optional<QColor> color);
+  std::optional<QColor> focusRingSeparator() const { return ringSeparator_; }
   // Accessibility label; when given, the content's own accessibility information is hidden.
   void setSemanticLabel(const QString& label);
   QString semanticLabel() const { return semanticLabel_; }
@@ -88,6 +93,7 @@ class QvTapArea : public QWidget {
   FocusRing* ring_ = nullptr;
   QSizeF minSize_{44, 44};
   double borderRadius_ = 8;
+  std::optional<QColor> ringSeparator_;
   QString semanticLabel_;
   std::optional<bool> selected_;
   std::optional<bool> toggled_;

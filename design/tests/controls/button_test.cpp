@@ -131,6 +131,51 @@ TEST(Button, SizesKeepTheirBodyHeightInsideA44HitBox) {
   EXPECT_EQ(qvButtonVariantName(QvButtonVariant::ghost), QStringLiteral("QvButtonVariant.ghost"));
 }
 
+// Reached by Tab, every button shows the accent ring along the inside of its body (the outer 2 px). On
+// the primary button's accent fill the ring alone would not show: a line in the label's colour runs just
+// inside it, at every size and in hover too; the other looks keep their fill right inside the ring.
+TEST(Button, TheFocusRingStandsOutFromTheFill) {
+  struct Case {
+    QvButtonVariant variant;
+    QvButtonSize size;
+    bool hovered;
+    QColor inside;  // 2 to 4 px inside the body's edge
+    QColor fill;    // before compositing over the window
+  };
+  const QColor accent(QvColors::accent), inset(QvColors::inset), raised(QvColors::raised);
+  const std::vector<Case> cases = {
+      {QvButtonVariant::primary, QvButtonSize::small, false, inset, accent},
+      {QvButtonVariant::primary, QvButtonSize::regular, false, inset, accent},
+      {QvButtonVariant::primary, QvButtonSize::large, false, inset, accent},
+      {QvButtonVariant::primary, QvButtonSize::regular, true, inset, QColor(QvColors::accentHover)},
+      {QvButtonVariant::secondary, QvButtonSize::regular, false, raised, raised},
+      {QvButtonVariant::ghost, QvButtonSize::regular, false, QColor(Qt::transparent), QColor(Qt::transparent)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qvButtonVariantName(c.variant).toStdString() + " " + qvButtonSizeName(c.size).toStdString() +
+                 (c.hovered ? " hovered" : ""));
+    ButtonScene scene(c.variant, c.size, State::focus);
+    if (c.hovered) qvtest::moveMouse(scene.button, QPoint(scene.button->width() / 2, scene.button->height() / 2));
+    ASSERT_TRUE(scene.button->focusRingVisible());
+    const QImage image = scene.grab();
+    const QRect body = scene.body();
+    const QColor bg = scene.background();
+    const int y = body.center().y();
+    for (int x : {0, 1}) {
+      EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + x, y), accent, 3)) << x;
+      EXPECT_TRUE(qvtest::near(image.pixelColor(body.right() - x, y), accent, 3)) << x;
+    }
+    for (int x : {2, 3}) {
+      EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + x, y), qvtest::over(c.inside, bg), 3))
+          << x << " " << image.pixelColor(body.left() + x, y).name().toStdString();
+      EXPECT_TRUE(qvtest::near(image.pixelColor(body.right() - x, y), qvtest::over(c.inside, bg), 3)) << x;
+    }
+    EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + 5, y), qvtest::over(c.fill, bg), 3))
+        << image.pixelColor(body.left() + 5, y).name().toStdString();
+    EXPECT_EQ(scene.button->focusRingSeparator().has_value(), c.variant == QvButtonVariant::primary);
+  }
+}
+
 TEST(Button, LongLabelEllipsisKeepsTheIconWhole) {
   QWidget window;
   window.resize(200, 80);

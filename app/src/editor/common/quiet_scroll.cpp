@@ -5,9 +5,8 @@
 namespace quorvel {
 
 QScrollArea* quietScroll(QWidget* content, Qt::Orientation along) {
+  // A strip is never the focus (QvScrollArea): the keys belong to the editor's shortcuts, not to scrolling.
   auto* scroll = new QvScrollStrip(along);
-  // Never the focus: the keys belong to the editor's shortcuts, not to scrolling.
-  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setContent(content);
   return scroll;
 }

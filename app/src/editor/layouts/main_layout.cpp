@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/src/editor/common/fill_box.h"
@@ -17,19 +16,22 @@
 #include "app/src/editor/panels/transform_panel.h"
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_divider.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
 namespace {
 
 // The side panel's frame: the panel background with a divider line on its left edge.
-class SidePanelFrame final : public QScrollArea {
+class SidePanelFrame final : public QvScrollArea {
  public:
-  using QScrollArea::QScrollArea;
+  explicit SidePanelFrame(QWidget* parent) : QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, parent) {
+    viewport()->setAutoFillBackground(true);  // in the panel background, from the frame's palette
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QScrollArea::paintEvent(event);
+    QvScrollArea::paintEvent(event);
     QPainter painter(viewport());
     painter.fillRect(QRect(0, 0, 1, viewport()->height()), QColor(QvColors::divider));
   }
@@ -83,15 +85,11 @@ QScrollArea* MainLayout::buildSidePanel(QWidget* row) {
   auto* scroll = new SidePanelFrame(row);
   scroll->setObjectName(QStringLiteral("side-panel"));
   scroll->setFixedWidth(kSidePanelWidth);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = scroll->palette();
   palette.setColor(QPalette::Window, QColor(QvColors::surface));
   scroll->setPalette(palette);
   auto* content = new QWidget(scroll->viewport());
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);
+  scroll->setContent(content);
   auto* blocks = new QVBoxLayout(content);
   blocks->setContentsMargins(1, 0, 0, 0);  // clear of the divider line
   blocks->setSpacing(0);

@@ -19,6 +19,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -30,13 +31,8 @@ constexpr int kSourceColumnWidth = 384;
 constexpr int kHomeIconSize = 60;
 
 QScrollArea* scrolled(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);  // after setWidget, which turns it on
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  scroll->setContent(content);
   return scroll;
 }
 

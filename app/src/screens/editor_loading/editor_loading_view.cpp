@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_hinge_split.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -79,14 +79,9 @@ EditorLoadingView::EditorLoadingView(QWidget* parent) : QWidget(parent) {
   loading_ = new LoadingCard;
   failure_ = new FailureCard;
   // The card scrolls when the area is shorter than it.
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded);
   avoid_ = new QvHingeAvoid(cardColumn(loading_, failure_), std::nullopt, kCardGap);
-  scroll->setWidget(avoid_);
-  avoid_->setAutoFillBackground(false);
+  scroll->setContent(avoid_);
   stack->addWidget(scroll);
   stack->addWidget(new CanvasGhost);
   body->addWidget(canvasArea_, 1);

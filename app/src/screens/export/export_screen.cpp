@@ -32,7 +32,9 @@ QString kilobytes(qsizetype bytes) { return QString::fromStdString(fixedDecimal(
 
 ExportScreen::ExportScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(container), access_(container, DemoDoc::knight) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does (Enter exports, Escape leaves), and a click on its
+  // surface keeps it there; it is no Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   int frames = 1;

@@ -1,7 +1,6 @@
 #include "app/src/screens/export/export_view.h"
 
 #include <QBoxLayout>
-#include <QScrollArea>
 
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/kit_panel/panel_card.h"
@@ -13,6 +12,7 @@
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon_button.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -46,12 +46,8 @@ ExportView::ExportView(int frames, QWidget* parent) : QWidget(parent) {
   header->addWidget(close_, 0, Qt::AlignTop);
   column->addLayout(header);
 
-  auto* scroll = new QScrollArea(inner);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded, inner);
   auto* bodyWidget = new QWidget;
-  bodyWidget->setAutoFillBackground(false);
   body_ = new QBoxLayout(QBoxLayout::LeftToRight, bodyWidget);
   body_->setContentsMargins(0, 0, 0, 0);
   body_->setSpacing(kColumnGap);
@@ -59,8 +55,7 @@ ExportView::ExportView(int frames, QWidget* parent) : QWidget(parent) {
   options_ = new ExportOptionsColumn(frames, bodyWidget);
   body_->addWidget(preview_, 1, Qt::AlignTop);
   body_->addWidget(options_, 1, Qt::AlignTop);
-  scroll->setWidget(bodyWidget);
-  bodyWidget->setAutoFillBackground(false);  // setWidget turns it on; the card shows through
+  scroll->setContent(bodyWidget);  // the card shows through
   column->addWidget(scroll, 1);
 
   column->addWidget(new QvDivider(Qt::Horizontal, inner));

@@ -1,9 +1,9 @@
 #include "app/src/screens/gallery/page_panes.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "design/src/widgets/qv_hinge_split.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -23,15 +23,8 @@ QWidget* columnOf(std::initializer_list<QWidget*> parts, int margin, int gap, bo
 }
 
 QScrollArea* scrollAround(QWidget* content, bool scrolls) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  if (!scrolls) scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);  // setWidget turns it on; the page colour shows through
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  scroll->setContent(content);  // the page colour shows through
   return scroll;
 }
 

@@ -20,6 +20,7 @@
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -107,12 +108,8 @@ ImportView::ImportView(QWidget* parent) : QWidget(parent) {
   QWidget* left = pane(QStringLiteral("Ảnh gốc"), false, source_, sourceCaption_, nullptr);
   QWidget* right = pane(QStringLiteral("Kết quả"), true, result_, resultCaption_, nullptr);
   compare_ = new Compare(left, right, nullptr);
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(compare_);
-  compare_->setAutoFillBackground(false);  // setWidget turns it on; the workspace shows through
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded);
+  scroll->setContent(compare_);  // the workspace shows through
 
   pick_ = new QvButton(QStringLiteral("Chọn ảnh khác"), QvButtonVariant::secondary, QvButtonSize::regular);
   pick_->setObjectName(QStringLiteral("import-pick"));

@@ -11,20 +11,16 @@
 #include "app/src/screens/indexed_color/index_panel.h"
 #include "app/src/screens/indexed_color/lut_panel.h"
 #include "design/src/widgets/qv_divider.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
 namespace {
 
 QScrollArea* scrolling(QWidget* content) {
-  auto* area = new QScrollArea;
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setWidget(content);
   // The scaffold's surface shows through: neither the viewport nor the content paints a fill of its own.
-  area->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
+  auto* area = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  area->setContent(content);
   return area;
 }
 

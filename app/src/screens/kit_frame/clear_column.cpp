@@ -1,7 +1,8 @@
 #include "app/src/screens/kit_frame/clear_column.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -14,16 +15,10 @@ QWidget* clearColumn(QMargins margins, int spacing, QVBoxLayout*& layout) {
 }
 
 QScrollArea* clearScroll(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  // After setWidget, which turns the content's fill on: a filled content or viewport would paint the
-  // window's palette over the page's own tone.
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
+  // Transparent with its viewport and the content: a fill would paint the window's palette over the
+  // page's own tone.
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  scroll->setContent(content);
   return scroll;
 }
 

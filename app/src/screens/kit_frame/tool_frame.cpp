@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/src/screens/kit_frame/tool_top_bar.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_media_query.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -32,14 +32,7 @@ void ToolFrame::putUnderTopBar(QWidget* strip) {
   static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(body_), strip);
 }
 
-QScrollArea* ToolFrame::verticalScroll() {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  return scroll;
-}
+QScrollArea* ToolFrame::verticalScroll() { return new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded); }
 
 QScrollArea* ToolFrame::verticalScroll(QWidget* content) {
   QScrollArea* scroll = verticalScroll();

@@ -92,7 +92,7 @@ class ToolFrame : public QWidget {
   // Lets the arrangement shown follow a new room (a hinge that moved, a new height).
   virtual void follow(int arrangement, const Room& room);
 
-  // A vertical scroll without a frame, a horizontal bar or a background of its own.
+  // A vertical scroll without a frame, a horizontal bar, a background or a keyboard stop of its own.
   static QScrollArea* verticalScroll();
   // One holding content, which paints its own background.
   static QScrollArea* verticalScroll(QWidget* content);

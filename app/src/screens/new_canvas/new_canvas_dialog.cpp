@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/new_canvas/canvas_preview.h"
@@ -14,6 +13,7 @@
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_icon_button.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -22,28 +22,20 @@ namespace {
 
 constexpr double kRadius = 14;
 
-// A vertical scroll area that keeps the dialog's surface, for the widget it is then given.
-QScrollArea* verticalScroll(QWidget* parent = nullptr) {
-  auto* scroll = new QScrollArea(parent);
-  scroll->setFrameShape(QFrame::NoFrame);
-  // Not a Tab stop of its own (it would show no focus and do nothing): Tab goes from control to control.
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  return scroll;
+// A vertical scroll area that keeps the dialog's surface.
+QvScrollArea* verticalScroll(QWidget* parent = nullptr) {
+  return new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, parent);
 }
 
 // A vertical scroll area over a padded column holding one view.
 QScrollArea* scrollOf(QWidget* view, const QMargins& padding) {
-  QScrollArea* scroll = verticalScroll();
+  QvScrollArea* scroll = verticalScroll();
   auto* padded = new QWidget;
   auto* column = new QVBoxLayout(padded);
   column->setContentsMargins(padding);
   column->addWidget(view);
   column->addStretch(1);
-  scroll->setWidget(padded);
-  padded->setAutoFillBackground(false);
+  scroll->setContent(padded);
   return scroll;
 }
 
@@ -90,8 +82,7 @@ NewCanvasDialog::NewCanvasDialog(const NewCanvasForm& initial, PalettePtr catalo
   preview_->setForm(initial);
   middleLayout_->addWidget(column_, 1);
   middleLayout_->addWidget(preview_);
-  scroll_->setWidget(middle_);
-  middle_->setAutoFillBackground(false);  // after setWidget, which turns it on: the dialog's surface shows
+  scroll_->setContent(middle_);  // the dialog's surface shows through
   boxColumn->addWidget(scroll_, 1);
 
   boxColumn->addWidget(new QvDivider(Qt::Horizontal, boxBody_));

@@ -13,9 +13,9 @@
 #include "app/src/screens/new_canvas/canvas_form_column.h"
 
 class QBoxLayout;
-class QScrollArea;
 class QvButton;
 class QvHingeSplit;
+class QvScrollArea;
 class QvStyledText;
 
 namespace quorvel {
@@ -70,7 +70,7 @@ class NewCanvasDialog : public QWidget {
   QWidget* footer_ = nullptr;
   QWidget* boxBody_ = nullptr;  // the scrolling middle over the footer, while there is no hinge
   QvHingeSplit* split_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
+  QvScrollArea* scroll_ = nullptr;
   QWidget* middle_ = nullptr;
   QBoxLayout* middleLayout_ = nullptr;
   CanvasFormColumn* column_ = nullptr;

@@ -16,6 +16,7 @@
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/onboarding/onboard_art.h"
 #include "app/src/screens/onboarding/onboard_column_fit.h"
@@ -48,18 +49,12 @@ OnboardScreen::OnboardScreen(ProviderContainer& container, int step, QWidget* pa
   skip_->setOnPressed([this] { finish(Locations::gallery()); });
 
   body_ = new QWidget(this);
-  scroll_ = new QScrollArea(body_);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  // Not a Tab stop of its own: it would show no focus and do nothing; focus on the controls inside
-  // still scrolls them into view.
-  scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setWidgetResizable(false);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setAutoFillBackground(false);
-  scroll_->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, body_);
+  // The page is sized by the screen, which places the art and the text on it.
+  scroll->setWidgetResizable(false);
   page_ = new QWidget;
-  scroll_->setWidget(page_);
-  page_->setAutoFillBackground(false);  // setWidget turns it on; the page colour shows through
+  scroll->setContent(page_);  // the page colour shows through
+  scroll_ = scroll;
 
   art_ = new OnboardArt(step_, OnboardStep::gestureWord(platform_), page_);
   text_ = new detail::OnboardText(page_);

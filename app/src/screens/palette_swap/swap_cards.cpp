@@ -11,6 +11,7 @@
 #include "design/src/qv_icons.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -55,12 +56,7 @@ SwapCards::SwapCards(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("swap-cards"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea;
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setAutoFillBackground(false);
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   outer->addWidget(scroll_);
 
   auto* inner = new QWidget;

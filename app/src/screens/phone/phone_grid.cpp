@@ -64,13 +64,9 @@ class PhoneGrid::Layout : public QLayout {
   std::vector<QLayoutItem*> items_;
 };
 
-PhoneGrid::PhoneGrid(std::vector<QWidget*> children, double bottomPadding, QWidget* parent) : QScrollArea(parent) {
-  setFrameShape(QFrame::NoFrame);
-  setWidgetResizable(true);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  viewport()->setAutoFillBackground(false);
+PhoneGrid::PhoneGrid(std::vector<QWidget*> children, double bottomPadding, QWidget* parent)
+    : QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, parent) {
   auto* content = new QWidget;
-  content->setAutoFillBackground(false);
   auto* layout = new Layout(content);
   layout->setContentsMargins(kInset, kTopInset, kInset, static_cast<int>(bottomPadding));
   for (QWidget* child : children) layout->addWidget(child);

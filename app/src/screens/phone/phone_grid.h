@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include <QScrollArea>
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
-class PhoneGrid : public QScrollArea {
+class PhoneGrid : public QvScrollArea {
   Q_OBJECT
 
  public:

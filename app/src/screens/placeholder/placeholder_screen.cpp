@@ -20,6 +20,7 @@
 #include "app/src/routing/screens.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_wrap_layout.h"
@@ -90,10 +91,7 @@ PlaceholderScreen::PlaceholderScreen(ProviderContainer& container, ScreenSpec sp
   column->setSpacing(0);
   column->addWidget(buildTopBar());
 
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = new QvScrollArea(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded, this);
   scroll_->setWidget(buildBody());
   scroll_->widget()->setAutoFillBackground(false);
   column->addWidget(scroll_, 1);

@@ -10,6 +10,7 @@
 #include "app/src/routing/screen_ids.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/settings/pencil_view.h"
+#include "app/src/screens/settings/settings_sections.h"
 
 namespace quorvel {
 
@@ -65,6 +66,9 @@ void PencilScreen::sync() {
     apply({.pressureSize = on});
   });
   state.onBack = guarded(this, notice, [this] { container_.read(routerProvider)->go(Locations::of(ScreenIds::kMain)); });
+  state.onSection = guarded(this, notice, [this](const QString& label) {
+    showNotice(SettingsSections::missingText({label, std::nullopt}));
+  });
   view_->setState(std::move(state));
 }
 

@@ -3,6 +3,7 @@
 // and squeeze, hover preview, pressure size), each written at once through the settings notifier, which
 // publishes them to the editor and saves the settings file. The page keeps nothing of its own: it shows
 // the watched settings (the defaults until they load). A failed save puts the one field back and says so.
+// The sidebar's other sections are not in this build: choosing one says so.
 
 #include <QWidget>
 

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVariantAnimation>
 
 #include "app/src/routing/screen_ids.h"
@@ -10,14 +9,17 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
 #include "design/src/qv_motion.h"
+#include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_painting.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
+#include "design/src/widgets/qv_tap_face.h"
 
 namespace quorvel {
 
@@ -55,23 +57,6 @@ class Panel : public QWidget {
 
  private:
   QRgb fill_;
-  double radius_;
-};
-
-// A rounded fill behind its content: the current entry of the sidebar.
-class Tint : public QWidget {
- public:
-  Tint(QColor fill, double radius) : fill_(fill), radius_(radius) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QvPainting::roundedBox(painter, QRectF(rect()), radius_, fill_);
-  }
-
- private:
-  QColor fill_;
   double radius_;
 };
 
@@ -198,13 +183,8 @@ PencilView::PencilView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   divider_->setPalette(line);
   root->addWidget(divider_);
 
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   auto* content = new QWidget;
-  content->setAutoFillBackground(false);
   auto* column = bareBox(QBoxLayout::TopToBottom, content, 0);
   column->setContentsMargins(32, 28, 32, 32);
   contentBack_ = backButton();
@@ -290,9 +270,7 @@ PencilView::PencilView(TargetPlatform platform, QWidget* parent) : QWidget(paren
   cards_->addWidget(right, 10);
   column->addWidget(cards);
   column->addStretch(1);
-  scroll->setWidget(content);
-  // The scroll area gives its widget a fill of its own; the page's background shows through instead.
-  content->setAutoFillBackground(false);
+  scroll->setContent(content);  // the page's background shows through
   root->addWidget(scroll, 1);
   setState({});
 }
@@ -326,20 +304,29 @@ QWidget* PencilView::buildSidebar() {
   const QString entries[] = {u"Chung"_s, pageTitle(platform_), u"Canvas & lưới"_s, u"Bảng màu mặc định"_s, u"Xuất mặc định"_s,
                              u"Lưu trữ & sao lưu"_s};
   for (const QString& text : entries) {
-    const bool current = text == pageTitle(platform_);
-    QWidget* entry = current ? new Tint(QvColors::withAlpha(QvColors::accent, 36), 8) : new QWidget;
-    entry->setFixedHeight(44);
-    auto* entryLayout = bareBox(QBoxLayout::LeftToRight, entry, 0);
-    entryLayout->setContentsMargins(12, 0, 12, 0);
-    entryLayout->addWidget(new QvStyledText(text, QvType::body()
-                                                      .withWeight(current ? 600 : 400)
-                                                      .withColor(tone(current ? QvColors::accent : QvColors::text))),
-                           1, Qt::AlignVCenter);
-    column->addWidget(entry);
+    column->addWidget(sidebarEntry(text, text == pageTitle(platform_)));
     column->addSpacing(6);
   }
   column->addStretch(1);
   return bar;
+}
+
+QvTapArea* PencilView::sidebarEntry(const QString& text, bool current) {
+  auto* area = new QvTapArea;
+  area->setObjectName(u"settings-"_s + text);
+  area->setSemanticLabel(text);
+  area->setMinSize({44, 44});
+  area->setBorderRadius(8);
+  area->setSelected(current);
+  const QvTextStyle style = QvType::body().withWeight(current ? 600 : 400);
+  new QvTapFace(area, 0, 44, [text, current, style](QPainter& painter, const QRectF& box, const QvInteraction&) {
+    if (current) QvPainting::roundedBox(painter, box, 8, QvColors::withAlpha(QvColors::accent, 36));
+    QvText::draw(painter, box.adjusted(12, 0, -12, 0), text, style, tone(current ? QvColors::accent : QvColors::text),
+                 QvTextOptions::oneLine());
+  });
+  // The entry of the page shown does nothing; the others say their section is not in this build.
+  if (!current) area->setOnTap([this, text] { callCopy(state_.onSection, text); });
+  return area;
 }
 
 QvTapArea* PencilView::switchRow(const QString& title, const QString& subtitle, int index) {

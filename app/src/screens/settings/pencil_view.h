@@ -36,6 +36,8 @@ class PencilView : public QWidget {
     std::function<void(bool)> onHoverPreview;
     std::function<void(bool)> onPressureSize;
     std::function<void()> onBack;
+    // A sidebar entry other than the page's own, by its label.
+    std::function<void(const QString&)> onSection;
   };
 
   explicit PencilView(TargetPlatform platform = currentTargetPlatform(), QWidget* parent = nullptr);
@@ -69,6 +71,8 @@ class PencilView : public QWidget {
   // "Về trình vẽ" with the main editor's navigation key.
   QWidget* backButton();
   QWidget* buildSidebar();
+  // A sidebar entry: the page's own (current) is marked and does nothing; any other reports its label.
+  QvTapArea* sidebarEntry(const QString& text, bool current);
   QWidget* buildPenCard();
   QvTapArea* switchRow(const QString& title, const QString& subtitle, int index);
   void arrange();

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/src/async/exception_boundary.h"
@@ -19,6 +18,7 @@
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_hinge_split.h"
 #include "design/src/widgets/qv_notice_box.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -44,13 +44,9 @@ SettingsShell::SettingsShell(std::shared_ptr<Router> router, QString screenId, Q
   page->setSpacing(0);
 
   holder_ = new BodyHolder;
-  bodyScroll_ = new QScrollArea(this);
-  bodyScroll_->setFrameShape(QFrame::NoFrame);
-  bodyScroll_->setWidgetResizable(true);
-  bodyScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  bodyScroll_->viewport()->setAutoFillBackground(false);
-  bodyScroll_->setWidget(holder_);
-  holder_->setAutoFillBackground(false);
+  auto* bodyScroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, this);
+  bodyScroll->setContent(holder_);
+  bodyScroll_ = bodyScroll;
   bodyScroll_->installEventFilter(this);
 
   notice_ = new QvNoticeBox(this);

@@ -10,6 +10,7 @@
 
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "app/src/screens/splash/splash_logo.h"
 #include "design/src/widgets/qv_button.h"
@@ -62,11 +63,7 @@ QString SplashView::versionLine(TargetPlatform platform) {
 }
 
 SplashView::SplashView(TargetPlatform platform, QWidget* parent) : QWidget(parent) {
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setAutoFillBackground(false);
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = new QvScrollArea(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded, this);
 
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);

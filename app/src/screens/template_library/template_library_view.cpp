@@ -25,6 +25,7 @@
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_hinge_split.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_search_field.h"
 #include "design/src/widgets/qv_section_label.h"
 #include "design/src/widgets/qv_skeleton.h"
@@ -290,16 +291,9 @@ QWidget* TemplateLibraryView::buildTabs() {
   strip->addStretch(1);
   auto* inner = new QWidget;
   inner->setLayout(strip);
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff);
   scroll->setFixedHeight(44);
-  scroll->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  inner->setAutoFillBackground(false);
-  scroll->setWidget(inner);
+  scroll->setContent(inner);
   auto* layout = new QVBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 1);
   layout->addWidget(scroll);

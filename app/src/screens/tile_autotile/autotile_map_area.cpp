@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/src/screens/tile_kit/tile_controls.h"
@@ -15,6 +14,7 @@
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_pixel_image.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -123,11 +123,7 @@ void AutotileMapBox::leaveEvent(QEvent* event) {
 AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded);
   auto* holder = new QWidget;
   auto* column = new QVBoxLayout(holder);
   column->setContentsMargins(24, 24, 24, 24);
@@ -144,9 +140,7 @@ AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {
   caption->setAlignment(Qt::AlignHCenter);
   column->addWidget(caption);
   column->addStretch(1);
-  scroll->setWidget(holder);
-  // QScrollArea gives the widget it holds a background of its own; the workspace shows through.
-  holder->setAutoFillBackground(false);
+  scroll->setContent(holder);  // the workspace shows through
   outer->addWidget(scroll);
 }
 

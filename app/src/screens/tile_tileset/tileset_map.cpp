@@ -16,6 +16,7 @@
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
 #include "design/src/widgets/qv_pixel_image.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_wrap_layout.h"
@@ -182,20 +183,14 @@ TilesetMapArea::TilesetMapArea(QWidget* parent) : QWidget(parent) {
   column->addWidget(toolbar);
   column->addWidget(new QvDivider(Qt::Horizontal));
 
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
   scrollHolder_ = new QWidget;
   scrollHolder_->setAutoFillBackground(false);
   auto* centre = new QVBoxLayout(scrollHolder_);
   centre->setContentsMargins(0, 16, 0, 16);
   map_ = new TilesetMap;
   centre->addWidget(map_, 0, Qt::AlignCenter);
-  scroll->setWidget(scrollHolder_);
-  // QScrollArea gives the widget it holds a background of its own; the workspace shows through.
-  scrollHolder_->setAutoFillBackground(false);
+  scroll->setContent(scrollHolder_);  // the workspace shows through
   column->addWidget(scroll, 1);
 }
 

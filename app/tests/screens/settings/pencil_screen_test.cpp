@@ -12,6 +12,7 @@
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/src/screens/settings/pencil_view.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/startup_doubles.h"
@@ -149,6 +150,30 @@ TEST_F(PencilScreenTest, TheSidebarAndTheTwoColumnsFollowTheWidth) {
   screen->resize(759, 1100);
   drainEvents();
   EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"pencil_759.png"_s)));
+}
+
+// The sidebar's entries are tap areas: the page's own is marked and does nothing; every other one says
+// that its section is not in this build, and the sidebar looks as before.
+TEST_F(PencilScreenTest, TheOtherSectionsSayTheyAreNotInThisBuild) {
+  open();
+  ToastHost* toasts = ToastHost::install(screen);
+  auto* own = qvtest::findByKey<QvTapArea>(view()->sidebar(), u"settings-Bút & bảng vẽ & cử chỉ"_s);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->selected(), true);
+  EXPECT_FALSE(own->isTapEnabled());
+  for (const QString& label : {u"Chung"_s, u"Canvas & lưới"_s, u"Bảng màu mặc định"_s, u"Xuất mặc định"_s,
+                               u"Lưu trữ & sao lưu"_s}) {
+    auto* entry = qvtest::findByKey<QvTapArea>(view()->sidebar(), u"settings-"_s + label);
+    ASSERT_TRUE(entry) << label.toStdString();
+    EXPECT_EQ(entry->semanticLabel(), label);
+    EXPECT_EQ(entry->selected(), false);
+    qvtest::click(entry);
+    EXPECT_TRUE(toasts->isShowing());
+    EXPECT_EQ(toasts->message(), label + u": chưa có trong bản này"_s);
+  }
+  EXPECT_TRUE(router->gone.isEmpty());
+  toasts->dismiss();
+  EXPECT_TRUE(qvtest::saveGrab(screen, shot(u"pencil_sidebar.png"_s)));
 }
 
 }  // namespace pencil_screen_test

@@ -1,12 +1,12 @@
 #include "app/src/editor/panels/tools/tool_rail.h"
 
 #include <QPainter>
-#include <QScrollArea>
 
 #include "app/src/editor/panels/colors/color_chip.h"
 #include "app/src/editor/panels/tools/history_button.h"
 #include "app/src/editor/panels/tools/tool_button.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_scroll_area.h"
 
 namespace quorvel {
 
@@ -76,16 +76,10 @@ ToolRail::ToolRail(int width, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tool-rail"));
   setFixedWidth(width);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll_->setWidgetResizable(true);
-  scroll_->setAutoFillBackground(false);
-  scroll_->viewport()->setAutoFillBackground(false);
+  auto* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, this);
   column_ = new Column(nullptr);
-  scroll_->setWidget(column_);
-  column_->setAutoFillBackground(false);
+  scroll->setContent(column_);
+  scroll_ = scroll;
   arrange();
 }
 
