@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 #include "app/src/editor/canvas/canvas_view.h"
@@ -132,12 +131,7 @@ class Scene {
   EditorController& editor() { return *editor_; }
   double ratio() const { return ratio_; }
 
-  QImage grab(const char* name = nullptr) {
-    drainEvents();
-    QImage image = window_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    if (name) image.save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name));
-    return image;
-  }
+  QImage grab(const char* name = nullptr) { return test::grabDevicePixels(*window_, QLatin1String(name)); }
   // The device pixels of the grab wholly inside the canvas widget.
   QRect inspected() const {
     const QPointF from = QPointF(kCanvasCorner) * ratio_;

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 #include "app/src/screens/kit_canvas/doc_canvas.h"
@@ -114,12 +113,7 @@ class Scene {
     test::drainEvents();
   }
 
-  QImage grab(const std::string& name = {}) {
-    test::drainEvents();
-    QImage image = window_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    if (!name.empty()) image.save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QString::fromStdString(name));
-    return image;
-  }
+  QImage grab(const QString& shot = {}) { return test::grabDevicePixels(*window_, shot); }
   void click(QPoint device) { test::clickDevicePixel(*window_, device, ratio_); }
   Document& document() { return document_; }
   QWidget& window() { return *window_; }
@@ -167,7 +161,7 @@ TEST(PointedPictures, EveryPicturePixelIsAnEqualSquareOfWholeDevicePixels) {
     Scene scene(picture, c.ratio, qvtest::artChecker(picture.width, picture.height));
     const bool shot = c.ratio == 1.5 || c.ratio == 2;
     const qvtest::ArtBlocks found = qvtest::findArtBlocks(
-        scene.grab(shot ? QStringLiteral("pointed_%1_%2.png").arg(c.picture).arg(c.ratio).toStdString() : std::string()),
+        scene.grab(shot ? QStringLiteral("pointed_%1_%2.png").arg(c.picture).arg(c.ratio) : QString()),
         picture.width, picture.height);
     if (!c.block) {
       const auto* map = scene.window().findChild<PixelMapView*>();

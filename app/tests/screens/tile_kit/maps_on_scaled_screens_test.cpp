@@ -10,13 +10,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "app/src/async/provider_container.h"
@@ -138,13 +136,6 @@ class MapsOnScaledScreens : public test::StorageTest {
     container.reset();
     test::drainEvents();
   }
-  QImage grab(const std::string& name = {}) {
-    test::drainEvents();
-    QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    if (!name.empty()) image.save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QString::fromStdString(name));
-    return image;
-  }
-
   std::unique_ptr<ProviderContainer> container;
   std::unique_ptr<QWidget> window;
 };
@@ -178,8 +169,8 @@ TEST_F(MapsOnScaledScreens, TheMapIsThePictureInEqualSquaresOfWholeDevicePixels)
     test::ScopedScreenScale scale(c.ratio);
     PixelMapView* map = editor.map(open(editor));
     const bool shot = c.ratio == 1.5 || c.ratio == 2;
-    const QImage image = grab(shot ? std::string("tile_") + editor.name + "_ratio_" + QString::number(c.ratio).toStdString() + ".png"
-                                   : std::string());
+    const QImage image = test::grabDevicePixels(
+        *window, shot ? QStringLiteral("tile_%1_ratio_%2.png").arg(QLatin1String(editor.name)).arg(c.ratio) : QString());
     const PixelMapView::Placement at = placementOf(map);
     EXPECT_NEAR(at.scale, c.scale, 1e-9);
     const PixelBuffer& picture = *map->picture();
