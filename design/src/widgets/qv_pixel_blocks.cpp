@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSinglePointEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,21 @@ QvDevicePixels::QvDevicePixels(QPainter& painter) : painter_(painter), toDevice_
 }
 
 QvDevicePixels::~QvDevicePixels() { painter_.restore(); }
+
+QTransform QvDevicePixels::of(const QWidget& widget) {
+  const double ratio = widget.devicePixelRatioF();
+  const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+  return QTransform::fromTranslate(at.x(), at.y()) * QTransform::fromScale(ratio, ratio);
+}
+
+QPointF QvDevicePixels::pointerIn(const QWidget& widget, const QSinglePointEvent& event) {
+  return event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
+}
+
+double QvDevicePixels::settled(double value) {
+  const double whole = std::round(value);
+  return std::abs(value - whole) < kWholeSlack ? whole : value;
+}
 
 double QvPixelBlocks::ratioOf(const QTransform& toDevice) {
   const double ratio = std::hypot(toDevice.m11(), toDevice.m12());

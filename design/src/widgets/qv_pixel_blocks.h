@@ -11,6 +11,8 @@
 
 class QImage;
 class QPainter;
+class QSinglePointEvent;
+class QWidget;
 
 // While it lives, the painter draws in the device's pixels (one unit a device pixel, the origin at the
 // device's top-left corner); it restores the painter's state when it goes.
@@ -23,6 +25,15 @@ class QvDevicePixels {
 
   // The painter's coordinates before, mapped to device pixels.
   const QTransform& toDevice() const { return toDevice_; }
+
+  // The widget's coordinates mapped to the device pixels of its window, where it is painted.
+  static QTransform of(const QWidget& widget);
+  // Where a pointer event lies in the widget, as exactly as the window has it: Qt hands a child widget
+  // the position rounded to a whole logical pixel, which on a screen of ratio 2 is two device pixels.
+  static QPointF pointerIn(const QWidget& widget, const QSinglePointEvent& event);
+  // A device coordinate computed from a logical one may miss a whole number by a rounding error (device
+  // pixel 7 of a 1.5 screen arrives at 7 / 1.5): a value that close to a whole number is taken as it.
+  static double settled(double value);
 
  private:
   QPainter& painter_;

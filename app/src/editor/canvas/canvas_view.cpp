@@ -5,16 +5,14 @@
 
 #include <QTimer>
 
+#include "design/src/widgets/qv_pixel_blocks.h"
+
 namespace quorvel {
 
 namespace {
 
-// A device coordinate computed from a logical one may miss a whole number by a rounding error (an event
-// at device pixel 7 on a 1.5 screen arrives at 7 / 1.5): such a value is taken as that whole number.
-double settle(double value) {
-  const double whole = std::round(value);
-  return std::abs(value - whole) < 1e-6 ? whole : value;
-}
+// A device coordinate computed from a logical one, taken as the whole number a rounding error missed.
+double settle(double value) { return QvDevicePixels::settled(value); }
 
 // The nearest device pixel edge; halves go up, the same on either side of the area's corner.
 double nearestEdge(double device) { return std::floor(settle(device) + 0.5); }

@@ -14,6 +14,7 @@
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/qt_pointer_adapter.h"
 #include "app/src/editor/controller/editor_controller.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 
 namespace quorvel {
 
@@ -105,16 +106,10 @@ void PixelCanvas::mouseDoubleClickEvent(QMouseEvent* event) { mouse(event); }
 void PixelCanvas::mouseMoveEvent(QMouseEvent* event) { mouse(event); }
 void PixelCanvas::mouseReleaseEvent(QMouseEvent* event) { mouse(event); }
 
-QPointF PixelCanvas::exactPosition(const QMouseEvent& event) const {
-  // Qt hands a child widget its position rounded to a whole logical pixel, which on a screen of ratio 2
-  // is two device pixels wide: the position in the window is exact, so the point is taken from there.
-  return event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-}
-
 void PixelCanvas::mouse(QMouseEvent* event) {
   event->accept();
   if (auto pointer = pointerFromMouse(*event)) {
-    pointer->position = exactPosition(*event);
+    pointer->position = QvDevicePixels::pointerIn(*this, *event);
     input_.pointer(*pointer, canvasKeys(event->modifiers(), space_.held()));
   }
 }

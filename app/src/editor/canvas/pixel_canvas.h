@@ -70,8 +70,6 @@ class PixelCanvas final : public QWidget {
   // Tells the view the device grid this widget is drawn on.
   void syncDeviceGrid();
   void mouse(QMouseEvent* event);
-  // Where a mouse event happened in this widget, to the device pixel.
-  QPointF exactPosition(const QMouseEvent& event) const;
   void touch(QTouchEvent* event);
   void nativeGesture(QNativeGestureEvent* event);
 

@@ -28,18 +28,15 @@ DocTransform DocCanvas::transformFor(const PixelBuffer& image, const QSizeF& vie
   return DocTransform::fit(image.width(), image.height(), view, fill, toDevice);
 }
 
-QTransform DocCanvas::toDevice() const {
-  const double ratio = devicePixelRatioF();
-  const QPoint at = mapTo(window(), QPoint(0, 0));
-  return QTransform::fromTranslate(at.x(), at.y()) * QTransform::fromScale(ratio, ratio);
-}
-
 DocTransform DocCanvas::transform() const {
   if (!state_.image) return {};
-  return transformFor(*state_.image, QSizeF(size()), state_.fill, toDevice());
+  return transformFor(*state_.image, QSizeF(size()), state_.fill, QvDevicePixels::of(*this));
 }
 
-PixelPoint DocCanvas::cellAt(const QPointF& position) const { return transform().toCell(position); }
+PixelPoint DocCanvas::cellAt(const QMouseEvent& event) const {
+  // The transform the canvas was painted with, on the window's device, at the pointer's exact place.
+  return transform().toCell(QvDevicePixels::pointerIn(*this, event));
+}
 
 void DocCanvas::paintEvent(QPaintEvent*) {
   if (!state_.image) return;
@@ -71,13 +68,13 @@ void DocCanvas::mousePressEvent(QMouseEvent* event) {
   if (!state_.image) return;
   pressed_ = true;
   moved_ = false;
-  call(state_.onDown, cellAt(event->position()));
+  call(state_.onDown, cellAt(*event));
 }
 
 void DocCanvas::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (!state_.image) return;
-  const PixelPoint cell = cellAt(event->position());
+  const PixelPoint cell = cellAt(*event);
   call(state_.onHover, std::optional<PixelPoint>(cell));
   if (!pressed_) return;
   moved_ = true;
@@ -90,7 +87,7 @@ void DocCanvas::mouseReleaseEvent(QMouseEvent* event) {
   // The pointer is up once every button is.
   if (event->buttons() != Qt::NoButton) return;
   pressed_ = false;
-  const PixelPoint cell = cellAt(event->position());
+  const PixelPoint cell = cellAt(*event);
   call(state_.onUp, cell);
   if (!moved_) call(state_.onTap, cell);
 }

@@ -13,7 +13,8 @@
 // image has exactly the pixels that painting the cells directly gives.
 //
 // On a screen of any pixel ratio each cell is a whole block of device pixels: the transform is fitted
-// on the device (DocTransform::fit), and pointer events map through the same transform.
+// on the device (DocTransform::fit), and pointer events map through the same transform from where the
+// window has them, to the device pixel.
 
 #include <functional>
 #include <optional>
@@ -71,9 +72,7 @@ class DocCanvas : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  PixelPoint cellAt(const QPointF& position) const;
-  // The canvas's coordinates mapped to the device pixels of its window.
-  QTransform toDevice() const;
+  PixelPoint cellAt(const QMouseEvent& event) const;
 
   State state_;
   QMetaObject::Connection repaintConnection_;

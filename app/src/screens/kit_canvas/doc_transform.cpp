@@ -34,7 +34,10 @@ DocTransform DocTransform::fit(int width, int height, const QSizeF& view, double
 }
 
 PixelPoint DocTransform::toCell(const QPointF& position) const {
-  return {cellIndex((position.x() - offset.x()) / scale), cellIndex((position.y() - offset.y()) / scale)};
+  // A position on a cell's edge, as a device pixel's corner mapped to the view, may fall a rounding
+  // error short of it: it belongs to the cell that starts there.
+  return {cellIndex(QvDevicePixels::settled((position.x() - offset.x()) / scale)),
+          cellIndex(QvDevicePixels::settled((position.y() - offset.y()) / scale))};
 }
 
 QPointF DocTransform::point(double x, double y) const { return {offset.x() + x * scale, offset.y() + y * scale}; }

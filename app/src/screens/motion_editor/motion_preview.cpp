@@ -120,29 +120,12 @@ void MotionPreviewPainter::composeInto(QImage& image, const MotionScene& scene, 
 }
 
 QPainterPath MotionPreviewPainter::frameClip(const QSizeF& area, double radius, const QTransform& toDevice,
-                                             const QvPixelBlocks& blocks, const MotionScene& scene) {
+                                             const QvPixelBlocks& blocks) {
   QPainterPath clip;
   clip.setFillRule(Qt::WindingFill);
   clip.addRoundedRect(QRectF(QPointF(0, 0), area), radius, radius);
-  if (!blocks.whole()) return clip;
-  const auto holdsArt = [&scene](int x, int y) {
-    for (const PixelBufferPtr& buffer : {scene.current, scene.previous, scene.next}) {
-      if (buffer && x < buffer->width() && y < buffer->height() && !Rgba::isTransparent(buffer->get(x, y))) return true;
-    }
-    return false;
-  };
-  // Only cells reaching into a corner's square of the radius can be cut by the rounding.
-  const QRectF frame = toDevice.mapRect(QRectF(QPointF(0, 0), area));
-  const double corner = radius * QvPixelBlocks::ratioOf(toDevice);
-  const QTransform toLogical = toDevice.inverted();
-  for (int y = 0; y < blocks.height(); ++y) {
-    for (int x = 0; x < blocks.width(); ++x) {
-      const QRectF cell = blocks.cells(x, y, x + 1, y + 1);
-      const bool nearSide = cell.left() < frame.left() + corner || cell.right() > frame.right() - corner;
-      const bool nearEnd = cell.top() < frame.top() + corner || cell.bottom() > frame.bottom() - corner;
-      if (nearSide && nearEnd && holdsArt(x, y)) clip.addRect(toLogical.mapRect(cell));
-    }
-  }
+  // Every cell, checker or picture, stays whole; the rounding takes only the margin beyond them.
+  clip.addRect(toDevice.inverted().mapRect(blocks.bounds()));
   return clip;
 }
 
@@ -155,12 +138,11 @@ void MotionPreviewPainter::paint(QPainter& painter, const QSizeF& area, const Mo
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  // The Parts' centred square of side s per pixel, drawn as whole device blocks inside it.
+  // The design's centred square of side s per pixel, drawn as whole device blocks inside it.
   const QRectF picture(QPointF((area.width() - s * w) / 2, (area.height() - s * h) / 2), QSizeF(s * w, s * h));
   const QTransform toDevice = painter.deviceTransform();
   const QvPixelBlocks blocks = QvPixelBlocks::over(toDevice, picture, w, h);
-  // The rounded corners cut the frame's checker, never an art pixel.
-  if (cornerRadius > 0) painter.setClipPath(frameClip(area, cornerRadius, toDevice, blocks, scene));
+  if (cornerRadius > 0) painter.setClipPath(frameClip(area, cornerRadius, toDevice, blocks));
   composeInto(scratch, scene, checkerBlock(s));
   {
     const QvDevicePixels device(painter);

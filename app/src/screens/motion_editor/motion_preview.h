@@ -3,7 +3,8 @@
 // (before) and blue (after) onion silhouettes while stopped, the active layer's motion path with a dot
 // per frame, and an optional pixel grid. The image is fitted at a real (not whole) scale and centred,
 // then drawn as whole device pixels a document pixel within that square (QvPixelBlocks), so that every
-// pixel shows the same size; the rounded corners cut the checker, never a pixel of the pictures.
+// pixel shows the same size; the rounded corners clip only the preview's margin round the cells, never
+// a cell, checker or picture.
 //
 // The checker, the onion tints and the frame are blended into one document-size image, drawn scaled in
 // one call; only the path and the grid are drawn as shapes. Nothing is compared pixel by pixel.
@@ -64,9 +65,9 @@ class MotionPreviewPainter {
                     double cornerRadius = 0);
 
  private:
-  // The rounded area, with every cell it would cut that shows a pixel of a frame added back whole.
+  // The rounded area with the picture's cells added back whole: the corners round the margin, never a cell.
   static QPainterPath frameClip(const QSizeF& area, double radius, const QTransform& toDevice,
-                                const QvPixelBlocks& blocks, const MotionScene& scene);
+                                const QvPixelBlocks& blocks);
 };
 
 class MotionPreview final : public QWidget {

@@ -10,17 +10,9 @@
 
 #include "core/src/model/rgba.h"
 #include "design/src/widgets/call_copy.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 
 namespace quorvel {
-
-namespace {
-
-// The screen edge of image pixel edge i at a scale: floor(i × scale), computed from the edge's own
-// position and not by adding pixel widths, so that rounding never opens or closes a gap between pixels.
-// The tolerance keeps a product such as 5 × 1.8 that lands a hair below a whole number on it.
-int wholeEdge(int i, double scale) { return static_cast<int>(std::floor(i * scale + 1e-9)); }
-
-}  // namespace
 
 PixelMapView::PixelMapView(State state, QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -63,23 +55,57 @@ double PixelMapView::scaleFor(int w, int h, const QSizeF& room, double maxScale)
   return s;
 }
 
+int PixelMapView::Placement::edge(int i) const {
+  // Settled first: a product that lands a hair above the whole number it stands for must stay that number.
+  return static_cast<int>(std::ceil(QvDevicePixels::settled(i * scale)));
+}
+
+QRect PixelMapView::Placement::bounds() const { return {origin.toPoint(), QSize(edge(width), edge(height))}; }
+
+PixelMapView::Placement PixelMapView::placement(const QTransform& toDevice) const {
+  if (!picture_) return {};
+  Placement at;
+  at.width = picture_->width();
+  at.height = picture_->height();
+  const double ratio = QvPixelBlocks::ratioOf(toDevice);
+  at.scale = scaleFor(at.width, at.height, QSizeF(size()), state_.maxScale) * ratio;
+  // At ratio 1 the scale stays the design's own, fractional or not; on a scaled screen it is rounded
+  // down to whole device pixels, so every image pixel is the same square.
+  if (ratio != 1 && at.scale >= 1) at.scale = std::floor(QvDevicePixels::settled(at.scale));
+  // Centred from a whole device pixel; an odd pixel of room goes right and down.
+  const QRectF view = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(size())));
+  const double left = view.left() + (view.width() - at.edge(at.width)) / 2;
+  const double top = view.top() + (view.height() - at.edge(at.height)) / 2;
+  at.origin = QPointF(std::floor(QvDevicePixels::settled(left)), std::floor(QvDevicePixels::settled(top)));
+  return at;
+}
+
 double PixelMapView::scale() const {
   if (!picture_) return 1;
-  return scaleFor(picture_->width(), picture_->height(), QSizeF(size()), state_.maxScale);
+  const QTransform toDevice = QvDevicePixels::of(*this);
+  return placement(toDevice).scale / QvPixelBlocks::ratioOf(toDevice);
 }
 
 QRectF PixelMapView::pictureRect() const {
   if (!picture_) return {};
-  const double s = scale();
-  const QSize box(wholeEdge(picture_->width(), s), wholeEdge(picture_->height(), s));
-  // Centred on a whole pixel, so that every image edge falls on a screen pixel edge.
-  return QRectF(QPointF((width() - box.width()) / 2, (height() - box.height()) / 2), QSizeF(box));
+  const QTransform toDevice = QvDevicePixels::of(*this);
+  return toDevice.inverted().mapRect(QRectF(placement(toDevice).bounds()));
 }
 
 QPointF PixelMapView::imagePoint(const QPointF& position) const {
-  const QRectF box = pictureRect();
-  const double s = scale();
-  return {(position.x() - box.x()) / s + origin_.x(), (position.y() - box.y()) / s + origin_.y()};
+  const QTransform toDevice = QvDevicePixels::of(*this);
+  const Placement at = placement(toDevice);
+  const QPointF device = toDevice.map(position);
+  const auto along = [&at](double device, double origin) {
+    return QvDevicePixels::settled((QvDevicePixels::settled(device) - origin) / at.scale);
+  };
+  return {along(device.x(), at.origin.x()) + origin_.x(), along(device.y(), at.origin.y()) + origin_.y()};
+}
+
+bool PixelMapView::onPicture(const QPointF& position) const {
+  if (!picture_) return false;
+  const QPointF point = imagePoint(position) - QPointF(origin_);
+  return point.x() >= 0 && point.y() >= 0 && point.x() < picture_->width() && point.y() < picture_->height();
 }
 
 QSize PixelMapView::sizeHint() const {
@@ -90,24 +116,26 @@ QSize PixelMapView::sizeHint() const {
 void PixelMapView::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
+  const Placement at = placement(painter.deviceTransform());
+  const QvDevicePixels device(painter);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const QPoint origin = pictureRect().topLeft().toPoint();
-  const double s = scale();
+  const int left = static_cast<int>(at.origin.x());
+  const int top = static_cast<int>(at.origin.y());
   const int w = picture_->width();
   const int h = picture_->height();
-  // Runs of one colour in a row, each filled between whole edges: neighbours share their edge exactly.
+  // Runs of one colour in a row, each filled between whole device edges: neighbours share their edge.
   const Color* row = picture_->pixels().data();
   for (int i = 0; i < h; ++i, row += w) {
-    const int top = origin.y() + wholeEdge(i, s);
-    const int bottom = origin.y() + wholeEdge(i + 1, s);
-    if (bottom <= top) continue;
+    const int rowTop = top + at.edge(i);
+    const int rowBottom = top + at.edge(i + 1);
+    if (rowBottom <= rowTop) continue;
     for (int k = 0; k < w;) {
       const Color value = row[k];
       int j = k + 1;
       while (j < w && row[j] == value) ++j;
       if (!Rgba::isTransparent(value)) {
-        const int left = origin.x() + wholeEdge(k, s);
-        painter.fillRect(QRect(left, top, origin.x() + wholeEdge(j, s) - left, bottom - top), QColor::fromRgba(value));
+        painter.fillRect(QRect(QPoint(left + at.edge(k), rowTop), QPoint(left + at.edge(j) - 1, rowBottom - 1)),
+                         QColor::fromRgba(value));
       }
       k = j;
     }
@@ -115,30 +143,31 @@ void PixelMapView::paintEvent(QPaintEvent*) {
 }
 
 void PixelMapView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !pictureRect().contains(event->position())) return event->ignore();
+  const QPointF position = QvDevicePixels::pointerIn(*this, *event);
+  if (event->button() != Qt::LeftButton || !onPicture(position)) return event->ignore();
   pressed_ = true;
-  trail_.start(event->position());
+  trail_.start(position);
   event->accept();
-  callCopy(state_.onDown, imagePoint(event->position()));
+  callCopy(state_.onDown, imagePoint(position));
 }
 
 void PixelMapView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  const QPointF point = imagePoint(event->position());
+  const QPointF position = QvDevicePixels::pointerIn(*this, *event);
   if (pressed_) {
     // Every position on the way, so a fast drag reaches each cell it crosses. A call may hand this view a
     // new state, or end the screen that holds it.
     const QPointer<PixelMapView> alive(this);
-    for (const QPointF& position : trail_.moveTo(event->position())) {
+    for (const QPointF& step : trail_.moveTo(position)) {
       if (!state_.onMove) return;
-      callCopy(state_.onMove, imagePoint(position));
+      callCopy(state_.onMove, imagePoint(step));
       if (!alive || !pressed_) return;
     }
     return;
   }
-  if (!pictureRect().contains(event->position())) return hoverNone();
+  if (!onPicture(position)) return hoverNone();
   hovering_ = true;
-  callCopy(state_.onHover, point);
+  callCopy(state_.onHover, imagePoint(position));
 }
 
 void PixelMapView::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,8 @@
 #include "app/src/screens/tile_platform/platform_panels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +11,7 @@
 #include "app/src/screens/tile_kit/tile_controls.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_wrap_layout.h"
 
@@ -45,8 +49,16 @@ void BorderedMapView::paintEvent(QPaintEvent* event) {
   PixelMapView::paintEvent(event);
   if (!picture()) return;
   QPainter painter(this);
-  painter.setPen(QPen(token(QvColors::border), 1));
-  painter.drawRect(pictureRect().adjusted(-0.5, -0.5, 0.5, 0.5));
+  const QRect picture = placement(painter.deviceTransform()).bounds();
+  const QvDevicePixels device(painter);
+  // One logical pixel in whole device pixels, all outside the picture so that it covers none of its cells.
+  const int line = std::max(1, static_cast<int>(std::lround(QvPixelBlocks::ratioOf(device.toDevice()))));
+  const QRect outer = picture.adjusted(-line, -line, line, line);
+  const QColor colour = token(QvColors::border);
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), colour);
+  painter.fillRect(QRect(outer.left(), picture.bottom() + 1, outer.width(), line), colour);
+  painter.fillRect(QRect(outer.left(), picture.top(), line, picture.height()), colour);
+  painter.fillRect(QRect(picture.right() + 1, picture.top(), line, picture.height()), colour);
 }
 
 const std::vector<PlatformCollision>& PlatformLegend::classes() {

@@ -15,12 +15,8 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QWidget>
-#include <QWindow>
 
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/controller_image_source.h"
@@ -135,12 +131,7 @@ class Scene {
   EditorController& editor() { return *editor_; }
   double ratio() const { return ratio_; }
 
-  QImage grab(const char* name = nullptr) {
-    drainEvents();
-    QImage image = window_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    if (name) image.save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + QLatin1String(name));
-    return image;
-  }
+  QImage grab(const char* name = nullptr) { return test::grabDevicePixels(*window_, QLatin1String(name)); }
   // The device pixels of the grab wholly inside the canvas widget.
   QRect inspected() const {
     const QPointF from = QPointF(kCanvasCorner) * ratio_;
@@ -152,16 +143,7 @@ class Scene {
   // window system reports the pixel's corner divided by the ratio.
   QPointF pointerAt(int i, int j) const { return QPointF(i / ratio_, j / ratio_) - QPointF(kCanvasCorner); }
 
-  void click(int i, int j) {
-    const QPointF at(i / ratio_, j / ratio_);
-    QWindow* handle = window_->windowHandle();
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, handle->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(handle, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, handle->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(handle, &release);
-  }
+  void click(int i, int j) { test::clickDevicePixel(*window_, QPoint(i, j), ratio_); }
 
  private:
   test::ScopedScreenScale scale_;

@@ -36,12 +36,14 @@
 #include "app/tests/support/failing_sink.h"
 #include "app/tests/support/fake_editor_clock.h"
 #include "app/tests/support/key_input.h"
+#include "app/tests/support/screen_scale.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/zip_reader.h"
 #include "core/src/model/document.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_icon_button.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -83,8 +85,11 @@ class HeldSink : public ExportSink {
 
 class HitboxScreenTest : public test::StorageTest {
  protected:
-  // Without a document the screen makes its own demo.
-  void open(PixelDocumentPtr document, QString name = QStringLiteral("knight"), QSize size = {1366, 900}) {
+  // Without a document the screen makes its own demo. The screen goes into the fixture's window, or into
+  // host when one is given.
+  void open(PixelDocumentPtr document, QString name = QStringLiteral("knight"), QSize size = {1366, 900},
+            QWidget* host = nullptr) {
+    QWidget& target = host ? *host : window;
     container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
         exportSinkProvider.overrideWithValue(sink),
         routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
@@ -95,15 +100,15 @@ class HitboxScreenTest : public test::StorageTest {
           [document, name] { return std::make_unique<EditorController>(document, 0, name); },
           QStringLiteral("p1"));
     }
-    auto* layout = new QVBoxLayout(&window);
+    auto* layout = new QVBoxLayout(&target);
     layout->setContentsMargins(0, 0, 0, 0);
     screen = new HitboxScreen(*container, clock);
     layout->addWidget(screen);
-    ToastHost::install(&window, clock);
+    ToastHost::install(&target, clock);
     editor = &screen->editor();
-    window.resize(size);
-    ASSERT_TRUE(qvtest::showWindow(&window));
-    ASSERT_TRUE(test::activateWindow(&window));
+    target.resize(size);
+    ASSERT_TRUE(qvtest::showWindow(&target));
+    ASSERT_TRUE(test::activateWindow(&target));
     test::drainEvents();
   }
   PixelDocument& document() { return editor->document(); }
@@ -203,6 +208,30 @@ TEST_F(HitboxScreenTest, DragsDrawBoxesOfTheToolsKindClampedToTheCanvas) {
   test::sendKey(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   test::drainEvents();
   EXPECT_EQ(boxes(0).hit.size(), 1u);
+}
+
+// On screens of ratio 1.25 to 2 a tap on any corner device pixel of a cell puts the anchor on that cell,
+// read back from the document. Grabs at 1.5 and 2 go to the tests' output folder.
+TEST_F(HitboxScreenTest, OnAScaledScreenATapOnACellsCornerDevicePixelPutsTheAnchorThere) {
+  for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    test::ScopedScreenScale scale(ratio);
+    QWidget host;
+    open(fighter(1), QStringLiteral("knight"), {1366, 900}, &host);
+    if (ratio == 1.5 || ratio == 2) {
+      host.grab().save(shot("hitbox_ratio_") + QString::number(ratio) + QStringLiteral(".png"));
+    }
+    pick(HitboxTool::anchor);
+    const QTransform toDevice = QvDevicePixels::of(*canvas());
+    for (const PixelPoint cell : {PixelPoint{14, 9}, PixelPoint{15, 9}, PixelPoint{14, 10}}) {
+      const QRect block = toDevice.mapRect(canvas()->transform().box(cell.x, cell.y, 1, 1)).toRect();
+      for (const QPoint corner : {block.topLeft(), block.topRight(), block.bottomLeft(), block.bottomRight()}) {
+        test::clickDevicePixel(host, corner, ratio);
+        test::drainEvents();
+        EXPECT_EQ(boxes(0).anchors.get("hand"), cell) << "device pixel (" << corner.x() << ", " << corner.y() << ")";
+      }
+    }
+  }
 }
 
 TEST_F(HitboxScreenTest, TapsPlaceThePivotAndAnchorAndEraseTheTopmostBox) {

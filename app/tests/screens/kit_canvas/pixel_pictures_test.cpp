@@ -1,7 +1,7 @@
 // The small pixel pictures of the screens on screens of any device pixel ratio: the timeline's frame
 // thumbnails and its preview, the gallery's project thumbnails and the export preview, each shown
 // from an odd place in its window and rendered at ratios 1, 1.5 and 2. Every art pixel must be one
-// square of whole device pixels, the same for all of them; at ratio 1 the square is the Parts' scale.
+// square of whole device pixels, the same for all of them; at ratio 1 the square is the design's scale.
 #include <gtest/gtest.h>
 
 #include <functional>

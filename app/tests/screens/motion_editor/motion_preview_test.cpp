@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include "app/src/screens/motion_editor/motion_marks.h"
 #include "app/src/screens/motion_editor/motion_preview.h"
@@ -136,6 +137,51 @@ TEST(MotionPreview, DocumentPixelsAreEqualWholeDeviceBlocksAtEveryRatio) {
     const qvtest::ArtBlocks found = qvtest::findArtBlocks(qvtest::renderAt(&window, c.ratio), c.side, c.side);
     EXPECT_EQ(found.fault, "") << c.area.width() << " ratio " << c.ratio;
     EXPECT_EQ(found.block, c.block) << c.area.width() << " ratio " << c.ratio;
+  }
+}
+
+// The rounded corners round the margin around the cells, never a cell: with the current frame only in
+// the middle, the corner cells are the checker's, each whole, at ratio 1, where the cells fill the
+// square, at 1.5, where whole blocks leave a margin, and at 2, where they fill it again. Renders at 1.5
+// and 2 go to the tests' output folder.
+TEST(MotionPreview, TheRoundedCornersCutNoCellOfThePicture) {
+  struct Case {
+    double ratio;
+    int block;
+  };
+  const Case cases[] = {{1, 21}, {1.5, 31}, {2, 42}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio);
+    QWidget window;
+    window.resize(356, 356);
+    auto* preview = new MotionPreview(&window);
+    preview->setGeometry(QRect(QPoint(7, 9), QSize(336, 336)));
+    auto frame = std::make_shared<PixelBuffer>(16, 16);
+    for (int y = 6; y < 10; ++y) {
+      for (int x = 6; x < 10; ++x) frame->set(x, y, kInk);
+    }
+    MotionScene scene;
+    scene.width = 16;
+    scene.height = 16;
+    scene.current = frame;
+    preview->setScene(scene);
+    const QImage image = qvtest::renderAt(&window, c.ratio).convertToFormat(QImage::Format_ARGB32);
+    if (c.ratio != 1) image.save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/motion_preview_corners_%1.png").arg(c.ratio));
+    const auto ofPicture = [](QRgb pixel) {
+      return pixel == MotionMarks::kCheckerOdd || pixel == MotionMarks::kCheckerEven || pixel == kInk;
+    };
+    QRect picture;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (ofPicture(image.pixel(x, y))) picture |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_EQ(picture.size(), QSize(16 * c.block, 16 * c.block));
+    int cut = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+      for (int x = picture.left(); x <= picture.right(); ++x) cut += ofPicture(image.pixel(x, y)) ? 0 : 1;
+    }
+    EXPECT_EQ(cut, 0) << "device pixels of the picture cut";
   }
 }
 
