@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/file_layer.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/src/data/versions/memory_version_store.h"
@@ -14,8 +15,10 @@
 #include "core/src/io/deflate.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
+#include "core/src/util/json.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_disk.h"
 
 namespace quorvel {
 namespace version_store_test {
@@ -104,6 +107,39 @@ TEST_F(LocalVersions, PruneRemovesOnlyNonMilestonesOlderThanThirtyDays) {
   EXPECT_FALSE(QFile::exists(folder("p") + "/" + plain.id + ".png"));
   EXPECT_EQ(await(store.prune("p", thirtyDays.addYears(5))), 0);
   EXPECT_EQ(await(store.prune("nothing", thirtyDays)), 0);
+}
+
+// A process killed between keeping a refused index aside and putting the new one in its place leaves
+// the refused index where the next start reads it: what it still held is recovered then, and kept aside
+// once by the next write.
+TEST_F(LocalVersions, AProcessKilledWhileReplacingARefusedIndexLosesNothingItHeld) {
+  for (int n = 0; n < 3; ++n) {
+    await(store.add("p", *documentWith(1), kStart.addSecs(n), QString("Mốc %1").arg(n), true));
+  }
+  // Only the index still names the versions: their own entries are gone, and it is damaged at its end.
+  for (const DocVersion& version : await(store.list("p"))) QFile::remove(folder("p") + "/" + version.id + ".json");
+  const QByteArray index = readFile("versions/p/index.json");
+  const QByteArray refused = index.left(index.size() - 1) + ",\x01garbage]";
+  writeFile("versions/p/index.json", refused);
+  {
+    test::FailingDisk disk(test::FailingDisk::killedAtRenameOnto("/index.json"));
+    const ScopedFileLayer killed(disk);
+    EXPECT_THROW(await(store.add("p", *documentWith(1), kStart.addYears(80), "new", false)), FileSystemError);
+    ASSERT_TRUE(disk.killed());
+  }
+
+  LocalVersionStore restarted(root);
+  const auto listed = await(restarted.list("p"));
+  EXPECT_EQ(labels(listed), (std::vector<QString>{"Mốc 2", "Mốc 1", "Mốc 0"}));
+  for (const DocVersion& version : listed) {
+    EXPECT_TRUE(version.milestoneKnown && version.milestone) << version.label.toStdString();
+  }
+  EXPECT_EQ(await(restarted.prune("p", kStart.addYears(5))), 0);
+  await(restarted.add("p", *documentWith(1), kStart.addYears(81), "newer", false));
+  EXPECT_EQ(readFile("versions/p/index.unreadable.json"), refused);
+  EXPECT_FALSE(QFile::exists(folder("p") + "/index.unreadable-2.json")) << "kept aside once";
+  EXPECT_EQ(labels(await(restarted.list("p"))), (std::vector<QString>{"newer", "Mốc 2", "Mốc 1", "Mốc 0"}));
+  EXPECT_EQ(await(restarted.prune("p", kStart.addYears(5))), 0);
 }
 
 TEST_F(LocalVersions, DamagedEntriesAreHiddenAndABrokenIndexIsReplaced) {
