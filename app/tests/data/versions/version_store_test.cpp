@@ -109,6 +109,48 @@ TEST_F(LocalVersions, PruneRemovesOnlyNonMilestonesOlderThanThirtyDays) {
   EXPECT_EQ(await(store.prune("nothing", thirtyDays)), 0);
 }
 
+// Only a boolean mark tells whether a version is a milestone: any other mark, like none, may stand for
+// one, so pruning keeps it.
+TEST_F(LocalVersions, AnEntryWhoseMilestoneMarkIsNoBooleanIsKeptByPruning) {
+  struct Case {
+    const char* mark;  // the JSON text of "milestone"; none: no such key
+    bool known;
+    bool kept;
+  };
+  const Case cases[] = {
+      {nullptr, false, true}, {"\"yes\"", false, true}, {"1", false, true},
+      {"null", false, true},  {"true", true, true},      {"false", true, false},
+  };
+  QByteArray index = "[";
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    const QString label = c.mark ? QString::fromLatin1(c.mark) : QStringLiteral("none");
+    if (k > 0) index += ",";
+    index += "{\"id\":\"v178000000000000" + QByteArray::number(qulonglong(k)) + "\",\"label\":" +
+             QByteArray::fromStdString(writeJson(Json(label.toStdString()))) + ",\"at\":\"2026-05-28T20:26:40.000Z\"";
+    if (c.mark) index += ",\"milestone\":" + QByteArray(c.mark);
+    index += ",\"pixels\":0}";
+  }
+  writeFile("versions/p/index.json", index + "]");
+
+  const auto before = await(store.list("p"));
+  ASSERT_EQ(before.size(), std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const DocVersion& version = before[std::size(cases) - 1 - k];
+    SCOPED_TRACE(version.label.toStdString());
+    EXPECT_EQ(version.milestoneKnown, cases[k].known);
+    EXPECT_EQ(version.milestone, cases[k].known && cases[k].kept);
+  }
+  EXPECT_EQ(await(store.prune("p", kStart.addDays(60))), 1);
+  std::vector<QString> kept;
+  for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+    if (it->kept) kept.push_back(it->mark ? QString::fromLatin1(it->mark) : QStringLiteral("none"));
+  }
+  EXPECT_EQ(labels(await(store.list("p"))), kept);
+  // Written back by the prune, the marks stay as they were: a later prune keeps the same versions.
+  EXPECT_EQ(await(store.prune("p", kStart.addYears(5))), 0);
+}
+
 // A process killed between keeping a refused index aside and putting the new one in its place leaves
 // the refused index where the next start reads it: what it still held is recovered then, and kept aside
 // once by the next write.
@@ -276,7 +318,7 @@ TEST_F(LocalVersions, IdsFromTheIndexOrCallersThatAreNotVersionIdsNeverBecomePat
   outside.close();
   writeFile("versions/p/index.json",
             R"([{"id":"../../../x","label":"evil","at":"2026-01-01T00:00:00.000Z","milestone":false,"pixels":1},)"
-            R"({"id":"v12","label":"fine","at":"2026-01-01T00:00:00.000Z","pixels":2.9},)"
+            R"({"id":"v12","label":"fine","at":"2026-01-01T00:00:00.000Z","milestone":false,"pixels":2.9},)"
             R"({"id":"v1/../../x","label":"evil2","at":"2026-01-01T00:00:00.000Z"},)"
             R"({"id":"v3","label":7,"at":"2026-01-01T00:00:00.000Z"},)"
             R"({"id":"v4","label":"bad time","at":"yesterday"}])");
