@@ -62,13 +62,14 @@ void TabletSettingsScreen::load() {
 }
 
 void TabletSettingsScreen::update(const std::function<PenSettings(const PenSettings&)>& change) {
+  // Refused before the change shows: without a back-end it could never be saved nor put back.
+  const std::shared_ptr<SyncRepository> repository = repository_;
+  if (!repository) throw StateError("The sync back-end is not available");
   settings_ = change(settings_);
   sync();
   syncReadings();
   const std::uint64_t number = saved_.publish();
   const PenSettings next = settings_;
-  const std::shared_ptr<SyncRepository> repository = repository_;
-  if (!repository) throw StateError("The sync back-end is not available");
   futureFrom([&] { return repository->savePenSettings(next); })
       .whenDone(guarded(this, &TabletSettingsScreen::saveFailed, [this, number, next](const Future<PenSettings>& done) {
         // The page ends showing what the back-end holds, by the same rule as the settings themselves.
