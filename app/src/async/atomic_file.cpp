@@ -87,12 +87,12 @@ void AtomicFile::write(const QString& target, QByteArrayView bytes) {
     if (FileLayer::current().fsync(fd.get()) != 0) fail("fsync", temporary, errno, target);
     if (fd.close() != 0) fail("close", temporary, errno, target);
     const QByteArray targetName = QFile::encodeName(target);
-    if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
+    if (FileLayer::current().rename(temporaryName.constData(), targetName.constData()) != 0) {
       throw FileSystemError::ofFileItself("rename", target, errno, target);
     }
   } catch (...) {
     // This call created the file, so it is ours to remove; a partial file would hold the disk full.
-    ::unlink(temporaryName.constData());
+    FileLayer::current().unlink(temporaryName.constData());
     throw;
   }
   try {

@@ -1,6 +1,7 @@
 #include "app/src/async/refused_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,27 +10,73 @@
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/file_layer.h"
 
 namespace quorvel {
 
 namespace {
 
+FileLayer& layer() { return FileLayer::current(); }
+
 // rename that fails with EEXIST instead of replacing a file already at to.
 int moveWithoutReplacing(const QByteArray& from, const QByteArray& to) {
-#ifdef __linux__
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (layer().renameNoReplace(from.constData(), to.constData()) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
-#endif
   // Without an exclusive rename (another system, a file system that lacks it) a hard link refuses a
   // taken name just the same.
-  if (::link(from.constData(), to.constData()) != 0) return -1;
-  if (::unlink(from.constData()) != 0) {
+  if (layer().link(from.constData(), to.constData()) != 0) return -1;
+  if (layer().unlink(from.constData()) != 0) {
     const int error = errno;
-    ::unlink(to.constData());
+    layer().unlink(to.constData());
     errno = error;
     return -1;
   }
   return 0;
+}
+
+int linkWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+  return layer().link(from.constData(), to.constData());
+}
+
+bool sameFile(const QByteArray& first, const QByteArray& second) {
+  struct stat a {};
+  struct stat b {};
+  return ::lstat(first.constData(), &a) == 0 && ::lstat(second.constData(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+// The errors of a file system, or a file, that takes no second link: such a file is moved aside.
+bool takesNoLink(int error) {
+  return error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+enum class Keeping { move, link };
+
+struct Kept {
+  QString aside;  // empty: nothing was at path
+  bool linked = false;
+};
+
+// Puts the file at path under the first of its aside names that no other file takes, by a link or a
+// move. A link met under an aside name is kept as it is: a replacement cut off before its new file
+// took the place left it. A file that takes no link is moved instead.
+Kept putAside(const QString& path, Keeping keeping) {
+  const QByteArray from = QFile::encodeName(path);
+  for (int number = 1; number <= RefusedFile::kMaxAsideNames; ++number) {
+    const QString aside = RefusedFile::asidePath(path, number);
+    const QByteArray to = QFile::encodeName(aside);
+    const bool link = keeping == Keeping::link;
+    if ((link ? linkWithoutReplacing(from, to) : moveWithoutReplacing(from, to)) == 0) {
+      qWarning("Quorvel kept %s, which it could not read, aside as %s", qPrintable(path), qPrintable(aside));
+      return {aside, link};
+    }
+    const int error = errno;
+    if (error == ENOENT) return {};
+    if (link && takesNoLink(error)) return putAside(path, Keeping::move);
+    if (error == EEXIST && link && sameFile(from, to)) return {aside, true};
+    if (error != EEXIST) throw FileSystemError::ofFileItself("set aside", path, error);
+  }
+  throw FileSystemError::fromErrno("set aside", path, EEXIST, FileSystemError::Act::write);
 }
 
 }  // namespace
@@ -44,27 +91,25 @@ QString RefusedFile::asidePath(const QString& path, int number) {
   return path.left(slash + 1) + stem + mark + extension;
 }
 
-QString RefusedFile::setAside(const QString& path) {
-  const QByteArray from = QFile::encodeName(path);
-  for (int number = 1; number <= kMaxAsideNames; ++number) {
-    const QString aside = asidePath(path, number);
-    if (moveWithoutReplacing(from, QFile::encodeName(aside)) == 0) {
-      qWarning("Quorvel moved %s, which it could not read, aside to %s", qPrintable(path), qPrintable(aside));
-      return aside;
-    }
-    if (errno == ENOENT) return {};
-    if (errno != EEXIST) throw FileSystemError::ofFileItself("set aside", path, errno);
-  }
-  throw FileSystemError::fromErrno("set aside", path, EEXIST, FileSystemError::Act::write);
-}
+QString RefusedFile::setAside(const QString& path) { return putAside(path, Keeping::move).aside; }
 
 void RefusedFile::replace(const QString& path, const std::function<void()>& write, QString* movedTo) {
-  const QString aside = setAside(path);
-  if (movedTo) *movedTo = aside;
+  const Kept kept = putAside(path, Keeping::link);
+  if (movedTo) *movedTo = kept.aside;
   try {
     write();
   } catch (...) {
-    if (!aside.isEmpty()) moveWithoutReplacing(QFile::encodeName(aside), QFile::encodeName(path));
+    if (!kept.aside.isEmpty()) {
+      const QByteArray at = QFile::encodeName(path);
+      const QByteArray aside = QFile::encodeName(kept.aside);
+      if (!kept.linked) {
+        // Back in its place, unless the write left a file there.
+        moveWithoutReplacing(aside, at);
+      } else if (sameFile(at, aside)) {
+        // Still in its place: the second name is not needed.
+        layer().unlink(aside.constData());
+      }
+    }
     throw;
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A store never writes over a file its reader refused (cut off, too large, not what it reads): before
-// the store writes a new file in its place, the refused one is moved aside under a name beside it that
+// the store writes a new file in its place, the refused one is kept aside under a name beside it that
 // no store reads, so nothing it held is lost and the user can still find it.
 
 #include <functional>
@@ -23,9 +23,12 @@ class RefusedFile {
   // file. Returns the new path, or an empty one when nothing is at path. FileSystemError (a write of
   // path) when it cannot be moved.
   static QString setAside(const QString& path);
-  // Sets the file at path aside, then runs write, which puts the new file at path. When write fails the
-  // refused file goes back to path (unless write left a file there), so a failed write loses nothing
-  // and moves nothing; the failure passes through. movedTo, when given, is set to where the file went
+  // Keeps the file at path aside and runs write, which must put the new file at path by renaming it
+  // over (AtomicFile::write), never by writing into the file there. The refused file is first linked
+  // under its aside name and stays at path until the new one replaces it, so whenever the process
+  // stops one of the two is at path. On a file system without hard links it is moved aside instead.
+  // When write fails before its file took the place, the refused file stays (or goes back) at path
+  // with nothing aside; the failure passes through. movedTo, when given, is set to the aside path
   // (empty when nothing was at path) before write runs.
   static void replace(const QString& path, const std::function<void()>& write, QString* movedTo = nullptr);
 };

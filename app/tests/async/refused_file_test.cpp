@@ -1,13 +1,16 @@
-// A refused store file is moved aside under a name of its own, never over another file.
+// A refused store file is kept aside under a name of its own, never over another file, and stays in its
+// place until the new file replaces it.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/file_layer.h"
 #include "app/src/async/refused_file.h"
 
 namespace quorvel {
@@ -63,6 +66,53 @@ TEST(RefusedFileTest, AFileThatCannotBeMovedFailsAsAWriteAndStays) {
   EXPECT_EQ(contentOf(path), QByteArray("refused"));
 }
 
+// The new file takes the place as a store writes it: a file of its own renamed over the old one.
+void replaceWith(const QString& path, const QByteArray& bytes) {
+  const QString temporary = path + QStringLiteral(".new");
+  write(temporary, bytes);
+  ASSERT_TRUE(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
+}
+
+// A file system that takes no second link to a file.
+class NoLinks : public FileLayer {
+ public:
+  int link(const char*, const char*) override {
+    errno = EPERM;
+    return -1;
+  }
+};
+
+// While the new file is written the refused one is at its place and aside at once; where no link can be
+// made it is moved aside. Either way it ends aside and the new file in its place.
+TEST(RefusedFileTest, TheRefusedFileStaysInPlaceUntilTheNewOneReplacesIt) {
+  struct Case {
+    const char* what;
+    bool links;
+  };
+  for (const Case& c : {Case{"links", true}, Case{"no links", false}}) {
+    SCOPED_TRACE(c.what);
+    NoLinks noLinks;
+    FileLayer& system = FileLayer::current();
+    const ScopedFileLayer layer(c.links ? system : noLinks);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p1.json"));
+    const QString aside = folder.filePath(QStringLiteral("p1.unreadable.json"));
+    write(path, "refused");
+    QString movedTo;
+    RefusedFile::replace(
+        path,
+        [&] {
+          EXPECT_EQ(contentOf(aside), QByteArray("refused"));
+          EXPECT_EQ(contentOf(path), c.links ? QByteArray("refused") : QByteArray("<none>"));
+          replaceWith(path, "new");
+        },
+        &movedTo);
+    EXPECT_EQ(movedTo, aside);
+    EXPECT_EQ(contentOf(path), QByteArray("new"));
+    EXPECT_EQ(contentOf(aside), QByteArray("refused"));
+  }
+}
+
 TEST(RefusedFileTest, AFailedReplacementPutsTheRefusedFileBackUnlessANewOneIsThere) {
   struct Case {
     const char* what;
@@ -81,8 +131,10 @@ TEST(RefusedFileTest, AFailedReplacementPutsTheRefusedFileBackUnlessANewOneIsThe
     write(path, "refused");
     EXPECT_THROW(RefusedFile::replace(path,
                                       [&] {
-                                        EXPECT_FALSE(QFile::exists(path)) << "aside while the new file is written";
-                                        if (c.newFileWritten) write(path, "new");
+                                        EXPECT_EQ(contentOf(folder.filePath(QStringLiteral("p1.unreadable.json"))),
+                                                  QByteArray("refused"))
+                                            << "aside while the new file is written";
+                                        if (c.newFileWritten) replaceWith(path, "new");
                                         throw FileSystemError("no room", FileSystemError::Act::write, path,
                                                               FileSystemError::Cause::system, ENOSPC);
                                       }),

@@ -9,10 +9,14 @@
 //   test::FailingDisk once({.failingWrites = 1});                // only the first write call fails
 //   test::FailingDisk reads(FailingDisk::unreadable(".qvl"));    // reads of .qvl files fail, writes pass
 //   test::FailingDisk sync(FailingDisk::folderSyncFailsAfter(2)); // the third folder sync fails
+//   test::FailingDisk killed(FailingDisk::killedAtRenameOnto("/index.json"));
+//                                     // the process dies as it renames a file onto index.json
 //   const ScopedFileLayer inPlace(full);
 //
 // A file cut short stays partly written, as a real full disk leaves it. A folder sync that fails does so
-// after AtomicFile's rename, with the new file already in the target's place.
+// after AtomicFile's rename, with the new file already in the target's place. A killed process does
+// nothing more: that rename and every later write, sync, rename, link and unlink of the layer fail (EIO),
+// so what the code would do after it (a temporary file removed, a file put back) never happens.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +54,8 @@ class FailingDisk : public FileLayer {
     // Folder syncs that go through before every later one fails with EIO; files always sync. By default
     // none fails.
     std::int64_t folderSyncsBefore = kEvery;
+    // The first rename onto a path that ends so kills the process (see above); empty: none does.
+    std::string killedAtRenameOnto = {};
   };
 
   // Writes pass; reads of the files whose path ends with suffix fail.
@@ -59,10 +65,16 @@ class FailingDisk : public FileLayer {
     return {.failingWrites = 0, .folderSyncsBefore = passing};
   }
 
+  // Writes pass until the process is killed renaming a file onto a path that ends with suffix.
+  static Faults killedAtRenameOnto(std::string suffix) {
+    return {.failingWrites = 0, .killedAtRenameOnto = std::move(suffix)};
+  }
+
   FailingDisk() = default;
   explicit FailingDisk(Faults faults) : faults_(std::move(faults)) {}
 
   ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (killed_) return dead();
     const std::int64_t failing = writes_.fetch_add(1) - faults_.writesBefore;
     if (failing < 0 || failing >= faults_.failingWrites) return FileLayer::write(fd, data, size);
     if (failing == 0 && faults_.room > 0) return FileLayer::write(fd, data, std::min(size, faults_.room));
@@ -78,7 +90,20 @@ class FailingDisk : public FileLayer {
     return FileLayer::read(fd, data, size);
   }
 
+  int rename(const char* from, const char* to) override {
+    if (!faults_.killedAtRenameOnto.empty() && std::string(to).ends_with(faults_.killedAtRenameOnto)) killed_ = true;
+    return killed_ ? dead() : FileLayer::rename(from, to);
+  }
+  int link(const char* from, const char* to) override { return killed_ ? dead() : FileLayer::link(from, to); }
+  int unlink(const char* path) override { return killed_ ? dead() : FileLayer::unlink(path); }
+  int renameNoReplace(const char* from, const char* to) override {
+    return killed_ ? dead() : FileLayer::renameNoReplace(from, to);
+  }
+  // The process was killed: nothing it did since reached the disk.
+  bool killed() const { return killed_; }
+
   int fsync(int fd) override {
+    if (killed_) return dead();
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && folderSyncs_.fetch_add(1) >= faults_.folderSyncsBefore) {
       errno = EIO;
@@ -94,7 +119,13 @@ class FailingDisk : public FileLayer {
     return length > 0 ? std::string(link, std::size_t(length)) : std::string();
   }
 
+  static int dead() {
+    errno = EIO;
+    return -1;
+  }
+
   const Faults faults_{};
+  std::atomic<bool> killed_ = false;
   std::atomic<std::int64_t> writes_ = 0;
   std::atomic<std::int64_t> folderSyncs_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/src/data/exports/export_archive.h"
 #include "app/src/data/exports/export_names.h"
 #include "core/src/io/png.h"
 #include "core/src/io/zip.h"
@@ -70,7 +71,7 @@ Bytes MarketplacePackage::communityPackageZip(const CommunityProject& project, c
   for (std::size_t i = 0; i < frames.size(); ++i) sheet.blit(*frames[i], static_cast<int>(i) * w, 0);
   const QString slug = FileNames::slug(project.title);
   const QString image = slug + u"_sheet.png"_s;
-  return Zip::encode({
+  return ExportArchive::zip(std::vector<ZipEntry>{
       {image.toStdString(), Png::encode(sheet), false},
       {(slug + u".json"_s).toStdString(), utf8(sheetJson(project, image, w, h)), true},
       {"README.txt", utf8(readme(project, order).toStdString()), true},

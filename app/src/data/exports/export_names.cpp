@@ -1,5 +1,7 @@
 #include "app/src/data/exports/export_names.h"
 
+#include <QStringList>
+
 namespace quorvel {
 
 QString ExportNames::safe(const QString& name) {
@@ -13,6 +15,12 @@ QString ExportNames::safe(const QString& name) {
     return QStringLiteral("export");
   }
   return cleaned;
+}
+
+QString ExportNames::archiveEntry(const QString& name) {
+  QStringList parts = name.split(QLatin1Char('/'));
+  for (QString& part : parts) part = safe(part);
+  return parts.join(QLatin1Char('/'));
 }
 
 QString FileNames::slug(const QString& text) {

@@ -11,6 +11,10 @@ class ExportNames {
   // space is trimmed, and an empty result, "." or ".." becomes "export". It can never name a folder
   // above or below the one it is written into.
   static QString safe(const QString& name);
+  // A path safe inside an archive: each part between "/" made safe as above, so an entry unpacks into a
+  // folder of its archive's own, never above it or to an absolute path ("../../x.png" becomes
+  // "export/export/x.png"). A name without "/" is made safe as a file name.
+  static QString archiveEntry(const QString& name);
 };
 
 class FileNames {

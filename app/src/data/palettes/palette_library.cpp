@@ -96,11 +96,11 @@ Future<PalettePtr> PaletteLibrary::addNow(const PalettePtr& palette) {
 }
 
 Future<void> PaletteLibrary::store(std::vector<PalettePtr> user) {
+  std::shared_ptr<PaletteStore> palettes = container().read(paletteStoreProvider);
+  std::shared_ptr<KeptFileNotices> notices = container().read(keptFileNoticesProvider);
   setState(AsyncValue<std::vector<PalettePtr>>::data(withBuiltIn(user)));
   const std::uint64_t listing = saved_.publish();
   QPointer<PaletteLibrary> self(this);
-  std::shared_ptr<PaletteStore> palettes = container().read(paletteStoreProvider);
-  std::shared_ptr<KeptFileNotices> notices = container().read(keptFileNoticesProvider);
   const Future<void> saving = futureFrom([&] { return palettes->save(user); });
   Promise<void> done;
   saving.whenDone([self, listing, palettes, notices, user = std::move(user), done](const Future<void>& saved) mutable {

@@ -10,9 +10,9 @@
 namespace quorvel {
 
 // Every palette the user can pick: the built-in ones first, then the user's own from the palette store.
-// Changes are published at once and then the user palettes (never the built-in ones) are saved. A failed
-// save reaches the caller after the list has gone back to what the store holds, unless a change listed
-// since has a save of its own still to come: that one holds this change too and decides. Between reading
+// Changes are published at once and then the user palettes (never the built-in ones) are saved. When
+// saves fail the list goes back to what the store holds by the rule of SavedValue (the newest change
+// decides), before each failed change reaches its caller. Between reading
 // the current list and publishing the new one there is no waiting point, so two adds started together
 // never take the same name.
 class PaletteLibrary : public AsyncNotifier<std::vector<PalettePtr>> {
@@ -39,8 +39,7 @@ class PaletteLibrary : public AsyncNotifier<std::vector<PalettePtr>> {
   Future<PalettePtr> addNow(const PalettePtr& palette);
   Future<void> store(std::vector<PalettePtr> user);
 
-  // The user palettes as the store holds them (those of the last load or successful save), and the
-  // lists published by a build or a change.
+  // The user palettes as the store holds them, and the lists published by a build or a change.
   SavedValue<std::vector<PalettePtr>> saved_;
 };
 

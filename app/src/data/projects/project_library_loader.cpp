@@ -157,6 +157,9 @@ LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& obser
     for (const ProjectSummary& entry : index->summaries) {
       if (QFile::exists(files.projectPath(entry.id()))) {
         library.summaries.push_back(entry);
+        // The index names the project, but its own summary file is still never written over when its
+        // reader refuses it: it is the copy a later rebuild reads.
+        if (SavedSummary::read(files, entry.id()).refused) library.refusedFiles.push_back(files.summaryPath(entry.id()));
       } else {
         dropped = true;
       }

@@ -22,8 +22,9 @@ struct LoadedLibrary {
   // An entry was dropped or a project was found: the index on disk no longer matches. A rebuilt list
   // never sets this; the next create or save writes it.
   bool indexOutdated = false;
-  // The index and the summary files that are there but that their readers refused: none of them is
-  // written over, each is moved aside before a new one takes its place.
+  // The index and the summary files (of listed projects and unlisted ones alike) that are there but that
+  // their readers refused: none of them is written over, each is moved aside before a new one takes its
+  // place.
   std::vector<QString> refusedFiles;
 };
 

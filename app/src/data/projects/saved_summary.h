@@ -1,8 +1,7 @@
 #pragma once
-// A project's own summary file, R/projects/<id>.json, as a rebuild of the list reads it when the index
-// does not list the project: the summary when its reader takes the file; for a file that is there but
-// refused, the name that can still be read from it, and the mark that it must be moved aside, never
-// written over.
+// A project's own summary file, R/projects/<id>.json, as the first load reads it: for a project the index
+// does not list, the summary when its reader takes the file; for any project, whether a file is there but
+// refused, with the name that can still be read from it, and so must be moved aside, never written over.
 
 #include <optional>
 

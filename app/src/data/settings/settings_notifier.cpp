@@ -24,24 +24,24 @@ Future<AppSettings> SettingsNotifier::build(Ref& ref) {
   });
 }
 
-Future<void> SettingsNotifier::publishAndSave(const std::function<AppSettings(const AppSettings&)>& change,
-                                              bool putBack) {
+Future<void> SettingsNotifier::updateSettings(const std::function<AppSettings(const AppSettings&)>& change) {
   return futureFrom([&] {
     const AppSettings* now = current();
     const AppSettings next = change(now ? *now : AppSettings());
-    setState(AsyncValue<AppSettings>::data(next));
-    const std::uint64_t number = saved_.publish();
     std::shared_ptr<SettingsRepository> repository = container().read(settingsRepositoryProvider);
     std::shared_ptr<KeptFileNotices> notices = container().read(keptFileNoticesProvider);
+    setState(AsyncValue<AppSettings>::data(next));
+    const std::uint64_t number = saved_.publish();
     QPointer<SettingsNotifier> self(this);
     Promise<void> done;
-    repository->save(next).whenDone(
-        [self, number, next, putBack, repository, notices, done](const Future<void>& saved) mutable {
+    // A save that throws at once fails like one that fails later: the settings go back all the same.
+    futureFrom([&] { return repository->save(next); }).whenDone(
+        [self, number, next, repository, notices, done](const Future<void>& saved) mutable {
           notices->report(repository->keptFile(), KeptFileNotices::Store::settings);
           // The controls show what is stored before the caller hears of the outcome.
           try {
             const auto back = self ? self->saved_.saveFinished(number, next, saved.hasError()) : std::nullopt;
-            if (back && putBack) self->setState(AsyncValue<AppSettings>::data(*back));
+            if (back) self->setState(AsyncValue<AppSettings>::data(*back));
           } catch (...) {
             done.reject(std::current_exception());
           }
@@ -49,10 +49,6 @@ Future<void> SettingsNotifier::publishAndSave(const std::function<AppSettings(co
         });
     return done.future();
   });
-}
-
-Future<void> SettingsNotifier::updateSettings(const std::function<AppSettings(const AppSettings&)>& change) {
-  return publishAndSave(change, false);
 }
 
 Future<void> SettingsNotifier::completeOnboarding() {
@@ -64,7 +60,7 @@ Future<void> SettingsNotifier::completeOnboarding() {
 }
 
 Future<void> SettingsNotifier::applyChange(const AppSettings::Changes& change) {
-  return publishAndSave([change](const AppSettings& s) { return s.copyWith(change); }, true);
+  return updateSettings([change](const AppSettings& s) { return s.copyWith(change); });
 }
 
 QString SettingsNotifier::saveFailureText(const std::exception_ptr& error) {

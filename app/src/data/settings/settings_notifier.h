@@ -11,22 +11,20 @@
 
 namespace quorvel {
 
-// The current settings. Changes are published at once and then saved; a failed save reaches the caller
-// and the published value stays. A control that changes one setting goes through applyChange, which
-// puts back what the file holds when the save fails (unless a later change is still to be saved, whose
-// outcome decides), and tells that with saveFailureText. After a save moved a settings file its reader
-// refused aside, the window is told where the old file is kept.
+// The current settings. Every change is published at once and then saved; when saves fail the settings
+// go back to what the file holds by the rule of SavedValue (the newest change decides), and each failed
+// save reaches its caller, which a control tells with saveFailureText. After a save moved a settings
+// file its reader refused aside, the window is told where the old file is kept.
 class SettingsNotifier : public AsyncNotifier<AppSettings> {
  public:
   static inline const QString kSaveFailurePrefix = QStringLiteral("Không lưu được cài đặt: ");
 
   // Applies change to the current value (the defaults when there is none), publishes the result, then
-  // saves it; completes when the save does.
+  // saves it; completes when the save does, after the settings have gone back when it failed.
   Future<void> updateSettings(const std::function<AppSettings(const AppSettings&)>& change);
   // The same with onboardingDone set.
   Future<void> completeOnboarding();
-  // Publishes change and saves it. When the save fails and nothing has been published since, what the
-  // file holds is published again, so the controls show it, and the future fails with the save's error.
+  // The same with the given fields replaced.
   Future<void> applyChange(const AppSettings::Changes& change);
 
   // "Không lưu được cài đặt: " and the failure's text: what a control says when its change was not saved.
@@ -37,10 +35,6 @@ class SettingsNotifier : public AsyncNotifier<AppSettings> {
   Future<AppSettings> build(Ref& ref) override;
 
  private:
-  // Publishes change applied to the current value and saves the result; putBack: a failed save gives
-  // way to the stored value.
-  Future<void> publishAndSave(const std::function<AppSettings(const AppSettings&)>& change, bool putBack);
-
   SavedValue<AppSettings> saved_;
 };
 

@@ -16,8 +16,10 @@ namespace quorvel {
 // index is rebuilt from the version files present, with each version's label and milestone flag from its
 // own entry, else from what the unreadable index still holds whole, so no version drops out of the list
 // and no milestone is lost; a version rebuilt without either has an unknown flag and is never pruned.
-// An unreadable index is never written over: the next write moves it aside (index.unreadable.json). Version ids are "v" and decimal digits; any other id,
-// whether read from the index or given by a caller, never becomes part of a path.
+// An unreadable index is never written over: the next write keeps it aside (index.unreadable.json), and
+// it stays in place until the new index, holding what was recovered from it, replaces it. Version ids
+// are "v" and decimal digits; any other id, whether read from the index or given by a caller, never
+// becomes part of a path.
 class LocalVersionStore : public VersionStore {
  public:
   static constexpr qint64 kMaxIndexBytes = 64ll << 20;

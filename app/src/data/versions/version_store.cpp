@@ -26,9 +26,10 @@ DocVersion DocVersion::fromJson(const Json& entry) {
   if (!isValidId(version.id)) throw FormatError("Invalid version id", version.id.toStdString());
   version.label = QString::fromStdString(json::asString(json::member(entry, "label")));
   version.at = IsoTime::parse(QString::fromStdString(json::asString(json::member(entry, "at")))).toLocalTime();
+  // Only a boolean tells; a mark that is missing or of another type may stand for a milestone.
   const auto flag = entry.find("milestone");
-  version.milestoneKnown = flag == entry.end() || !flag->is_null();
-  version.milestone = flag != entry.end() && flag->is_boolean() && flag->get<bool>();
+  version.milestoneKnown = flag != entry.end() && flag->is_boolean();
+  version.milestone = version.milestoneKnown && flag->get<bool>();
   if (entry.contains("pixels")) {
     const double pixels = json::asNumber(entry["pixels"]);
     if (!std::isfinite(pixels) || std::abs(pixels) > 9.0e15) throw FormatError("Invalid pixel count", "");

@@ -20,7 +20,8 @@ struct DocVersion {
   QDateTime at;
   bool milestone = false;
   // False when the milestone flag could not be read back (an entry rebuilt without the version's own
-  // entry file): such a version may be a milestone, so it is never pruned.
+  // entry file, or one whose mark is not a boolean): such a version may be a milestone, so it is never
+  // pruned.
   bool milestoneKnown = true;
   // Pixels with alpha above 0 in the flattened frame 0.
   std::int64_t pixels = 0;
@@ -35,8 +36,8 @@ struct DocVersion {
   Json toJson() const;
   // An entry of a version index, without its thumbnail; "at" comes back as local time. TypeError or
   // FormatError for a missing or mistyped key, an id isValidId refuses, or a pixel count that is no
-  // finite number within 2^53. A null "milestone" leaves the flag unknown; a missing or mistyped one reads
-  // as no milestone.
+  // finite number within 2^53. A "milestone" that is not a boolean (missing, null, "yes", 1) leaves the
+  // flag unknown, so pruning keeps the version.
   static DocVersion fromJson(const Json& entry);
   // "v" followed by decimal digits: an id that may become part of a file name.
   static bool isValidId(const QString& id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/src/data/exports/export_archive.h"
 #include "core/src/game/atlas/atlas_packer.h"
 #include "core/src/io/png.h"
 #include "core/src/util/decimal.h"
@@ -174,6 +175,6 @@ std::vector<ZipEntry> AtlasRules::exportEntries(const AtlasLayout& layout, Atlas
   return entries;
 }
 
-Bytes AtlasRules::exportZip(const std::vector<ZipEntry>& entries) { return Zip::encode(entries); }
+Bytes AtlasRules::exportZip(const std::vector<ZipEntry>& entries) { return ExportArchive::zip(entries); }
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "app/src/data/exports/export_archive.h"
+#include "app/src/data/exports/export_names.h"
 #include "core/src/base/errors.h"
 #include "core/src/game/sheets/parts_export.h"
 #include "core/src/io/png.h"
@@ -24,10 +26,10 @@ void checkSize(const PixelDocument& document, const ExportChoices& choices) {
 
 ExportProduct produceSheet(const PixelDocument& document, const ExportChoices& choices, const QString& name) {
   checkSize(document, choices);
-  const std::vector<ExportFile> files =
+  std::vector<ExportFile> files =
       Exporter::exportSheet(document, choices.options(), choices.meta, choices.sheetBase(name).toStdString());
   if (files.size() == 1) return {choices.fileName(name), toQBytes(files.front().bytes)};
-  return {choices.fileName(name), toQBytes(Exporter::zip(files))};
+  return {choices.fileName(name), toQBytes(ExportArchive::zip(std::move(files)))};
 }
 
 ExportProduct produceGif(const PixelDocument& document, const ExportChoices& choices, const QString& name) {
@@ -47,7 +49,7 @@ ExportProduct produceFrames(const PixelDocument& document, const ExportChoices& 
         Exporter::render(*Compositor::renderFrame(document, frame), options.scale, options.background);
     files.push_back(ExportFile{base + "_" + std::to_string(frame) + ".png", Png::encode(*image)});
   }
-  return {choices.fileName(name), toQBytes(Exporter::zip(files))};
+  return {choices.fileName(name), toQBytes(ExportArchive::zip(std::move(files)))};
 }
 
 // The parts are cut once at scale 1 to learn their sheets' sizes; every side grows by the scale, so the
@@ -63,9 +65,9 @@ ExportProduct produceParts(const PixelDocument& document, const ExportChoices& c
   }
   pixels *= std::int64_t{choices.scale} * choices.scale;
   if (pixels > kMaxExportPixels) throw StateError(pixelBudgetError(pixels));
-  const std::vector<ExportFile> files =
+  std::vector<ExportFile> files =
       PartsExporter::exportParts(document, choices.options(), choices.meta, name.toStdString(), nodes);
-  return {choices.fileName(name), toQBytes(Exporter::zip(files))};
+  return {choices.fileName(name), toQBytes(ExportArchive::zip(std::move(files)))};
 }
 
 }  // namespace
@@ -91,7 +93,8 @@ QString ExportFormats::scopeLabel(PartsScope scope) {
 ExportProduct ExportFormats::produce(const PixelDocument& document, const ExportChoices& choices,
                                      const QString& name) {
   try {
-    return of(choices.format).produce(document, choices, name);
+    // The name starts every file name, entries and the names metadata gives them included.
+    return of(choices.format).produce(document, choices, ExportNames::safe(name));
   } catch (const std::bad_alloc&) {
     throw StateError("Không đủ bộ nhớ để xuất");
   }

@@ -38,8 +38,9 @@ class ExportFormats {
   static QString label(ExportFormat format);
   static QString scopeLabel(PartsScope scope);
 
-  // The chosen format's file. Running out of memory becomes the StateError "Không đủ bộ nhớ để xuất",
-  // like every other refusal, so no failure is ever told apart from the others by its type.
+  // The chosen format's file, its names (and those of its entries) starting with ExportNames::safe of
+  // name. Running out of memory becomes the StateError "Không đủ bộ nhớ để xuất", like every other
+  // refusal, so no failure is ever told apart from the others by its type.
   static ExportProduct produce(const PixelDocument& document, const ExportChoices& choices, const QString& name);
 };
 

@@ -1,5 +1,6 @@
 #include "app/src/screens/hitbox_editor/hitbox_exports.h"
 
+#include "app/src/data/exports/export_archive.h"
 #include "app/src/data/exports/export_names.h"
 #include "app/src/screens/hitbox_editor/hitbox_rules.h"
 #include "core/src/edit/canvas_transform.h"
@@ -23,7 +24,7 @@ ExportOptions sheetOptions() {
 }
 
 HitboxArchive pack(const std::vector<ExportFile>& files, const std::string& fileName) {
-  const Bytes zip = Exporter::zip(files);
+  const Bytes zip = ExportArchive::zip(files);
   return {QString::fromStdString(fileName),
           QByteArray(reinterpret_cast<const char*>(zip.data()), static_cast<qsizetype>(zip.size())),
           static_cast<int>(files.size())};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/src/data/exports/export_archive.h"
 #include "core/src/game/nine_slice/nine_slice_export.h"
 #include "core/src/io/png.h"
 #include "core/src/util/json.h"
@@ -43,7 +44,7 @@ std::vector<ZipEntry> NineSliceRules::entries(const NineSlicePreset& preset, con
 }
 
 Bytes NineSliceRules::archive(const NineSlicePreset& preset, const NineSlice& slice, NineSliceMode mode) {
-  return Zip::encode(entries(preset, slice, mode));
+  return ExportArchive::zip(entries(preset, slice, mode));
 }
 
 }  // namespace quorvel

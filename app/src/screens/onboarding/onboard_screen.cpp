@@ -89,7 +89,8 @@ void OnboardScreen::finish(const QString& location) {
   const auto stayed = [](OnboardScreen& screen, const QString&) { screen.finished_ = false; };
   runGuarded(this, stayed, [&] {
     // The settings state says "done" at once; the screen leaves without waiting for the file. A failed
-    // save is not shown: this run goes on as done and the next start offers onboarding again.
+    // save is not shown: the settings go back to what the file holds, and the next start offers
+    // onboarding again.
     Future<void> saved = container_.read(settingsProvider).completeOnboarding();
     saved.whenDone([](const Future<void>&) {});
     container_.read(routerProvider)->go(location);

@@ -145,7 +145,7 @@ void PaletteScreen::startStore(std::optional<QString> successToast) {
     return builtIn ? palettes.add(committed->renamed(committed->name() + kOwnCopySuffix.toStdString()))
                    : palettes.replace(committed->name(), committed);
   }).whenDone(guarded(this, &PaletteScreen::say, [this, committed, builtIn, lineage, successToast](const Future<PalettePtr>& done) {
-    if (done.hasError()) return storeFailed(failureText(done.error()));
+    if (done.hasError()) return storeFailed(committed, lineage, failureText(done.error()));
     stored(committed, done.result(), builtIn, lineage, successToast);
   }));
 }
@@ -162,24 +162,26 @@ void PaletteScreen::stored(const PalettePtr& committed, const PalettePtr& result
     }
     if (wasBuiltIn) selectedName_ = nameOf(*result);
   }
-  if (storeQueued_ && draft_) {
-    storeQueued_ = false;
-    std::optional<QString> next = std::move(queuedToast_);
-    queuedToast_.reset();
-    startStore(std::move(next));
-  } else {
-    storeQueued_ = false;
-    queuedToast_.reset();
-  }
+  startQueuedStore();
   if (successToast) return say(*successToast);
   sync();
 }
 
-void PaletteScreen::storeFailed(const QString& text) {
+void PaletteScreen::storeFailed(const PalettePtr& committed, int lineage, const QString& text) {
   storing_ = false;
+  // The page shows what the library holds again: the palette whose store failed is dropped. A draft
+  // edited from it since holds that edit too; its own store, waiting or still to come, decides.
+  if (lineage == lineage_ && draft_ == committed) draft_.reset();
+  startQueuedStore();
+  say(kStoreFailurePrefix + text);
+}
+
+void PaletteScreen::startQueuedStore() {
+  const bool queued = storeQueued_ && draft_;
+  std::optional<QString> toast = std::move(queuedToast_);
   storeQueued_ = false;
   queuedToast_.reset();
-  say(kStoreFailurePrefix + text);
+  if (queued) startStore(std::move(toast));
 }
 
 void PaletteScreen::addRamp(const std::vector<Color>& ramp) {

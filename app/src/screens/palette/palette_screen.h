@@ -7,8 +7,9 @@
 // bạn)" and selects that copy. Edits go to a draft first and are stored when a slider is let go or a code
 // entered. One store runs at a time: a draft asked to be stored while one runs is stored once it has finished,
 // under the name that one got, so the edits are kept and no second copy appears. A finished store drops the
-// draft only when it is still the palette it stored. Imports are decoded and exports encoded on a worker; a
-// failed store, import or export shows its failure toast, never the success toast.
+// draft only when it is still the palette it stored; a failed one drops it too, so the header and the card
+// show what the library holds. Imports are decoded and exports encoded on a worker; a failed store,
+// import or export shows its failure toast, never the success toast.
 
 #include <functional>
 #include <optional>
@@ -78,7 +79,9 @@ class PaletteScreen : public LibraryPage {
   void startStore(std::optional<QString> successToast);
   void stored(const PalettePtr& committed, const PalettePtr& result, bool wasBuiltIn, int lineage,
               const std::optional<QString>& successToast);
-  void storeFailed(const QString& text);
+  void storeFailed(const PalettePtr& committed, int lineage, const QString& text);
+  // Stores the draft that asked to be stored while the last store ran, if it is still there.
+  void startQueuedStore();
   EditorController* liveController() const;
   PaletteLibrary& library() const;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/src/data/exports/export_archive.h"
 #include "app/src/screens/palette_swap/swap_names.h"
 #include "core/src/color/indexed.h"
 #include "core/src/game/sheets/sprite_sheet_export.h"
@@ -66,6 +67,6 @@ std::vector<ExportFile> SwapExport::files(const Input& input) {
   return files;
 }
 
-Bytes SwapExport::archive(const Input& input) { return Exporter::zip(files(input)); }
+Bytes SwapExport::archive(const Input& input) { return ExportArchive::zip(files(input)); }
 
 }  // namespace quorvel

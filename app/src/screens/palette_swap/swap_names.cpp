@@ -11,16 +11,19 @@ namespace {
 
 QString slugOf(const std::string& name) { return FileNames::slug(QString::fromStdString(name)); }
 
+// The display name as the start of a file name: a project's name comes from a file anyone can edit.
+QString baseOf(const QString& displayName) { return ExportNames::safe(displayName); }
+
 }  // namespace
 
 QString SwapNames::fileOf(const QString& displayName, const std::vector<ColorVariant>& variants, int v) {
-  if (v < 0 || v >= static_cast<int>(variants.size())) return displayName + QStringLiteral(".png");
-  return displayName + QStringLiteral("_") + slugOf(variants[static_cast<std::size_t>(v)].name()) + QStringLiteral(".png");
+  if (v < 0 || v >= static_cast<int>(variants.size())) return baseOf(displayName) + QStringLiteral(".png");
+  return baseOf(displayName) + QStringLiteral("_") + slugOf(variants[static_cast<std::size_t>(v)].name()) + QStringLiteral(".png");
 }
 
-QString SwapNames::stackedFile(const QString& displayName) { return displayName + QStringLiteral("_variants.png"); }
+QString SwapNames::stackedFile(const QString& displayName) { return baseOf(displayName) + QStringLiteral("_variants.png"); }
 
-QString SwapNames::archiveFile(const QString& displayName) { return displayName + QStringLiteral("_variants.zip"); }
+QString SwapNames::archiveFile(const QString& displayName) { return baseOf(displayName) + QStringLiteral("_variants.zip"); }
 
 std::optional<QString> SwapNames::newNameError(const QString& name, const std::vector<ColorVariant>& variants) {
   if (name.isEmpty()) return kAskTextEmptyError;

@@ -17,7 +17,8 @@ class SwapNames {
   SwapNames() = delete;
 
   // The base sprite's file (v below 0): "<display name>.png"; variant v's: "<display name>_<slug>.png".
-  // The display name itself is not slugged. v past the end counts as the base sprite.
+  // The display name itself is not slugged, only made a safe file name (ExportNames::safe), here and in
+  // the two names below. v past the end counts as the base sprite.
   static QString fileOf(const QString& displayName, const std::vector<ColorVariant>& variants, int v);
   // "<display name>_variants.png": the stacked sheet of every variant.
   static QString stackedFile(const QString& displayName);

@@ -50,9 +50,9 @@ void TabletSettingsScreen::load() {
         futureFrom([&] { return repository->penSettings(); })
             .whenDone(guarded(this, failed, [this, tablets](const Future<PenSettings>& done) {
               // A change made while the settings loaded is newer than what they bring.
-              if (saves_ == 0) {
+              if (saved_.published() == 0) {
                 settings_ = done.result();
-                stored_ = settings_;
+                saved_.setStored(settings_);
               }
               tablets_ = tablets;
               sync();
@@ -62,25 +62,24 @@ void TabletSettingsScreen::load() {
 }
 
 void TabletSettingsScreen::update(const std::function<PenSettings(const PenSettings&)>& change) {
+  // Refused before the change shows: without a back-end it could never be saved nor put back.
+  const std::shared_ptr<SyncRepository> repository = repository_;
+  if (!repository) throw StateError("The sync back-end is not available");
   settings_ = change(settings_);
   sync();
   syncReadings();
-  const int save = ++saves_;
+  const std::uint64_t number = saved_.publish();
   const PenSettings next = settings_;
-  const std::shared_ptr<SyncRepository> repository = repository_;
-  if (!repository) throw StateError("The sync back-end is not available");
   futureFrom([&] { return repository->savePenSettings(next); })
-      .whenDone(guarded(this, &TabletSettingsScreen::saveFailed, [this, save](const Future<PenSettings>& done) {
-        if (done.hasError()) {
-          // Only the newest change decides what the page shows; an older failure leaves it alone.
-          if (save == saves_) {
-            settings_ = stored_;
-            sync();
-            syncReadings();
-          }
-          done.result();
+      .whenDone(guarded(this, &TabletSettingsScreen::saveFailed, [this, number, next](const Future<PenSettings>& done) {
+        // The page ends showing what the back-end holds, by the same rule as the settings themselves.
+        const bool failed = done.hasError();
+        if (const auto back = saved_.saveFinished(number, failed ? next : done.result(), failed)) {
+          settings_ = *back;
+          sync();
+          syncReadings();
         }
-        if (save == saves_) stored_ = done.result();
+        done.result();
         container().invalidate(penSettingsProvider);
       }));
 }

@@ -3,7 +3,8 @@
 // back-end and the pen settings (tablet, pressure curve, start threshold, mapping, pen buttons), with a
 // test pad showing raw and curved pressure, tilt and pointer kind live. A change shows at once, is saved
 // through the back-end (into the settings file) and then renews penSettingsProvider, which the editor
-// follows; a failed save puts back what was last stored and says so. Driver and monitor stay on the page.
+// follows; when saves fail the page goes back to what is stored (SavedValue) and says so. Driver and
+// monitor stay on the page.
 
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include <QPointF>
 
+#include "app/src/async/saved_value.h"
 #include "app/src/data/settings/pen_settings.h"
 #include "app/src/data/sync/pen_pad.h"
 #include "app/src/data/sync/sync_records.h"
@@ -67,9 +69,8 @@ class TabletSettingsScreen : public SettingsPage {
   TabletSettingsView* view_ = nullptr;
   std::vector<TabletDevice> tablets_;
   PenSettings settings_;
-  // What the back-end holds as far as the page knows: put back when a save fails.
-  PenSettings stored_;
-  int saves_ = 0;
+  // What the back-end holds as far as the page knows: put back when saves fail.
+  SavedValue<PenSettings> saved_;
   QString driver_;
   QString monitor_;
   PenPad pad_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/src/data/exports/export_archive.h"
 #include "core/src/game/terrain/autotile.h"
 #include "core/src/game/terrain/autotile_export.h"
 #include "core/src/game/terrain/terrain_art.h"
@@ -163,7 +164,7 @@ std::vector<ExportFile> AutotileModel::exportFiles(const std::vector<TerrainStyl
 Bytes AutotileModel::archive(const std::vector<TerrainStyle>& styles, const TerrainMap& map, bool blob) {
   std::vector<ZipEntry> entries;
   for (ExportFile& file : exportFiles(styles, map, blob)) entries.push_back({std::move(file.name), std::move(file.bytes), true});
-  return Zip::encode(entries);
+  return ExportArchive::zip(std::move(entries));
 }
 
 }  // namespace quorvel

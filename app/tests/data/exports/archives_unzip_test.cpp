@@ -1,7 +1,8 @@
 // Every archive the application writes, made by the functions its screens and stores call, for a project
-// named "Hiệp sĩ", extracted by Info-ZIP's unzip (the tool a user's system has): each file comes out under
-// the name the archive lists, Vietnamese letters and folders included, and every picture a metadata file
-// names (Godot resources and scenes, JSON and Tiled files, the project's own document) is there beside it.
+// named "Hiệp sĩ" and for one whose stored name is a path ("../../x"), extracted by Info-ZIP's unzip (the
+// tool a user's system has): each file comes out under the name the archive lists, Vietnamese letters and
+// folders included, inside the folder it is unpacked into, and every picture a metadata file names (Godot
+// resources and scenes, JSON and Tiled files, the project's own document) is there beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,8 @@ namespace archives_unzip_test {
 using namespace Qt::StringLiterals;
 
 const QString kProject = u"Hiệp sĩ"_s;
+// A name as a library.json anyone can edit may hold it.
+const QString kPathName = u"../../x"_s;
 
 QByteArray qbytes(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -60,12 +63,12 @@ std::shared_ptr<PixelDocument> knight() {
 }
 
 // The export screen's archive for the given choices, as its export button builds it.
-QByteArray exported(ExportFormat format, EngineMeta meta) {
+QByteArray exported(ExportFormat format, EngineMeta meta, const QString& project) {
   ExportChoices choices;
   choices.format = format;
   choices.meta = meta;
   choices.scale = 2;
-  return ExportFormats::produce(*knight(), choices, kProject).bytes;
+  return ExportFormats::produce(*knight(), choices, project).bytes;
 }
 
 // A version copy as the version store writes it into the project's folder.
@@ -85,23 +88,24 @@ struct ArchiveRow {
   std::function<QByteArray()> build;
 };
 
-std::vector<ArchiveRow> archives() {
+// The archives of a project named project.
+std::vector<ArchiveRow> archives(const QString& project) {
   std::vector<ArchiveRow> rows{
-      {"sprite sheet, Godot", [] { return exported(ExportFormat::sheet, EngineMeta::godot); }},
-      {"sprite sheet, Phaser", [] { return exported(ExportFormat::sheet, EngineMeta::phaser); }},
-      {"sprite sheet, Unity", [] { return exported(ExportFormat::sheet, EngineMeta::unity); }},
-      {"frame PNGs", [] { return exported(ExportFormat::frames, EngineMeta::none); }},
-      {"parts rig", [] { return exported(ExportFormat::parts, EngineMeta::none); }},
-      {"parts rig, Godot", [] { return exported(ExportFormat::parts, EngineMeta::godot); }},
-      {"parts rig, Unity", [] { return exported(ExportFormat::parts, EngineMeta::unity); }},
-      {"parts rig, Phaser", [] { return exported(ExportFormat::parts, EngineMeta::phaser); }},
-      {"hitboxes with data", [] { return HitboxExports::withData(*knight(), kProject).bytes; }},
-      {"hitboxes facing left", [] { return HitboxExports::left(*knight(), kProject).bytes; }},
+      {"sprite sheet, Godot", [=] { return exported(ExportFormat::sheet, EngineMeta::godot, project); }},
+      {"sprite sheet, Phaser", [=] { return exported(ExportFormat::sheet, EngineMeta::phaser, project); }},
+      {"sprite sheet, Unity", [=] { return exported(ExportFormat::sheet, EngineMeta::unity, project); }},
+      {"frame PNGs", [=] { return exported(ExportFormat::frames, EngineMeta::none, project); }},
+      {"parts rig", [=] { return exported(ExportFormat::parts, EngineMeta::none, project); }},
+      {"parts rig, Godot", [=] { return exported(ExportFormat::parts, EngineMeta::godot, project); }},
+      {"parts rig, Unity", [=] { return exported(ExportFormat::parts, EngineMeta::unity, project); }},
+      {"parts rig, Phaser", [=] { return exported(ExportFormat::parts, EngineMeta::phaser, project); }},
+      {"hitboxes with data", [=] { return HitboxExports::withData(*knight(), project).bytes; }},
+      {"hitboxes facing left", [=] { return HitboxExports::left(*knight(), project).bytes; }},
       {"colour variants",
-       [] {
+       [=] {
          const std::vector<ColorVariant> variants{ColorVariant("Lửa đỏ", ColorMap{{0xFFE06C75u, 0xFFB13E53u}}),
                                                   ColorVariant("Băng", ColorMap{{0xFF61AFEFu, 0xFF41A6F6u}})};
-         return qbytes(SwapExport::archive({knight(), variants, kProject}));
+         return qbytes(SwapExport::archive({knight(), variants, project}));
        }},
       {"app icons",
        [] {
@@ -124,12 +128,12 @@ std::vector<ArchiveRow> archives() {
          return qbytes(AutotileModel::archive(model.styles(), model.map(), model.blob()));
        }},
       {"community package",
-       [] {
+       [=] {
          // A free project: a paid one's package is handed out only with an order.
          const std::vector<CommunityProject> seed = CommunitySeed::projects();
-         CommunityProject project = *std::find_if(seed.begin(), seed.end(), [](const auto& p) { return p.isFree(); });
-         project.title = kProject;
-         return qbytes(CheckoutRules::package(project, std::nullopt));
+         CommunityProject free = *std::find_if(seed.begin(), seed.end(), [](const auto& p) { return p.isFree(); });
+         free.title = project;
+         return qbytes(CheckoutRules::package(free, std::nullopt));
        }},
       {"project file", [] { return qbytes(Qvl::encode(*knight())); }},
       {"version copy", versionCopy},
@@ -207,8 +211,12 @@ QStringList referencesIn(const QString& entry, const QByteArray& bytes) {
 class ArchivesUnzip : public ::testing::Test {};
 
 TEST_F(ArchivesUnzip, EveryArchiveExtractsWithItsOwnNamesAndItsPicturesInPlace) {
-  for (const ArchiveRow& row : archives()) {
-    SCOPED_TRACE(row.what);
+  std::vector<std::pair<QString, ArchiveRow>> rows;
+  for (const QString& project : {kProject, kPathName}) {
+    for (ArchiveRow& row : archives(project)) rows.emplace_back(project, std::move(row));
+  }
+  for (const auto& [project, row] : rows) {
+    SCOPED_TRACE(project.toStdString() + ": " + row.what);
     const QByteArray archive = row.build();
     ASSERT_FALSE(archive.isEmpty());
     QStringList listed;
@@ -222,6 +230,9 @@ TEST_F(ArchivesUnzip, EveryArchiveExtractsWithItsOwnNamesAndItsPicturesInPlace) 
     const QString out = folder.path() + u"/out"_s;
     const QStringList extracted = filesUnder(out);
     EXPECT_EQ(extracted, listed);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{kProject + u".zip"_s, u"out"_s}))
+        << "nothing lands beside the folder it is unpacked into";
 
     for (const QString& entry : extracted) {
       QFile file(out + u"/"_s + entry);

@@ -1,6 +1,7 @@
 // Safe export names, slugs, and the two export sinks.
 #include <gtest/gtest.h>
 
+#include "app/src/data/exports/export_archive.h"
 #include "app/src/data/exports/export_names.h"
 #include "app/src/data/exports/local_export_sink.h"
 #include "app/src/data/exports/memory_export_sink.h"
@@ -49,6 +50,31 @@ TEST(ExportNamesTest, SafeNamesStayOneFileName) {
       {"tên ảnh.png", "tên ảnh.png"},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(ExportNames::safe(name), QString::fromUtf8(expected)) << name.toStdString();
+}
+
+// Every entry of an export archive: its folders stay, each part is a safe file name, and whatever the
+// name, the archive reads back (the reader refuses "..", absolute names and backslashes).
+TEST(ExportNamesTest, ArchiveEntriesKeepTheirFoldersAndNeverLeaveThem) {
+  const std::pair<QString, const char*> cases[] = {
+      {"hiep_si_parts/head.png", "hiep_si_parts/head.png"},
+      {"ios/AppIcon.appiconset/Icon-20.png", "ios/AppIcon.appiconset/Icon-20.png"},
+      {"../../x.png", "export/export/x.png"},
+      {".._.._x.png", ".._.._x.png"},
+      {"/etc/passwd", "export/etc/passwd"},
+      {"a//b.png", "a/export/b.png"},
+      {"frames/..\\x.png", "frames/.._x.png"},
+      {"c:/x.png", "c_/x.png"},
+      {"tên ảnh/ảnh 1.png", "tên ảnh/ảnh 1.png"},
+  };
+  std::vector<ExportFile> files;
+  for (const auto& [name, expected] : cases) {
+    EXPECT_EQ(ExportNames::archiveEntry(name), QString::fromUtf8(expected)) << name.toStdString();
+    files.push_back(textFile(name.toStdString(), "x"));
+  }
+  const Bytes archive = ExportArchive::zip(files);
+  const std::vector<ZipEntry> entries = Zip::decode(archive);
+  ASSERT_EQ(entries.size(), std::size(cases));
+  for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].name, cases[i].second);
 }
 
 TEST(MemoryExportSinkTest, KeepsCleanedNamesAndReplaces) {

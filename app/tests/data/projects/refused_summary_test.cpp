@@ -104,6 +104,40 @@ TEST_F(RefusedSummary, TheNameThatCanStillBeReadSurvivesAStartAndASaveAndTheFile
   }
 }
 
+// With the index there and listing the project, its refused summary file is moved aside all the same
+// before the next save writes a new one, and the project keeps the name the index gives it.
+TEST_F(RefusedSummary, ARefusedSummaryOfAListedProjectIsKeptAsideWhenTheNewOneIsWritten) {
+  const QByteArray index = readFile(QStringLiteral("library.json"));
+  ASSERT_TRUE(index.contains(cat->id().toUtf8()));
+  const QByteArray cases[] = {
+      summary.left(summary.indexOf(",\"kind\"")),
+      "garbage",
+      QByteArray(summary).replace(cat->id().toUtf8(), "pother"),
+  };
+  for (const QByteArray& refused : cases) {
+    SCOPED_TRACE(refused.toStdString());
+    for (const QString& name : filesIn("projects")) {
+      if (name.contains(QStringLiteral(".unreadable"))) QFile::remove(root + "/projects/" + name);
+    }
+    writeFile(QStringLiteral("library.json"), index);
+    writeFile(summaryFile(), refused);
+    auto repository = startRepository();
+    const std::vector<ProjectSummary> listed = await(repository->list());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].name(), QString::fromUtf8("Mèo"));
+    EXPECT_EQ(readFile(summaryFile()), refused) << "a start alone moves nothing";
+
+    await(repository->save(cat->id(), markedDocument(8, 8, 1, 0xFF00FF00u)));
+    EXPECT_EQ(readFile(summaryFile(".unreadable.json")), refused) << "the refused file is kept aside whole";
+    const Json written = parseJson(readFile(summaryFile()).toStdString());
+    EXPECT_EQ(QString::fromStdString(written["id"].get<std::string>()), cat->id());
+    EXPECT_EQ(QString::fromStdString(written["name"].get<std::string>()), QString::fromUtf8("Mèo"));
+    // Written once over a file it reads, the summary is replaced as usual from then on.
+    await(repository->save(cat->id(), markedDocument(8, 8, 1, 0xFF0000FFu)));
+    EXPECT_FALSE(QFile::exists(root + QLatin1Char('/') + summaryFile(".unreadable-2.json")));
+  }
+}
+
 TEST_F(RefusedSummary, ARefusedIndexIsKeptAsideWhenTheRebuiltOneIsWritten) {
   writeFile(QStringLiteral("library.json"), "just some words");
   auto repository = startRepository();

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "app/src/async/atomic_file.h"
+#include "app/src/async/file_layer.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/versions/local_version_store.h"
 #include "app/src/data/versions/memory_version_store.h"
@@ -14,8 +15,10 @@
 #include "core/src/io/deflate.h"
 #include "core/src/io/png.h"
 #include "core/src/io/qvl.h"
+#include "core/src/util/json.h"
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/failing_disk.h"
 
 namespace quorvel {
 namespace version_store_test {
@@ -104,6 +107,81 @@ TEST_F(LocalVersions, PruneRemovesOnlyNonMilestonesOlderThanThirtyDays) {
   EXPECT_FALSE(QFile::exists(folder("p") + "/" + plain.id + ".png"));
   EXPECT_EQ(await(store.prune("p", thirtyDays.addYears(5))), 0);
   EXPECT_EQ(await(store.prune("nothing", thirtyDays)), 0);
+}
+
+// Only a boolean mark tells whether a version is a milestone: any other mark, like none, may stand for
+// one, so pruning keeps it.
+TEST_F(LocalVersions, AnEntryWhoseMilestoneMarkIsNoBooleanIsKeptByPruning) {
+  struct Case {
+    const char* mark;  // the JSON text of "milestone"; none: no such key
+    bool known;
+    bool kept;
+  };
+  const Case cases[] = {
+      {nullptr, false, true}, {"\"yes\"", false, true}, {"1", false, true},
+      {"null", false, true},  {"true", true, true},      {"false", true, false},
+  };
+  QByteArray index = "[";
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    const QString label = c.mark ? QString::fromLatin1(c.mark) : QStringLiteral("none");
+    if (k > 0) index += ",";
+    index += "{\"id\":\"v178000000000000" + QByteArray::number(qulonglong(k)) + "\",\"label\":" +
+             QByteArray::fromStdString(writeJson(Json(label.toStdString()))) + ",\"at\":\"2026-05-28T20:26:40.000Z\"";
+    if (c.mark) index += ",\"milestone\":" + QByteArray(c.mark);
+    index += ",\"pixels\":0}";
+  }
+  writeFile("versions/p/index.json", index + "]");
+
+  const auto before = await(store.list("p"));
+  ASSERT_EQ(before.size(), std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const DocVersion& version = before[std::size(cases) - 1 - k];
+    SCOPED_TRACE(version.label.toStdString());
+    EXPECT_EQ(version.milestoneKnown, cases[k].known);
+    EXPECT_EQ(version.milestone, cases[k].known && cases[k].kept);
+  }
+  EXPECT_EQ(await(store.prune("p", kStart.addDays(60))), 1);
+  std::vector<QString> kept;
+  for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+    if (it->kept) kept.push_back(it->mark ? QString::fromLatin1(it->mark) : QStringLiteral("none"));
+  }
+  EXPECT_EQ(labels(await(store.list("p"))), kept);
+  // Written back by the prune, the marks stay as they were: a later prune keeps the same versions.
+  EXPECT_EQ(await(store.prune("p", kStart.addYears(5))), 0);
+}
+
+// A process killed between keeping a refused index aside and putting the new one in its place leaves
+// the refused index where the next start reads it: what it still held is recovered then, and kept aside
+// once by the next write.
+TEST_F(LocalVersions, AProcessKilledWhileReplacingARefusedIndexLosesNothingItHeld) {
+  for (int n = 0; n < 3; ++n) {
+    await(store.add("p", *documentWith(1), kStart.addSecs(n), QString("Mốc %1").arg(n), true));
+  }
+  // Only the index still names the versions: their own entries are gone, and it is damaged at its end.
+  for (const DocVersion& version : await(store.list("p"))) QFile::remove(folder("p") + "/" + version.id + ".json");
+  const QByteArray index = readFile("versions/p/index.json");
+  const QByteArray refused = index.left(index.size() - 1) + ",\x01garbage]";
+  writeFile("versions/p/index.json", refused);
+  {
+    test::FailingDisk disk(test::FailingDisk::killedAtRenameOnto("/index.json"));
+    const ScopedFileLayer killed(disk);
+    EXPECT_THROW(await(store.add("p", *documentWith(1), kStart.addYears(80), "new", false)), FileSystemError);
+    ASSERT_TRUE(disk.killed());
+  }
+
+  LocalVersionStore restarted(root);
+  const auto listed = await(restarted.list("p"));
+  EXPECT_EQ(labels(listed), (std::vector<QString>{"Mốc 2", "Mốc 1", "Mốc 0"}));
+  for (const DocVersion& version : listed) {
+    EXPECT_TRUE(version.milestoneKnown && version.milestone) << version.label.toStdString();
+  }
+  EXPECT_EQ(await(restarted.prune("p", kStart.addYears(5))), 0);
+  await(restarted.add("p", *documentWith(1), kStart.addYears(81), "newer", false));
+  EXPECT_EQ(readFile("versions/p/index.unreadable.json"), refused);
+  EXPECT_FALSE(QFile::exists(folder("p") + "/index.unreadable-2.json")) << "kept aside once";
+  EXPECT_EQ(labels(await(restarted.list("p"))), (std::vector<QString>{"newer", "Mốc 2", "Mốc 1", "Mốc 0"}));
+  EXPECT_EQ(await(restarted.prune("p", kStart.addYears(5))), 0);
 }
 
 TEST_F(LocalVersions, DamagedEntriesAreHiddenAndABrokenIndexIsReplaced) {
@@ -240,7 +318,7 @@ TEST_F(LocalVersions, IdsFromTheIndexOrCallersThatAreNotVersionIdsNeverBecomePat
   outside.close();
   writeFile("versions/p/index.json",
             R"([{"id":"../../../x","label":"evil","at":"2026-01-01T00:00:00.000Z","milestone":false,"pixels":1},)"
-            R"({"id":"v12","label":"fine","at":"2026-01-01T00:00:00.000Z","pixels":2.9},)"
+            R"({"id":"v12","label":"fine","at":"2026-01-01T00:00:00.000Z","milestone":false,"pixels":2.9},)"
             R"({"id":"v1/../../x","label":"evil2","at":"2026-01-01T00:00:00.000Z"},)"
             R"({"id":"v3","label":7,"at":"2026-01-01T00:00:00.000Z"},)"
             R"({"id":"v4","label":"bad time","at":"yesterday"}])");

@@ -98,6 +98,12 @@ class HeldPaletteStore : public PaletteStore {
   void finishAll() {
     while (!held.empty()) finishOne();
   }
+  // Fails the oldest held save, as a disk that refuses the write: the file keeps what it had.
+  void failOne() {
+    Promise<void> promise = held.front().first;
+    held.pop_front();
+    promise.reject(std::make_exception_ptr(std::runtime_error("disk full")));
+  }
   std::vector<std::string> savedNames() const {
     std::vector<std::string> names;
     for (const PalettePtr& p : saved) names.push_back(p->name());
@@ -511,16 +517,89 @@ TEST_F(PaletteScreenTest, LockNeedsAnOpenCanvasAndFailedStoresAndExportsSayTheyF
   EXPECT_EQ(toast(), QStringLiteral("Canvas \"hiep_si\" đã khoá vào PICO-8 · 2 pixel đổi màu"));
   EXPECT_EQ(live->document().palette->name(), "PICO-8");
 
-  // A store that fails: the failure toast, never the success toast, and the draft stays.
+  // A store that fails: the failure toast, never the success toast, and the page shows what is stored.
   store->failing = true;
   qvtest::click(reveal(edit()->addRampButton()));
   ASSERT_TRUE(waitUntil([&] { return toast().startsWith(PaletteScreen::kStoreFailurePrefix); }));
   EXPECT_EQ(toast(), PaletteScreen::kStoreFailurePrefix + QStringLiteral("disk full"));
-  EXPECT_NE(screen->draft(), nullptr);
+  EXPECT_EQ(screen->draft(), nullptr);
+  EXPECT_EQ(edit()->infoLine()->text(), QStringLiteral("16 / 256 màu · canvas \"hiep_si\" dùng PICO-8"));
   EXPECT_FALSE(screen->isStoring());
   ToastHost::of(screen)->dismiss();
   paste(QStringLiteral("#123456"));
   ASSERT_TRUE(waitUntil([&] { return toast() == PaletteScreen::kStoreFailurePrefix + QStringLiteral("disk full"); }));
+}
+
+// Stores that fail, one change or two in flight (the second let go while the first is still written):
+// the page ends with its header, its card and the library all on the palette the store holds.
+TEST_F(PaletteScreenTest, AfterFailedStoresTheHeaderAndTheCardShowWhatIsStored) {
+  const std::vector<Color> colors{0xFF101010, 0xFF3B5DC9, 0xFFB13E53, 0xFF38B764};
+  enum class Outcome { stored, failed };
+  struct Case {
+    const char* what;
+    bool ramp;                      // the ramp's one store, else two slider moves let go in turn
+    std::vector<Outcome> outcomes;  // of the stores, in the order they were started
+    int shownAfter;                 // -1: the palette as it was; else the draft of that move (0 or 1)
+  };
+  const Case cases[] = {
+      {"the ramp's store fails", true, {Outcome::failed}, -1},
+      {"both moves fail", false, {Outcome::failed, Outcome::failed}, -1},
+      {"the first move fails, the second is stored", false, {Outcome::failed, Outcome::stored}, 1},
+      {"the first move is stored, the second fails", false, {Outcome::stored, Outcome::failed}, 0},
+      {"both moves are stored", false, {Outcome::stored, Outcome::stored}, 1},
+  };
+  // A palette of four colours per case.
+  std::vector<PalettePtr> palettes;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    palettes.push_back(std::make_shared<const Palette>("Bốn " + std::to_string(k), colors));
+  }
+  start(palettes);
+  open();
+  store->hold = true;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.what);
+    const std::string name = palettes[k]->name();
+    choose(name);
+    ASSERT_EQ(edit()->infoLine()->text(), QStringLiteral("4 / 256 màu"));
+    std::vector<PalettePtr> drafts;
+    if (c.ramp) {
+      qvtest::click(reveal(edit()->addRampButton()));
+      drafts.push_back(screen->draft());
+      ASSERT_NE(drafts.back(), nullptr);
+      ASSERT_EQ(drafts.back()->colors().size(), 8u);
+    } else {
+      slide(edit()->saturationSlider(), 0.2);
+      drafts.push_back(screen->draft());
+      slide(edit()->saturationSlider(), 0.7);
+      drafts.push_back(screen->draft());
+      ASSERT_NE(drafts[0], drafts[1]);
+    }
+    for (Outcome outcome : c.outcomes) {
+      ASSERT_TRUE(waitUntil([&] { return store->held.size() == 1; }));
+      if (outcome == Outcome::failed) {
+        store->failOne();
+      } else {
+        store->finishOne();
+      }
+      test::drainEvents();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !screen->isStoring(); }));
+    test::drainEvents();
+    EXPECT_TRUE(store->held.empty());
+
+    const std::vector<Color> expected = c.shownAfter < 0 ? colors : drafts[std::size_t(c.shownAfter)]->colors();
+    const auto stored = std::find_if(store->saved.begin(), store->saved.end(),
+                                     [&](const PalettePtr& p) { return p->name() == name; });
+    ASSERT_NE(stored, store->saved.end());
+    EXPECT_EQ((*stored)->colors(), expected) << "the store";
+    EXPECT_EQ(screen->draft(), nullptr);
+    EXPECT_EQ(screen->current()->colors(), expected) << "the detail pane";
+    EXPECT_EQ(edit()->infoLine()->text(), QString::number(expected.size()) + QStringLiteral(" / 256 màu"));
+    ASSERT_NE(card(name), nullptr);
+    EXPECT_EQ(card(name)->palette()->colors(), expected) << "the card";
+    EXPECT_TRUE(card(name)->isOptionSelected());
+  }
 }
 
 TEST_F(PaletteScreenTest, ThePanesFollowTheRoom) {

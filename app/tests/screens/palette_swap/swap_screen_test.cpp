@@ -31,8 +31,10 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/failing_sink.h"
 #include "app/tests/support/key_input.h"
+#include "app/tests/support/project_store_fixture.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
+#include "app/tests/support/zip_oracle.h"
 #include "core/src/model/document.h"
 #include "design/src/widgets/qv_button.h"
 #include "design/src/widgets/qv_color_swatch.h"
@@ -59,7 +61,8 @@ class SwapScreenTest : public test::StorageTest {
  protected:
   // A slime of width × height over frames frames: an outline and three masses in frame 0, the palette of
   // those colours and gold, and the given variants.
-  void open(std::vector<ColorVariant> variants, int width = 8, int height = 8, int frames = 2) {
+  void open(std::vector<ColorVariant> variants, int width = 8, int height = 8, int frames = 2,
+            const QString& name = QStringLiteral("slime")) {
     container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
         exportSinkProvider.overrideWithValue(sink), routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
     DocumentOptions options;
@@ -70,7 +73,7 @@ class SwapScreenTest : public test::StorageTest {
     document->palette = std::make_shared<Palette>("slime", std::vector<Color>{kOutline, kLight, kMid, kDark, kGold});
     document->variants = std::move(variants);
     editor = container->read(editorSessionProvider)->obtain(
-        QStringLiteral("p1"), [document] { return std::make_unique<EditorController>(document, 0, QStringLiteral("slime")); },
+        QStringLiteral("p1"), [document, name] { return std::make_unique<EditorController>(document, 0, name); },
         QStringLiteral("p1"));
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +206,41 @@ TEST_F(SwapScreenTest, ExportsEveryVariantIntoOneZipWithUniqueEntries) {
   ASSERT_NE(ToastHost::of(screen)->actionButton(), nullptr);
   qvtest::click(ToastHost::of(screen)->actionButton());
   EXPECT_EQ(router->gone.last(), Locations::of(ScreenIds::kExport));
+}
+
+// A project whose stored name is a path, as a library.json edited by hand may give it: the archive and
+// each of its entries are named by the safe-name rule of the export dialogs, so unpacking the archive
+// writes nothing outside its folder, and the cards name the same files.
+TEST_F(SwapScreenTest, AProjectStoredUnderAPathNameExportsEntriesNamedSafely) {
+  QString stored;
+  {
+    LocalProjectRepository projects(root);
+    const ProjectSummary made = test::await(projects.create(test::specNamed(QStringLiteral("Slime")), nullptr));
+    QByteArray index = readFile(QStringLiteral("library.json"));
+    ASSERT_TRUE(index.contains("\"name\": \"Slime\""));
+    writeFile(QStringLiteral("library.json"), index.replace("\"name\": \"Slime\"", "\"name\": \"../../x\""));
+    LocalProjectRepository restarted(root);
+    stored = test::await(restarted.open(made.id(), {})).summary.name();
+  }
+  ASSERT_EQ(stored, QStringLiteral("../../x"));
+  open({ColorVariant("Lửa", ColorMap{{kLight, kGold}})}, 8, 8, 2, stored);
+  EXPECT_EQ(screen->cards()->card(-1)->state().file, QStringLiteral(".._.._x.png"));
+
+  const QString path = root + QStringLiteral("/exports/.._.._x_variants.zip");
+  EXPECT_EQ(exportAndWait(), QStringLiteral("Đã xuất 3 tệp → ") + path);
+  EXPECT_EQ(entries(path), (QStringList{".._.._x.png", ".._.._x_lua.png", ".._.._x_variants.png"}));
+  EXPECT_EQ(test::describeZip(path), (QStringList{".._.._x.png stored 16x8 ok", ".._.._x_lua.png stored 16x8 ok",
+                                                  ".._.._x_variants.png stored 16x16 ok"}));
+  // Info-ZIP's unzip lists the same names and unpacks them inside its folder.
+  QProcess unzip;
+  unzip.setWorkingDirectory(documents.path());
+  unzip.start(QStringLiteral("/usr/bin/unzip"), {QStringLiteral("-q"), path, QStringLiteral("-d"), QStringLiteral("out")});
+  ASSERT_TRUE(unzip.waitForFinished(60000));
+  EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardError().toStdString();
+  EXPECT_EQ(QDir(documents.path() + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{".._.._x.png", ".._.._x_lua.png", ".._.._x_variants.png"}));
+  EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{"Quorvel", "out"}));
 }
 
 TEST_F(SwapScreenTest, WithoutAProjectItEditsTheSlimeDemoAndItsVariants) {
