@@ -211,7 +211,7 @@ class SettingsOnDisk : public ::testing::Test {
   QString root = documents.path() + QStringLiteral("/Quorvel");
 };
 
-TEST_F(SettingsOnDisk, StateIsSetBeforeTheWriteAndAFailedWriteIsNotRolledBack) {
+TEST_F(SettingsOnDisk, StateIsSetBeforeTheWriteAndAFailedWriteGivesBackWhatIsStored) {
   auto repository = std::make_shared<LocalSettingsRepository>(root);
   ProviderContainer container({settingsRepositoryProvider.overrideWithValue(repository)});
   SettingsNotifier& settings = container.read(settingsProvider);
@@ -236,8 +236,8 @@ TEST_F(SettingsOnDisk, StateIsSetBeforeTheWriteAndAFailedWriteIsNotRolledBack) {
   });
   test::waitFor(failed);
   EXPECT_TRUE(failed.hasError()) << "the failure reaches the caller";
-  EXPECT_TRUE(settings.current()->stylusOnly()) << "and the state is not rolled back";
-  EXPECT_TRUE(settings.current()->onboardingDone());
+  EXPECT_FALSE(settings.current()->stylusOnly()) << "and the state goes back to what the file holds";
+  EXPECT_TRUE(settings.current()->onboardingDone()) << "which keeps the change that was stored";
 }
 
 TEST(SettingsNotifierTest, UpdateBeforeLoadingAppliesToTheDefaultsAndWins) {

@@ -173,7 +173,7 @@ TEST_F(Onboarding, FailedSaveStillLeavesAndShowsNothing) {
   qvtest::click(screen->skipButton());
   drainEvents();
   EXPECT_EQ(router->gone, QStringList{QStringLiteral("/gallery")});
-  EXPECT_TRUE(onboardingDoneInMemory()) << "this run goes on as done";
+  EXPECT_FALSE(onboardingDoneInMemory()) << "the settings show what is stored: the next start asks again";
   EXPECT_EQ(store->saves, 0);
 }
 
