@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -25,6 +27,14 @@ constexpr int kMapPixelsWide = TerrainMap::kWidth * TerrainArt::kTileSize;
 constexpr int kMapPixelsHigh = TerrainMap::kHeight * TerrainArt::kTileSize;
 constexpr double kGridOpacity = 0.35;
 constexpr int kOutlineWidth = 2;
+
+// The picture's place on a device the box is shown through: the blocks its pixels are drawn in.
+QvPixelBlocks pictureBlocks(const QTransform& toDevice, const QSize& box) {
+  return QvPixelBlocks::over(toDevice, QRectF(QPointF(0, 0), QSizeF(box)), kMapPixelsWide, kMapPixelsHigh);
+}
+
+// A length of the design in whole device pixels, at least one.
+int devicePixels(double length, double ratio) { return std::max(1, static_cast<int>(std::lround(length * ratio))); }
 
 }  // namespace
 
@@ -48,35 +58,63 @@ void AutotileMapBox::setScale(int scale) {
   update();
 }
 
+QRectF AutotileMapBox::hoverSquare(const QvPixelBlocks& blocks) const {
+  if (!state_.hover) return {};
+  const int d = TerrainArt::kTileSize;
+  const int e = state_.outlineCells;
+  return blocks.cells(state_.hover->x * d, state_.hover->y * d, (state_.hover->x + e) * d, (state_.hover->y + e) * d);
+}
+
 QRect AutotileMapBox::hoverOutline() const {
   if (!state_.hover) return {};
-  const int d = TerrainArt::kTileSize * scale_;
-  return {state_.hover->x * d, state_.hover->y * d, state_.outlineCells * d, state_.outlineCells * d};
+  const QTransform toDevice = QvDevicePixels::of(*this);
+  return toDevice.inverted().mapRect(hoverSquare(pictureBlocks(toDevice, size()))).toAlignedRect();
 }
 
 std::optional<AutotileCell> AutotileMapBox::cellAt(const QPointF& position) const {
-  const double d = TerrainArt::kTileSize * scale_;
-  const int x = static_cast<int>(std::floor(position.x() / d));
-  const int y = static_cast<int>(std::floor(position.y() / d));
-  if (x < 0 || y < 0 || x >= TerrainMap::kWidth || y >= TerrainMap::kHeight) return std::nullopt;
-  return AutotileCell{x, y};
+  const QTransform toDevice = QvDevicePixels::of(*this);
+  const QvPixelBlocks blocks = pictureBlocks(toDevice, size());
+  const QPointF device = toDevice.map(position);
+  // A device pixel's corner mapped to the box and back may fall a rounding error short of a cell's edge.
+  const auto along = [&blocks](double device, double origin) {
+    return std::floor(QvDevicePixels::settled((QvDevicePixels::settled(device) - origin) / (TerrainArt::kTileSize * blocks.block())));
+  };
+  const double x = along(device.x(), blocks.origin().x());
+  const double y = along(device.y(), blocks.origin().y());
+  if (!(x >= 0 && y >= 0 && x < TerrainMap::kWidth && y < TerrainMap::kHeight)) return std::nullopt;
+  return AutotileCell{static_cast<int>(x), static_cast<int>(y)};
 }
 
 void AutotileMapBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QvPixelPainter(state_.picture, std::nullopt).paint(painter, QSizeF(size()));
-  const int d = TerrainArt::kTileSize * scale_;
+  const QvDevicePixels device(painter);
+  const QvPixelBlocks blocks = pictureBlocks(device.toDevice(), size());
+  const double ratio = QvPixelBlocks::ratioOf(device.toDevice());
+  const int d = TerrainArt::kTileSize;
   if (state_.grid) {
     painter.setOpacity(kGridOpacity);
     const QColor line = QColor::fromRgba(QvColors::inset);
-    for (int x = d; x < width(); x += d) painter.fillRect(QRect(x, 0, 1, height()), line);
-    for (int y = d; y < height(); y += d) painter.fillRect(QRect(0, y, width(), 1), line);
+    const int width = devicePixels(1, ratio);
+    // Each line on the first device pixels of the cells after it.
+    for (int x = 1; x < TerrainMap::kWidth; ++x) {
+      const QRectF after = blocks.cells(x * d, 0, kMapPixelsWide, kMapPixelsHigh);
+      painter.fillRect(QRectF(after.topLeft(), QSizeF(width, after.height())), line);
+    }
+    for (int y = 1; y < TerrainMap::kHeight; ++y) {
+      const QRectF after = blocks.cells(0, y * d, kMapPixelsWide, kMapPixelsHigh);
+      painter.fillRect(QRectF(after.topLeft(), QSizeF(after.width(), width)), line);
+    }
     painter.setOpacity(1);
   }
   if (state_.hover) {
-    painter.setPen(QPen(QColor::fromRgba(QvColors::accent), kOutlineWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(hoverOutline()).adjusted(1, 1, -1, -1));
+    // Inside the square a click would paint; the box cuts what lies beyond the map.
+    const QRectF square = hoverSquare(blocks);
+    const int width = devicePixels(kOutlineWidth, ratio);
+    QPainterPath outline;
+    outline.addRect(square);
+    outline.addRect(square.adjusted(width, width, -width, -width));
+    painter.fillPath(outline, QColor::fromRgba(QvColors::accent));
   }
 }
 
@@ -84,19 +122,20 @@ void AutotileMapBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
   event->accept();
   pressed_ = true;
-  trail_.start(event->position());
-  lastDragCell_ = cellAt(event->position());
+  const QPointF position = QvDevicePixels::pointerIn(*this, *event);
+  trail_.start(position);
+  lastDragCell_ = cellAt(position);
   if (lastDragCell_) callCopy(state_.onPress, *lastDragCell_);
 }
 
 void AutotileMapBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  const std::optional<AutotileCell> cell = cellAt(event->position());
-  if (!pressed_) return callCopy(state_.onHover, cell);
+  const QPointF position = QvDevicePixels::pointerIn(*this, *event);
+  if (!pressed_) return callCopy(state_.onHover, cellAt(position));
   // A stroke paints each cell it enters once, every cell on its way however fast it goes.
   const QPointer<AutotileMapBox> alive(this);
-  for (const QPointF& position : trail_.moveTo(event->position())) {
-    const std::optional<AutotileCell> entered = cellAt(position);
+  for (const QPointF& step : trail_.moveTo(position)) {
+    const std::optional<AutotileCell> entered = cellAt(step);
     if (!entered || entered == lastDragCell_) continue;
     lastDragCell_ = entered;
     if (!state_.onDrag) continue;

@@ -4,16 +4,23 @@
 // scroll with the info pill (key "autotile-info") and a caption under it. Pointer input arrives as
 // cells: a press, moves into cells while pressed, the release, and hovering (none when the pointer
 // leaves the map). Stateless: it shows the State it is given.
+//
+// The picture, the grid and the outline lie on the device pixels of the box's window, in the blocks the
+// picture is drawn in (QvPixelBlocks over the box), and pointer input maps through the same blocks, so a
+// press lands in the cell drawn under it. At ratio 1 the blocks are the design's scale from the box's corner.
 
 #include <functional>
 #include <optional>
 
 #include <QRect>
+#include <QRectF>
 #include <QWidget>
 
 #include "app/src/screens/tile_autotile/autotile_model.h"
 #include "app/src/screens/tile_kit/drag_trail.h"
 #include "core/src/model/pixel_buffer.h"
+
+class QvPixelBlocks;
 
 namespace quorvel {
 
@@ -40,9 +47,10 @@ class AutotileMapBox : public QWidget {
   void setScale(int scale);
   int scale() const { return scale_; }
   const PixelBufferPtr& picture() const { return state_.picture; }
-  // The hover outline in box coordinates, before the box cuts it; empty without a hover.
+  // The hover outline in box coordinates (its device square, widened to whole pixels), before the box
+  // cuts it; empty without a hover.
   QRect hoverOutline() const;
-  // The cell under a box position, none outside the map.
+  // The cell under a box position, through the picture's blocks on the window's device; none outside the map.
   std::optional<AutotileCell> cellAt(const QPointF& position) const;
 
  protected:
@@ -53,6 +61,9 @@ class AutotileMapBox : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The device square of the hover outline, in the picture's blocks.
+  QRectF hoverSquare(const QvPixelBlocks& blocks) const;
+
   State state_;
   int scale_ = 1;
   bool pressed_ = false;

@@ -1,8 +1,12 @@
 #include "app/src/screens/tile_tileset/tileset_map.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -15,6 +19,7 @@
 #include "design/src/widgets/qv_divider.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_icon.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_segmented.h"
@@ -50,27 +55,64 @@ void TilesetMap::setZoom(int zoom) {
   update();
 }
 
+int TilesetMap::Placement::side() const { return ForestTiles::kTileSide * block; }
+
+QRect TilesetMap::Placement::square(int cell) const {
+  const int pitch = side() + gap;
+  return {origin.x() + gap + cell % ForestTiles::kMapWidth * pitch, origin.y() + gap + cell / ForestTiles::kMapWidth * pitch,
+          side(), side()};
+}
+
+std::optional<int> TilesetMap::Placement::cellAt(const QPointF& device) const {
+  // A device pixel's corner mapped to the map and back may fall a rounding error short of a cell's edge.
+  return TilesetModel::cellAmong(QPointF(QvDevicePixels::settled(device.x()) - origin.x(),
+                                         QvDevicePixels::settled(device.y()) - origin.y()),
+                                 side(), gap);
+}
+
+TilesetMap::Placement TilesetMap::placement(const QTransform& toDevice) const {
+  const double ratio = QvPixelBlocks::ratioOf(toDevice);
+  Placement at;
+  // Whole device pixels, rounded down so that the cells and gaps fit the box: at ratio 1 the design's.
+  at.block = std::max(1, static_cast<int>(std::floor(QvDevicePixels::settled(zoom_ * ratio))));
+  at.gap = state_.grid ? std::max(1, static_cast<int>(std::floor(QvDevicePixels::settled(ratio)))) : 0;
+  const QPoint end = at.square(ForestTiles::kMapWidth * ForestTiles::kMapHeight - 1).bottomRight() + QPoint(at.gap + 1, at.gap + 1);
+  // Centred from a whole device pixel; an odd pixel of room goes right and down.
+  const QRectF box = toDevice.mapRect(QRectF(rect()));
+  at.origin = QPoint(static_cast<int>(std::floor(QvDevicePixels::settled(box.left() + (box.width() - end.x()) / 2))),
+                     static_cast<int>(std::floor(QvDevicePixels::settled(box.top() + (box.height() - end.y()) / 2))));
+  return at;
+}
+
+std::optional<int> TilesetMap::cellUnder(const QPointF& position) const {
+  const QTransform toDevice = QvDevicePixels::of(*this);
+  return placement(toDevice).cellAt(toDevice.map(position));
+}
+
 void TilesetMap::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor::fromRgba(QvColors::inset));
-  const int g = state_.grid ? 1 : 0;
-  const int c = ForestTiles::kTileSide * zoom_;
+  const Placement at = placement(painter.deviceTransform());
+  const QvDevicePixels device(painter);
+  // The collision border: one design pixel in whole device pixels, inside the cell.
+  const int line = std::max(1, static_cast<int>(std::lround(QvPixelBlocks::ratioOf(device.toDevice()))));
   const QColor collision = QColor::fromRgba(QvColors::error);
   for (std::size_t i = 0; i < state_.cells.size(); ++i) {
     const int tile = state_.cells[i];
     if (tile < 0 || tile >= static_cast<int>(state_.tileImages.size())) continue;
-    const QPoint at(static_cast<int>(i) % ForestTiles::kMapWidth * (c + g) + g,
-                    static_cast<int>(i) / ForestTiles::kMapWidth * (c + g) + g);
+    const QRect square = at.square(static_cast<int>(i));
     painter.save();
-    painter.translate(at);
-    QvPixelPainter(state_.tileImages[static_cast<std::size_t>(tile)], std::nullopt).paint(painter, QSizeF(c, c));
+    painter.translate(square.topLeft());
+    QvPixelPainter(state_.tileImages[static_cast<std::size_t>(tile)], std::nullopt).paint(painter, QSizeF(square.size()));
     painter.restore();
     if (state_.collision && state_.solid[static_cast<std::size_t>(tile)]) {
       painter.setOpacity(kCollisionOpacity);
-      painter.fillRect(QRect(at, QSize(c, c)), collision);
+      painter.fillRect(square, collision);
       painter.setOpacity(1);
-      painter.setPen(QPen(collision, 1));
-      painter.drawRect(QRectF(at, QSizeF(c, c)).adjusted(0.5, 0.5, -0.5, -0.5));
+      QPainterPath border;
+      border.addRect(square);
+      border.addRect(square.adjusted(line, line, -line, -line));
+      painter.fillPath(border, collision);
     }
   }
 }
@@ -79,27 +121,28 @@ void TilesetMap::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
   event->accept();
   pressed_ = true;
-  trail_.start(event->position());
-  const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
+  const QPointF position = QvDevicePixels::pointerIn(*this, *event);
+  trail_.start(position);
+  const std::optional<int> cell = cellUnder(position);
   if (cell) callCopy(state_.onPaint, *cell);
 }
 
 void TilesetMap::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+  const QPointF position = QvDevicePixels::pointerIn(*this, *event);
   if (pressed_) {
     // A stroke paints each cell it enters once, every cell on its way however fast it goes. A call may
     // hand this map a new state.
     const QPointer<TilesetMap> alive(this);
-    for (const QPointF& position : trail_.moveTo(event->position())) {
-      const std::optional<int> cell = TilesetModel::cellAt(position, zoom_, state_.grid);
+    for (const QPointF& step : trail_.moveTo(position)) {
+      const std::optional<int> cell = cellUnder(step);
       if (!cell || cell == state_.hoverCell || !state_.onPaint) continue;
       callCopy(state_.onPaint, *cell);
       if (!alive || !pressed_) return;
     }
     return;
   }
-  const std::optional<int> cell = TilesetModel::cellAt(event->position(), zoom_, state_.grid);
-  callCopy(state_.onHover, cell);
+  callCopy(state_.onHover, cellUnder(position));
 }
 
 void TilesetMap::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,12 +3,20 @@
 // switches, the hover readout) over the 10 × 7 map, whose zoom follows the area's width. The map paints
 // every cell's tile, the 1 px grid gaps and the collision squares, and reports presses, drags into other
 // cells and hovering by cell index. Stateless: it shows the State it is given.
+//
+// The cells are placed on the device pixels of the map's window (Placement), and painting and pointer
+// input both go through that one placement, so a press lands in the cell drawn under it. At ratio 1 it is
+// the design's layout; on a scaled screen a tile pixel is the zoom times the ratio rounded down in device
+// pixels, a grid gap the ratio rounded down, the whole centred in the box from a whole device pixel.
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include "app/src/screens/tile_kit/drag_trail.h"
@@ -39,10 +47,24 @@ class TilesetMap : public QWidget {
     std::function<void(std::optional<int>)> onHover;
   };
 
+  // Where the cells lie on a device: cell i's square starts at origin + gap + (i mod 10, i div 10) ×
+  // (side + gap), so that each device pixel belongs to one cell or gap.
+  struct Placement {
+    QPoint origin;  // a whole device pixel: the top-left corner of the first gap
+    int block = 1;  // device pixels per tile pixel
+    int gap = 0;    // device pixels of a grid gap
+    int side() const;
+    QRect square(int cell) const;
+    // The cell under a device position; the gap after a cell belongs to it.
+    std::optional<int> cellAt(const QPointF& device) const;
+  };
+
   explicit TilesetMap(QWidget* parent = nullptr);
   void setState(State state);
   void setZoom(int zoom);
   int zoom() const { return zoom_; }
+  // The cells' place on a device this map is shown through (its coordinates mapped by toDevice).
+  Placement placement(const QTransform& toDevice) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,6 +74,9 @@ class TilesetMap : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The cell under a widget position, through the placement on the window's device.
+  std::optional<int> cellUnder(const QPointF& position) const;
+
   State state_;
   int zoom_ = 1;
   bool pressed_ = false;

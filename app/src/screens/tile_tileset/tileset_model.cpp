@@ -84,10 +84,13 @@ QSize TilesetModel::mapSize(int zoom, bool grid) {
 }
 
 std::optional<int> TilesetModel::cellAt(const QPointF& point, int zoom, bool grid) {
-  const double g = grid ? 1 : 0;
-  const double pitch = ForestTiles::kTileSide * zoom + g;
-  const double column = std::floor((point.x() - g) / pitch);
-  const double row = std::floor((point.y() - g) / pitch);
+  return cellAmong(point, ForestTiles::kTileSide * zoom, grid ? 1 : 0);
+}
+
+std::optional<int> TilesetModel::cellAmong(const QPointF& point, double side, double gap) {
+  const double pitch = side + gap;
+  const double column = std::floor((point.x() - gap) / pitch);
+  const double row = std::floor((point.y() - gap) / pitch);
   if (!(column >= 0 && column < ForestTiles::kMapWidth && row >= 0 && row < ForestTiles::kMapHeight)) {
     return std::nullopt;
   }

@@ -65,6 +65,8 @@ class TilesetModel {
   static QSize mapSize(int zoom, bool grid);
   // The cell under a point of the map box; the gap after a cell belongs to it. None outside the cells.
   static std::optional<int> cellAt(const QPointF& point, int zoom, bool grid);
+  // The same rule for a map whose cells are side units wide with gap units before each, in any unit.
+  static std::optional<int> cellAmong(const QPointF& point, double side, double gap);
 
  private:
   std::vector<TileEntry> tiles_;

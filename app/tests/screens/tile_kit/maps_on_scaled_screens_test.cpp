@@ -2,7 +2,12 @@
 // and 2, in their own layout: the map is drawn as the picture scaled by a whole number of device pixels
 // (at ratio 1 by the design's scale), with nothing over it, and a click on the device pixels either side
 // of the edge between two cells paints the cell on its own side, read back from the editor's map.
-// Grabs of each editor at 1.5 and 2 go to the tests' output folder.
+// The square tileset and autotile editors alike (CellMapsOnScaledScreens): every cell shows its 8 × 8 art
+// as squares of a whole number of device pixels (the design's zoom times the ratio, rounded down), all
+// cells of one size with grid gaps of one width (at ratio 1 exactly where the design puts them), and a
+// click on each corner device pixel of a cell, and on the grid gap after it, paints that cell and no
+// other, read back from the editor's model; where those cells lie is read from the window's device
+// pixels, not asked of the view. Grabs of each editor at 1.5 and 2 go to the tests' output folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +15,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -19,7 +26,11 @@
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/exports/local_export_sink.h"
+#include "app/src/data/samples/forest_tiles.h"
 #include "app/src/data/store_providers.h"
+#include "app/src/screens/tile_autotile/autotile_map_area.h"
+#include "app/src/screens/tile_autotile/autotile_view.h"
+#include "app/src/screens/tile_autotile/tile_autotile_screen.h"
 #include "app/src/screens/tile_hex/hex_panels.h"
 #include "app/src/screens/tile_hex/hex_view.h"
 #include "app/src/screens/tile_hex/tile_hex_screen.h"
@@ -27,6 +38,9 @@
 #include "app/src/screens/tile_kit/pixel_map_view.h"
 #include "app/src/screens/tile_kit/tile_controls.h"
 #include "app/src/screens/tile_platform/tile_platform_screen.h"
+#include "app/src/screens/tile_tileset/tileset_map.h"
+#include "app/src/screens/tile_tileset/tileset_screen.h"
+#include "app/src/screens/tile_tileset/tileset_view.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/screen_scale.h"
@@ -34,6 +48,8 @@
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/game/platformer/platform_level.h"
+#include "core/src/game/terrain/terrain_map.h"
+#include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -117,14 +133,14 @@ const std::vector<Editor>& editors() {
 class MapsOnScaledScreens : public test::StorageTest {
  protected:
   // The editor in a window of the fixture's size, shown on a screen of the ratio set by the caller.
-  QWidget* open(const Editor& editor) {
+  QWidget* open(const std::function<QWidget*(ProviderContainer& providers)>& make) {
     container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
         exportSinkProvider.overrideWithValue(std::static_pointer_cast<ExportSink>(std::make_shared<LocalExportSink>(root))),
         routerProvider.overrideWithValue(std::static_pointer_cast<Router>(std::make_shared<test::RecordingRouter>()))});
     window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* screen = editor.make(*container);
+    QWidget* screen = make(*container);
     layout->addWidget(screen);
     window->resize(1366, 1024);
     EXPECT_TRUE(qvtest::showWindow(window.get()));
@@ -167,7 +183,7 @@ TEST_F(MapsOnScaledScreens, TheMapIsThePictureInEqualSquaresOfWholeDevicePixels)
     const Editor& editor = editors()[static_cast<std::size_t>(c.editor)];
     SCOPED_TRACE(testing::Message() << editor.name << " at ratio " << c.ratio);
     test::ScopedScreenScale scale(c.ratio);
-    PixelMapView* map = editor.map(open(editor));
+    PixelMapView* map = editor.map(open(editor.make));
     const bool shot = c.ratio == 1.5 || c.ratio == 2;
     const QImage image = test::grabDevicePixels(
         *window, shot ? QStringLiteral("tile_%1_ratio_%2.png").arg(QLatin1String(editor.name)).arg(c.ratio) : QString());
@@ -293,7 +309,7 @@ TEST_F(MapsOnScaledScreens, AClickEitherSideOfACellEdgePaintsTheCellOnItsSide) {
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
       SCOPED_TRACE(testing::Message() << editor.name << " at ratio " << ratio);
       test::ScopedScreenScale scale(ratio);
-      QWidget* screen = open(editor);
+      QWidget* screen = open(editor.make);
       PixelMapView* map = editor.map(screen);
       // The picture's pixel (0, 0) is the image's pixel imageOrigin.
       const QPoint imageOrigin = map->state().window ? map->state().window->topLeft() : QPoint();
@@ -326,6 +342,314 @@ TEST_F(MapsOnScaledScreens, AClickEitherSideOfACellEdgePaintsTheCellOnItsSide) {
       }
       close();
     }
+  }
+}
+
+constexpr int kArtSide = 8;  // art pixels across a cell
+
+// One editor: how it is made, its map box, its cells' layout at ratio 1, each cell's art, where the grab
+// shows the cells, what a cell holds and how the test makes a press paint a value.
+struct CellEditor {
+  const char* name;
+  std::function<QWidget*(ProviderContainer& providers)> make;
+  std::function<QWidget*(QWidget* screen)> map;
+  int columns;
+  int rows;
+  // The design's square of a cell in the map box's coordinates.
+  std::function<QRect(QWidget* screen, int cell)> design;
+  // The colour of art pixel `pixel` of a cell.
+  std::function<Color(QWidget* screen, int cell, QPoint pixel)> art;
+  // The device squares of the cells, in cell order, as the grab shows them in art squares of `block`
+  // device pixels; empty when they cannot be found.
+  std::function<std::vector<QRect>(QWidget* screen, const QImage& grab, int block)> locate;
+  std::function<int(QWidget* screen, int cell)> value;
+  std::function<void(QWidget* screen, int value)> choose;
+  std::vector<int> values;  // values a press may paint
+};
+
+TilesetScreen* tileset(QWidget* screen) { return static_cast<TilesetScreen*>(screen); }
+TileAutotileScreen* autotile(QWidget* screen) { return static_cast<TileAutotileScreen*>(screen); }
+
+// The device pixels wholly inside a widget's box on its window's device.
+QRect devicePixelsOf(const QWidget* widget) {
+  const QRectF box = QvDevicePixels::of(*widget).mapRect(QRectF(widget->rect()));
+  const auto first = [](double v) { return static_cast<int>(std::ceil(QvDevicePixels::settled(v))); };
+  const auto end = [](double v) { return static_cast<int>(std::floor(QvDevicePixels::settled(v))); };
+  return QRect(QPoint(first(box.left()), first(box.top())), QPoint(end(box.right()) - 1, end(box.bottom()) - 1));
+}
+
+// The runs [first, end) of device columns (across) or rows inside `box` that hold anything but `gap`.
+std::vector<std::pair<int, int>> runsBetweenGaps(const QImage& grab, const QRect& box, bool across, QRgb gap) {
+  const int from = across ? box.left() : box.top();
+  const int to = across ? box.right() : box.bottom();
+  const auto onlyGap = [&](int line) {
+    const int otherFrom = across ? box.top() : box.left();
+    const int otherTo = across ? box.bottom() : box.right();
+    for (int k = otherFrom; k <= otherTo; ++k) {
+      if ((across ? grab.pixel(line, k) : grab.pixel(k, line)) != gap) return false;
+    }
+    return true;
+  };
+  std::vector<std::pair<int, int>> runs;
+  for (int line = from; line <= to; ++line) {
+    if (onlyGap(line)) continue;
+    if (!runs.empty() && runs.back().second == line) {
+      runs.back().second = line + 1;
+    } else {
+      runs.push_back({line, line + 1});
+    }
+  }
+  return runs;
+}
+
+// The tileset's cells: the stretches between the columns and rows of the map's well colour.
+std::vector<QRect> tilesetCells(QWidget* screen, const QImage& grab, int) {
+  const QRect box = devicePixelsOf(tileset(screen)->view()->mapArea()->map());
+  const auto columns = runsBetweenGaps(grab, box, true, QvColors::inset);
+  const auto rows = runsBetweenGaps(grab, box, false, QvColors::inset);
+  if (columns.size() != static_cast<std::size_t>(ForestTiles::kMapWidth) ||
+      rows.size() != static_cast<std::size_t>(ForestTiles::kMapHeight)) {
+    ADD_FAILURE() << "the map shows " << columns.size() << " columns and " << rows.size() << " rows of cells";
+    return {};
+  }
+  std::vector<QRect> cells;
+  for (const auto& [top, bottom] : rows) {
+    for (const auto& [left, right] : columns) cells.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  }
+  return cells;
+}
+
+// Whether the picture lies on the grab as squares of `block` device pixels from device pixel `origin`:
+// one device pixel of every square first, spread over the picture, so that a wrong origin fails fast.
+bool pictureAt(const QImage& grab, const PixelBuffer& picture, int block, QPoint origin) {
+  const int width = picture.width();
+  const int count = width * picture.height();
+  const auto shows = [&](int i, int j, int dx, int dy) {
+    const int x = origin.x() + i * block + dx;
+    const int y = origin.y() + j * block + dy;
+    return grab.valid(x, y) && grab.pixel(x, y) == picture.get(i, j);
+  };
+  for (int k = 0; k < count; ++k) {
+    const int n = static_cast<int>((static_cast<long long>(k) * 7919) % count);
+    if (!shows(n % width, n / width, 0, 0)) return false;
+  }
+  for (int j = 0; j < picture.height(); ++j) {
+    for (int i = 0; i < width; ++i) {
+      for (int dy = 0; dy < block; ++dy) {
+        for (int dx = 0; dx < block; ++dx) {
+          if (!shows(i, j, dx, dy)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// The autotile map's cells: the squares of the picture, found where it lies whole in the box.
+std::vector<QRect> autotileCells(QWidget* screen, const QImage& grab, int block) {
+  const AutotileMapBox* map = autotile(screen)->view()->mapArea()->map();
+  const PixelBuffer& picture = *map->picture();
+  const QRect box = devicePixelsOf(map).adjusted(-1, -1, 1, 1);
+  for (int y = box.top(); y + picture.height() * block <= box.bottom() + 1; ++y) {
+    for (int x = box.left(); x + picture.width() * block <= box.right() + 1; ++x) {
+      if (!pictureAt(grab, picture, block, {x, y})) continue;
+      std::vector<QRect> cells;
+      const int side = kArtSide * block;
+      for (int row = 0; row < TerrainMap::kHeight; ++row) {
+        for (int column = 0; column < TerrainMap::kWidth; ++column) {
+          cells.push_back(QRect(x + column * side, y + row * side, side, side));
+        }
+      }
+      return cells;
+    }
+  }
+  ADD_FAILURE() << "the map's picture is nowhere in squares of " << block << " device pixels";
+  return {};
+}
+
+const std::vector<CellEditor>& cellEditors() {
+  static const std::vector<CellEditor> all{
+      {"tileset", [](ProviderContainer& providers) -> QWidget* { return new TilesetScreen(providers); },
+       [](QWidget* screen) -> QWidget* { return tileset(screen)->view()->mapArea()->map(); },
+       ForestTiles::kMapWidth, ForestTiles::kMapHeight,
+       [](QWidget* screen, int cell) {
+         const int side = kArtSide * tileset(screen)->view()->mapArea()->map()->zoom();
+         const int pitch = side + 1;  // the grid shows
+         return QRect(cell % ForestTiles::kMapWidth * pitch + 1, cell / ForestTiles::kMapWidth * pitch + 1, side, side);
+       },
+       [](QWidget* screen, int cell, QPoint pixel) {
+         const TilesetModel& model = tileset(screen)->model();
+         const int tile = model.cells()[static_cast<std::size_t>(cell)];
+         return model.tiles()[static_cast<std::size_t>(tile)].image->get(pixel.x(), pixel.y());
+       },
+       tilesetCells,
+       [](QWidget* screen, int cell) { return tileset(screen)->model().cells()[static_cast<std::size_t>(cell)]; },
+       [](QWidget* screen, int tile) { clickKey(screen, QStringLiteral("tile-%1").arg(tile)); },
+       {1, 2, 3}},
+      {"autotile",
+       [](ProviderContainer& providers) -> QWidget* {
+         return new TileAutotileScreen(providers, true, std::make_shared<test::ManualFrameClock>());
+       },
+       [](QWidget* screen) -> QWidget* { return autotile(screen)->view()->mapArea()->map(); },
+       TerrainMap::kWidth, TerrainMap::kHeight,
+       [](QWidget* screen, int cell) {
+         const int side = kArtSide * autotile(screen)->view()->mapArea()->map()->scale();
+         return QRect(cell % TerrainMap::kWidth * side, cell / TerrainMap::kWidth * side, side, side);
+       },
+       [](QWidget* screen, int cell, QPoint pixel) {
+         const PixelBuffer& picture = *autotile(screen)->view()->mapArea()->map()->picture();
+         return picture.get(cell % TerrainMap::kWidth * kArtSide + pixel.x(), cell / TerrainMap::kWidth * kArtSide + pixel.y());
+       },
+       autotileCells,
+       [](QWidget* screen, int cell) {
+         return autotile(screen)->model().map().at(cell % TerrainMap::kWidth, cell / TerrainMap::kWidth);
+       },
+       [](QWidget* screen, int terrain) { clickKey(screen, QStringLiteral("terrain-%1").arg(terrain)); },
+       {1, 2, 3}},
+  };
+  return all;
+}
+
+// In this window the tileset map's zoom is 8 and the autotile map's scale 5; on a scaled screen an art
+// pixel is that times the ratio, rounded down, in device pixels. The tileset's 1 px grid gap is the
+// ratio rounded down, so that the cells and gaps still fit the map's box; the autotile cells abut.
+struct CellScaleCase {
+  int editor;
+  double ratio;
+  int block;  // device pixels per art pixel
+  int gap;    // device pixels between cells
+};
+
+const std::vector<CellScaleCase>& cellScaleCases() {
+  static const std::vector<CellScaleCase> cases{
+      {0, 1, 8, 1}, {0, 1.25, 10, 1}, {0, 1.5, 12, 1}, {0, 1.75, 14, 1}, {0, 2, 16, 2},
+      {1, 1, 5, 0}, {1, 1.25, 6, 0}, {1, 1.5, 7, 0}, {1, 1.75, 8, 0}, {1, 2, 10, 0},
+  };
+  return cases;
+}
+
+// The square editors' cases run as a suite of their own, in the same window.
+class CellMapsOnScaledScreens : public MapsOnScaledScreens {};
+
+TEST_F(CellMapsOnScaledScreens, EveryCellIsItsArtInEqualSquaresOfWholeDevicePixels) {
+  for (const CellScaleCase& c : cellScaleCases()) {
+    const CellEditor& editor = cellEditors()[static_cast<std::size_t>(c.editor)];
+    SCOPED_TRACE(testing::Message() << editor.name << " at ratio " << c.ratio);
+    test::ScopedScreenScale scale(c.ratio);
+    QWidget* screen = open(editor.make);
+    const bool shot = c.ratio == 1.5 || c.ratio == 2;
+    const QImage grab = test::grabDevicePixels(
+        *window, shot ? QStringLiteral("cells_%1_ratio_%2.png").arg(QLatin1String(editor.name)).arg(c.ratio) : QString());
+    const std::vector<QRect> cells = editor.locate(screen, grab, c.block);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(editor.columns * editor.rows));
+    int faults = 0;
+    for (std::size_t i = 0; i < cells.size() && faults < 5; ++i) {
+      const int cell = static_cast<int>(i);
+      const QRect square = cells[i];
+      if (square.size() != QSize(kArtSide, kArtSide) * c.block) {
+        faults += 1;
+        ADD_FAILURE() << "cell " << cell << " is " << square.width() << " × " << square.height() << " device pixels";
+        continue;
+      }
+      if (c.ratio == 1) {
+        const QRect design = editor.design(screen, cell).translated(devicePixelsOf(editor.map(screen)).topLeft());
+        if (square != design && faults++ < 5) ADD_FAILURE() << "cell " << cell << " is not where the design puts it";
+      }
+      // The gap to the next cell along its row and down its column.
+      const auto gapFault = [&](std::size_t next, int gap, const char* side) {
+        if (gap == c.gap || faults++ >= 5) return;
+        ADD_FAILURE() << "the gap between cell " << cell << " and cell " << next << " " << side << " is " << gap;
+      };
+      if ((cell + 1) % editor.columns != 0) gapFault(i + 1, cells[i + 1].left() - square.right() - 1, "across");
+      if (i + static_cast<std::size_t>(editor.columns) < cells.size()) {
+        gapFault(i + static_cast<std::size_t>(editor.columns),
+                 cells[i + static_cast<std::size_t>(editor.columns)].top() - square.bottom() - 1, "down");
+      }
+      // Every device pixel of each art pixel's square shows its colour.
+      bool shown = true;
+      for (int y = square.top(); y <= square.bottom() && shown; ++y) {
+        for (int x = square.left(); x <= square.right() && shown; ++x) {
+          const QPoint pixel((x - square.left()) / c.block, (y - square.top()) / c.block);
+          shown = grab.pixel(x, y) == editor.art(screen, cell, pixel);
+          if (!shown) {
+            faults += 1;
+            ADD_FAILURE() << "device pixel (" << x << ", " << y << ") of cell " << cell << " is not art pixel ("
+                          << pixel.x() << ", " << pixel.y() << ")";
+          }
+        }
+      }
+    }
+    close();
+  }
+}
+
+// The device pixels a click on a cell is tried at: the four corners of its square, and the last device
+// pixel of the grid gap after it (down and to the right), which belongs to it.
+std::vector<QPoint> targets(const QRect& square, int gap) {
+  std::vector<QPoint> points{square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()};
+  if (gap > 0) points.push_back(square.bottomRight() + QPoint(gap, gap));
+  return points;
+}
+
+// Whether a click on a device pixel reaches the map box. Qt hands a click to the widget under its window
+// position rounded to a whole logical pixel, so at ratio 2 a box's last device column and row reach the
+// widget beside it, whatever the box does: such pixels are not tried.
+bool reachesMap(QWidget* map, QPoint device, double ratio) {
+  const QPoint routed = (QPointF(device) / ratio).toPoint();
+  return map->rect().contains(map->mapFrom(map->window(), routed));
+}
+
+// The cells clicked: the map's four corners and four cells between, a third and two thirds across and down.
+std::vector<int> clickedCells(const CellEditor& editor) {
+  std::vector<int> cells;
+  const int last = editor.columns - 1;
+  const int bottom = editor.rows - 1;
+  for (const QPoint at : {QPoint(0, 0), QPoint(last, 0), QPoint(0, bottom), QPoint(last, bottom)}) {
+    cells.push_back(at.y() * editor.columns + at.x());
+  }
+  for (const int row : {editor.rows / 3, 2 * editor.rows / 3}) {
+    for (const int column : {editor.columns / 3, 2 * editor.columns / 3}) cells.push_back(row * editor.columns + column);
+  }
+  return cells;
+}
+
+TEST_F(CellMapsOnScaledScreens, AClickOnACellsEdgeDevicePixelsPaintsThatCell) {
+  for (const CellScaleCase& c : cellScaleCases()) {
+    const CellEditor& editor = cellEditors()[static_cast<std::size_t>(c.editor)];
+    SCOPED_TRACE(testing::Message() << editor.name << " at ratio " << c.ratio);
+    test::ScopedScreenScale scale(c.ratio);
+    QWidget* screen = open(editor.make);
+    const std::vector<QRect> cells = editor.locate(screen, test::grabDevicePixels(*window), c.block);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(editor.columns * editor.rows));
+    std::vector<int> before(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) before[i] = editor.value(screen, static_cast<int>(i));
+    std::size_t nextValue = 0;
+    int chosen = -1;
+    int faults = 0;
+    for (const int cell : clickedCells(editor)) {
+      for (const QPoint device : targets(cells[static_cast<std::size_t>(cell)], c.gap)) {
+        if (!reachesMap(editor.map(screen), device, c.ratio)) continue;
+        // A value the cell does not hold yet, so that the click shows.
+        if (chosen < 0 || chosen == editor.value(screen, cell)) {
+          do {
+            chosen = editor.values[nextValue++ % editor.values.size()];
+          } while (chosen == editor.value(screen, cell));
+          editor.choose(screen, chosen);
+        }
+        test::clickDevicePixel(*window, device, c.ratio);
+        std::vector<int> changed;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+          const int now = editor.value(screen, static_cast<int>(k));
+          if (now != before[k]) changed.push_back(static_cast<int>(k));
+          before[k] = now;
+        }
+        if (changed != std::vector<int>{cell} && faults++ < 6) {
+          ADD_FAILURE() << "a click on device pixel (" << device.x() << ", " << device.y() << ") of cell " << cell
+                        << " painted " << (changed.empty() ? "nothing" : "cell " + std::to_string(changed.front()));
+        }
+      }
+    }
+    close();
   }
 }
 
