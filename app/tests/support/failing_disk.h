@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -28,6 +27,7 @@
 #include <utility>
 
 #include "app/src/async/file_layer.h"
+#include "app/tests/support/descriptor_path.h"
 
 namespace quorvel::test {
 
@@ -71,7 +71,7 @@ class FailingDisk : public FileLayer {
   }
 
   ssize_t read(int fd, void* data, std::size_t size) override {
-    if (!faults_.failingReadsOf.empty() && pathOf(fd).ends_with(faults_.failingReadsOf)) {
+    if (!faults_.failingReadsOf.empty() && descriptorPath(fd).ends_with(faults_.failingReadsOf)) {
       errno = EIO;
       return -1;
     }
@@ -88,12 +88,6 @@ class FailingDisk : public FileLayer {
   }
 
  private:
-  static std::string pathOf(int fd) {
-    char link[PATH_MAX] = {};
-    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
-    return length > 0 ? std::string(link, std::size_t(length)) : std::string();
-  }
-
   const Faults faults_{};
   std::atomic<std::int64_t> writes_ = 0;
   std::atomic<std::int64_t> folderSyncs_ = 0;
