@@ -11,6 +11,7 @@
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quit_guard.h"
 #include "app/src/app/screen_builders.h"
+#include "app/src/app/window_fit.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/screens/kit_notice/toast.h"
 #include "design/src/qv_theme.h"
@@ -19,6 +20,7 @@ namespace quorvel {
 
 namespace {
 
+// The size the window starts with, where the screen leaves room for it.
 constexpr QSize kInitialSize(1280, 800);
 
 // The top-level window. Closing it (its close button, Control+Q, "Thoát") is the one way to end the
@@ -58,7 +60,7 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   quitGuard_ = window->guard();
   heldSavePrompt_ = window->heldSaves();
   window->setWindowTitle(kTitle);
-  window->resize(kInitialSize);
+  WindowFit::keep(*window, kInitialSize);
   window->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);

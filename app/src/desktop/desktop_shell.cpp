@@ -7,8 +7,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QTimer>
 #include <QMimeData>
 #include <QUrl>
 
@@ -16,7 +14,6 @@
 #include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/file_failure_text.h"
-#include "app/src/async/held_result.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/import/reader_failure_text.h"
 #include "app/src/data/kept_file_notices.h"
@@ -31,9 +28,9 @@
 #include "app/src/desktop/window_channel.h"
 #include "app/src/editor/commands/menu_editor.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/editor/controller/editor_clock.h"
 #include "app/src/editor/session/editor_session.h"
 #include "app/src/editor/session/editor_session_provider.h"
-#include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/platform/project_file_opening.h"
 #include "app/src/routing/locations.h"
@@ -46,11 +43,6 @@
 namespace quorvel {
 
 namespace {
-
-// Reads the whole file on a worker, as the stores read (a FIFO or a device is refused, never waited on).
-Future<Bytes> readWholeFile(const QString& path) {
-  return runInBackground<Bytes>([path] { return FileDialogs::readFile(path).bytes; });
-}
 
 // Why a dropped or handed-over file could not be read: the notice names the file, so a failed read of it
 // gives its reason alone ("tệp lớn hơn 1 MB").
@@ -81,7 +73,15 @@ std::optional<QStringList> pathsOf(const QVariant& arguments) {
 
 // One drop being handled: the files in order, and what came of those handled so far.
 struct DesktopShell::DropRun {
-  std::vector<DroppedFile> files;
+  struct File {
+    PendingFile file;
+    DesktopFileKind kind;
+    // A project file's import, started when the files were handed in.
+    std::optional<Future<std::exception_ptr>> import;
+    // Why a project file could not be read, once its import has found out.
+    std::shared_ptr<std::exception_ptr> unread;
+  };
+  std::vector<File> files;
   std::size_t next = 0;
   bool openedProject = false;
   std::optional<PickedFile> image;  // taken to the import at the end, unless a project was opened
@@ -89,24 +89,32 @@ struct DesktopShell::DropRun {
   Promise<void> done;
 };
 
-DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* child, QWidget* parent)
-    : QWidget(parent), container_(container), isMac_(isMac), child_(child) {
+DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* child, QWidget* parent,
+                           std::shared_ptr<EditorClock> clock)
+    : QWidget(parent),
+      container_(container),
+      isMac_(isMac),
+      child_(child),
+      clock_(clock ? std::move(clock) : qtEditorClock()) {
   setObjectName(QStringLiteral("desktop-shell"));
   if (child_) child_->setParent(this);
   if (!isMac_) return;
   setAcceptDrops(true);
   menuBar_ = new DesktopMenuBar(container_.read(menuEditorProvider), *this, this);
   overlay_ = new DropOverlay(this);
-  notice_ = new QvNoticeBox(this);
-  notice_->setObjectName(QStringLiteral("desktop-notice"));
+  const QString keys[] = {QStringLiteral("desktop-kept-notice"), QStringLiteral("desktop-opening-notice"),
+                          QStringLiteral("desktop-notice")};
+  for (std::size_t i = 0; i < notices_.size(); ++i) {
+    notices_[i].box = new QvNoticeBox(this);
+    notices_[i].box->setObjectName(keys[i]);
+  }
   // The editor session names a project whose last edits it could not save as it let the editor go.
   connect(container_.read(editorSessionProvider).get(), &EditorSession::notice, this, &DesktopShell::showNotice);
   // A settings or palette file kept unread is told once, whichever page is shown when it is found (the
-  // settings' while the splash leaves), and for long enough to read what it asks of the user.
+  // settings' while the splash leaves), and for long enough to read what it asks of the user; in a place
+  // of its own, so that the notices that follow do not take it away before it is read.
   connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this,
-          [this](const QString& text) { showNoticeFor(text, kKeptFileNoticeMs); });
-  // News of dropped files is added to until the notice area has emptied.
-  connect(notice_->clearTimer(), &QTimer::timeout, this, [this] { news_ = DropNews(); });
+          [this](const QString& text) { showNoticeFor(Notice::keptFile, text, kKeptFileNoticeMs); });
 }
 
 DesktopShell::~DesktopShell() {
@@ -114,9 +122,12 @@ DesktopShell::~DesktopShell() {
   delete menuBar_;
 }
 
-QString DesktopShell::notice() const { return notice_ ? notice_->text() : QString(); }
+QString DesktopShell::notice(Notice which) const {
+  const Shown& shown = notices_[std::size_t(which)];
+  return shown.box ? shown.box->text() : QString();
+}
 
-QTimer* DesktopShell::noticeTimer() { return notice_ ? notice_->clearTimer() : nullptr; }
+int DesktopShell::noticeMs(Notice which) const { return notice(which).isEmpty() ? 0 : notices_[std::size_t(which)].ms; }
 
 void DesktopShell::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -143,7 +154,7 @@ void DesktopShell::layoutChildren() {
   if (child_) child_->setGeometry(page);
   overlay_->setGeometry(page);
   overlay_->raise();
-  if (!notice_->text().isEmpty()) notice_->placeIn(page);
+  QvNoticeBox::stackIn(page, {notices_[0].box, notices_[1].box, notices_[2].box});
 }
 
 void DesktopShell::start() {
@@ -193,14 +204,11 @@ void DesktopShell::dropEvent(QDropEvent* event) {
   setDragging(false);
   if (!event->mimeData()->hasUrls()) return event->ignore();
   event->acceptProposedAction();
-  std::vector<DroppedFile> files;
+  std::vector<PendingFile> files;
   for (const QUrl& url : event->mimeData()->urls()) {
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
-    DroppedFile file;
-    file.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (url.isLocalFile()) {
-      file.read = [path] { return readWholeFile(path); };
-    } else {
+    PendingFile file = PendingFile::atPath(path);
+    if (!url.isLocalFile()) {
       // Only files on this machine can be read; anything else is listed as skipped.
       const QString shown = url.toDisplayString();
       file.read = [shown] {
@@ -216,23 +224,32 @@ void DesktopShell::dropEvent(QDropEvent* event) {
 }
 
 Future<void> DesktopShell::openPaths(const QStringList& paths) {
-  std::vector<DroppedFile> files;
-  for (const QString& path : paths) {
-    files.push_back({path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), [path] { return readWholeFile(path); }});
-  }
+  std::vector<PendingFile> files;
+  for (const QString& path : paths) files.push_back(PendingFile::atPath(path));
   return openDropped(std::move(files));
 }
 
-Future<void> DesktopShell::openDropped(std::vector<DroppedFile> files) {
+Future<void> DesktopShell::openDropped(std::vector<PendingFile> files) {
   auto run = std::make_shared<DropRun>();
-  run->files = std::move(files);
+  for (PendingFile& file : files) {
+    const DesktopFileKind kind = DesktopFileKinds::of(file.name);
+    DropRun::File entry{std::move(file), kind, std::nullopt, nullptr};
+    // A project file takes its turn among the imports now, as it is handed in, and is told as being
+    // opened at once; its read waits for that turn. The other files are read as the run reaches them.
+    if (entry.kind == DesktopFileKind::project) {
+      entry.unread = std::make_shared<std::exception_ptr>();
+      entry.import = importProject(entry.file.name, entry.file.read,
+                                   [unread = entry.unread](std::exception_ptr error) { *unread = error; });
+    }
+    run->files.push_back(std::move(entry));
+  }
   Future<void> done = run->done.future();
   step(QPointer<DesktopShell>(this), run);
   return done;
 }
 
-// Handles the files from run->next on: the unsupported ones here, the first that needs reading in its
-// continuation, which comes back here when it is handled.
+// Handles the files from run->next on: the unsupported ones here, the first that needs reading or
+// importing in its continuation, which comes back here when it is handled.
 void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run) {
   for (;;) {
     if (!self) return run->done.resolve();
@@ -240,14 +257,30 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
       self->finish(*run);
       return run->done.resolve();
     }
-    const DroppedFile file = run->files[run->next++];
-    const DesktopFileKind kind = DesktopFileKinds::of(file.name);
+    const DropRun::File& file = run->files[run->next++];
+    const QString name = file.file.name;
+    const DesktopFileKind kind = file.kind;
+    const auto next = [self, run] { step(self, run); };
     if (kind == DesktopFileKind::unsupported) {
-      run->news.addSkipped(file.name);
+      run->news.addSkipped(name);
       continue;
     }
-    futureFrom(file.read).whenDone([self, run, kind, name = file.name](const Future<Bytes>& read) {
-      const auto next = [self, run] { step(self, run); };
+    if (kind == DesktopFileKind::project) {
+      file.import->whenDone([run, name, unread = file.unread, next](const Future<std::exception_ptr>& imported) {
+        const std::exception_ptr failure = imported.hasError() ? imported.error() : imported.result();
+        if (!failure) {
+          run->openedProject = true;
+          run->news.addOpened(name);
+        } else if (*unread) {
+          run->news.addSkipped(name, readFailureReason(*unread, name));
+        } else {
+          run->news.addFailedProject(name, projectFileFailureReason(failure));
+        }
+        next();
+      });
+      return;
+    }
+    futureFrom(file.file.read).whenDone([self, run, kind, name, next](const Future<Bytes>& read) {
       if (!self) return next();
       if (read.hasError()) {
         run->news.addSkipped(name, readFailureReason(read.error(), name));
@@ -255,19 +288,6 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
       }
       const Bytes& bytes = read.result();
       switch (kind) {
-        case DesktopFileKind::project:
-          self->importProject(name, heldResult(read))
-              .whenDone([run, name, next](const Future<std::exception_ptr>& imported) {
-                const std::exception_ptr failure = imported.hasError() ? imported.error() : imported.result();
-                if (failure) {
-                  run->news.addFailedProject(name, projectFileFailureReason(failure));
-                } else {
-                  run->openedProject = true;
-                  run->news.addOpened(name);
-                }
-                next();
-              });
-          return;
         case DesktopFileKind::image:
           run->image = PickedFile{bytes, name};
           return next();
@@ -290,6 +310,7 @@ void DesktopShell::step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> ru
                 next();
               });
           return;
+        case DesktopFileKind::project:
         case DesktopFileKind::unsupported:
           break;
       }
@@ -311,7 +332,7 @@ void DesktopShell::finish(DropRun& run) {
   }
   news_.add(run.news);
   const QString text = news_.text();
-  if (!text.isEmpty()) showNoticeFor(text, readingMs(text));
+  if (!text.isEmpty()) showNoticeFor(Notice::general, text, readingMs(text));
 }
 
 int DesktopShell::readingMs(const QString& text) {
@@ -319,10 +340,22 @@ int DesktopShell::readingMs(const QString& text) {
   return int(std::clamp<qsizetype>(ms, kNoticeMs, kKeptFileNoticeMs));
 }
 
-Future<std::exception_ptr> DesktopShell::importProject(const QString& name, std::shared_ptr<const Bytes> bytes) {
-  return importAndOpenProjectFile(container_, name, readyFuture(std::move(bytes)),
-                                  {this, [this](const QString& location) { go(location); },
-                                   [this](const QString& text) { showNotice(text); }});
+Future<std::exception_ptr> DesktopShell::importProject(const QString& name, std::function<Future<Bytes>()> read,
+                                                       std::function<void(std::exception_ptr)> unread) {
+  const int opening = opening_.add(name);
+  syncOpening();
+  ProjectFileFrame frame{this, [this](const QString& location) { go(location); },
+                         [this](const QString& text) { showNotice(text); },
+                         [this, opening](std::optional<ProjectFileStage> stage) {
+                           if (stage) {
+                             opening_.setStage(opening, *stage);
+                           } else {
+                             opening_.remove(opening);
+                           }
+                           syncOpening();
+                         },
+                         std::move(unread)};
+  return importAndOpenProjectFile(container_, name, std::move(read), std::move(frame));
 }
 
 void DesktopShell::go(const QString& route) {
@@ -343,29 +376,51 @@ void DesktopShell::quit() {
   window()->close();
 }
 
-void DesktopShell::showNotice(const QString& text) { showNoticeFor(text, kNoticeMs); }
+void DesktopShell::showNotice(const QString& text) { showNoticeFor(Notice::general, text, kNoticeMs); }
 
-void DesktopShell::showNoticeFor(const QString& text, int ms) {
-  if (!notice_) return;
-  notice_->showFor(text, ms);
+void DesktopShell::showNoticeFor(Notice which, const QString& text, int ms) {
+  Shown& shown = notices_[std::size_t(which)];
+  if (!shown.box) return;
+  shown.box->setText(text);
+  shown.ms = ms;
+  // A new notice in a place restarts its full time.
+  shown.timer.reset();
+  if (ms > 0) shown.timer = clock_->startTimer(ms, [this, which] { clearNotice(which); });
   layoutChildren();
+}
+
+void DesktopShell::clearNotice(Notice which) {
+  Shown& shown = notices_[std::size_t(which)];
+  if (!shown.box) return;
+  shown.timer.reset();
+  shown.box->setText(QString());
+  // News of dropped files is added to until their notice has gone.
+  if (which == Notice::general) news_ = DropNews();
+  layoutChildren();
+}
+
+void DesktopShell::syncOpening() {
+  if (opening_.isEmpty()) return clearNotice(Notice::opening);
+  showNoticeFor(Notice::opening, opening_.text(), 0);
 }
 
 Future<void> DesktopShell::openQvlFile() {
   QPointer<DesktopShell> self(this);
   Promise<void> promise;
   futureFrom([&] { return container_.read(qvlOpenerProvider)(); })
-      .whenDone([self, promise](const Future<std::optional<PickedFile>>& picked) mutable {
+      .whenDone([self, promise](const Future<std::optional<PendingFile>>& picked) mutable {
         if (!self) return promise.resolve();
+        const auto cannotRead = [self](std::exception_ptr error) {
+          if (self) self->showNotice(QStringLiteral("Không mở được tệp: ") + failureText(error));
+        };
         if (picked.hasError()) {
-          self->showNotice(QStringLiteral("Không mở được tệp: ") + failureText(picked.error()));
+          cannotRead(picked.error());
           return promise.resolve();
         }
-        const std::shared_ptr<const std::optional<PickedFile>> file = heldResult(picked);
-        if (!*file) return promise.resolve();  // cancelled
-        // The file's bytes as the dialog read them, held rather than copied: a copy of a large file takes
-        // longer than a frame.
-        self->importProject((*file)->name, std::shared_ptr<const Bytes>(file, &(*file)->bytes))
+        const std::optional<PendingFile>& file = picked.result();
+        if (!file) return promise.resolve();  // cancelled
+        // Told as being opened now, as the dialog closes; read and imported in its turn.
+        self->importProject(file->name, file->read, cannotRead)
             .whenDone([promise](const Future<std::exception_ptr>&) mutable { promise.resolve(); });
       });
   return promise.future();

@@ -2,18 +2,11 @@
 
 namespace quorvel {
 
-namespace {
-
-// The first kMaxNamed entries joined with ", ", and how many more there are.
-QString listed(const QStringList& entries, const QString& more) {
-  QString text = entries.mid(0, DropNews::kMaxNamed).join(QStringLiteral(", "));
-  if (entries.size() > DropNews::kMaxNamed) {
-    text += QStringLiteral(" và %1 ").arg(entries.size() - DropNews::kMaxNamed) + more;
-  }
+QString DropNews::listed(const QStringList& entries, const QString& more) {
+  QString text = entries.mid(0, kMaxNamed).join(QStringLiteral(", "));
+  if (entries.size() > kMaxNamed) text += QStringLiteral(" và %1 ").arg(entries.size() - kMaxNamed) + more;
   return text;
 }
-
-}  // namespace
 
 void DropNews::addPalette(const QString& name, qsizetype colours) {
   palettes_ << name + QStringLiteral(" · ") + QString::number(colours) + QStringLiteral(" màu");

@@ -26,6 +26,9 @@ class DropNews {
   // Appends what came of later files; a later picture replaces an earlier one.
   void add(const DropNews& later);
 
+  // The first kMaxNamed entries joined with ", ", then " và <n> " + more for the rest ("tệp khác").
+  static QString listed(const QStringList& entries, const QString& more);
+
   // "Đã mở a.qvl · Nhập ảnh b.png · Đã thêm bảng màu c · 8 màu · Bỏ qua d.zip, e.gpl (…)": the parts
   // that apply, joined with " · ". Empty when only failed projects are to tell: their own notices stand.
   QString text() const;

@@ -52,27 +52,48 @@ Dialog* newDialog(const FileTypeGroup& group, const DialogFolder& folder, Promis
   return dialog;
 }
 
+// An open dialog for one existing file of the group, over the active window. When a file is chosen, its
+// folder is remembered and chosen gets its path and the promise, which only it settles from then on; a
+// cancel settles the promise with nothing.
+template <class T>
+void showOpenDialog(const FileTypeGroup& group, std::shared_ptr<DialogFolder> folder, Promise<std::optional<T>> promise,
+                    std::function<void(const QString& path, Promise<std::optional<T>>& promise)> chosen) {
+  QFileDialog* dialog = newDialog<T>(group, *folder, promise);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  FileDialogWords::apply(*dialog, QString::fromUtf8(FileDialogWords::kOpen));
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, folder, promise, chosen](int result) mutable {
+    dialog->deleteLater();
+    const QStringList files = dialog->selectedFiles();
+    if (result != QDialog::Accepted || files.isEmpty()) return promise.resolve(std::nullopt);
+    folder->remember(files.front());
+    QObject::disconnect(dialog, &QObject::destroyed, nullptr, nullptr);
+    chosen(files.front(), promise);
+  });
+  dialog->open();
+}
+
 }  // namespace
 
 Future<std::optional<PickedFile>> FileDialogs::openFile(const FileTypeGroup& group,
                                                         std::shared_ptr<DialogFolder> folder) {
   Promise<std::optional<PickedFile>> promise;
-  QFileDialog* dialog = newDialog<PickedFile>(group, *folder, promise);
-  dialog->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  FileDialogWords::apply(*dialog, QString::fromUtf8(FileDialogWords::kOpen));
-  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, folder, promise](int result) mutable {
-    dialog->deleteLater();
-    const QStringList chosen = dialog->selectedFiles();
-    if (result != QDialog::Accepted || chosen.isEmpty()) return promise.resolve(std::nullopt);
-    folder->remember(chosen.front());
-    // Read on a worker, so the read, not the dialog's deletion, settles the caller's future. The bytes
-    // are moved into it: a copy of a large file takes longer than a frame.
-    QObject::disconnect(dialog, &QObject::destroyed, nullptr, nullptr);
-    settleInBackground<std::optional<PickedFile>>(
-        promise, [path = chosen.front()]() -> std::optional<PickedFile> { return readFile(path); });
-  });
-  dialog->open();
+  showOpenDialog<PickedFile>(group, std::move(folder), promise,
+                             [](const QString& path, Promise<std::optional<PickedFile>>& read) {
+                               // Read on a worker, so the read, not the dialog's deletion, settles the caller's
+                               // future. The bytes are moved into it: a copy of a large file takes longer than a
+                               // frame.
+                               settleInBackground<std::optional<PickedFile>>(
+                                   read, [path]() -> std::optional<PickedFile> { return readFile(path); });
+                             });
+  return promise.future();
+}
+
+Future<std::optional<QString>> FileDialogs::chooseFile(const FileTypeGroup& group,
+                                                       std::shared_ptr<DialogFolder> folder) {
+  Promise<std::optional<QString>> promise;
+  showOpenDialog<QString>(group, std::move(folder), promise,
+                          [](const QString& path, Promise<std::optional<QString>>& answer) { answer.resolve(path); });
   return promise.future();
 }
 

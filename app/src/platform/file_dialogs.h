@@ -32,6 +32,9 @@ class FileDialogs {
   // the chosen file's bytes and name, or nothing when the user cancels (then no file is read); a file
   // that cannot be read fails it with FileSystemError.
   static Future<std::optional<PickedFile>> openFile(const FileTypeGroup& group, std::shared_ptr<DialogFolder> folder);
+  // The same dialog; the future gets the chosen file's path as soon as the user chooses it, nothing read
+  // yet, or nothing when the user cancels.
+  static Future<std::optional<QString>> chooseFile(const FileTypeGroup& group, std::shared_ptr<DialogFolder> folder);
 
   // A save dialog for the group, suggesting the file name, its confirm button reading confirmText. The
   // future gets the path to write, or nothing when the user cancels. A name typed without one of the

@@ -13,7 +13,11 @@ const Provider<FilePicker> filePickerProvider("filePickerProvider", [](Ref& ref)
 });
 
 const Provider<QvlOpener> qvlOpenerProvider("qvlOpenerProvider", [](Ref& ref) -> QvlOpener {
-  return [folder = ref.read(dialogFolderProvider)] { return FileDialogs::openFile(projectFileGroup(), folder); };
+  return [folder = ref.read(dialogFolderProvider)] {
+    return FileDialogs::chooseFile(projectFileGroup(), folder).then([](const std::optional<QString>& path) {
+      return path ? std::optional<PendingFile>(PendingFile::atPath(*path)) : std::nullopt;
+    });
+  };
 });
 
 const Provider<SaveLocator> saveLocatorProvider("saveLocatorProvider", [](Ref& ref) -> SaveLocator {

@@ -10,6 +10,7 @@
 
 #include "app/src/async/future.h"
 #include "app/src/async/provider.h"
+#include "app/src/platform/pending_file.h"
 #include "app/src/platform/pick_kind.h"
 #include "app/src/platform/picked_file.h"
 
@@ -17,13 +18,14 @@ namespace quorvel {
 
 // Picks one file of the kind; nothing when the user cancels.
 using FilePicker = std::function<Future<std::optional<PickedFile>>(PickKind kind)>;
-// Picks one project file; nothing when the user cancels.
-using QvlOpener = std::function<Future<std::optional<PickedFile>>()>;
+// Picks one project file: its name as soon as it is chosen, its bytes read when asked for; nothing when
+// the user cancels.
+using QvlOpener = std::function<Future<std::optional<PendingFile>>()>;
 // Asks where to save a project file, suggesting the file name; nothing when the user cancels.
 using SaveLocator = std::function<Future<std::optional<QString>>(const QString& suggestedFileName)>;
 
 extern const Provider<FilePicker> filePickerProvider;
-// Default: the open dialog with the project file group.
+// Default: the open dialog with the project file group; the chosen file is read on a worker.
 extern const Provider<QvlOpener> qvlOpenerProvider;
 // Default: the save dialog with the project file group and the confirm text "Lưu".
 extern const Provider<SaveLocator> saveLocatorProvider;

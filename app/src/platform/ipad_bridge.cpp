@@ -71,16 +71,16 @@ void IpadBridge::openFile(const IpadOpenFile& file) {
   const QString path = file.path;
   // Without the rules for hand-over folders nothing is read and nothing removed.
   const Future<HandOverFolders> folders = futureFrom([&] { return container_.read(handOverFoldersProvider); });
-  Future<std::shared_ptr<const Bytes>> bytes = folders.then([path](const HandOverFolders&) {
-    return runInBackground<std::shared_ptr<const Bytes>, QString>(path, [](const QString& at) {
-      return std::make_shared<const Bytes>(FileDialogs::readFile(at).bytes);
-    });
-  });
+  // The rules are read at once (a finished future); the bytes are moved, never copied, to the UI thread.
+  const auto read = [folders, path]() -> Future<Bytes> {
+    if (folders.hasError()) return failedFuture<Bytes>(folders.error());
+    return runInBackground<Bytes, QString>(path, [](const QString& at) { return FileDialogs::readFile(at).bytes; });
+  };
   // Unlike the desktop shell, the bridge goes to the editor at once, without letting an open editor save.
   ProviderContainer* container = &container_;
-  importAndOpenProjectFile(container_, name, std::move(bytes),
+  importAndOpenProjectFile(container_, name, read,
                            {this, [container](const QString& location) { container->read(routerProvider)->go(location); },
-                            [this](const QString& text) { showNotice(text); }})
+                            [this](const QString& text) { showNotice(text); }, {}, {}})
       .whenDone([folders, path](const Future<std::exception_ptr>&) {
         if (!folders.hasError()) removeHandOverFolder(path, folders.result());
       });

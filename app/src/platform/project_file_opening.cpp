@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/src/async/exception_boundary.h"
+#include "app/src/async/future_from.h"
+#include "app/src/async/held_result.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/async/serial_queue.h"
 #include "app/src/data/import/project_import.h"
@@ -16,8 +18,9 @@ namespace quorvel {
 
 namespace {
 
-// The imports of one container, one after another in the order their bytes arrived: a small file that
-// decodes sooner never overtakes, in the store or on screen, a large one handed in before it.
+// The imports of one container, one after another in the order the files were handed in: a small file
+// that is read or decoded sooner never overtakes, in the store or on screen, a large one handed in before
+// it.
 const Provider<std::shared_ptr<SerialQueue>> projectImportQueueProvider(
     "projectImportQueueProvider", [](Ref&) { return std::make_shared<SerialQueue>(); });
 
@@ -44,32 +47,56 @@ QString projectFileFailureText(const QString& name, const std::exception_ptr& er
 }
 
 Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name,
-                                                    Future<std::shared_ptr<const Bytes>> bytes,
-                                                    ProjectFileFrame frame) {
+                                                    std::function<Future<Bytes>()> read, ProjectFileFrame frame) {
   ProviderContainer* store = &container;
-  // Held until the import has finished: the store's own continuations run on it.
-  std::shared_ptr<ProjectRepository> repository;
+  const auto tell = [frame](std::optional<ProjectFileStage> stage) {
+    if (frame.widget && frame.progress) frame.progress(stage);
+  };
+  // Set when the bytes could not be read: that failure may go to frame.unread.
+  const auto unread = std::make_shared<bool>(false);
   const Future<ProjectSummary> imported = futureFrom([&] {
-    repository = container.read(projectRepositoryProvider);
+    std::shared_ptr<ProjectRepository> repository = container.read(projectRepositoryProvider);
     std::shared_ptr<SerialQueue> queue = container.read(projectImportQueueProvider);
-    return bytes.then([repository, queue, name](const std::shared_ptr<const Bytes>& read) {
-      return queue->enqueue<ProjectSummary>([repository, read, name] { return importQvl(*repository, read, name); });
+    // With nothing ahead of it, the file is read as soon as the event loop comes round.
+    const bool behind = !queue->idle().isFinished();
+    tell(behind ? ProjectFileStage::waiting : ProjectFileStage::reading);
+    // The turn is taken now, before a byte is read: a file handed in later waits, however soon it is read.
+    return queue->enqueue<ProjectSummary>([repository, read = std::move(read), name, tell, unread, behind] {
+      if (behind) tell(ProjectFileStage::reading);
+      Promise<ProjectSummary> stored;
+      // The repository is held until the import has finished: the store's own continuations run on it.
+      futureFrom(read).whenDone([repository, name, tell, unread, stored](const Future<Bytes>& bytes) mutable {
+        if (bytes.hasError()) {
+          *unread = true;
+          return stored.reject(bytes.error());
+        }
+        tell(ProjectFileStage::decoding);
+        // The bytes as read, held rather than copied: a copy of a large file takes longer than a frame.
+        futureFrom([&] {
+          return importQvl(*repository, heldResult(bytes), name, [tell] { tell(ProjectFileStage::storing); });
+        }).whenDone([repository, stored](const Future<ProjectSummary>& done) mutable { stored.settleFrom(done); });
+      });
+      return stored.future();
     });
   });
   Promise<std::exception_ptr> opened;
   imported
-      .then([store, name, frame, repository](const ProjectSummary& summary) {
+      .then([store, name, frame, tell](const ProjectSummary& summary) {
         // The container outlives every frame: the list is read again even when the frame has gone.
         store->invalidate(projectsProvider);
         if (!frame.widget) return;
+        tell(std::nullopt);
         frame.go(Locations::editor(summary.id()));
         frame.notice(QStringLiteral("Đã mở ") + name);
       })
-      .whenDone([name, frame, opened](const Future<void>& done) mutable {
+      .whenDone([name, frame, opened, tell, unread](const Future<void>& done) mutable {
         // Settled first: its continuations run later, and a notice that fails cannot leave the caller
         // waiting.
         opened.resolve(done.hasError() ? done.error() : nullptr);
-        if (done.hasError() && frame.widget) frame.notice(projectFileFailureText(name, done.error()));
+        if (!done.hasError() || !frame.widget) return;
+        tell(std::nullopt);
+        if (*unread && frame.unread) return frame.unread(done.error());
+        frame.notice(projectFileFailureText(name, done.error()));
       });
   return opened.future();
 }

@@ -9,10 +9,12 @@
 #include <optional>
 
 #include <QApplication>
+#include <QScrollArea>
 
 #include "app/src/app/pending_work.h"
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/settings/local_settings_repository.h"
@@ -21,6 +23,7 @@
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/tests/support/app_run.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
@@ -90,20 +93,22 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
       DesktopShell* shell = run.shell();
       ASSERT_TRUE(shell);
       test::drainEvents();
-      EXPECT_EQ(shell->notice(), QString()) << "a start alone moves and tells nothing";
+      EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile), QString()) << "a start alone moves and tells nothing";
       if (settings) {
         auto* skip = qvtest::findByKey<QvButton>(run.app.pages()->topPage(), ScreenIds::navKey(ScreenIds::kGallery));
         ASSERT_TRUE(skip);
         qvtest::click(skip);
       } else {
-        run.router().go(Locations::of(ScreenIds::kPalette));
+        int told = 0;
+  QObject::connect(run.container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, [&] { ++told; });
+  run.router().go(Locations::of(ScreenIds::kPalette));
         PaletteLibrary& library = run.container.read(paletteLibraryProvider);
         test::await(library.loaded());
         test::await(library.add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
       }
-      ASSERT_TRUE(waitUntil([&] { return !shell->notice().isEmpty(); }));
-      EXPECT_EQ(shell->notice().toStdString(), c.notice.toStdString());
-      EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kKeptFileNoticeMs);
+      ASSERT_TRUE(waitUntil([&] { return !shell->notice(DesktopShell::Notice::keptFile).isEmpty(); }));
+      EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile).toStdString(), c.notice.toStdString());
+      EXPECT_EQ(shell->noticeMs(DesktopShell::Notice::keptFile), DesktopShell::kKeptFileNoticeMs);
       if (&c == &cases[0]) {
         EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/kept_settings_notice.png")));
       }
@@ -129,6 +134,51 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
       EXPECT_TRUE(finishPendingWork());
     }
   }
+}
+
+// The palettes' case as a user meets it: colours added to a palette move the refused palettes.json
+// aside, and the palette screen's "Đã thêm … màu" follows the window's word about the kept file. The two
+// are shown together, the toast above, and neither hides the other or the kept file's name.
+TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
+  writeFile(u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})");
+  AppRun run(root);
+  ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+  ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
+  ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
+  int told = 0;
+  QObject::connect(run.container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, [&] { ++told; });
+  run.router().go(Locations::of(ScreenIds::kPalette));
+  ASSERT_TRUE(waitUntil([&] { return run.location() == Locations::of(ScreenIds::kPalette); }));
+  auto* add = qvtest::findByKey<QvButton>(run.app.pages()->topPage(), u"palette-add-ramp"_s);
+  ASSERT_TRUE(add);
+  for (QWidget* up = add->parentWidget(); up; up = up->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(add, 0, 0);
+  }
+  test::drainEvents();
+  qvtest::click(add);
+
+  DesktopShell* shell = run.shell();
+  ASSERT_TRUE(shell);
+  ToastHost* toast = ToastHost::of(run.app.window());
+  ASSERT_TRUE(toast);
+  ASSERT_TRUE(waitUntil([&] { return told > 0 && toast->message().startsWith(u"Đã thêm "_s); }))
+      << toast->message().toStdString();
+  EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile),
+            u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept);
+  auto* kept = shell->findChild<QWidget*>(u"desktop-kept-notice"_s);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->isVisible());
+  EXPECT_TRUE(toast->isVisible());
+  QWidget* window = run.app.window();
+  const QRect keptArea(kept->mapTo(window, QPoint()), kept->size());
+  const QRect toastArea(toast->mapTo(window, QPoint()), toast->size());
+  EXPECT_FALSE(keptArea.intersects(toastArea));
+  EXPECT_LT(toastArea.bottom(), keptArea.top()) << "the toast stands above";
+  EXPECT_TRUE(window->rect().contains(keptArea));
+  EXPECT_TRUE(window->rect().contains(toastArea));
+  EXPECT_TRUE(qvtest::saveGrab(window, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/kept_notice_and_toast.png")));
+  window->close();
+  EXPECT_TRUE(finishPendingWork());
 }
 
 }  // namespace kept_file_notice_test

@@ -75,7 +75,7 @@ QByteArray fileOf(const PixelDocument& doc) {
 class ProjectOpenRoad : public test::StorageTest {
  protected:
   // The stores, and "Mở…" answered with answer.
-  static std::vector<ProviderOverride> overrides(const QString& root, std::optional<PickedFile>& answer) {
+  static std::vector<ProviderOverride> overrides(const QString& root, std::optional<PendingFile>& answer) {
     std::vector<ProviderOverride> all = storeOverrides(root);
     all.push_back(qvlOpenerProvider.overrideWithValue(QvlOpener([&answer] { return readyFuture(answer); })));
     return all;
@@ -105,13 +105,13 @@ class ProjectOpenRoad : public test::StorageTest {
     }
   }
 
-  std::optional<PickedFile> answer;
+  std::optional<PendingFile> answer;
 };
 
 TEST_F(ProjectOpenRoad, AFileOpenedFromTheMenuArrivesInTheEditorWithItsLayerDots) {
   const PixelDocumentPtr source = sourceDocument();
   const QByteArray file = fileOf(*source);
-  answer = PickedFile{Bytes(file.begin(), file.end()), u"Áo đỏ.qvl"_s};
+  answer = PendingFile{u"Áo đỏ.qvl"_s, [bytes = Bytes(file.begin(), file.end())] { return readyFuture(bytes); }};
   test::AppRun run(overrides(root, answer));
   ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
 

@@ -4,11 +4,16 @@
 // save first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,6 +40,7 @@
 #include "app/src/data/projects/local_project_repository.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/store_providers.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/desktop/desktop_shell.h"
 #include "app/src/desktop/drop_overlay.h"
 #include "app/src/desktop/menu_bar.h"
@@ -45,9 +51,12 @@
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/kit_notice/toast.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/failing_disk.h"
+#include "app/tests/support/fake_editor_clock.h"
 #include "app/tests/support/fake_menu_editor.h"
+#include "app/tests/support/held_reads.h"
 #include "app/tests/support/real_file_dialog.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
@@ -128,10 +137,30 @@ class DesktopShellTest : public test::StorageTest {
     page->setObjectName(QStringLiteral("page"));
     page->setAlignment(Qt::AlignCenter);
     page->setStyleSheet(QStringLiteral("background: #121212; color: #ABB2BF;"));
-    auto shell = std::make_unique<DesktopShell>(container, active, page);
+    auto shell = std::make_unique<DesktopShell>(container, active, page, nullptr, clock);
     shell->resize(640, 400);
     return shell;
   }
+
+  // A shell shown, its window channel started.
+  std::unique_ptr<DesktopShell> shownShell() {
+    auto shell = makeShell();
+    shell->show();
+    test::drainEvents();
+    return shell;
+  }
+
+  // The ways a file is handed in: dropped, handed over by the operating system, chosen with "Mở…" (whose
+  // answer comes in the next pass of the event loop).
+  using Hand = std::function<void(DesktopShell&, const QString& path)>;
+  const Hand byDrop = [](DesktopShell& shell, const QString& path) { drop(shell, {path}); };
+  const Hand byChannel = [this](DesktopShell&, const QString& path) {
+    channel->callApplication(QStringLiteral("openFiles"), QStringList{path});
+  };
+  const Hand byMenu = [this](DesktopShell& shell, const QString& path) {
+    openerAnswer = PendingFile::atPath(path);
+    shell.openQvlFile();
+  };
 
   std::vector<ProjectSummary> projects() { return test::await(container.read(projectRepositoryProvider)->list()); }
   std::vector<PalettePtr> palettes() { return test::await(container.read(paletteLibraryProvider).loaded()); }
@@ -139,9 +168,11 @@ class DesktopShellTest : public test::StorageTest {
 
   QString output(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
 
+  // The shells' notices stay until a test moves this clock.
+  std::shared_ptr<test::FakeEditorClock> clock = std::make_shared<test::FakeEditorClock>();
   std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
   std::shared_ptr<WindowChannel> channel = std::make_shared<WindowChannel>();
-  std::optional<PickedFile> openerAnswer;
+  std::optional<PendingFile> openerAnswer;
   std::optional<QString> locatorAnswer;
   QStringList suggestedNames;
   ProviderContainer container{[this] {
@@ -324,7 +355,7 @@ TEST_F(DesktopShellTest, FilesHandedOverTogetherAreToldInOneNotice) {
       overrides.push_back(windowChannelProvider.overrideWithValue(native));
       return overrides;
     }());
-    DesktopShell shell(handed, true, new QLabel);
+    DesktopShell shell(handed, true, new QLabel, nullptr, clock);
     shell.resize(640, 400);
     shell.show();
     test::drainEvents();
@@ -334,16 +365,19 @@ TEST_F(DesktopShellTest, FilesHandedOverTogetherAreToldInOneNotice) {
     c.hand(shell, *native, paths);
     const QString together =
         u"Nhập ảnh b.png · Đã thêm bảng màu "_s + palette + u" · 8 màu · Bỏ qua big.gpl (tệp lớn hơn 1 MB)"_s;
+    // However long the machine takes over them, no time passes for the notice meanwhile.
     ASSERT_TRUE(test::waitUntil([&] { return shell.notice() == together; })) << shell.notice().toStdString();
     EXPECT_EQ(router->gone, QStringList{u"/import"_s});
-    EXPECT_EQ(shell.noticeTimer()->interval(), DesktopShell::readingMs(together));
+    EXPECT_EQ(shell.noticeMs(), DesktopShell::readingMs(together));
 
-    shell.noticeTimer()->start(0);
-    ASSERT_TRUE(test::waitUntil([&] { return shell.notice().isEmpty(); }));
+    clock->advanceBy(shell.noticeMs() - 1);
+    EXPECT_EQ(shell.notice(), together);
+    clock->advanceBy(1);
+    EXPECT_TRUE(shell.notice().isEmpty());
     c.hand(shell, *native, {userFile(u"notes.zip"_s, "PK")});
     ASSERT_TRUE(test::waitUntil([&] { return !shell.notice().isEmpty(); }));
     EXPECT_EQ(shell.notice(), u"Bỏ qua notes.zip"_s);
-    EXPECT_EQ(shell.noticeTimer()->interval(), DesktopShell::kNoticeMs);
+    EXPECT_EQ(shell.noticeMs(), DesktopShell::kNoticeMs);
   }
 }
 
@@ -363,7 +397,7 @@ TEST_F(DesktopShellTest, ANoticeOfManyFilesStaysReadable) {
       << shell->notice().toStdString();
   EXPECT_TRUE(shell->notice().startsWith(u"Bỏ qua bảng màu cảnh rừng đêm số 1.gpl (thiếu dòng đầu “GIMP Palette”), "_s))
       << shell->notice().toStdString();
-  EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kKeptFileNoticeMs);
+  EXPECT_EQ(shell->noticeMs(), DesktopShell::kKeptFileNoticeMs);
   auto* notice = shell->findChild<QWidget*>(QStringLiteral("desktop-notice"));
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->isVisible());
@@ -426,18 +460,19 @@ TEST_F(DesktopShellTest, AFailedProjectNoticeStaysForFourSecondsAndANewNoticeRes
   EXPECT_EQ(shell->notice(), QStringLiteral("Không mở được x.qvl") + kBroken);
   EXPECT_TRUE(router->gone.isEmpty());
   EXPECT_TRUE(projects().empty());
-  ASSERT_TRUE(shell->noticeTimer()->isActive());
-  EXPECT_EQ(shell->noticeTimer()->interval(), DesktopShell::kNoticeMs);
-  EXPECT_TRUE(shell->noticeTimer()->isSingleShot());
+  EXPECT_EQ(shell->noticeMs(), DesktopShell::kNoticeMs);
+  clock->advanceBy(DesktopShell::kNoticeMs - 1);
+  EXPECT_EQ(shell->notice(), QStringLiteral("Không mở được x.qvl") + kBroken);
 
-  shell->noticeTimer()->stop();  // as if time had passed: a new notice starts a full period again
+  // A new notice replaces it and starts a full period again.
   shell->showNotice(QStringLiteral("Đã lưu a.qvl"));
   EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu a.qvl"));
-  EXPECT_TRUE(shell->noticeTimer()->isActive());
-
-  shell->noticeTimer()->start(0);
-  ASSERT_TRUE(test::waitUntil([&] { return shell->notice().isEmpty(); }));
+  clock->advanceBy(DesktopShell::kNoticeMs - 1);
+  EXPECT_EQ(shell->notice(), QStringLiteral("Đã lưu a.qvl"));
+  clock->advanceBy(1);
+  EXPECT_TRUE(shell->notice().isEmpty());
   EXPECT_FALSE(shell->findChild<QWidget*>(QStringLiteral("desktop-notice"))->isVisible());
+  EXPECT_EQ(clock->pendingTimers(), 0);
 }
 
 TEST_F(DesktopShellTest, DocumentsFromTheLauncherAndLaterOnesAreHandledAlike) {
@@ -514,13 +549,201 @@ TEST_F(DesktopShellTest, OpenFromTheMenuImportsAsANewProject) {
   test::drainEvents();
   EXPECT_TRUE(shell->notice().isEmpty());
 
-  const QByteArray bytes = projectBytes();
-  openerAnswer = PickedFile{Bytes(bytes.begin(), bytes.end()), QStringLiteral("Rồng.qvl")};
+  openerAnswer = PendingFile::atPath(userFile(QStringLiteral("Rồng.qvl"), projectBytes()));
   ASSERT_TRUE(test::waitFor(shell->openQvlFile()));
   ASSERT_EQ(projects().size(), 1u);
   EXPECT_EQ(projects()[0].name(), QStringLiteral("Rồng"));
   EXPECT_EQ(shell->notice(), QStringLiteral("Đã mở Rồng.qvl"));
   EXPECT_EQ(router->gone, QStringList{routeTo(projects()[0])});
+}
+
+// From the moment a project file is handed in or chosen, while its read is still under way, the window
+// says that it is being opened and how far it has come; the word stays until the editor is gone to, and
+// "Đã mở" follows it.
+TEST_F(DesktopShellTest, AProjectFileIsToldAsBeingOpenedFromTheMomentItIsHandedIn) {
+  struct Case {
+    const char* title;
+    Hand hand;
+    // Passes of the event loop the word may take to show: 0, within the call that hands the file in.
+    int passes;
+  };
+  const Case cases[] = {
+      {"dropped", byDrop, 0},
+      {"handed over by the operating system", byChannel, 0},
+      {"chosen with Mở…", byMenu, 1},
+  };
+  const QString reading = u"Đang mở big.qvl · Đọc tệp…"_s;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    router->gone.clear();
+    auto shell = shownShell();
+    auto* word = shell->findChild<QWidget*>(u"desktop-opening-notice"_s);
+    ASSERT_NE(word, nullptr);
+    const QString path = userFile(u"big.qvl"_s, projectBytes(64, 48));
+    test::HeldReads held("/big.qvl");
+    {
+      const ScopedFileLayer inPlace(held);
+      c.hand(*shell, path);
+      for (int pass = 0; pass < c.passes; ++pass) QCoreApplication::processEvents();
+      EXPECT_EQ(shell->notice(DesktopShell::Notice::opening), reading) << "told at once";
+      ASSERT_TRUE(test::waitUntil([&] { return held.holding(); }));
+      test::drainEvents();
+      EXPECT_EQ(shell->notice(DesktopShell::Notice::opening), reading) << "and still while the read goes on";
+      EXPECT_TRUE(word->isVisible());
+      EXPECT_EQ(word->accessibleName(), reading);
+      EXPECT_TRUE(router->gone.isEmpty());
+      EXPECT_TRUE(shell->notice().isEmpty());
+      if (&c == &cases[0]) {
+        EXPECT_TRUE(shell->grab().save(output(u"desktop_shell_opening_notice.png"_s)));
+      }
+      held.release();
+      ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 1; }));
+      test::drainEvents();
+    }
+    EXPECT_EQ(shell->notice(), u"Đã mở big.qvl"_s);
+    EXPECT_TRUE(shell->notice(DesktopShell::Notice::opening).isEmpty()) << "gone with the editor's page";
+    EXPECT_FALSE(word->isVisible());
+    const std::vector<ProjectSummary> stored = projects();
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(router->gone, QStringList{routeTo(stored[0])});
+  }
+}
+
+// A project file handed in after another opens after it, however much sooner its bytes are read: the
+// editor ends on the last file handed in, and the notice names the files in the order they came.
+TEST_F(DesktopShellTest, ProjectFilesHandedInOneAfterAnotherOpenInThatOrder) {
+  struct Case {
+    const char* title;
+    Hand first;
+    Hand second;
+    QString notice;
+  };
+  const Case cases[] = {
+      {"in one channel call each", byChannel, byChannel, u"Đã mở big.qvl, small.qvl"_s},
+      {"in one drop each", byDrop, byDrop, u"Đã mở big.qvl, small.qvl"_s},
+      // "Mở…" tells its own file alone.
+      {"chosen with Mở…, then dropped", byMenu, byDrop, u"Đã mở small.qvl"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    router->gone.clear();
+    auto shell = shownShell();
+    const QString big = userFile(u"big.qvl"_s, projectBytes(256, 192));
+    const QString small = userFile(u"small.qvl"_s, projectBytes(4, 3));
+    test::HeldReads held("/big.qvl");
+    {
+      const ScopedFileLayer inPlace(held);
+      c.first(*shell, big);
+      // Its read under way, and held.
+      ASSERT_TRUE(test::waitUntil([&] { return held.holding(); }));
+      c.second(*shell, small);
+      test::drainEvents();
+      EXPECT_TRUE(router->gone.isEmpty()) << "the file handed in second waits for the first";
+      EXPECT_EQ(shell->notice(DesktopShell::Notice::opening), u"Đang mở big.qvl · Đọc tệp… · Chờ mở small.qvl"_s);
+      held.release();
+      ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 2; }));
+      test::drainEvents();
+    }
+    EXPECT_EQ(shell->notice(), c.notice);
+    EXPECT_TRUE(shell->notice(DesktopShell::Notice::opening).isEmpty());
+    QString bigRoute;
+    QString smallRoute;
+    // The newest of each name: the list has the most recently updated first.
+    for (const ProjectSummary& project : projects()) {
+      if (project.name() == u"big"_s && bigRoute.isEmpty()) bigRoute = routeTo(project);
+      if (project.name() == u"small"_s && smallRoute.isEmpty()) smallRoute = routeTo(project);
+    }
+    EXPECT_EQ(router->gone, (QStringList{bigRoute, smallRoute}));
+  }
+}
+
+// The shell's notices and a tool screen's toast shown together each keep a place of their own: none
+// covers another, and each stays its own time. The toast stands above the shell's notices, which keep
+// theirs at the bottom.
+TEST_F(DesktopShellTest, NoticesShownTogetherNeverCoverOneAnother) {
+  enum class Show { keptFile, opening, general, toast };
+  struct Case {
+    const char* title;
+    std::vector<Show> shown;
+  };
+  const Case cases[] = {
+      {"a toast after the kept-file notice", {Show::keptFile, Show::toast}},
+      {"the kept-file notice after a toast", {Show::toast, Show::keptFile}},
+      {"a shell notice after the kept-file notice", {Show::keptFile, Show::general}},
+      {"all of them", {Show::opening, Show::keptFile, Show::general, Show::toast}},
+  };
+  const auto inWindow = [](const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint()), widget->size()); };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    QWidget window;
+    window.resize(720, 480);
+    auto* page = new QLabel(u"trang"_s);
+    auto* shell = new DesktopShell(container, true, page, &window, clock);
+    shell->setGeometry(window.rect());
+    ToastHost* host = ToastHost::install(&window, clock);
+    window.show();
+    test::drainEvents();
+
+    const QString folder = root + u"/vòng "_s + QString::number(++round);
+    const KeptStoreFile kept{folder + u"/palettes.json"_s, nullptr, folder + u"/palettes.unreadable.json"_s};
+    const QString keptText = KeptFileNotices::noticeText(kept, KeptFileNotices::Store::palettes);
+    Promise<Bytes> neverRead;
+    std::optional<Future<void>> opening;
+    for (const Show show : c.shown) {
+      switch (show) {
+        case Show::keptFile:
+          container.read(keptFileNoticesProvider)->report(kept, KeptFileNotices::Store::palettes);
+          break;
+        case Show::opening:
+          opening = shell->openDropped({{u"big.qvl"_s, [neverRead] { return neverRead.future(); }}});
+          break;
+        case Show::general:
+          shell->showNotice(u"Đã lưu a.qvl"_s);
+          break;
+        case Show::toast:
+          showToast(page, u"Đã thêm 4 màu"_s);
+          break;
+      }
+      test::drainEvents();
+    }
+    const auto expectApart = [&] {
+      std::vector<std::pair<QString, QRect>> seen;
+      for (const char* key : {"desktop-kept-notice", "desktop-opening-notice", "desktop-notice"}) {
+        auto* box = shell->findChild<QWidget*>(QLatin1String(key));
+        if (box && box->isVisible()) seen.emplace_back(QLatin1String(key), inWindow(box));
+      }
+      if (host->isVisible()) seen.emplace_back(u"toast"_s, inWindow(host));
+      for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(window.rect().contains(seen[i].second)) << seen[i].first.toStdString();
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+          EXPECT_FALSE(seen[i].second.intersects(seen[j].second))
+              << seen[i].first.toStdString() << " and " << seen[j].first.toStdString();
+        }
+      }
+      return seen.size();
+    };
+    EXPECT_EQ(expectApart(), c.shown.size());
+    if (&c == &cases[3]) {
+      EXPECT_TRUE(window.grab().save(output(u"desktop_shell_notices_together.png"_s)));
+    }
+    const bool keptShown = std::ranges::find(c.shown, Show::keptFile) != c.shown.end();
+    EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile), keptShown ? keptText : QString());
+
+    // The toast goes after its 3 s; the shell's notices stay their own time, the kept file's longest.
+    clock->advanceBy(ToastHost::kShowMs);
+    EXPECT_FALSE(host->isShowing());
+    EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile), keptShown ? keptText : QString());
+    expectApart();
+    clock->advanceBy(DesktopShell::kKeptFileNoticeMs);
+    EXPECT_TRUE(shell->notice().isEmpty());
+    EXPECT_TRUE(shell->notice(DesktopShell::Notice::keptFile).isEmpty());
+
+    neverRead.reject(std::make_exception_ptr(std::runtime_error("cancelled")));
+    if (opening) {
+      ASSERT_TRUE(test::waitFor(*opening));
+    }
+  }
 }
 
 TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {

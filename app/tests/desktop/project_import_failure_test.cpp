@@ -48,7 +48,7 @@ class ProjectImportFailure : public test::StorageTest {
   // Brings the file in by the route and waits until the shell has handled it.
   void bringIn(DesktopShell& shell, Route route, const QString& name, const QByteArray& bytes) {
     if (route == Route::menu) {
-      openerAnswer = PickedFile{Bytes(bytes.begin(), bytes.end()), name};
+      openerAnswer = PendingFile{name, [bytes = Bytes(bytes.begin(), bytes.end())] { return readyFuture(bytes); }};
       ASSERT_TRUE(test::waitFor(shell.openQvlFile()));
       return;
     }
@@ -74,15 +74,14 @@ class ProjectImportFailure : public test::StorageTest {
   }
 
   std::shared_ptr<test::RecordingRouter> router = std::make_shared<test::RecordingRouter>();
-  std::optional<PickedFile> openerAnswer;
+  std::optional<PendingFile> openerAnswer;
   std::optional<QString> chosenPath;
   ProviderContainer container{{
       projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(root)),
       routerProvider.overrideWithValue(router),
-      qvlOpenerProvider.overrideWithValue(QvlOpener([this]() -> Future<std::optional<PickedFile>> {
-        if (!chosenPath) return readyFuture(openerAnswer);
-        return runInBackground<std::optional<PickedFile>>(
-            [path = *chosenPath]() -> std::optional<PickedFile> { return FileDialogs::readFile(path); });
+      qvlOpenerProvider.overrideWithValue(QvlOpener([this]() -> Future<std::optional<PendingFile>> {
+        // The chosen file is read as the dialog's is.
+        return readyFuture(chosenPath ? std::optional<PendingFile>(PendingFile::atPath(*chosenPath)) : openerAnswer);
       })),
   }};
 };

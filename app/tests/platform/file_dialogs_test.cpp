@@ -107,7 +107,16 @@ TEST_F(FileDialogsTest, OpenDialogsShowTheirFilterAndReadTheChosenFileWhole) {
        "Ảnh (*.png *.jpg *.jpeg *.gif *.webp *.heic *.bmp)", "Ảnh mèo.png"},
       {[&] { return container.read(filePickerProvider)(PickKind::palette); }, "Bảng màu (*.hex *.gpl *.pal *.png *.txt)",
        "c.gpl"},
-      {[&] { return container.read(qvlOpenerProvider)(); }, "Dự án Quorvel (*.qvl)", "knight.qvl"},
+      // The project opener answers with the chosen file's name at once and reads it when asked.
+      {[&] {
+         return container.read(qvlOpenerProvider)().then([](const std::optional<PendingFile>& chosen) {
+           if (!chosen) return readyFuture(std::optional<PickedFile>());
+           return chosen->read().then([name = chosen->name](const Bytes& bytes) {
+             return std::optional<PickedFile>(PickedFile{bytes, name});
+           });
+         });
+       },
+       "Dự án Quorvel (*.qvl)", "knight.qvl"},
   };
   for (const auto& c : cases) {
     // Several read chunks, with bytes that are not text, up to the limit of the reader that takes the file.

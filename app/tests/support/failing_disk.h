@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -32,6 +31,7 @@
 #include <utility>
 
 #include "app/src/async/file_layer.h"
+#include "app/tests/support/descriptor_path.h"
 
 namespace quorvel::test {
 
@@ -83,7 +83,7 @@ class FailingDisk : public FileLayer {
   }
 
   ssize_t read(int fd, void* data, std::size_t size) override {
-    if (!faults_.failingReadsOf.empty() && pathOf(fd).ends_with(faults_.failingReadsOf)) {
+    if (!faults_.failingReadsOf.empty() && descriptorPath(fd).ends_with(faults_.failingReadsOf)) {
       errno = EIO;
       return -1;
     }
@@ -113,12 +113,6 @@ class FailingDisk : public FileLayer {
   }
 
  private:
-  static std::string pathOf(int fd) {
-    char link[PATH_MAX] = {};
-    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
-    return length > 0 ? std::string(link, std::size_t(length)) : std::string();
-  }
-
   static int dead() {
     errno = EIO;
     return -1;

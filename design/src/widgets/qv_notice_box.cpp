@@ -1,5 +1,6 @@
 #include "design/src/widgets/qv_notice_box.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -51,6 +52,48 @@ void QvNoticeBox::placeIn(const QRect& area) {
   const int top = area.bottom() + 1 - kBottomMargin - height;
   setGeometry(left, top, width, height);
   raise();
+}
+
+void QvNoticeBox::stackIn(const QRect& area, std::initializer_list<QvNoticeBox*> boxes) {
+  QRect room = area;
+  for (QvNoticeBox* box : boxes) {
+    if (box->text().isEmpty()) continue;
+    box->placeIn(room);
+    // The next box ends kStackGap above this one, placed as placeIn places a box in room.
+    room.setBottom(box->geometry().top() - kStackGap + kBottomMargin - 1);
+  }
+}
+
+QEvent::Type QvNoticeBox::placedEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+void QvNoticeBox::announcePlace() {
+  QWidget* top = window();
+  if (top == this) return;
+  QEvent placed(placedEvent());
+  QCoreApplication::sendEvent(top, &placed);
+}
+
+void QvNoticeBox::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  announcePlace();
+}
+
+void QvNoticeBox::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  announcePlace();
+}
+
+void QvNoticeBox::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  announcePlace();
+}
+
+void QvNoticeBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  announcePlace();
 }
 
 void QvNoticeBox::paintEvent(QPaintEvent*) {

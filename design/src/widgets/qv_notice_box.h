@@ -1,7 +1,13 @@
 #pragma once
 // A short notice at the bottom of a window frame: the text in the small body style on a raised box
-// with a thin border and rounded corners. The frame that owns it places it with placeIn().
+// with a thin border and rounded corners. The frame that owns it places it with placeIn(), or several of
+// its notices one above the other with stackIn(). Whenever a box is shown, hidden, moved or resized it
+// sends its window placedEvent(), so that whatever else floats over the bottom of the window can keep
+// clear of it.
 
+#include <initializer_list>
+
+#include <QEvent>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -26,11 +32,25 @@ class QvNoticeBox : public QWidget {
   // bottom edge, as wide as the text needs and no wider than that space, and no taller than leaves
   // 16 px above it: the lines past that are cut, the last shown ending in "…".
   void placeIn(const QRect& area);
+  // Places the boxes that have a text one above the other in area, the first at the bottom, each as
+  // placeIn() places one alone and kStackGap above the one below: notices shown together never cover
+  // one another.
+  static void stackIn(const QRect& area, std::initializer_list<QvNoticeBox*> boxes);
+  static constexpr int kStackGap = 8;
+
+  // The type of the event a box sends its window when its place on screen changes.
+  static QEvent::Type placedEvent();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void announcePlace();
+
   QString text_;
   QTimer clearTimer_;
   QvTextOptions textOptions_{Qt::AlignHCenter | Qt::AlignTop, 0, true};

@@ -31,7 +31,7 @@ QString projectNameForFile(const QString& fileNameOrPath) {
 }
 
 Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<const Bytes> bytes,
-                                 const QString& fileName) {
+                                 const QString& fileName, std::function<void()> decoded) {
   // The worker sees only a view: the bytes stay held here, on the UI thread, until the document is back.
   const ByteView view = bytes ? ByteView(*bytes) : ByteView();
   ProjectRepository* store = &repository;
@@ -43,8 +43,9 @@ Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<
                document->countOpaquePixels();
                return std::make_shared<DecodedDocument>(DecodedDocument{std::move(document)});
              })
-      .then([store, bytes, name = projectNameForFile(fileName)](const std::shared_ptr<DecodedDocument>& decoded) {
-        std::shared_ptr<PixelDocument> document = std::move(decoded->document);
+      .then([store, bytes, name = projectNameForFile(fileName), decoded](const std::shared_ptr<DecodedDocument>& done) {
+        if (decoded) decoded();
+        std::shared_ptr<PixelDocument> document = std::move(done->document);
         NewProjectSpec spec;
         spec.name = name;
         spec.kind = document->frameCount() > 1 ? ProjectKind::animation : ProjectKind::sprite;

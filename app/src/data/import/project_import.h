@@ -2,6 +2,7 @@
 // Bringing a project file from outside (dropped on the window, opened from the menu or handed over by the
 // operating system) into the store as a new project. The file itself is neither kept nor linked.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -23,8 +24,9 @@ QString projectNameForFile(const QString& fileNameOrPath);
 // palette and colour mode, no tag. A file that does not decode fails the future with the decoder's
 // FormatDecodeException and leaves the store untouched; errors of the store's create pass through. The
 // bytes are read in place, never copied: they are held, and the repository must live, until the returned
-// future has finished.
+// future has finished. decoded, when given, is called on the UI thread once the file has decoded, as the
+// store is given the document.
 Future<ProjectSummary> importQvl(ProjectRepository& repository, std::shared_ptr<const Bytes> bytes,
-                                 const QString& fileName);
+                                 const QString& fileName, std::function<void()> decoded = {});
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "app/src/editor/controller/editor_clock.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_type.h"
+#include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_painting.h"
 #include "design/src/widgets/qv_styled_text.h"
 #include "design/src/widgets/qv_tap_area.h"
@@ -86,16 +87,24 @@ void ToastHost::runAction() {
 }
 
 void ToastHost::place() {
-  const QRect area = parentWidget()->rect();
+  QWidget* window = parentWidget();
+  const QRect area = window->rect();
   const int room = std::max(0, area.width() - 2 * kSideMargin);
   const int width = std::min(room, kMaxWidth);
   layout()->activate();
   const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
-  setGeometry(area.left() + kSideMargin + (room - width) / 2, area.bottom() + 1 - kBottomMargin - height, width, height);
+  // Above the window's other notices (the desktop shell's, a page's own), so that neither covers the
+  // other; they keep their places at the bottom.
+  int bottom = area.bottom() + 1 - kBottomMargin;
+  for (const QvNoticeBox* notice : window->findChildren<QvNoticeBox*>()) {
+    if (notice->isVisibleTo(window)) bottom = std::min(bottom, notice->mapTo(window, QPoint(0, 0)).y() - QvNoticeBox::kStackGap);
+  }
+  setGeometry(area.left() + kSideMargin + (room - width) / 2, std::max(area.top(), bottom - height), width, height);
 }
 
 bool ToastHost::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize && showing_) place();
+  const bool moved = event->type() == QEvent::Resize || event->type() == QvNoticeBox::placedEvent();
+  if (watched == parentWidget() && moved && showing_) place();
   return QWidget::eventFilter(watched, event);
 }
 

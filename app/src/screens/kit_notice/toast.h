@@ -3,7 +3,8 @@
 // action (an export and its path, a save, an error text), optionally with one action button. Only one is
 // shown at a time and the newest wins. Without an action it hides after 3 s; with one it stays until its
 // action is pressed, it is swiped away or the next notice replaces it. Separate from the desktop shell's
-// own notices.
+// own notices: it stands above them (and above a page's own notice) while they are shown, so that
+// neither covers the other.
 
 #include <functional>
 #include <memory>

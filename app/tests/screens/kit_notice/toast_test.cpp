@@ -6,6 +6,7 @@
 
 #include "app/src/screens/kit_notice/toast.h"
 #include "app/tests/support/fake_editor_clock.h"
+#include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -80,6 +81,33 @@ TEST_F(ToastTest, ANoticeWithAnActionGoesWhenSwipedOrReplaced) {
   clock->advanceBy(3000);
   EXPECT_FALSE(host->isShowing());
   EXPECT_EQ(runs, 0);
+}
+
+// A notice box of the window (the desktop shell's, a page's own) shown with the toast, before or after
+// it, keeps its place at the bottom; the toast stands above it, and comes back down once it has gone.
+TEST_F(ToastTest, StandsAboveTheWindowsOtherNoticesAndNeverCoversThem) {
+  const auto inWindow = [&](const QWidget* widget) { return QRect(widget->mapTo(&window, QPoint()), widget->size()); };
+  for (const bool boxFirst : {true, false}) {
+    SCOPED_TRACE(boxFirst ? "the box first" : "the toast first");
+    auto* box = new QvNoticeBox(page);
+    const auto showBox = [&] {
+      box->setText(QStringLiteral("Không đọc được “palettes.json”, nên tệp cũ được giữ lại"));
+      box->placeIn(page->rect());
+    };
+    if (boxFirst) showBox();
+    showToast(page, QStringLiteral("Đã thêm 4 màu"));
+    if (!boxFirst) showBox();
+    const QRect alone(host->x(), window.height() - 24 - host->height(), host->width(), host->height());
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(host->isVisible());
+    EXPECT_FALSE(inWindow(box).intersects(inWindow(host)));
+    EXPECT_EQ(inWindow(host).bottom(), inWindow(box).top() - QvNoticeBox::kStackGap - 1);
+
+    box->setText(QString());
+    EXPECT_EQ(host->geometry(), alone);
+    clock->advanceBy(ToastHost::kShowMs);
+    delete box;
+  }
 }
 
 TEST(ToastWithoutHost, DoesNothing) {
