@@ -60,7 +60,7 @@ QuorvelApp::QuorvelApp(QApplication& app, ProviderContainer& container) : app_(a
   quitGuard_ = window->guard();
   heldSavePrompt_ = window->heldSaves();
   window->setWindowTitle(kTitle);
-  WindowFit::keep(*window, kInitialSize);
+  WindowFit::open(*window, kInitialSize);
   window->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);

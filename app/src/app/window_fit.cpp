@@ -5,10 +5,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 namespace quorvel {
 
@@ -16,51 +14,33 @@ namespace {
 
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Watches one window: refits it when its frame becomes known, when it is restored, when it moves to
-// another screen and when its screen's available geometry changes.
-class WindowKeeper : public QObject {
+// Watches one window until its frame is known: the first size was fitted without it, and a reparenting
+// window manager adds a title bar that may then reach out of the screen. A window manager that places
+// the frame around the client where it stands sends no Move, so the first exposure is looked at too.
+class FirstFit : public QObject {
  public:
-  explicit WindowKeeper(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+  explicit FirstFit(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
   void start(QSize wanted) {
     QRect first(QPoint(), wanted);
     if (QScreen* screen = window_.screen()) first.moveCenter(screen->availableGeometry().center());
     given_ = WindowFit::fitted(first, QMargins(), availableGeometry());
     window_.setGeometry(given_);
-    watchScreen(window_.screen());
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &window_) return false;
     switch (event->type()) {
       case QEvent::Show:
-        if (QWindow* handle = window_.windowHandle(); handle && !handle_) {
-          handle_ = handle;
-          connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-            watchScreen(screen);
-            refit();
-          });
+        if (watched == &window_ && !handle_ && window_.windowHandle()) {
+          handle_ = window_.windowHandle();
+          handle_->installEventFilter(this);
         }
-        [[fallthrough]];
+        fitFrame();
+        break;
       case QEvent::Move:
-        // The frame is known only once the window system has framed the window: the first size, while
-        // it is still the one given, is fitted again with it.
-        if (window_.size() == given_.size() && frame() != givenFrame_) refit();
-        break;
-      case QEvent::Resize:
-        if (restoring_) {
-          restoring_ = false;
-          refit();
-        }
-        break;
-      case QEvent::WindowStateChange:
-        if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-            !(window_.windowState() & kNotNormal)) {
-          // The restored geometry may come with the next resize, or have come already.
-          restoring_ = true;
-          QTimer::singleShot(0, this, [this] { refit(); });
-        }
+      case QEvent::Expose:
+        fitFrame();
         break;
       default:
         break;
@@ -74,35 +54,26 @@ class WindowKeeper : public QObject {
     return screen ? screen->availableGeometry() : QRect();
   }
 
-  QMargins frame() const {
+  // Once the frame is known the first fit is done, whether it moves the window or not; a window the user
+  // or the window manager has already resized or maximised is theirs.
+  void fitFrame() {
     const QWindow* handle = window_.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-  }
-
-  void watchScreen(QScreen* screen) {
-    if (screen_ == screen) return;
-    if (screen_) disconnect(screen_, nullptr, this, nullptr);
-    screen_ = screen;
-    if (screen_) connect(screen_, &QScreen::availableGeometryChanged, this, [this] { refit(); });
-  }
-
-  void refit() {
-    if (window_.windowState() & kNotNormal) return;
-    const QMargins margins = frame();
-    const QRect now = window_.geometry();
-    const QRect fit = WindowFit::fitted(now, margins, availableGeometry());
-    given_ = fit;
-    givenFrame_ = margins;
-    if (fit != now) window_.setGeometry(fit);
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.isNull()) return;
+    if (!(window_.windowState() & kNotNormal) && window_.size() == given_.size()) {
+      const QRect now = window_.geometry();
+      const QRect fit = WindowFit::fitted(now, frame, availableGeometry());
+      if (fit != now) window_.setGeometry(fit);
+    }
+    if (handle_) handle_->removeEventFilter(this);
+    window_.removeEventFilter(this);
+    deleteLater();
   }
 
   QWidget& window_;
   QPointer<QWindow> handle_;
-  QPointer<QScreen> screen_;
-  // The geometry last given, and the frame it was fitted with.
+  // The first geometry, fitted without the frame.
   QRect given_;
-  QMargins givenFrame_;
-  bool restoring_ = false;
 };
 
 }  // namespace
@@ -123,6 +94,6 @@ QRect WindowFit::fitted(const QRect& wanted, const QMargins& frame, const QRect&
   return fitFramed.marginsRemoved(frame);
 }
 
-void WindowFit::keep(QWidget& window, QSize wanted) { (new WindowKeeper(window))->start(wanted); }
+void WindowFit::open(QWidget& window, QSize wanted) { (new FirstFit(window))->start(wanted); }
 
 }  // namespace quorvel

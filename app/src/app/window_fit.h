@@ -1,9 +1,9 @@
 #pragma once
-// Keeps the main window inside the screen it is on, so that the layout chosen for its size is the one
-// for the size the user sees. Its first size, a size it is restored to from maximised or full screen
-// (one it had on a larger screen, say), and its size when it moves to another screen or its screen's
-// free area shrinks are fitted into the screen's available geometry, frame included. A size someone
-// else gives the window while it is shown is left as it is.
+// Opens the main window inside the screen it starts on, so that the layout chosen for its size is the
+// one for the size the user sees: its first size, and its frame once the window system has framed it,
+// are fitted into that screen's available geometry. From then on the user and the window manager decide
+// where the window is and how large: a move to another screen, a size spanning screens, a restore from
+// maximised or full screen and a panel that comes or goes are left to them.
 
 #include <QMargins>
 #include <QRect>
@@ -23,9 +23,10 @@ class WindowFit {
   // (no screen).
   static QRect fitted(const QRect& wanted, const QMargins& frame, const QRect& available);
 
-  // Gives the window, shown or not yet, the size wanted centred in its screen's available geometry, fitted
-  // there, and keeps it fitted from then on.
-  static void keep(QWidget& window, QSize wanted);
+  // Gives the window, not yet shown, the size wanted centred in its screen's available geometry, fitted
+  // there, and fits it once more with its frame when the frame first becomes known, while the window
+  // still has the size it was given.
+  static void open(QWidget& window, QSize wanted);
 };
 
 }  // namespace quorvel

@@ -1,10 +1,14 @@
-// The main window inside its screen: the size it starts with, a size it is restored to and its size
-// when the screen's free area shrinks, fitted into the screen's available geometry with the window's
-// frame, so the layout chosen is the one for the size the user sees.
+// The main window opens inside its screen: the size it starts with is fitted into the screen's available
+// geometry with the window's frame, so the layout chosen is the one for the size the user sees. After
+// that the user and the window manager decide: a restore from maximised, a move across monitors, a size
+// spanning them and a panel that comes are left as they make them.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <QApplication>
 #include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
 #include <QWidget>
 #include <QWindow>
 
@@ -65,9 +69,9 @@ class WindowFitTest : public test::StorageTest {
 };
 
 // The application's own window, on a 1366 × 768 laptop whose panel leaves 740 px: it starts inside the
-// screen, 1280 wide and as high as there is room. Made larger on a larger monitor, it is fitted again when
-// it comes back to the laptop's screen; restored from maximised, it is fitted too.
-TEST_F(WindowFitTest, TheApplicationWindowStaysInsideItsScreen) {
+// screen, 1280 wide and as high as there is room. On a larger monitor the user makes it larger; it keeps
+// that size there.
+TEST_F(WindowFitTest, TheApplicationWindowOpensInsideItsScreen) {
   test::ScopedScreenGeometry screen(QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 740));
   ProviderContainer container(storeOverrides(root));
   QuorvelApp application(*qApp, container);
@@ -79,26 +83,102 @@ TEST_F(WindowFitTest, TheApplicationWindowStaysInsideItsScreen) {
   EXPECT_EQ(window.width(), 1280);
   EXPECT_TRUE(qvtest::saveGrab(&window, QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/window_on_a_laptop.png")));
 
-  // On a larger monitor the user makes it larger; it keeps that size there.
   screen.set(QRect(0, 0, 2560, 1440), QRect(0, 0, 2560, 1400));
   window.setGeometry(100, 60, 2400, 1300);
   test::drainEvents();
   EXPECT_EQ(window.size(), QSize(2400, 1300));
-
-  // The monitor is unplugged: the window comes back to the laptop's screen with that size.
-  screen.set(QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 740));
-  test::drainEvents();
-  expectFitted(window, QSize(2400, 1300));
-
-  // Maximised by the window system, and restored to a size it keeps for the window.
-  window.showMaximized();
-  test::drainEvents();
-  window.showNormal();
-  test::drainEvents();
-  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
-      << window.width() << "×" << window.height();
   window.close();
   EXPECT_TRUE(finishPendingWork());
+}
+
+// Two 1366 × 768 monitors side by side, the left one with a 40 px panel at the bottom.
+struct TwoMonitors {
+  test::ScopedScreenGeometry left{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728)};
+  test::ScopedSecondScreen right{QRect(1366, 0, 1366, 768)};
+};
+
+// A window opened by the application on the left monitor, as it starts.
+struct OpenedWindow {
+  QWidget window;
+  OpenedWindow() {
+    WindowFit::open(window, QSize(1280, 800));
+    EXPECT_TRUE(qvtest::showWindow(&window));
+    test::drainEvents();
+  }
+  QWindow* handle() { return window.windowHandle(); }
+};
+
+// Maximised and restored, the window comes back where the user had it and at that size, whether the
+// window system restores it at once or, as a reparenting window manager does, tells the state before it
+// gives the geometry back.
+TEST_F(WindowFitTest, ARestoreFromMaximisedReturnsToTheUsersGeometry) {
+  TwoMonitors monitors;
+  struct Case {
+    const char* what;
+    QRect geometry;
+  };
+  const Case geometries[] = {
+      {"inside the work area", {100, 100, 900, 550}},
+      {"dropped across the monitors' edge", {1000, 100, 900, 550}},
+      {"partly under the panel", {200, 300, 700, 450}},
+  };
+  for (const Case& c : geometries) {
+    for (const bool stateFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (stateFirst ? ", the state told before the geometry" : ", at once"));
+      OpenedWindow opened;
+      QWidget& window = opened.window;
+      window.setGeometry(c.geometry);
+      test::drainEvents();
+      window.showMaximized();
+      test::drainEvents();
+      ASSERT_TRUE(window.isMaximized());
+      if (stateFirst) {
+        QWindowSystemInterface::handleWindowStateChanged(opened.handle(), Qt::WindowNoState);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        test::drainEvents();
+        QWindowSystemInterface::handleGeometryChange(opened.handle(), c.geometry);
+        QWindowSystemInterface::flushWindowSystemEvents();
+      } else {
+        window.showNormal();
+      }
+      test::drainEvents();
+      EXPECT_FALSE(window.isMaximized());
+      EXPECT_EQ(window.geometry(), c.geometry);
+    }
+  }
+}
+
+// Whatever the user or the window manager makes of the window once it is open stays: a drop across the
+// monitors' edge, a size spanning both monitors, a panel that comes under it.
+TEST_F(WindowFitTest, AWindowIsLeftWhereAndAsLargeAsTheUserMadeIt) {
+  TwoMonitors monitors;
+  struct Case {
+    const char* what;
+    QRect geometry;
+    bool onTheRightMonitor;  // the window system reports it there
+    QRect leftAvailable;     // what the left monitor's panels leave afterwards
+  };
+  const Case cases[] = {
+      {"dropped across the monitors' edge", {1000, 100, 900, 550}, true, {0, 0, 1366, 728}},
+      {"a size spanning both monitors", {200, 40, 2400, 700}, true, {0, 0, 1366, 728}},
+      {"a panel that comes under it", {100, 100, 900, 600}, false, {0, 0, 1366, 668}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenedWindow opened;
+    QWidget& window = opened.window;
+    window.setGeometry(c.geometry);
+    test::drainEvents();
+    if (c.onTheRightMonitor) {
+      QWindowSystemInterface::handleWindowScreenChanged(opened.handle(), monitors.right.screen());
+      QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    monitors.left.set(QRect(0, 0, 1366, 768), c.leftAvailable);
+    test::drainEvents();
+    EXPECT_EQ(window.screen(), c.onTheRightMonitor ? monitors.right.screen() : QGuiApplication::primaryScreen());
+    EXPECT_EQ(window.geometry(), c.geometry);
+    monitors.left.set(QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728));
+  }
 }
 
 }  // namespace window_fit_test
