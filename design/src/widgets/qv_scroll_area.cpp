@@ -1,6 +1,44 @@
 #include "design/src/widgets/qv_scroll_area.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+
+namespace {
+
+// Tells whether the focus last came to a control by Tab or Backtab. The application's focus signal says
+// where the focus went but not how it came; the focus event before it says the reason. Qt also gives
+// the Tab reason when it hands the focus of a control being hidden (a closing overlay or dialog) on to
+// the next one, so such a hand-over is told apart by the control that lost the focus.
+class FocusArrivals : public QObject {
+ public:
+  explicit FocusArrivals(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
+
+  bool cameByKeyboard(const QWidget* control) const { return control && control == byKeyboard_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    // Focus events go to the control and then to its style: only the control's count.
+    if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType()) return false;
+    if (type == QEvent::FocusOut) {
+      // The application's focus widget is already the one the focus goes to (none when it is cleared).
+      handedOnFromHidden_ = static_cast<QWidget*>(watched)->isVisible() ? nullptr : QApplication::focusWidget();
+      return false;
+    }
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    byKeyboard_ = tab && watched != handedOnFromHidden_ ? watched : nullptr;
+    handedOnFromHidden_ = nullptr;
+    return false;
+  }
+
+ private:
+  // Compared only, never followed.
+  const QObject* byKeyboard_ = nullptr;
+  const QObject* handedOnFromHidden_ = nullptr;
+};
+
+}  // namespace
 
 QvScrollArea::QvScrollArea(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy vertical, QWidget* parent)
     : QScrollArea(parent) {
@@ -12,7 +50,12 @@ QvScrollArea::QvScrollArea(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy v
   setWidgetResizable(true);
   setAutoFillBackground(false);
   viewport()->setAutoFillBackground(false);
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+  // Only the keyboard moves the view: a press, a window coming back to the front or a dialog or menu
+  // giving the focus back leaves the area where the user scrolled it.
+  auto* arrivals = new FocusArrivals(this);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, arrivals](QWidget*, QWidget* now) {
+    if (arrivals->cameByKeyboard(now)) followFocus(now);
+  });
 }
 
 // The focus moves while the widgets inside are deleted, after this part of the area is gone.

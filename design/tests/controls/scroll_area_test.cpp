@@ -1,16 +1,25 @@
 // The one scroll area: Tab goes from a control before it to the controls inside it and on, never
 // stopping on the area or its viewport (which would show nothing and do nothing), and a control Tab
-// reaches below the fold, from outside the area or from inside it, is scrolled into view.
+// reaches below the fold, from outside the area or from inside it, is scrolled into view. Focus that
+// comes any other way (a press, the window active again, a menu or an overlay closing) leaves the area
+// where the user scrolled it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 
+#include "design/src/widgets/qv_choice_menu.h"
 #include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_scroll_strip.h"
+#include "design/src/widgets/qv_slider.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -83,6 +92,127 @@ TEST(ScrollAreaTest, TabSkipsTheAreaAndScrollsWhatItReachesIntoView) {
     qvtest::pressKey(&scene.window, Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), scene.inside.back());
     EXPECT_TRUE(scene.shown().contains(QRect(scene.inside.back()->pos(), scene.inside.back()->size())));
+  }
+}
+
+// A settings page: one scroll area 200 px tall holding six sliders (a press gives a slider's track the
+// focus), then a tap area below it.
+struct SliderPage {
+  QWidget window;
+  QvScrollArea* scroll = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  std::vector<QvSlider*> sliders;
+  QvTapArea* after = nullptr;
+  int taps = 0;
+
+  SliderPage() {
+    window.resize(300, 300);
+    auto* column = new QVBoxLayout(&window);
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    for (int i = 0; i < 6; ++i) {
+      sliders.push_back(new QvSlider(QStringLiteral("Độ nhạy %1").arg(i), 50, 0, 100, 100,
+                                     [](double v) { return QString::number(v); }));
+      sliders.back()->setOnChanged([](double) {});
+      rows->addWidget(sliders.back());
+    }
+    scroll->setContent(content);
+    scroll->setFixedHeight(200);
+    column->addWidget(scroll);
+    after = tap(QStringLiteral("after"), &taps);
+    column->addWidget(after);
+  }
+
+  int position() const { return scroll->verticalScrollBar()->value(); }
+  QRect shown() const { return QRect(-scroll->widget()->pos(), scroll->viewport()->size()); }
+  QRect placeOf(const QWidget* control) const {
+    return QRect(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
+  }
+  // The first slider whose track the view shows only in part.
+  QvSlider* halfHidden() const {
+    for (QvSlider* slider : sliders) {
+      const QRect track = placeOf(slider->track());
+      if (shown().intersects(track) && !shown().contains(track)) return slider;
+    }
+    return nullptr;
+  }
+  // The first slider has the focus, scrolled out of sight at the end of the page.
+  void focusFirstThenScrollToTheEnd() {
+    sliders.front()->track()->setFocus(Qt::TabFocusReason);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_FALSE(shown().intersects(placeOf(sliders.front())));
+  }
+};
+
+TEST(ScrollAreaTest, OnlyTheKeyboardScrollsTheAreaToTheFocus) {
+  struct Case {
+    const char* what;
+    std::function<void(SliderPage&)> setUp;  // the page as the user left it
+    std::function<void(SliderPage&)> act;    // what gives a slider the focus
+  };
+  const Case cases[] = {
+      {"a press on a half-hidden slider", [](SliderPage&) {},
+       [](SliderPage& page) {
+         QvSlider* slider = page.halfHidden();
+         ASSERT_NE(slider, nullptr);
+         QWidget* track = slider->track();
+         const QRect visible = page.shown().intersected(page.placeOf(track));
+         const QPoint at = track->mapFrom(page.scroll->widget(), visible.center());
+         qvtest::press(track, at);
+         EXPECT_EQ(QApplication::focusWidget(), track);
+         qvtest::release(track, at);
+       }},
+      {"the window active again after another", &SliderPage::focusFirstThenScrollToTheEnd,
+       [](SliderPage& page) {
+         QWidget other;
+         other.resize(200, 100);
+         ASSERT_TRUE(qvtest::showWindow(&other));
+         ASSERT_EQ(QApplication::focusWidget(), nullptr);
+         page.window.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&page.window));
+         EXPECT_EQ(QApplication::focusWidget(), page.sliders.front()->track());
+       }},
+      {"a menu closing", &SliderPage::focusFirstThenScrollToTheEnd,
+       [](SliderPage& page) {
+         // The menu deletes itself once closed.
+         QPointer<QMenu> menu = QvChoiceMenu::open(&page.window, &page.window, {{QStringLiteral("Một"), 1}},
+                                                   page.window.mapToGlobal(QPoint(20, 20)), [](std::optional<int>) {});
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+         QTest::keyClick(menu, Qt::Key_Escape);
+         ASSERT_TRUE(QTest::qWaitFor([&] { return !menu || !menu->isVisible(); }));
+         EXPECT_EQ(QApplication::focusWidget(), page.sliders.front()->track());
+       }},
+      {"an overlay closing that gives the focus back",
+       [](SliderPage& page) { page.sliders.back()->track()->setFocus(Qt::TabFocusReason); },
+       [](SliderPage& page) {
+         // As the application's sheets do: cover the page, take the focus, hide, give the focus back.
+         // Qt hands the focus of the hidden overlay on to the page's first slider first.
+         auto* overlay = new QWidget(&page.window);
+         overlay->setFocusPolicy(Qt::StrongFocus);
+         overlay->setGeometry(page.window.rect());
+         overlay->show();
+         overlay->setFocus(Qt::OtherFocusReason);
+         overlay->hide();
+         page.sliders.back()->track()->setFocus(Qt::OtherFocusReason);
+         overlay->deleteLater();
+         EXPECT_EQ(QApplication::focusWidget(), page.sliders.back()->track());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SliderPage page;
+    ASSERT_TRUE(qvtest::showWindow(&page.window));
+    c.setUp(page);
+    const int kept = page.position();
+    c.act(page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.position(), kept);
+
+    // Backtab from below the area still brings its last slider into view from the top.
+    page.scroll->verticalScrollBar()->setValue(0);
+    page.after->setFocus(Qt::TabFocusReason);
+    qvtest::pressKey(&page.window, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), page.sliders.back()->track());
+    EXPECT_TRUE(page.shown().contains(page.placeOf(page.sliders.back()->track())));
   }
 }
 
