@@ -62,7 +62,9 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceWhenItsStoreHasReadItAndNoOthe
       test::drainEvents();
       EXPECT_EQ(told, once);
     }
-    if (c.content) EXPECT_EQ(readFile(c.file), *c.content) << "untouched";
+    if (c.content) {
+      EXPECT_EQ(readFile(c.file), *c.content) << "untouched";
+    }
     // Two changes of each store: the first save moves a refused file aside, and says nothing more.
     for (int change = 0; change < 2; ++change) {
       await(container.read(settingsProvider).completeOnboarding());
