@@ -57,6 +57,12 @@ void GuardedStoreFile::refuse(std::exception_ptr reason) {
   logRefusal(path_, reason);
 }
 
+std::optional<KeptStoreFile> GuardedStoreFile::refused() const {
+  const std::lock_guard lock(mutex_);
+  if (!refused_) return std::nullopt;
+  return KeptStoreFile{path_, refused_, QString()};
+}
+
 std::optional<KeptStoreFile> GuardedStoreFile::setAside() const {
   const std::lock_guard lock(mutex_);
   return setAside_;

@@ -27,6 +27,9 @@ class GuardedStoreFile {
   // Refuses the file: for a store whose own reading refused what read() gave, with the reason it
   // refused it. The next write moves it aside first.
   void refuse(std::exception_ptr reason);
+  // The refused file while it is still in its place (keptAs empty); nothing when no file is refused or
+  // once a write has moved it aside.
+  std::optional<KeptStoreFile> refused() const;
   // The refused file and where a write moved it, once one has; nothing before.
   std::optional<KeptStoreFile> setAside() const;
   // Replaces the file with value's compact text; a refused file is moved aside first, and put back when

@@ -30,19 +30,36 @@ QString unreadText(const KeptStoreFile& file) {
 QString KeptFileNotices::noticeText(const KeptStoreFile& file, Store store) {
   const QString text = asSentence(unreadText(file));
   const QString saved = store == Store::settings ? QStringLiteral("cài đặt") : QStringLiteral("bảng màu");
-  return text + QStringLiteral(", nên tệp cũ được giữ lại với tên \u201C") + QFileInfo(file.keptAs).fileName() +
-         QStringLiteral("\u201D và ") + saved + QStringLiteral(" được lưu vào tệp mới");
+  const QString kept = file.keptAs.isEmpty()
+                           ? QStringLiteral("tệp cũ được giữ lại, không bị ghi đè,")
+                           : QStringLiteral("tệp cũ được giữ lại với tên \u201C") + QFileInfo(file.keptAs).fileName() +
+                                 QStringLiteral("\u201D");
+  return text + QStringLiteral(", nên ") + kept + QStringLiteral(" và ") + saved + QStringLiteral(" được lưu vào tệp mới");
 }
 
 void KeptFileNotices::report(const std::optional<KeptStoreFile>& file, Store store) noexcept {
-  // The store's own load went well whatever happens here: a notice that cannot be made is only logged.
+  // The store's own save went well whatever happens here: a notice that cannot be made is only logged.
   try {
-    if (!file || file->keptAs.isEmpty() || told_.contains(file->keptAs)) return;
-    told_ << file->keptAs;
-    emit told(noticeText(*file, store));
+    if (file && !file->keptAs.isEmpty()) tell(*file, store);
   } catch (...) {
     qWarning("A kept store file could not be told: %s", file ? qPrintable(file->path) : "");
   }
+}
+
+void KeptFileNotices::reportUnread(const std::optional<KeptStoreFile>& file, Store store) noexcept {
+  // The store's own load went well whatever happens here: a notice that cannot be made is only logged.
+  try {
+    if (file) tell(KeptStoreFile{file->path, file->reason, QString()}, store);
+  } catch (...) {
+    qWarning("An unread store file could not be told: %s", file ? qPrintable(file->path) : "");
+  }
+}
+
+void KeptFileNotices::tell(const KeptStoreFile& file, Store store) {
+  // Told once, when read or when set aside: the later news of the same file adds nothing the user must act on.
+  if (told_.contains(file.path)) return;
+  told_ << file.path;
+  emit told(noticeText(file, store));
 }
 
 }  // namespace quorvel

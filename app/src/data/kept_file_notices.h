@@ -1,7 +1,9 @@
 #pragma once
-// Tells the window about the store files their readers refused, once a save has moved one aside to write
-// the new file: once per file kept, in words the user can act on (which file, why, and the name the old
-// file is kept under). The stores' own texts for each failed save stay as they are.
+// Tells the window about the store files their readers refused, once per file in a run, in words the user
+// can act on (which file, why, and that it is kept): as soon as its store has read it and refused it, so
+// that the defaults shown meanwhile are not taken for the user's own settings or palettes lost; or, for a
+// file not told then, once a save has moved it aside, with the name the old file is kept under. The
+// stores' own texts for each failed save stay as they are.
 
 #include <memory>
 #include <optional>
@@ -23,19 +25,27 @@ class KeptFileNotices : public QObject {
   enum class Store { settings, palettes };
 
   // Emits told with noticeText the first time a file set aside is reported in this run; nothing for no
-  // file, one not moved or one already told. Never throws: the save that reports goes on whatever
-  // happens to its notice.
+  // file, one not moved or one already told (read or set aside). Never throws: the save that reports
+  // goes on whatever happens to its notice.
   void report(const std::optional<KeptStoreFile>& file, Store store) noexcept;
+  // Emits told with noticeText the first time a file refused and still in its place (a store's
+  // unreadFile()) is reported in this run; nothing for no file or one already told. Never throws.
+  void reportUnread(const std::optional<KeptStoreFile>& file, Store store) noexcept;
 
-  // "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với
-  // tên “settings.unreadable.json” và cài đặt được lưu vào tệp mới"; a file that could not be read at
-  // all gives its reason as every failed file operation does ("… vì tệp quá lớn, nên …").
+  // A file set aside: "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ
+  // được giữ lại với tên “settings.unreadable.json” và cài đặt được lưu vào tệp mới"; a file still in its
+  // place (keptAs empty): "…, nên tệp cũ được giữ lại, không bị ghi đè, và cài đặt được lưu vào tệp mới".
+  // A file that could not be read at all gives its reason as every failed file operation does ("… vì tệp
+  // quá lớn, nên …").
   static QString noticeText(const KeptStoreFile& file, Store store);
 
  signals:
   void told(const QString& text);
 
  private:
+  void tell(const KeptStoreFile& file, Store store);
+
+  // The paths of the files told.
   QStringList told_;
 };
 

@@ -1,7 +1,9 @@
-// A settings.json or palettes.json that its reader refuses, planted in the documents folder before the
-// application starts: the first change moves it aside and saves, and the window says at its bottom which
-// file could not be read, why and the name it is kept under, for longer than a short notice. The
-// settings case is the first-run pages' "Bỏ qua"; the next start then goes to the gallery.
+// A settings.json or palettes.json that its reader refused, planted in the documents folder before the
+// application starts: the window says at its bottom which file could not be read, why, and that it is
+// kept and nothing is written over it, for longer than a short notice, as soon as its store has read it
+// (the settings at start, the palettes when their page first shows them), while the file is still
+// untouched; the first change then moves it aside and saves without saying it again. The settings case
+// is the first-run pages' "Bỏ qua"; the next start then goes to the gallery.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -37,10 +39,8 @@ using namespace Qt::StringLiterals;
 using test::AppRun;
 using test::waitUntil;
 
-const QString kSettingsKept =
-    u", nên tệp cũ được giữ lại với tên “settings.unreadable.json” và cài đặt được lưu vào tệp mới"_s;
-const QString kPalettesKept =
-    u", nên tệp cũ được giữ lại với tên “palettes.unreadable.json” và bảng màu được lưu vào tệp mới"_s;
+const QString kSettingsKept = u", nên tệp cũ được giữ lại, không bị ghi đè, và cài đặt được lưu vào tệp mới"_s;
+const QString kPalettesKept = u", nên tệp cũ được giữ lại, không bị ghi đè, và bảng màu được lưu vào tệp mới"_s;
 
 class KeptFileNoticeTest : public test::StorageTest {
  protected:
@@ -50,7 +50,7 @@ class KeptFileNoticeTest : public test::StorageTest {
   }
 };
 
-TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChangeAndToldInTheWindow) {
+TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAsideByTheFirstChange) {
   struct Case {
     const char* what;
     QString file;
@@ -84,8 +84,16 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
     const bool regular = file.isFile();
     const QByteArray planted = regular ? readFile(c.file) : QByteArray();
     const bool settings = c.file == u"settings.json"_s;
+    const QString aside = QString(c.file).replace(u".json"_s, u".unreadable.json"_s);
+    // Told while the planted file is still there as it was, and nothing set aside yet.
+    const auto untouched = [&] {
+      return !QFileInfo::exists(root + u"/"_s + aside) && QFileInfo(file.absoluteFilePath()).isFile() == regular &&
+             (!regular || readFile(c.file) == planted);
+    };
     {
       AppRun run(root);
+      int told = 0;
+      QObject::connect(run.container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, [&] { ++told; });
       ASSERT_TRUE(qvtest::showWindow(run.app.window()));
       ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
       ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
@@ -93,29 +101,31 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
       DesktopShell* shell = run.shell();
       ASSERT_TRUE(shell);
       test::drainEvents();
-      EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile), QString()) << "a start alone moves and tells nothing";
+      if (!settings) {
+        // The palettes are first read when their page shows them.
+        EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile), QString()) << "nothing read yet";
+        run.router().go(Locations::of(ScreenIds::kPalette));
+      }
+      ASSERT_TRUE(waitUntil([&] { return !shell->notice(DesktopShell::Notice::keptFile).isEmpty(); }));
+      EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile).toStdString(), c.notice.toStdString());
+      EXPECT_EQ(shell->noticeMs(DesktopShell::Notice::keptFile), DesktopShell::kKeptFileNoticeMs);
+      EXPECT_TRUE(untouched());
+      if (&c == &cases[0]) {
+        EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/kept_settings_notice.png")));
+      }
       if (settings) {
         auto* skip = qvtest::findByKey<QvButton>(run.app.pages()->topPage(), ScreenIds::navKey(ScreenIds::kGallery));
         ASSERT_TRUE(skip);
         qvtest::click(skip);
       } else {
-        int told = 0;
-  QObject::connect(run.container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, [&] { ++told; });
-  run.router().go(Locations::of(ScreenIds::kPalette));
         PaletteLibrary& library = run.container.read(paletteLibraryProvider);
         test::await(library.loaded());
         test::await(library.add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
       }
-      ASSERT_TRUE(waitUntil([&] { return !shell->notice(DesktopShell::Notice::keptFile).isEmpty(); }));
-      EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile).toStdString(), c.notice.toStdString());
-      EXPECT_EQ(shell->noticeMs(DesktopShell::Notice::keptFile), DesktopShell::kKeptFileNoticeMs);
-      if (&c == &cases[0]) {
-        EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/kept_settings_notice.png")));
-      }
       run.app.window()->close();
       EXPECT_TRUE(finishPendingWork());
+      EXPECT_EQ(told, 1) << "told when read, not again when the change set it aside";
     }
-    const QString aside = QString(c.file).replace(u".json"_s, u".unreadable.json"_s);
     const QFileInfo kept(root + u"/"_s + aside);
     EXPECT_TRUE(kept.exists());
     EXPECT_EQ(kept.isFile(), regular);
@@ -136,9 +146,10 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsMovedAsideByTheFirstChang
   }
 }
 
-// The palettes' case as a user meets it: colours added to a palette move the refused palettes.json
-// aside, and the palette screen's "Đã thêm … màu" follows the window's word about the kept file. The two
-// are shown together, the toast above, and neither hides the other or the kept file's name.
+// The palettes' case as a user meets it: the palettes page tells of the refused palettes.json as it
+// shows, colours added to a palette move the file aside, and the page's "Đã thêm … màu" follows the
+// window's word about the kept file. The two are shown together, the toast above, and neither hides the
+// other.
 TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
   writeFile(u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})");
   AppRun run(root);

@@ -1,6 +1,7 @@
 // The notices of store files their readers refused: the settings and the palette library, over their
-// files on disk, tell the window of a refused file once its first save has moved it aside, naming where
-// it is kept, however often they load and save; of a missing or good file never.
+// files on disk, tell the window of a refused file as soon as they have read it, saying it is kept and
+// not written over, once however often they load and save (the save that moves it aside says nothing
+// more); of a missing or good file never. A file told only when set aside is named with where it is kept.
 #include <gtest/gtest.h>
 
 #include "app/src/async/provider_container.h"
@@ -20,7 +21,7 @@ using test::await;
 
 class KeptFileNoticesTest : public test::StorageTest {};
 
-TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceASaveHasMovedItAsideAndNoOtherFileIsTold) {
+TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceWhenItsStoreHasReadItAndNoOtherFileIsTold) {
   struct Case {
     const char* what;
     QString file;
@@ -31,13 +32,13 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceASaveHasMovedItAsideAndNoOther
       {"no settings file", "settings.json", std::nullopt, {}},
       {"good settings", "settings.json", R"({"onboardingDone":true})", {}},
       {"damaged settings", "settings.json", R"({"onboardingDone":)",
-       "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
-       "“settings.unreadable.json” và cài đặt được lưu vào tệp mới"},
+       "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
+       "ghi đè, và cài đặt được lưu vào tệp mới"},
       {"no palette file", "palettes.json", std::nullopt, {}},
       {"good palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff0000"]}])", {}},
       {"damaged palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff00"]}])",
-       "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
-       "“palettes.unreadable.json” và bảng màu được lưu vào tệp mới"},
+       "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
+       "ghi đè, và bảng màu được lưu vào tệp mới"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -48,7 +49,9 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceASaveHasMovedItAsideAndNoOther
     QStringList told;
     QObject::connect(container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told,
                      [&](const QString& text) { told << text; });
-    // Loaded, then loaded again as a retry or a new store would load them: nothing is moved yet.
+    const QStringList once = c.notice.isEmpty() ? QStringList() : QStringList{c.notice};
+    // Loaded, then loaded again as a retry or a new store would load them: told at the first load, while
+    // nothing is moved yet.
     for (int load = 0; load < 2; ++load) {
       if (load > 0) {
         container.invalidate(settingsProvider);
@@ -57,15 +60,50 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceASaveHasMovedItAsideAndNoOther
       await(container.read(settingsProvider).loaded());
       await(container.read(paletteLibraryProvider).loaded());
       test::drainEvents();
+      EXPECT_EQ(told, once);
     }
-    EXPECT_EQ(told, QStringList());
-    // Two changes of each store: the first save moves a refused file aside.
+    if (c.content) {
+      EXPECT_EQ(readFile(c.file), *c.content) << "untouched";
+    }
+    // Two changes of each store: the first save moves a refused file aside, and says nothing more.
     for (int change = 0; change < 2; ++change) {
       await(container.read(settingsProvider).completeOnboarding());
       await(container.read(paletteLibraryProvider).add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
       test::drainEvents();
     }
-    EXPECT_EQ(told, c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
+    EXPECT_EQ(told, once);
+  }
+}
+
+// A file set aside that was not told when read is told with the name it is kept under; one told when
+// read is not told again when set aside, nor is one told already.
+TEST_F(KeptFileNoticesTest, AFileSetAsideIsToldWithItsNewNameUnlessItWasToldWhenRead) {
+  const KeptStoreFile unread{root + "/palettes.json", nullptr, QString()};
+  const KeptStoreFile aside{root + "/palettes.json", nullptr, root + "/palettes.unreadable-2.json"};
+  const QString asideText =
+      "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+      "“palettes.unreadable-2.json” và bảng màu được lưu vào tệp mới";
+  const QString unreadText =
+      "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
+      "ghi đè, và bảng màu được lưu vào tệp mới";
+  struct Case {
+    const char* what;
+    bool toldWhenRead;
+    QStringList told;
+  };
+  const Case cases[] = {
+      {"set aside alone", false, {asideText}},
+      {"read, then set aside", true, {unreadText}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeptFileNotices notices;
+    QStringList told;
+    QObject::connect(&notices, &KeptFileNotices::told, [&](const QString& text) { told << text; });
+    if (c.toldWhenRead) notices.reportUnread(unread, KeptFileNotices::Store::palettes);
+    for (int save = 0; save < 2; ++save) notices.report(aside, KeptFileNotices::Store::palettes);
+    notices.report(unread, KeptFileNotices::Store::palettes);  // nothing was moved: never told by a save
+    EXPECT_EQ(told, c.told);
   }
 }
 

@@ -40,7 +40,29 @@ void QvNoticeBox::setText(const QString& text) {
 }
 
 void QvNoticeBox::placeIn(const QRect& area) {
-  const int maxWidth = std::max(0, area.width() - 2 * kSideMargin);
+  area_ = area;
+  watchWindow();
+  place();
+}
+
+void QvNoticeBox::place() {
+  if (!area_) return;
+  QRect area = *area_;
+  // The notices of the frames around this box's own keep their places; this one stands above them.
+  QWidget* frame = parentWidget();
+  QWidget* root = window();
+  if (frame && root != this) {
+    for (QWidget* outer = frame->parentWidget(); outer; outer = outer->parentWidget()) {
+      for (const QvNoticeBox* box : outer->findChildren<QvNoticeBox*>(Qt::FindDirectChildrenOnly)) {
+        if (!box->isVisibleTo(root)) continue;
+        const int boxTop = frame->mapFrom(root, box->mapTo(root, QPoint(0, 0))).y();
+        area.setBottom(std::min(area.bottom(), boxTop - kStackGap + kBottomMargin - 1));
+      }
+      if (outer == root) break;
+    }
+  }
+  const int maxWidth = std::clamp(area.width() - 2 * kSideMargin, 0, kMaxWidth);
+  const int sideRoom = std::max(0, area.width() - 2 * kSideMargin);
   // A text taller than the area leaves kSideMargin above the box and ends its last line in "…".
   const double lineHeight = QvType::bodySmall().lineHeightPx();
   const int textRoom = area.height() - kBottomMargin - kSideMargin - 2 * kPaddingY;
@@ -48,10 +70,25 @@ void QvNoticeBox::placeIn(const QRect& area) {
   const QSizeF textSize = QvText::measure(text_, QvType::bodySmall(), std::max(0, maxWidth - 2 * kPaddingX), textOptions_);
   const int width = std::min(maxWidth, static_cast<int>(std::ceil(textSize.width())) + 2 * kPaddingX);
   const int height = static_cast<int>(std::ceil(textSize.height())) + 2 * kPaddingY;
-  const int left = area.left() + kSideMargin + (maxWidth - width) / 2;
+  const int left = area.left() + kSideMargin + (sideRoom - width) / 2;
   const int top = area.bottom() + 1 - kBottomMargin - height;
   setGeometry(left, top, width, height);
   raise();
+}
+
+void QvNoticeBox::watchWindow() {
+  QWidget* root = window();
+  if (root == this || root == watched_) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = root;
+  root->installEventFilter(this);
+}
+
+bool QvNoticeBox::eventFilter(QObject* watched, QEvent* event) {
+  // Another notice of the window moved: one of the frames around this box may have shown, moved or
+  // hidden one.
+  if (watched == watched_ && event->type() == placedEvent() && !text_.isEmpty()) place();
+  return QWidget::eventFilter(watched, event);
 }
 
 void QvNoticeBox::stackIn(const QRect& area, std::initializer_list<QvNoticeBox*> boxes) {
@@ -78,6 +115,9 @@ void QvNoticeBox::announcePlace() {
 
 void QvNoticeBox::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Shown again with its page: the notices of the frames around it may have changed meanwhile.
+  watchWindow();
+  place();
   announcePlace();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -128,6 +129,75 @@ TEST(TextKit, NoticeBoxStandsAboveTheBottomAndClearsAfterItsTime) {
   notice->clearTimer()->start(0);
   ASSERT_TRUE(qvtest::waitUntil([&] { return notice->text().isEmpty(); }));
   EXPECT_FALSE(notice->isVisible());
+}
+
+// A notice longer than a line of readable length, in frames from a wide window to a narrow one: the box
+// is at most kMaxWidth and within the frame, centred, and as tall as the whole text wrapped at its width.
+TEST(TextKit, NoticeBoxWrapsALongTextAtAReadableWidth) {
+  const QString text = QStringLiteral(
+      "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+      "“palettes.unreadable.json” và bảng màu được lưu vào tệp mới");
+  const QvTextOptions whole{Qt::AlignHCenter | Qt::AlignTop, 0, false};
+  for (const int frameWidth : {1280, 1024, 600, 400}) {
+    SCOPED_TRACE(frameWidth);
+    QWidget frame;
+    frame.resize(frameWidth, 600);
+    auto* notice = new QvNoticeBox(&frame);
+    ASSERT_TRUE(qvtest::showWindow(&frame));
+    notice->showFor(text, 10000);
+    notice->placeIn(frame.rect());
+    const QRect box = notice->geometry();
+    EXPECT_LE(box.width(), std::min(QvNoticeBox::kMaxWidth, frameWidth - 32));
+    EXPECT_TRUE(frame.rect().contains(box));
+    EXPECT_LE(std::abs(box.left() - (frameWidth - 1 - box.right())), 1);
+    // Every line of the text, none cut: the box is the height of the text wrapped at its width.
+    const QSizeF wrapped = QvText::measure(text, QvType::bodySmall(), box.width() - 32, whole);
+    const double line = QvType::bodySmall().lineHeightPx();
+    EXPECT_GE(wrapped.height(), 2 * line - 0.5) << "several lines";
+    EXPECT_EQ(box.height(), static_cast<int>(std::ceil(wrapped.height())) + 20);
+  }
+}
+
+// A frame inside a frame, each with notices: the inner frame's notice stands above the outer frame's
+// (shown before or after it), follows it when it moves, and goes back down when it goes.
+TEST(TextKit, NoticeBoxesOfAFrameStandAboveThoseOfTheFramesAroundIt) {
+  QWidget outer;
+  outer.resize(800, 500);
+  auto* outerLow = new QvNoticeBox(&outer);
+  auto* outerHigh = new QvNoticeBox(&outer);
+  auto* inner = new QWidget(&outer);
+  inner->setGeometry(200, 40, 600, 460);
+  auto* innerNotice = new QvNoticeBox(inner);
+  ASSERT_TRUE(qvtest::showWindow(&outer));
+  const auto stackOuter = [&] { QvNoticeBox::stackIn(outer.rect(), {outerLow, outerHigh}); };
+  const auto inOuter = [&](const QWidget* box) { return QRect(box->mapTo(&outer, QPoint(0, 0)), box->size()); };
+  const auto placeInner = [&] { innerNotice->placeIn(inner->rect()); };
+  const int bottom = outer.height() - 24;
+
+  innerNotice->showFor(QStringLiteral("Không lưu được cài đặt: không ghi được “settings.json”"), 10000);
+  placeInner();
+  EXPECT_EQ(inOuter(innerNotice).bottom() + 1, bottom) << "alone, at the bottom";
+
+  outerLow->setText(QStringLiteral("Đang mở big.qvl · Đọc tệp…"));
+  stackOuter();
+  EXPECT_EQ(inOuter(innerNotice).bottom() + 1, outerLow->geometry().top() - QvNoticeBox::kStackGap);
+  outerHigh->setText(QStringLiteral("Đã lưu a.qvl"));
+  stackOuter();
+  EXPECT_EQ(inOuter(innerNotice).bottom() + 1, outerHigh->geometry().top() - QvNoticeBox::kStackGap);
+  for (const QvNoticeBox* box : {outerLow, outerHigh}) EXPECT_FALSE(inOuter(innerNotice).intersects(box->geometry()));
+
+  // The outer frame's notices are never moved by the inner one's.
+  const QRect low = outerLow->geometry();
+  innerNotice->showFor(QStringLiteral("Hiệu năng: chưa có trong bản này"), 10000);
+  placeInner();
+  EXPECT_EQ(outerLow->geometry(), low);
+
+  outerHigh->setText(QString());
+  stackOuter();
+  EXPECT_EQ(inOuter(innerNotice).bottom() + 1, outerLow->geometry().top() - QvNoticeBox::kStackGap);
+  outerLow->setText(QString());
+  stackOuter();
+  EXPECT_EQ(inOuter(innerNotice).bottom() + 1, bottom) << "back down once the others have gone";
 }
 
 // The rows of the image whose pixels are not transparent: where the text was drawn.

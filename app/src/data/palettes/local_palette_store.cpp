@@ -28,6 +28,11 @@ Future<std::vector<PalettePtr>> LocalPaletteStore::load() {
   return queue_.runOnWorker<std::vector<PalettePtr>>([file = file_] { return readPalettes(*file); });
 }
 
+Future<std::optional<KeptStoreFile>> LocalPaletteStore::unreadFile() {
+  // In the queue's turn no load or save of the file runs: its lock is free, and nothing touches the disk.
+  return queue_.runOnUiThread<std::optional<KeptStoreFile>>([file = file_] { return file->refused(); });
+}
+
 std::optional<KeptStoreFile> LocalPaletteStore::keptFile() const { return file_->setAside(); }
 
 Future<void> LocalPaletteStore::save(std::vector<PalettePtr> palettes) {

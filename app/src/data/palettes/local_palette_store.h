@@ -25,6 +25,7 @@ class LocalPaletteStore : public PaletteStore {
   // FileSystemError (Cause::tooLarge) for palettes whose file would be larger than kMaxFileBytes,
   // before the old file is touched.
   Future<void> save(std::vector<PalettePtr> palettes) override;
+  Future<std::optional<KeptStoreFile>> unreadFile() override;
   std::optional<KeptStoreFile> keptFile() const override;
 
   QString filePath() const { return root_ + QStringLiteral("/palettes.json"); }

@@ -34,7 +34,14 @@ Future<std::vector<PalettePtr>> PaletteLibrary::build(Ref& ref) {
   saved_.publish();
   QPointer<PaletteLibrary> self(this);
   std::shared_ptr<PaletteStore> store = ref.watch(paletteStoreProvider);
-  return store->load().then([self](const std::vector<PalettePtr>& user) {
+  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
+  Future<std::vector<PalettePtr>> loading = store->load();
+  // A file the load refused is told now: the list shows the built-in palettes alone until a save moves
+  // the file aside, and the user's own must not seem lost.
+  store->unreadFile().whenDone([notices](const Future<std::optional<KeptStoreFile>>& unread) {
+    if (!unread.hasError()) notices->reportUnread(unread.result(), KeptFileNotices::Store::palettes);
+  });
+  return loading.then([self](const std::vector<PalettePtr>& user) {
     // Loads and saves finish in the order the store runs them, so this is what the store holds now.
     if (self) self->saved_.setStored(user);
     return withBuiltIn(user);

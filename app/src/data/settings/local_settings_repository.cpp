@@ -24,6 +24,11 @@ Future<AppSettings> LocalSettingsRepository::load() {
   return queue_.runOnWorker<AppSettings>([file = file_] { return readSettings(*file); });
 }
 
+Future<std::optional<KeptStoreFile>> LocalSettingsRepository::unreadFile() {
+  // In the queue's turn no load or save of the file runs: its lock is free, and nothing touches the disk.
+  return queue_.runOnUiThread<std::optional<KeptStoreFile>>([file = file_] { return file->refused(); });
+}
+
 std::optional<KeptStoreFile> LocalSettingsRepository::keptFile() const { return file_->setAside(); }
 
 Future<void> LocalSettingsRepository::save(AppSettings settings) {

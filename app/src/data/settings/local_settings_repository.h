@@ -27,6 +27,7 @@ class LocalSettingsRepository : public SettingsRepository {
   // FileSystemError (Cause::tooLarge) for settings whose file would be larger than kMaxFileBytes,
   // before the old file is touched.
   Future<void> save(AppSettings settings) override;
+  Future<std::optional<KeptStoreFile>> unreadFile() override;
   std::optional<KeptStoreFile> keptFile() const override;
 
   QString filePath() const { return root_ + QStringLiteral("/settings.json"); }

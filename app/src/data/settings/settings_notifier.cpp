@@ -17,7 +17,14 @@ Future<AppSettings> SettingsNotifier::build(Ref& ref) {
   saved_.publish();
   QPointer<SettingsNotifier> self(this);
   std::shared_ptr<SettingsRepository> repository = ref.watch(settingsRepositoryProvider);
-  return repository->load().then([self](const AppSettings& settings) {
+  std::shared_ptr<KeptFileNotices> notices = ref.read(keptFileNoticesProvider);
+  Future<AppSettings> loading = repository->load();
+  // A file the load refused is told now: the defaults stand in for it until a save moves it aside, and
+  // the user's own settings must not seem lost.
+  repository->unreadFile().whenDone([notices](const Future<std::optional<KeptStoreFile>>& unread) {
+    if (!unread.hasError()) notices->reportUnread(unread.result(), KeptFileNotices::Store::settings);
+  });
+  return loading.then([self](const AppSettings& settings) {
     // Loads and saves finish in the order the repository runs them, so this is what the file holds now.
     if (self) self->saved_.setStored(settings);
     return settings;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kSideMargin = 16;
 constexpr int kBottomMargin = 24;
-constexpr int kMaxWidth = 560;
 constexpr double kRadius = 10;
 
 }  // namespace
@@ -90,7 +89,8 @@ void ToastHost::place() {
   QWidget* window = parentWidget();
   const QRect area = window->rect();
   const int room = std::max(0, area.width() - 2 * kSideMargin);
-  const int width = std::min(room, kMaxWidth);
+  // As wide as the window's notices may be, so that a long message wraps at the same readable width.
+  const int width = std::min(room, QvNoticeBox::kMaxWidth);
   layout()->activate();
   const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
   // Above the window's other notices (the desktop shell's, a page's own), so that neither covers the
