@@ -56,8 +56,9 @@ double PixelMapView::scaleFor(int w, int h, const QSizeF& room, double maxScale)
 }
 
 int PixelMapView::Placement::edge(int i) const {
-  // Settled first: a product that lands a hair above the whole number it stands for must stay that number.
-  return static_cast<int>(std::ceil(QvDevicePixels::settled(i * scale)));
+  // The first device pixel whose centre lies in column i: k + 0.5 >= i × scale. Settled first: a product
+  // that lands a hair off the number it stands for must stay that number.
+  return static_cast<int>(std::ceil(QvDevicePixels::settled(i * scale - 0.5)));
 }
 
 QRect PixelMapView::Placement::bounds() const { return {origin.toPoint(), QSize(edge(width), edge(height))}; }
@@ -95,10 +96,10 @@ QRectF PixelMapView::pictureRect() const {
 QPointF PixelMapView::imagePoint(const QPointF& position) const {
   const QTransform toDevice = QvDevicePixels::of(*this);
   const Placement at = placement(toDevice);
-  const QPointF device = toDevice.map(position);
-  const auto along = [&at](double device, double origin) {
-    return QvDevicePixels::settled((QvDevicePixels::settled(device) - origin) / at.scale);
-  };
+  // The pointer is taken at the centre of its device pixel, as the picture is drawn: at a whole scale
+  // its corner lies on the border between two picture pixels, where the map's picking ties.
+  const QPointF device = QvDevicePixels::centreOf(toDevice.map(position));
+  const auto along = [&at](double device, double origin) { return (device - origin) / at.scale; };
   return {along(device.x(), at.origin.x()) + origin_.x(), along(device.y(), at.origin.y()) + origin_.y()};
 }
 

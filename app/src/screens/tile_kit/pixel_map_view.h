@@ -46,14 +46,16 @@ class PixelMapView : public QWidget {
   const State& state() const { return state_; }
 
   // Where the shown picture lies on a device: image column i (row alike) starts at device pixel
-  // origin + edge(i), so neighbours share their edge exactly and a device pixel belongs to one column.
+  // origin + edge(i), so neighbours share their edge exactly and a device pixel belongs to one column:
+  // the one its centre lies in, where a press on it is taken.
   struct Placement {
     QPointF origin;      // a whole device pixel
     double scale = 1;    // device pixels per image pixel
     int width = 0;       // the picture's size in image pixels
     int height = 0;
-    // Device pixels from the origin to the start of column (or row) i: ceil(i × scale), so that the
-    // device pixel at origin + k shows column floor(k / scale), the column a press there reports.
+    // Device pixels from the origin to the start of column (or row) i: ceil(i × scale − 0.5), so that
+    // the device pixel at origin + k shows column floor((k + 0.5) / scale), the column a press there
+    // reports. At a whole scale that is i × scale.
     int edge(int i) const;
     // The device rectangle of the whole picture.
     QRect bounds() const;

@@ -46,6 +46,7 @@
 #include "app/tests/support/screen_scale.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
+#include "core/src/game/hex/hex_grid.h"
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/game/terrain/terrain_map.h"
@@ -223,10 +224,10 @@ struct Neighbours {
 };
 
 // The points presses on a picture pixel's device pixels report along one axis: each device pixel's
-// corner, as a picture coordinate.
+// centre, as a picture coordinate.
 std::vector<double> reported(const PixelMapView::Placement& at, int i) {
   std::vector<double> points;
-  for (int d = at.edge(i); d < at.edge(i + 1); ++d) points.push_back(d / at.scale);
+  for (int d = at.edge(i); d < at.edge(i + 1); ++d) points.push_back((d + 0.5) / at.scale);
   return points;
 }
 
@@ -342,6 +343,84 @@ TEST_F(MapsOnScaledScreens, AClickEitherSideOfACellEdgePaintsTheCellOnItsSide) {
       }
       close();
     }
+  }
+}
+
+// A hex whose rim is clicked, inside the map so that a neighbour lies on every side, in one orientation.
+struct RimCase {
+  double ratio;
+  int orientation;  // the orientation segment: 0 pointy, 1 flat
+  int column;
+  int row;
+};
+
+// The picture pixels of a hex's two straight sides (the first and last pixel column of its tile box,
+// pointy; rows, flat) where the picking rule answers the hex everywhere inside the pixel (its edges
+// aside): toward the tips the neighbours' tiles overlap the box and the pick radius ends, and there the
+// rule decides alone.
+std::vector<QPoint> rimPixels(QWidget* screen, int cell) {
+  const HexGrid& grid = hex(screen)->model().grid();
+  const std::optional<QRect> window = hex(screen)->view()->map()->state().window;
+  const QPoint imageOrigin = window ? window->topLeft() : QPoint();
+  const HexPixel corner = grid.origin(cell % HexGrid::kWidth, cell / HexGrid::kWidth);
+  const int across = grid.flat() ? grid.tileHeight() : grid.tileWidth();
+  const int along = grid.flat() ? grid.tileWidth() : grid.tileHeight();
+  std::vector<QPoint> pixels;
+  for (int v = 0; v < along; ++v) {
+    for (const int u : {0, across - 1}) {
+      const QPoint pixel = grid.flat() ? QPoint(corner.x + v, corner.y + u) : QPoint(corner.x + u, corner.y + v);
+      bool inside = true;
+      for (const double dy : {0.01, 0.99}) {
+        for (const double dx : {0.01, 0.99}) inside = inside && hex(screen)->model().pick(pixel.x() + dx, pixel.y() + dy) == cell;
+      }
+      if (inside) pixels.push_back(pixel - imageOrigin);
+    }
+  }
+  return pixels;
+}
+
+TEST_F(MapsOnScaledScreens, AClickOnEveryRimDevicePixelOfAHexPicksThatHex) {
+  const RimCase cases[] = {
+      {1.5, 0, 5, 4}, {1.5, 1, 6, 3}, {2, 0, 6, 3}, {2, 1, 5, 4},
+  };
+  const Editor& editor = editors()[0];
+  for (const RimCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hex (" << c.column << ", " << c.row << ") "
+                                    << (c.orientation == 0 ? "pointy" : "flat") << " at ratio " << c.ratio);
+    test::ScopedScreenScale scale(c.ratio);
+    QWidget* screen = open(editor.make);
+    qvtest::click(hex(screen)->view()->left()->orientations()->segment(c.orientation));
+    test::drainEvents();
+    const int cell = c.row * HexGrid::kWidth + c.column;
+    const std::vector<QPoint> rim = rimPixels(screen, cell);
+    ASSERT_GE(rim.size(), 2u * 10);
+    const PixelMapView::Placement at = placementOf(editor.map(screen));
+    std::vector<int> before(HexGrid::kCellCount);
+    for (int k = 0; k < HexGrid::kCellCount; ++k) before[static_cast<std::size_t>(k)] = editor.value(screen, k);
+    std::size_t nextValue = 0;
+    int faults = 0;
+    for (const QPoint pixel : rim) {
+      for (int y = deviceEdge(at, false, pixel.y()); y < deviceEdge(at, false, pixel.y() + 1); ++y) {
+        for (int x = deviceEdge(at, true, pixel.x()); x < deviceEdge(at, true, pixel.x() + 1); ++x) {
+          int paint = editor.values[nextValue++ % editor.values.size()];
+          if (paint == editor.value(screen, cell)) paint = editor.values[nextValue++ % editor.values.size()];
+          editor.choose(screen, paint);
+          test::clickDevicePixel(*window, QPoint(x, y), c.ratio);
+          std::vector<int> changed;
+          for (int k = 0; k < HexGrid::kCellCount; ++k) {
+            const int now = editor.value(screen, k);
+            if (now != before[static_cast<std::size_t>(k)]) changed.push_back(k);
+            before[static_cast<std::size_t>(k)] = now;
+          }
+          if (changed != std::vector<int>{cell} && faults++ < 4) {
+            ADD_FAILURE() << "a click on device pixel (" << x << ", " << y << ") of picture pixel (" << pixel.x()
+                          << ", " << pixel.y() << ") painted "
+                          << (changed.empty() ? "nothing" : "hex " + std::to_string(changed.front()));
+          }
+        }
+      }
+    }
+    close();
   }
 }
 
