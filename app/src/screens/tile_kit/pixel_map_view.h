@@ -7,8 +7,9 @@
 // The picture is placed on the device pixels of its window (Placement), and painting and pointer input
 // both go through that one placement, so a press lands in the image pixel drawn under it. On a screen of
 // ratio 1 the scale is scaleFor's, fractional ones drawn with whole-pixel edges. On a scaled screen every
-// image pixel is an equal square of whole device pixels: scaleFor's scale times the ratio, rounded down
-// (below one device pixel the edges are whole device pixels instead).
+// image pixel is an equal square of whole device pixels: the largest that fits the view (and the frame a
+// subclass draws round the picture), up to maxScale times the ratio (below one device pixel the edges
+// are whole device pixels instead).
 
 #include <functional>
 #include <optional>
@@ -79,6 +80,9 @@ class PixelMapView : public QWidget {
   QSize sizeHint() const override;
 
  protected:
+  // Device pixels drawn round the picture on every side at a device pixel ratio, which the picture
+  // leaves room for on a scaled screen: none here.
+  virtual int frameWidth(double ratio) const;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -209,6 +209,29 @@ TEST_F(MapsOnScaledScreens, TheMapIsThePictureInEqualSquaresOfWholeDevicePixels)
         }
       }
     }
+    if (c.editor == 2 && c.ratio != 1) {
+      // The platformer's border: one logical pixel in whole device pixels on every side, and the room
+      // round it the same on either side (an odd pixel of room goes right and down).
+      const int line = std::max(1, static_cast<int>(std::lround(c.ratio)));
+      const QRect picture = at.bounds();
+      const auto run = [&](QPoint from, QPoint step) {
+        int n = 0;
+        for (QPoint p = from; image.valid(p) && image.pixel(p) == QvColors::border; p += step) ++n;
+        return n;
+      };
+      const QPoint middle = picture.center();
+      EXPECT_EQ(run({picture.left() - 1, middle.y()}, {-1, 0}), line) << "left";
+      EXPECT_EQ(run({picture.right() + 1, middle.y()}, {1, 0}), line) << "right";
+      EXPECT_EQ(run({middle.x(), picture.top() - 1}, {0, -1}), line) << "top";
+      EXPECT_EQ(run({middle.x(), picture.bottom() + 1}, {0, 1}), line) << "bottom";
+      const QRectF view = QvDevicePixels::of(*map).mapRect(QRectF(map->rect()));
+      const int first = static_cast<int>(std::ceil(QvDevicePixels::settled(view.left())));
+      const int end = static_cast<int>(std::floor(QvDevicePixels::settled(view.right())));
+      const int before = picture.left() - line - first;
+      const int after = end - (picture.right() + 1 + line);
+      EXPECT_GE(before, 0);
+      EXPECT_TRUE(after == before || after == before + 1) << before << " device pixels left of the frame, " << after << " right";
+    }
     close();
   }
 }
