@@ -1,7 +1,10 @@
 // The hexagonal, isometric and platformer editors on screens of device pixel ratio 1, 1.25, 1.5, 1.75
 // and 2, in their own layout: the map is drawn as the picture scaled by a whole number of device pixels
 // (at ratio 1 by the design's scale), with nothing over it, and a click on the device pixels either side
-// of the edge between two cells paints the cell on its own side, read back from the editor's map.
+// of the edge between two cells paints the cell on its own side, read back from the editor's map. On a
+// scaled screen the block is the largest the map's room holds, and the platformer's border is the same
+// on every side. A click on every device pixel of a hex's straight rims picks that hex at 1.5 and 2, in
+// both orientations (HexRimsOnScaledScreens).
 // The square tileset and autotile editors alike (CellMapsOnScaledScreens): every cell shows its 8 × 8 art
 // as squares of a whole number of device pixels (the design's zoom times the ratio, rounded down), all
 // cells of one size with grid gaps of one width (at ratio 1 exactly where the design puts them), and a
@@ -402,7 +405,10 @@ std::vector<QPoint> rimPixels(QWidget* screen, int cell) {
   return pixels;
 }
 
-TEST_F(MapsOnScaledScreens, AClickOnEveryRimDevicePixelOfAHexPicksThatHex) {
+// The hex rims run as a suite of their own, in the same window.
+class HexRimsOnScaledScreens : public MapsOnScaledScreens {};
+
+TEST_F(HexRimsOnScaledScreens, AClickOnEveryRimDevicePixelOfAHexPicksThatHex) {
   const RimCase cases[] = {
       {1.5, 0, 5, 4}, {1.5, 1, 6, 3}, {2, 0, 6, 3}, {2, 1, 5, 4},
   };
