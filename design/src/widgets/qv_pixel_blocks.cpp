@@ -36,6 +36,10 @@ double QvDevicePixels::settled(double value) {
   return std::abs(value - whole) < kWholeSlack ? whole : value;
 }
 
+QPointF QvDevicePixels::centreOf(const QPointF& device) {
+  return {std::floor(settled(device.x())) + 0.5, std::floor(settled(device.y())) + 0.5};
+}
+
 double QvPixelBlocks::ratioOf(const QTransform& toDevice) {
   const double ratio = std::hypot(toDevice.m11(), toDevice.m12());
   return ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;

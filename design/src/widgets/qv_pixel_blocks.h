@@ -34,6 +34,10 @@ class QvDevicePixels {
   // A device coordinate computed from a logical one may miss a whole number by a rounding error (device
   // pixel 7 of a 1.5 screen arrives at 7 / 1.5): a value that close to a whole number is taken as it.
   static double settled(double value);
+  // The centre of the device pixel a device position lies in: where a pointer on that pixel is taken,
+  // so that a picture shows, and a press picks, what lies under the middle of the pixel, never what
+  // lies under its corner, which a whole scale puts on the border between two picture pixels.
+  static QPointF centreOf(const QPointF& device);
 
  private:
   QPainter& painter_;

@@ -64,16 +64,19 @@ void LayerDots::countOnWorker(const PixelBufferPtr& buffer) {
   // The copy shares the pixels until the UI thread next writes the cel, which then writes a copy of
   // its own: the worker reads pixels nobody changes.
   runInBackground<std::optional<Color>>([copy = buffer->copy()] { return DominantColor::of(*copy); })
-      .whenDone(guarded(&editor(), countFailed,
-                        [this, buffer](const Future<std::optional<Color>>& done) { arrived(buffer, done); }));
+      .whenDone(guarded(&editor(), countFailed, [this, key = BufferKey(buffer)](const Future<std::optional<Color>>& done) {
+        arrived(key, done);
+      }));
 }
 
-void LayerDots::arrived(const PixelBufferPtr& buffer, const Future<std::optional<Color>>& done) {
-  const auto running = counting_.find(buffer);
+void LayerDots::arrived(const BufferKey& key, const Future<std::optional<Color>>& done) {
+  const auto running = counting_.find(key);
   if (running == counting_.end()) return;
   const Counting counting = running->second;
   counting_.erase(running);
-  if (core().disposed) return;
+  // A buffer the document let go while it was counted: nobody shows its dot.
+  const PixelBufferPtr buffer = key.lock();
+  if (core().disposed || !buffer) return;
   if (buffer->revision() == counting.revision) {
     // Remembered whichever frame shows now: coming back to this one finds it counted.
     const Counted counted{counting.revision, done.hasError() ? std::nullopt : done.result(), done.hasError()};
@@ -115,7 +118,8 @@ void LayerDots::sweepWhenOutgrown() {
   for (int frame = 0; frame < doc.frameCount(); ++frame) {
     for (int leaf = 0; leaf < doc.layerCount(); ++leaf) buffers.insert(doc.buffer(frame, leaf));
   }
-  std::erase_if(counted_, [&](const auto& entry) { return !buffers.contains(entry.first); });
+  // An expired key locks to null, which the document never holds.
+  std::erase_if(counted_, [&](const auto& entry) { return !buffers.contains(entry.first.lock()); });
   const std::unordered_set<LayerPtr> held(doc.layers().begin(), doc.layers().end());
   std::erase_if(shown_, [&](const auto& entry) { return !held.contains(entry.first); });
 }

@@ -8,12 +8,15 @@
 // remembered and the controller's listeners are told if a dot on screen changes; a count of a buffer
 // written meanwhile is dropped.
 //
-// The tables hold the buffers and layers they are keyed by, so no key's identity is reused while it is
-// remembered; what the document no longer holds is dropped once the tables outgrow it.
+// The tables know a buffer by a weak reference: a buffer the document lets go (a drawing that replaces
+// a cel's buffer, a frame or layer deleted, an undone transform) is freed at once, not kept alive by its
+// dot, while its identity is still never reused as long as its entry lives. The layers they are keyed by
+// are held (small). Entries of what the document no longer holds are dropped once the tables outgrow it.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/src/async/future.h"
@@ -64,8 +67,13 @@ class LayerDots final : public EditorPart {
     bool askedAgain = false;
   };
 
+  // A buffer as the tables know it: by identity, without keeping it (or its pixels) alive.
+  using BufferKey = std::weak_ptr<PixelBuffer>;
+  template <typename Value>
+  using BufferTable = std::map<BufferKey, Value, std::owner_less<>>;
+
   void countOnWorker(const PixelBufferPtr& buffer);
-  void arrived(const PixelBufferPtr& buffer, const Future<std::optional<Color>>& done);
+  void arrived(const BufferKey& key, const Future<std::optional<Color>>& done);
   std::optional<Color> shown(const LayerPtr& layer) const;
   std::optional<Color> show(const LayerPtr& layer, const Counted& counted);
   // Whether an unlabelled layer of the current frame holds buffer and shows another colour than color.
@@ -77,8 +85,8 @@ class LayerDots final : public EditorPart {
   // Emits the controller's changed once, after the counts that arrive together.
   void notifySoon();
 
-  std::map<PixelBufferPtr, Counted> counted_;
-  std::map<PixelBufferPtr, Counting> counting_;
+  BufferTable<Counted> counted_;
+  BufferTable<Counting> counting_;
   // What each layer's dot showed last: what it keeps showing while its cel is counted.
   std::map<LayerPtr, std::optional<Color>> shown_;
   std::int64_t scans_ = 0;

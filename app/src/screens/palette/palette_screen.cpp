@@ -341,9 +341,15 @@ void PaletteScreen::sync() {
     edit.hueShift = hueShift_;
     edit.onHueShift = act([this](double degrees) { setHueShift(degrees); });
     const std::vector<Color> ramp = edit.ramp;
-    edit.addRampLabel = QStringLiteral("Thêm ") + QString::number(missingFrom(*shown, ramp).size()) +
-                        QStringLiteral(" màu của dải vào bảng màu");
-    edit.onAddRamp = act([this, ramp] { addRamp(ramp); });
+    const std::size_t missing = missingFrom(*shown, ramp).size();
+    // With every colour of the ramp in the palette there is nothing to add: the button says so and is
+    // disabled, rather than offering to add none.
+    if (missing == 0) {
+      edit.addRampLabel = kRampPresent;
+    } else {
+      edit.addRampLabel = QStringLiteral("Thêm ") + QString::number(missing) + QStringLiteral(" màu của dải vào bảng màu");
+      edit.onAddRamp = act([this, ramp] { addRamp(ramp); });
+    }
   }
   view_->setState(std::move(state));
 }

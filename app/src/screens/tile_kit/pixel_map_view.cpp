@@ -56,8 +56,9 @@ double PixelMapView::scaleFor(int w, int h, const QSizeF& room, double maxScale)
 }
 
 int PixelMapView::Placement::edge(int i) const {
-  // Settled first: a product that lands a hair above the whole number it stands for must stay that number.
-  return static_cast<int>(std::ceil(QvDevicePixels::settled(i * scale)));
+  // The first device pixel whose centre lies in column i: k + 0.5 >= i × scale. Settled first: a product
+  // that lands a hair off the number it stands for must stay that number.
+  return static_cast<int>(std::ceil(QvDevicePixels::settled(i * scale - 0.5)));
 }
 
 QRect PixelMapView::Placement::bounds() const { return {origin.toPoint(), QSize(edge(width), edge(height))}; }
@@ -68,15 +69,31 @@ PixelMapView::Placement PixelMapView::placement(const QTransform& toDevice) cons
   at.width = picture_->width();
   at.height = picture_->height();
   const double ratio = QvPixelBlocks::ratioOf(toDevice);
-  at.scale = scaleFor(at.width, at.height, QSizeF(size()), state_.maxScale) * ratio;
-  // At ratio 1 the scale stays the design's own, fractional or not; on a scaled screen it is rounded
-  // down to whole device pixels, so every image pixel is the same square.
-  if (ratio != 1 && at.scale >= 1) at.scale = std::floor(QvDevicePixels::settled(at.scale));
-  // Centred from a whole device pixel; an odd pixel of room goes right and down.
+  // The whole device pixels of the view, and of them the room left inside the frame drawn round the
+  // picture.
   const QRectF view = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(size())));
-  const double left = view.left() + (view.width() - at.edge(at.width)) / 2;
-  const double top = view.top() + (view.height() - at.edge(at.height)) / 2;
-  at.origin = QPointF(std::floor(QvDevicePixels::settled(left)), std::floor(QvDevicePixels::settled(top)));
+  const double left = std::ceil(QvDevicePixels::settled(view.left()));
+  const double top = std::ceil(QvDevicePixels::settled(view.top()));
+  const double across = std::floor(QvDevicePixels::settled(view.right())) - left;
+  const double down = std::floor(QvDevicePixels::settled(view.bottom())) - top;
+  const int frame = frameWidth(ratio);
+  at.scale = scaleFor(at.width, at.height, QSizeF(size()), state_.maxScale) * ratio;
+  // At ratio 1 the scale stays the design's own, fractional or not. On a scaled screen every image
+  // pixel is the same square of whole device pixels: the largest that fits the room, up to the design's
+  // largest scale (the design's own scale times the ratio, rounded down, may leave a larger one unused).
+  if (ratio != 1) {
+    const double fits = std::min((across - 2 * frame) / at.width, (down - 2 * frame) / at.height);
+    const double block = std::min(std::floor(QvDevicePixels::settled(fits)),
+                                  std::floor(QvDevicePixels::settled(state_.maxScale * ratio)));
+    if (block >= 1) {
+      at.scale = block;
+    } else if (at.scale >= 1) {
+      at.scale = std::floor(QvDevicePixels::settled(at.scale));
+    }
+  }
+  // Centred on the view's whole device pixels, so the room (and the frame) is the same on either side;
+  // an odd pixel of room goes right and down.
+  at.origin = QPointF(left + std::floor((across - at.edge(at.width)) / 2), top + std::floor((down - at.edge(at.height)) / 2));
   return at;
 }
 
@@ -95,10 +112,10 @@ QRectF PixelMapView::pictureRect() const {
 QPointF PixelMapView::imagePoint(const QPointF& position) const {
   const QTransform toDevice = QvDevicePixels::of(*this);
   const Placement at = placement(toDevice);
-  const QPointF device = toDevice.map(position);
-  const auto along = [&at](double device, double origin) {
-    return QvDevicePixels::settled((QvDevicePixels::settled(device) - origin) / at.scale);
-  };
+  // The pointer is taken at the centre of its device pixel, as the picture is drawn: at a whole scale
+  // its corner lies on the border between two picture pixels, where the map's picking ties.
+  const QPointF device = QvDevicePixels::centreOf(toDevice.map(position));
+  const auto along = [&at](double device, double origin) { return (device - origin) / at.scale; };
   return {along(device.x(), at.origin.x()) + origin_.x(), along(device.y(), at.origin.y()) + origin_.y()};
 }
 
@@ -107,6 +124,8 @@ bool PixelMapView::onPicture(const QPointF& position) const {
   const QPointF point = imagePoint(position) - QPointF(origin_);
   return point.x() >= 0 && point.y() >= 0 && point.x() < picture_->width() && point.y() < picture_->height();
 }
+
+int PixelMapView::frameWidth(double) const { return 0; }
 
 QSize PixelMapView::sizeHint() const {
   if (!picture_) return {0, 0};

@@ -7,8 +7,9 @@
 // The picture is placed on the device pixels of its window (Placement), and painting and pointer input
 // both go through that one placement, so a press lands in the image pixel drawn under it. On a screen of
 // ratio 1 the scale is scaleFor's, fractional ones drawn with whole-pixel edges. On a scaled screen every
-// image pixel is an equal square of whole device pixels: scaleFor's scale times the ratio, rounded down
-// (below one device pixel the edges are whole device pixels instead).
+// image pixel is an equal square of whole device pixels: the largest that fits the view (and the frame a
+// subclass draws round the picture), up to maxScale times the ratio (below one device pixel the edges
+// are whole device pixels instead).
 
 #include <functional>
 #include <optional>
@@ -46,14 +47,16 @@ class PixelMapView : public QWidget {
   const State& state() const { return state_; }
 
   // Where the shown picture lies on a device: image column i (row alike) starts at device pixel
-  // origin + edge(i), so neighbours share their edge exactly and a device pixel belongs to one column.
+  // origin + edge(i), so neighbours share their edge exactly and a device pixel belongs to one column:
+  // the one its centre lies in, where a press on it is taken.
   struct Placement {
     QPointF origin;      // a whole device pixel
     double scale = 1;    // device pixels per image pixel
     int width = 0;       // the picture's size in image pixels
     int height = 0;
-    // Device pixels from the origin to the start of column (or row) i: ceil(i × scale), so that the
-    // device pixel at origin + k shows column floor(k / scale), the column a press there reports.
+    // Device pixels from the origin to the start of column (or row) i: ceil(i × scale − 0.5), so that
+    // the device pixel at origin + k shows column floor((k + 0.5) / scale), the column a press there
+    // reports. At a whole scale that is i × scale.
     int edge(int i) const;
     // The device rectangle of the whole picture.
     QRect bounds() const;
@@ -77,6 +80,9 @@ class PixelMapView : public QWidget {
   QSize sizeHint() const override;
 
  protected:
+  // Device pixels drawn round the picture on every side at a device pixel ratio, which the picture
+  // leaves room for on a scaled screen: none here.
+  virtual int frameWidth(double ratio) const;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -45,14 +45,17 @@ class Swatch : public QWidget {
 
 }  // namespace
 
+int BorderedMapView::frameWidth(double ratio) const { return std::max(1, static_cast<int>(std::lround(ratio))); }
+
 void BorderedMapView::paintEvent(QPaintEvent* event) {
   PixelMapView::paintEvent(event);
   if (!picture()) return;
   QPainter painter(this);
   const QRect picture = placement(painter.deviceTransform()).bounds();
   const QvDevicePixels device(painter);
-  // One logical pixel in whole device pixels, all outside the picture so that it covers none of its cells.
-  const int line = std::max(1, static_cast<int>(std::lround(QvPixelBlocks::ratioOf(device.toDevice()))));
+  // All outside the picture so that it covers none of its cells; on a scaled screen the picture leaves
+  // room for it.
+  const int line = frameWidth(QvPixelBlocks::ratioOf(device.toDevice()));
   const QRect outer = picture.adjusted(-line, -line, line, line);
   const QColor colour = token(QvColors::border);
   painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), colour);

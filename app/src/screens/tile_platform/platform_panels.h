@@ -23,6 +23,8 @@ class BorderedMapView : public PixelMapView {
   using PixelMapView::PixelMapView;
 
  protected:
+  // One logical pixel in whole device pixels.
+  int frameWidth(double ratio) const override;
   void paintEvent(QPaintEvent* event) override;
 };
 

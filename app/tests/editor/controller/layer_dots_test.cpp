@@ -4,6 +4,7 @@
 // again. What the document no longer holds is forgotten.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -218,6 +219,86 @@ TEST(LayerDots, WhatTheDocumentNoLongerHoldsIsForgotten) {
   EXPECT_EQ(dots.counting(), 0);
   // One cel and one layer in the document.
   EXPECT_LE(dots.remembered(), 2 * (1 + 1) + LayerDots::kSpareEntries);
+}
+
+// Two frames of two layers, every cel its own colour, small (counted at once) and large (counted on a
+// worker, the change made while the counts run or after they came back): once the changed document's
+// dots are shown, every buffer it let go is freed. The dots know a buffer without keeping it alive, so
+// a drawing, an undo or a deletion that replaces cels frees the old pixels at once.
+TEST(LayerDots, ABufferTheDocumentLetsGoIsFreedAtOnce) {
+  struct Change {
+    const char* what;
+    std::function<void(PixelDocument&)> change;
+  };
+  const auto newBuffer = [](PixelDocument& doc, int frame, int leaf) {
+    auto buffer = std::make_shared<PixelBuffer>(doc.width, doc.height);
+    buffer->fill(kGreen);
+    doc.cels[static_cast<std::size_t>(frame)][static_cast<std::size_t>(leaf)] = std::make_shared<Cel>(buffer);
+  };
+  const Change changes[] = {
+      // As undo and redo put a cel's other buffer back.
+      {"cels given new buffers",
+       [&](PixelDocument& doc) {
+         newBuffer(doc, 0, 0);
+         newBuffer(doc, 1, 1);
+       }},
+      {"a frame removed", [](PixelDocument& doc) { doc.removeFrame(1); }},
+      {"a layer replaced by its copy",
+       [](PixelDocument& doc) {
+         const LayerNodePtr old = doc.layers()[0];
+         doc.duplicateNode(old);
+         doc.removeNode(old);
+       }},
+  };
+  struct Case {
+    int side;
+    bool whileCounting;
+  };
+  const Case cases[] = {{8, false}, {kLargeSide, false}, {kLargeSide, true}};
+  for (const Case& c : cases) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(testing::Message() << change.what << ", cels of " << c.side << " x " << c.side
+                                      << (c.whileCounting ? ", while counted" : ""));
+      auto doc = test::layerDocument({"A", "B"}, c.side, c.side, 2);
+      const Color colors[] = {kRed, kBlue, 0xFF808080u, 0xFFFFFF00u};
+      for (int f = 0; f < 2; ++f) {
+        for (int leaf = 0; leaf < 2; ++leaf) doc->buffer(f, leaf)->fill(colors[2 * f + leaf]);
+      }
+      EditorController editor(doc, 0, "t");
+      LayerDots dots(editor);
+      // Every frame's dots, as playback shows them; with `settle` once the counts came back.
+      const auto showAll = [&](bool settle) {
+        for (int f = doc->frameCount() - 1; f >= 0; --f) {
+          editor.selectFrame(f);
+          for (int leaf = 0; leaf < doc->layerCount(); ++leaf) {
+            if (settle) {
+              ASSERT_TRUE(test::waitUntil([&] { return dots.layerDot(leaf).has_value(); })) << f << ", " << leaf;
+            } else {
+              dots.layerDot(leaf);
+            }
+          }
+        }
+      };
+      showAll(!c.whileCounting);
+      std::vector<std::weak_ptr<PixelBuffer>> before;
+      for (const PixelBufferPtr& buffer : doc->uniqueBuffers()) before.push_back(buffer);
+      change.change(*doc);
+      showAll(true);
+      detail::workerPool().waitForDone();
+      test::drainEvents();
+      const std::vector<PixelBufferPtr> held = doc->uniqueBuffers();
+      int freed = 0;
+      for (const std::weak_ptr<PixelBuffer>& buffer : before) {
+        const PixelBufferPtr alive = buffer.lock();
+        if (!alive) {
+          freed += 1;
+        } else {
+          EXPECT_NE(std::find(held.begin(), held.end(), alive), held.end()) << "a buffer the document let go is alive";
+        }
+      }
+      EXPECT_EQ(freed, 2) << "two buffers let go";
+    }
+  }
 }
 
 }  // namespace layer_dots_test

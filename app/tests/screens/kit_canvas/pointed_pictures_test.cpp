@@ -96,6 +96,11 @@ const Picture kPictures[] = {
      [](QWidget& window, const PixelBufferPtr& art, Document& document) {
        mapView(window, art, document, QRect(7, 9, 111, 90));
      }},
+    // Room for 1.4, where the design keeps scale 1: on a scaled screen a larger whole block may fit.
+    {"tile map in room for 1.4", 60, 40,
+     [](QWidget& window, const PixelBufferPtr& art, Document& document) {
+       mapView(window, art, document, QRect(7, 9, 84, 56));
+     }},
 };
 
 // A window on a screen of the ratio showing one picture of art.
@@ -140,8 +145,9 @@ std::optional<PixelPoint> cellShown(QRgb pixel) {
   return PixelPoint{qRed(pixel), qGreen(pixel)};
 }
 
-// At ratio 1 the block is the design's scale; elsewhere its scale times the ratio, rounded down. None:
-// the map keeps its fractional scale at ratio 1, so its columns are 1 or 2 pixels wide.
+// At ratio 1 the block is the design's scale; elsewhere the canvas's is its scale times the ratio,
+// rounded down, and the map's the largest whole block its room holds, up to its largest scale times the
+// ratio. None: the map keeps its fractional scale at ratio 1, so its columns are 1 or 2 pixels wide.
 struct BlockCase {
   int picture;
   double ratio;
@@ -154,6 +160,7 @@ TEST(PointedPictures, EveryPicturePixelIsAnEqualSquareOfWholeDevicePixels) {
       {1, 1, 6},  {1, 1.25, 7},  {1, 1.5, 9},  {1, 1.75, 10}, {1, 2, 12},
       {2, 1, 2},  {2, 1.25, 2},  {2, 1.5, 3},  {2, 1.75, 3},  {2, 2, 4},
       {3, 1, {}}, {3, 1.25, 2},  {3, 1.5, 2},  {3, 1.75, 3},  {3, 2, 3},
+      {4, 1, 1},  {4, 1.25, 1},  {4, 1.5, 2},  {4, 1.75, 2},  {4, 2, 2},
   };
   for (const BlockCase& c : cases) {
     const Picture& picture = kPictures[c.picture];

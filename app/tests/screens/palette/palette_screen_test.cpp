@@ -485,9 +485,16 @@ TEST_F(PaletteScreenTest, TheRampAddsOnlyNewColoursUpTo256) {
   const std::vector<Color> steps = ColorMath::generateRamp(blue, 12);
   EXPECT_EQ(std::vector<Color>(store->saved.back()->colors().end() - 4, store->saved.back()->colors().end()),
             (std::vector<Color>{steps[1], steps[2], steps[4], steps[5]}));
-  EXPECT_EQ(edit()->addRampButton()->label(), QStringLiteral("Thêm 0 màu của dải vào bảng màu"));
+  // Every colour of the ramp is in the palette now: the button says so, and pressing it does nothing.
+  EXPECT_EQ(edit()->addRampButton()->label(), QStringLiteral("Các màu của dải đã có trong bảng"));
+  EXPECT_FALSE(edit()->addRampButton()->isTapEnabled());
+  const std::vector<Color> held = screen->current()->colors();
+  const QString shown = toast();
   qvtest::click(reveal(edit()->addRampButton()));
-  EXPECT_EQ(toast(), PaletteScreen::kRampPresent);
+  test::drainEvents();
+  EXPECT_EQ(toast(), shown);
+  EXPECT_EQ(screen->current()->colors(), held);
+  EXPECT_EQ(screen->draft(), nullptr);
   EXPECT_EQ(store->saves, 1);
 }
 

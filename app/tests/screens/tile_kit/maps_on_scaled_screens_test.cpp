@@ -1,7 +1,10 @@
 // The hexagonal, isometric and platformer editors on screens of device pixel ratio 1, 1.25, 1.5, 1.75
 // and 2, in their own layout: the map is drawn as the picture scaled by a whole number of device pixels
 // (at ratio 1 by the design's scale), with nothing over it, and a click on the device pixels either side
-// of the edge between two cells paints the cell on its own side, read back from the editor's map.
+// of the edge between two cells paints the cell on its own side, read back from the editor's map. On a
+// scaled screen the block is the largest the map's room holds, and the platformer's border is the same
+// on every side. A click on every device pixel of a hex's straight rims picks that hex at 1.5 and 2, in
+// both orientations (HexRimsOnScaledScreens).
 // The square tileset and autotile editors alike (CellMapsOnScaledScreens): every cell shows its 8 × 8 art
 // as squares of a whole number of device pixels (the design's zoom times the ratio, rounded down), all
 // cells of one size with grid gaps of one width (at ratio 1 exactly where the design puts them), and a
@@ -46,6 +49,7 @@
 #include "app/tests/support/screen_scale.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
+#include "core/src/game/hex/hex_grid.h"
 #include "core/src/game/iso/iso_map.h"
 #include "core/src/game/platformer/platform_level.h"
 #include "core/src/game/terrain/terrain_map.h"
@@ -208,6 +212,29 @@ TEST_F(MapsOnScaledScreens, TheMapIsThePictureInEqualSquaresOfWholeDevicePixels)
         }
       }
     }
+    if (c.editor == 2 && c.ratio != 1) {
+      // The platformer's border: one logical pixel in whole device pixels on every side, and the room
+      // round it the same on either side (an odd pixel of room goes right and down).
+      const int line = std::max(1, static_cast<int>(std::lround(c.ratio)));
+      const QRect picture = at.bounds();
+      const auto run = [&](QPoint from, QPoint step) {
+        int n = 0;
+        for (QPoint p = from; image.valid(p) && image.pixel(p) == QvColors::border; p += step) ++n;
+        return n;
+      };
+      const QPoint middle = picture.center();
+      EXPECT_EQ(run({picture.left() - 1, middle.y()}, {-1, 0}), line) << "left";
+      EXPECT_EQ(run({picture.right() + 1, middle.y()}, {1, 0}), line) << "right";
+      EXPECT_EQ(run({middle.x(), picture.top() - 1}, {0, -1}), line) << "top";
+      EXPECT_EQ(run({middle.x(), picture.bottom() + 1}, {0, 1}), line) << "bottom";
+      const QRectF view = QvDevicePixels::of(*map).mapRect(QRectF(map->rect()));
+      const int first = static_cast<int>(std::ceil(QvDevicePixels::settled(view.left())));
+      const int end = static_cast<int>(std::floor(QvDevicePixels::settled(view.right())));
+      const int before = picture.left() - line - first;
+      const int after = end - (picture.right() + 1 + line);
+      EXPECT_GE(before, 0);
+      EXPECT_TRUE(after == before || after == before + 1) << before << " device pixels left of the frame, " << after << " right";
+    }
     close();
   }
 }
@@ -223,10 +250,10 @@ struct Neighbours {
 };
 
 // The points presses on a picture pixel's device pixels report along one axis: each device pixel's
-// corner, as a picture coordinate.
+// centre, as a picture coordinate.
 std::vector<double> reported(const PixelMapView::Placement& at, int i) {
   std::vector<double> points;
-  for (int d = at.edge(i); d < at.edge(i + 1); ++d) points.push_back(d / at.scale);
+  for (int d = at.edge(i); d < at.edge(i + 1); ++d) points.push_back((d + 0.5) / at.scale);
   return points;
 }
 
@@ -342,6 +369,87 @@ TEST_F(MapsOnScaledScreens, AClickEitherSideOfACellEdgePaintsTheCellOnItsSide) {
       }
       close();
     }
+  }
+}
+
+// A hex whose rim is clicked, inside the map so that a neighbour lies on every side, in one orientation.
+struct RimCase {
+  double ratio;
+  int orientation;  // the orientation segment: 0 pointy, 1 flat
+  int column;
+  int row;
+};
+
+// The picture pixels of a hex's two straight sides (the first and last pixel column of its tile box,
+// pointy; rows, flat) where the picking rule answers the hex everywhere inside the pixel (its edges
+// aside): toward the tips the neighbours' tiles overlap the box and the pick radius ends, and there the
+// rule decides alone.
+std::vector<QPoint> rimPixels(QWidget* screen, int cell) {
+  const HexGrid& grid = hex(screen)->model().grid();
+  const std::optional<QRect> window = hex(screen)->view()->map()->state().window;
+  const QPoint imageOrigin = window ? window->topLeft() : QPoint();
+  const HexPixel corner = grid.origin(cell % HexGrid::kWidth, cell / HexGrid::kWidth);
+  const int across = grid.flat() ? grid.tileHeight() : grid.tileWidth();
+  const int along = grid.flat() ? grid.tileWidth() : grid.tileHeight();
+  std::vector<QPoint> pixels;
+  for (int v = 0; v < along; ++v) {
+    for (const int u : {0, across - 1}) {
+      const QPoint pixel = grid.flat() ? QPoint(corner.x + v, corner.y + u) : QPoint(corner.x + u, corner.y + v);
+      bool inside = true;
+      for (const double dy : {0.01, 0.99}) {
+        for (const double dx : {0.01, 0.99}) inside = inside && hex(screen)->model().pick(pixel.x() + dx, pixel.y() + dy) == cell;
+      }
+      if (inside) pixels.push_back(pixel - imageOrigin);
+    }
+  }
+  return pixels;
+}
+
+// The hex rims run as a suite of their own, in the same window.
+class HexRimsOnScaledScreens : public MapsOnScaledScreens {};
+
+TEST_F(HexRimsOnScaledScreens, AClickOnEveryRimDevicePixelOfAHexPicksThatHex) {
+  const RimCase cases[] = {
+      {1.5, 0, 5, 4}, {1.5, 1, 6, 3}, {2, 0, 6, 3}, {2, 1, 5, 4},
+  };
+  const Editor& editor = editors()[0];
+  for (const RimCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hex (" << c.column << ", " << c.row << ") "
+                                    << (c.orientation == 0 ? "pointy" : "flat") << " at ratio " << c.ratio);
+    test::ScopedScreenScale scale(c.ratio);
+    QWidget* screen = open(editor.make);
+    qvtest::click(hex(screen)->view()->left()->orientations()->segment(c.orientation));
+    test::drainEvents();
+    const int cell = c.row * HexGrid::kWidth + c.column;
+    const std::vector<QPoint> rim = rimPixels(screen, cell);
+    ASSERT_GE(rim.size(), 2u * 10);
+    const PixelMapView::Placement at = placementOf(editor.map(screen));
+    std::vector<int> before(HexGrid::kCellCount);
+    for (int k = 0; k < HexGrid::kCellCount; ++k) before[static_cast<std::size_t>(k)] = editor.value(screen, k);
+    std::size_t nextValue = 0;
+    int faults = 0;
+    for (const QPoint pixel : rim) {
+      for (int y = deviceEdge(at, false, pixel.y()); y < deviceEdge(at, false, pixel.y() + 1); ++y) {
+        for (int x = deviceEdge(at, true, pixel.x()); x < deviceEdge(at, true, pixel.x() + 1); ++x) {
+          int paint = editor.values[nextValue++ % editor.values.size()];
+          if (paint == editor.value(screen, cell)) paint = editor.values[nextValue++ % editor.values.size()];
+          editor.choose(screen, paint);
+          test::clickDevicePixel(*window, QPoint(x, y), c.ratio);
+          std::vector<int> changed;
+          for (int k = 0; k < HexGrid::kCellCount; ++k) {
+            const int now = editor.value(screen, k);
+            if (now != before[static_cast<std::size_t>(k)]) changed.push_back(k);
+            before[static_cast<std::size_t>(k)] = now;
+          }
+          if (changed != std::vector<int>{cell} && faults++ < 4) {
+            ADD_FAILURE() << "a click on device pixel (" << x << ", " << y << ") of picture pixel (" << pixel.x()
+                          << ", " << pixel.y() << ") painted "
+                          << (changed.empty() ? "nothing" : "hex " + std::to_string(changed.front()));
+          }
+        }
+      }
+    }
+    close();
   }
 }
 

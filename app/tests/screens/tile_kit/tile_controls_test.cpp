@@ -91,12 +91,13 @@ TEST(TileControls, MapViewScaleAndPointsThroughAWindow) {
   qvtest::moveMouse(view, origin + QPoint(21, 10));
   qvtest::release(view, origin + QPoint(21, 10));
   ASSERT_EQ(downs.size(), 1u);
-  EXPECT_EQ(downs[0], QPointF(33, 9));
+  // Each position is taken at the centre of its device pixel: a quarter of an image pixel in at scale 2.
+  EXPECT_EQ(downs[0], QPointF(33.25, 9.25));
   ASSERT_FALSE(moves.empty());
-  EXPECT_EQ(moves.back(), QPointF(38.5, 9));
+  EXPECT_EQ(moves.back(), QPointF(38.75, 9.25));
   EXPECT_EQ(ups, 1);
   ASSERT_FALSE(hovers.empty());
-  EXPECT_EQ(hovers.front(), std::optional<QPointF>(QPointF(30, 7)));
+  EXPECT_EQ(hovers.front(), std::optional<QPointF>(QPointF(30.25, 7.25)));
 }
 
 TEST(TileControls, GridRowsAndSwitcherEntries) {
