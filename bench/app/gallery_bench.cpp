@@ -141,7 +141,8 @@ struct Turns {
   void settle(Done done) {
     auto idleSince = Clock::now();
     for (;;) {
-      if (run() || !done()) {
+      const bool did = run();
+      if (!done() || did) {
         idleSince = Clock::now();
         QThread::usleep(200);
         continue;

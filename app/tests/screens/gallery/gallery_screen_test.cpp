@@ -26,6 +26,7 @@
 #include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/gallery/load_error_view.h"
 #include "app/src/screens/gallery/page_panes.h"
+#include "app/src/screens/gallery/project_grid.h"
 #include "app/src/screens/gallery/project_card.h"
 #include "app/src/screens/gallery/quick_start.h"
 #include "app/src/screens/gallery/recent_projects.h"
@@ -74,10 +75,8 @@ class GalleryScreenTest : public test::LibraryPagesTest {
   }
   std::vector<QString> shownIds(GalleryBody* body) {
     std::vector<QString> ids;
-    for (const auto& card : body->recent()->grid()->cards()) {
-      if (auto* project = qobject_cast<ProjectCard*>(card.data()); project && project->isVisible()) {
-        ids.push_back(project->projectId());
-      }
+    for (ProjectCard* card : body->recent()->grid()->cards()) {
+      if (card->isVisible()) ids.push_back(card->projectId());
     }
     return ids;
   }
@@ -276,7 +275,9 @@ TEST_F(GalleryScreenTest, TheGridLiesInEvenColumnsAndRowsAtRatios1And2) {
           EXPECT_EQ(cells[c].left() - cells[c - 1].right() - 1, 16);
           EXPECT_LE(std::abs(cells[c].width() - cells[0].width()), 1);
         }
-        if (lastBottom) EXPECT_EQ(top - *lastBottom - 1, 16);
+        if (lastBottom) {
+          EXPECT_EQ(top - *lastBottom - 1, 16);
+        }
         lastBottom = cells.front().bottom();
       }
     }
