@@ -133,7 +133,9 @@ void ProjectGrid::watchAncestors() {
 }
 
 QRect ProjectGrid::visibleArea() const {
-  QRect area = rect();
+  // A grid that was hidden or has just had its list may not have its height yet: its rows are counted
+  // where they will lie once the layout gives it.
+  QRect area(0, 0, width(), std::max(height(), sizeHint().height()));
   for (QWidget* up = parentWidget(); up && !area.isEmpty(); up = up->parentWidget()) {
     area &= QRect(mapFrom(up, QPoint(0, 0)), up->size());
     if (up->isWindow()) break;
@@ -194,7 +196,9 @@ void ProjectGrid::layoutCards(int keep) {
       made_.emplace(0, first);
     }
     const int step = rowHeight() + kGap;
-    const QRect area = visibleArea();
+    QRect area = visibleArea();
+    // A grid shown again after a search hid it has no place yet: the first screenful is made.
+    if (area.isEmpty() && isVisible()) area = QRect(0, 0, width(), window()->height());
     if (!area.isEmpty()) {
       const int firstRow = std::max(0, area.top() / step - kSpareRows);
       const int lastRow = std::min(rowCount() - 1, area.bottom() / step + kSpareRows);

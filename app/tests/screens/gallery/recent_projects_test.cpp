@@ -28,6 +28,7 @@
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/key_input.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_tap_area.h"
 
 namespace quorvel {
@@ -243,9 +244,12 @@ std::vector<QString> madeIds(const RecentProjects& recent) {
 }
 
 TEST(RecentProjectsLists, ANewListKeepsTheCardsOfTheProjectsItKeepsAndAnEmptyOneShowsTheNoMatchText) {
-  RecentProjects recent;
-  recent.resize(1280, 900);
-  ASSERT_TRUE(qvtest::showWindow(&recent));
+  QvScrollArea area(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  auto* shown = new RecentProjects;
+  area.setContent(shown);
+  RecentProjects& recent = *shown;
+  area.resize(1280, 900);
+  ASSERT_TRUE(qvtest::showWindow(&area));
   recent.setProjects(summaries(200), test::kCreatedAt, [](const ProjectSummary&) {}, {});
   test::drainEvents();
   const std::vector<ProjectCard*> before = recent.grid()->cards();
@@ -283,7 +287,9 @@ TEST(RecentProjectsLists, ColumnsAreSplitAsTheCardGridSplitsThem) {
     }
     grid.setCards(cells);
     grid.resize(width, 10);
-    grid.layout()->activate();
+    ASSERT_TRUE(qvtest::showWindow(&grid));
+    grid.resize(width, 10);
+    test::drainEvents();
     const auto spans = ProjectGrid::columnSpans(width, columns);
     ASSERT_EQ(spans.size(), static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
