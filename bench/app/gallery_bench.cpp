@@ -1,31 +1,46 @@
-// The gallery showing 200 projects from the project store on disk (32 x 32 art-like sprites, each with
-// its thumbnail), in a 1366 x 1024 window on the offscreen platform.
+// The gallery over a library of thousands of projects: "library.json" listing 1,000 or 5,000 projects,
+// 32 x 32 art-like sprites and tilesets with their project files and thumbnails on disk, shown in a
+// 1366 x 1024 window on the offscreen platform. Every event the UI thread delivers is timed (ui_timing.h).
 //
-// First paint: from building the gallery screen over the loaded project list to its first complete
-// picture (layout of 200 cards, painting the visible ones). The thumbnails' pictures are made on
-// workers meanwhile, so the first paint shows the cards without them and the UI thread never paints a
-// thumbnail pixel by pixel. CPU time is the UI thread's.
+// Shows: from building the gallery screen over a store that has not read its list yet, through the list's
+// load on workers, until the projects are shown, every picture of the cards made and the UI thread idle.
+// Reports when the projects first showed (shown_ms), when all was done (settled_ms), the UI thread's
+// longest task (ui_busy_max_ms), its time spent on events (ui_busy_ms), the loop turns whose longest task
+// took over 16 ms and over 50 ms (turns_over_16ms, turns_over_50ms) and the growth of the resident memory
+// (rss_growth_MB).
 //
-// Scrolling: one frame of scrolling the grid by 120 px and painting the window again, with every
-// thumbnail picture made, over the whole length of the grid and back.
+// Scrolls to the end: the same gallery, once it has settled, scrolled a page per frame with Ctrl and the
+// wheel (a page a notch) from the top to the end, every frame painted; then from the top to the end in
+// one go with the End key on the scroll bar, as a thumb dragged to the bottom. Reports the longest task
+// of each (page_busy_max_ms, end_busy_max_ms), the mean frame of the first (page_frame_ms), the frames
+// (pages) and whether the last project's card showed at the end (last_card_shown).
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWheelEvent>
 
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/projects/project_index.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
-#include "app/src/routing/router.h"
 #include "app/src/screens/gallery/gallery_body.h"
 #include "app/src/screens/gallery/gallery_screen.h"
 #include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/gallery/page_panes.h"
+#include "app/src/screens/gallery/project_card.h"
 #include "app/src/screens/gallery/recent_projects.h"
 #include "app/src/screens/gallery/thumbnail_images.h"
 #include "bench/app/ui_timing.h"
@@ -34,86 +49,220 @@
 namespace {
 
 using namespace quorvel;
+using bench::ms;
+using Clock = bench::UiClock;
 
-constexpr int kProjects = 200;
-constexpr int kScrollStep = 120;
+constexpr int kSeeds = 16;  // distinct pictures; every project still has files and a buffer of its own
+const QSize kWindow(1366, 1024);
 
-// The store with 200 projects, made once for all runs.
+// A library of count projects, written once per count for all runs: a few projects made by the store, whose
+// files are copied under new ids, and the index listing them all, most recently updated first.
 struct Library {
-  Library() : repository(std::make_shared<LocalProjectRepository>(documents.path() + QStringLiteral("/Quorvel"))) {
-    for (int i = 0; i < kProjects; ++i) {
+  explicit Library(int count) {
+    const QString seedRoot = documents.path() + QStringLiteral("/seeds");
+    root = documents.path() + QStringLiteral("/Quorvel");
+    auto seeds = std::make_shared<LocalProjectRepository>(seedRoot);
+    std::vector<ProjectSummary> made;
+    for (int i = 0; i < kSeeds; ++i) {
       NewProjectSpec spec;
-      spec.name = QStringLiteral("sprite_%1").arg(i);
+      spec.name = QStringLiteral("seed_%1").arg(i);
       spec.kind = i % 5 == 0 ? ProjectKind::tileset : ProjectKind::sprite;
-      spec.width = 32;
-      spec.height = 32;
-      bench::waitFor(repository->create(spec, bench::artDocument(32, 2, 1, i)));
+      spec.width = spec.height = 32;
+      Future<ProjectSummary> created = seeds->create(spec, bench::artDocument(32, 2, 1, i));
+      bench::waitFor(created);
+      made.push_back(created.result());
     }
+    QDir().mkpath(root + QStringLiteral("/projects"));
+    const QDateTime newest = QDateTime::currentDateTimeUtc();
+    std::vector<ProjectSummary> listed;
+    for (int i = 0; i < count; ++i) {
+      const ProjectSummary& seed = made[i % kSeeds];
+      ProjectSummary::Fields fields;
+      fields.id = QStringLiteral("pbench%1").arg(i, 6, 10, QLatin1Char('0'));
+      fields.name = QStringLiteral("sprite_%1").arg(i);
+      fields.kind = seed.kind();
+      fields.tag = seed.tag();
+      fields.width = seed.width();
+      fields.height = seed.height();
+      fields.frameCount = seed.frameCount();
+      fields.createdAt = fields.updatedAt = newest.addSecs(-60LL * i);
+      fields.fileSize = seed.fileSize();
+      fields.tileSize = seed.tileSize();
+      for (const char* extension : {".qvl", ".png"}) {
+        QFile::copy(seedRoot + QStringLiteral("/projects/") + seed.id() + QLatin1String(extension),
+                    root + QStringLiteral("/projects/") + fields.id + QLatin1String(extension));
+      }
+      listed.emplace_back(fields);
+    }
+    const std::string index = ProjectIndex::format(listed);
+    QFile file(root + QStringLiteral("/library.json"));
+    if (file.open(QIODevice::WriteOnly)) file.write(index.data(), qint64(index.size()));
+    lastId = listed.back().id();
   }
   QTemporaryDir documents;
-  std::shared_ptr<LocalProjectRepository> repository;
+  QString root;
+  QString lastId;  // the oldest project, the grid's last card
 };
 
-Library& library() {
-  static Library made;
-  return made;
+Library& library(int count) {
+  static std::map<int, std::unique_ptr<Library>> made;
+  auto& entry = made[count];
+  if (!entry) entry = std::make_unique<Library>(count);
+  return *entry;
 }
 
-std::unique_ptr<ProviderContainer> containerWithList() {
-  auto container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-      projectRepositoryProvider.overrideWithValue(library().repository)});
-  bench::waitFor(container->read(projectsProvider).loaded());
-  return container;
+double residentMB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  }
+  return 0;
 }
 
-void settle(GalleryBody* body) {
-  // The cards past the first batch are made on later turns, and their pictures after them.
-  while (body->recent()->pendingCards() > 0 || body->recent()->thumbnails()->pending() > 0)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  QCoreApplication::processEvents();
+// What the loop turns cost while a stretch of work runs.
+struct Turns {
+  explicit Turns(bench::TimingWidgetApplication* app) : app(app) { app->longest = {}; }
+
+  // Runs one turn of the loop; true when it delivered something.
+  bool run() {
+    app->longest = {};
+    const auto start = Clock::now();
+    const bool did = loop.processEvents(QEventLoop::AllEvents);
+    if (did) busy += Clock::now() - start;
+    const double turn = ms(app->longest);
+    longest = std::max(longest, turn);
+    over16 += turn > 16 ? 1 : 0;
+    over50 += turn > 50 ? 1 : 0;
+    return did;
+  }
+  // Runs turns until done() holds and then nothing arrives for 100 ms.
+  template <class Done>
+  void settle(Done done) {
+    auto idleSince = Clock::now();
+    for (;;) {
+      const bool did = run();
+      if (!done() || did) {
+        idleSince = Clock::now();
+        QThread::usleep(200);
+        continue;
+      }
+      if (Clock::now() - idleSince > std::chrono::milliseconds(100)) return;
+      QThread::usleep(500);
+    }
+  }
+
+  bench::TimingWidgetApplication* app;
+  QEventLoop loop;
+  Clock::duration busy{};
+  double longest = 0;
+  int over16 = 0;
+  int over50 = 0;
+};
+
+bool picturesDone(GalleryScreen& screen) {
+  GalleryBody* body = screen.view()->projectsBody();
+  return body && body->recent()->thumbnails()->pending() == 0;
 }
 
-void BM_GalleryFirstPaint(benchmark::State& state) {
-  if (!bench::widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
-  auto container = containerWithList();
+std::unique_ptr<ProviderContainer> freshStore(const Library& library) {
+  return std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+      projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(library.root))});
+}
+
+void BM_GalleryOfThousandsShows(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  const Library& made = library(int(state.range(0)));
   for (auto _ : state) {
+    auto container = freshStore(made);
+    const double rssBefore = residentMB();
+    Turns turns(app);
+    const auto start = Clock::now();
     auto screen = std::make_unique<GalleryScreen>(*container);
-    screen->resize(1366, 1024);
+    screen->resize(kWindow);
     screen->show();
-    const QPixmap picture = screen->grab();
-    benchmark::DoNotOptimize(picture.cacheKey());
+    std::optional<double> shown;
+    turns.settle([&] {
+      if (!shown && screen->view()->projectsBody()) shown = ms(Clock::now() - start);
+      return picturesDone(*screen);
+    });
+    state.counters["shown_ms"] = shown.value_or(-1);
+    state.counters["settled_ms"] = ms(Clock::now() - start) - 100;
+    state.counters["ui_busy_max_ms"] = turns.longest;
+    state.counters["ui_busy_ms"] = ms(turns.busy);
+    state.counters["turns_over_16ms"] = turns.over16;
+    state.counters["turns_over_50ms"] = turns.over50;
+    state.counters["rss_growth_MB"] = residentMB() - rssBefore;
     state.PauseTiming();
-    settle(screen->view()->projectsBody());
     screen.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
-  state.counters["projects"] = kProjects;
+  state.counters["projects"] = double(state.range(0));
 }
-BENCHMARK(BM_GalleryFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GalleryOfThousandsShows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void BM_GalleryScrollFrame(benchmark::State& state) {
-  if (!bench::widgetApplication()) return state.SkipWithError("another application object exists; widgets cannot be made");
-  auto container = containerWithList();
-  GalleryScreen screen(*container);
-  screen.resize(1366, 1024);
-  screen.show();
-  GalleryBody* body = screen.view()->projectsBody();
-  settle(body);
-  QScrollBar* bar = body->panes()->scrollArea()->verticalScrollBar();
-  int direction = 1;
+void BM_GalleryOfThousandsScrollsToTheEnd(benchmark::State& state) {
+  bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
+  if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
+  const Library& made = library(int(state.range(0)));
   for (auto _ : state) {
-    int next = bar->value() + direction * kScrollStep;
-    if (next > bar->maximum() || next < 0) {
-      direction = -direction;
-      next = bar->value() + direction * kScrollStep;
+    state.PauseTiming();
+    auto container = freshStore(made);
+    auto screen = std::make_unique<GalleryScreen>(*container);
+    screen->resize(kWindow);
+    screen->show();
+    Turns(app).settle([&] { return picturesDone(*screen); });
+    GalleryBody* body = screen->view()->projectsBody();
+    QScrollArea* area = body->panes()->scrollArea();
+    QScrollBar* bar = area->verticalScrollBar();
+    QWidget* viewport = area->viewport();
+    state.ResumeTiming();
+
+    // A page a frame, each frame's events delivered and painted before the next notch.
+    Turns pages(app);
+    int frames = 0;
+    const auto start = Clock::now();
+    while (bar->value() < bar->maximum() && frames < 100000) {
+      const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+      QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
+                        Qt::NoScrollPhase, false);
+      const auto sent = Clock::now();
+      QApplication::sendEvent(viewport, &wheel);
+      pages.longest = std::max(pages.longest, ms(Clock::now() - sent));
+      while (pages.run()) {
+      }
+      ++frames;
     }
-    bar->setValue(next);
-    const QPixmap picture = screen.grab();
-    benchmark::DoNotOptimize(picture.cacheKey());
+    const double frameMs = ms(Clock::now() - start) / std::max(frames, 1);
+    pages.settle([&] { return picturesDone(*screen); });
+    ProjectCard* last = body->recent()->cardOf(made.lastId);
+    const bool lastShown = last && last->isVisible() && !last->visibleRegion().isEmpty();
+
+    // Back to the top, then to the end in one go.
+    bar->setValue(0);
+    Turns(app).settle([&] { return picturesDone(*screen); });
+    Turns end(app);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    const auto sent = Clock::now();
+    QApplication::sendEvent(bar, &key);
+    end.longest = ms(Clock::now() - sent);
+    end.settle([&] { return picturesDone(*screen); });
+
+    state.counters["page_busy_max_ms"] = pages.longest;
+    state.counters["page_frame_ms"] = frameMs;
+    state.counters["pages"] = frames;
+    state.counters["page_turns_over_16ms"] = pages.over16;
+    state.counters["end_busy_max_ms"] = end.longest;
+    state.counters["last_card_shown"] = lastShown ? 1 : 0;
+    state.PauseTiming();
+    screen.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
   }
-  state.counters["grid_px"] = bar->maximum();
+  state.counters["projects"] = double(state.range(0));
 }
-BENCHMARK(BM_GalleryScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GalleryOfThousandsScrollsToTheEnd)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -1,16 +1,14 @@
 #include "app/src/screens/gallery/recent_projects.h"
 
 #include <QHBoxLayout>
-#include <QSet>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "app/src/screens/gallery/gallery_listing.h"
 #include "app/src/screens/gallery/project_card.h"
+#include "app/src/screens/gallery/project_grid.h"
 #include "app/src/screens/gallery/thumbnail_images.h"
-#include "app/src/screens/library/card_grid.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"
 #include "design/src/widgets/qv_section_label.h"
@@ -30,7 +28,7 @@ constexpr int kMaxColumns = 4;
 
 int RecentProjects::columnsFor(double width) {
   if (!std::isfinite(width)) return 1;
-  const double columns = std::floor((width + CardGrid::kGap) / kColumnStep);
+  const double columns = std::floor((width + ProjectGrid::kGap) / kColumnStep);
   return static_cast<int>(std::clamp(columns, 1.0, static_cast<double>(kMaxColumns)));
 }
 
@@ -60,55 +58,27 @@ RecentProjects::RecentProjects(QWidget* parent) : QWidget(parent) {
   noMatch_->hide();
   column->addWidget(noMatch_);
 
-  grid_ = new CardGrid(&RecentProjects::columnsFor, this);
+  grid_ = new ProjectGrid(&RecentProjects::columnsFor, *thumbnails_, this);
   column->addWidget(grid_);
 }
 
 RecentProjects::~RecentProjects() = default;
 
-void RecentProjects::setProjects(const std::vector<ProjectSummary>& projects, const QDateTime& now, OpenProject onOpen,
+void RecentProjects::setProjects(std::vector<ProjectSummary> projects, const QDateTime& now, OpenProject onOpen,
                                  const QString& rawSearch) {
-  projects_ = projects;
-  now_ = now;
-  onOpen_ = std::move(onOpen);
-  shown_.clear();
   if (projects.empty()) {
     noMatchText_->setText(GalleryListing::noMatchText(rawSearch));
     noMatch_->show();
     grid_->hide();
-    grid_->setCards({});
+    grid_->setProjects({}, now, std::move(onOpen));
     return;
   }
   noMatch_->hide();
   grid_->show();
-  shown_.reserve(projects.size());
-  showMore();
+  grid_->setProjects(std::move(projects), now, std::move(onOpen));
 }
 
-void RecentProjects::showMore() {
-  int made = 0;
-  while (shown_.size() < projects_.size()) {
-    const ProjectSummary& project = projects_[shown_.size()];
-    QPointer<ProjectCard>& card = cards_[project.id()];
-    if (!card) {
-      if (made == kNewCardsPerTurn) break;
-      card = new ProjectCard(*thumbnails_, grid_);
-      ++made;
-    }
-    card->setProject(project, projectMeta(project, now_), [onOpen = onOpen_, project] { onOpen(project); });
-    shown_.push_back(card);
-  }
-  grid_->setCards(shown_);
-  if (pendingCards() == 0) return;
-  if (turnAsked_) return;  // the turn already asked for carries on with whatever list is current then
-  turnAsked_ = true;
-  QTimer::singleShot(0, this, [this] {
-    turnAsked_ = false;
-    if (pendingCards() > 0) showMore();
-  });
-}
-
-ProjectCard* RecentProjects::cardOf(const QString& projectId) const { return cards_.value(projectId); }
+ProjectCard* RecentProjects::cardOf(const QString& projectId) const { return grid_->cardOf(projectId); }
 
 QString RecentProjects::noMatchText() const { return noMatch_->isHidden() ? QString() : noMatchText_->text(); }
 

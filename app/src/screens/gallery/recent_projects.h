@@ -1,15 +1,13 @@
 #pragma once
-// The gallery's project grid under the heading "Gần đây": one ProjectCard per shown project, in columns
-// that follow the width, or the no-match text when a search hides every project. Cards are kept per
-// project id and updated in place, so typing a search does not build the grid again. New cards are made
-// a batch per event-loop turn, so the first paint of a long list waits only for the first screenful.
+// The gallery's project grid under the heading "Gần đây": a ProjectCard per shown project, in columns
+// that follow the width, or the no-match text when a search hides every project. The grid makes cards
+// only for the projects in view (ProjectGrid), so a list of thousands shows and scrolls as fast as a short
+// one; a card keeps its project while that stays in view, so typing a search does not build it again.
 
 #include <functional>
 #include <vector>
 
 #include <QDateTime>
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include "app/src/data/projects/project_summary.h"
@@ -18,8 +16,8 @@ class QvStyledText;
 
 namespace quorvel {
 
-class CardGrid;
 class ProjectCard;
+class ProjectGrid;
 class ThumbnailImages;
 
 class RecentProjects : public QWidget {
@@ -28,44 +26,29 @@ class RecentProjects : public QWidget {
  public:
   using OpenProject = std::function<void(const ProjectSummary&)>;
 
-  // New cards made in one turn: four columns of six rows fill the tallest window.
-  static constexpr int kNewCardsPerTurn = 24;
-
   explicit RecentProjects(QWidget* parent = nullptr);
   ~RecentProjects() override;
 
   // Shows the (already filtered) projects with meta lines against now; rawSearch gives the no-match
   // text when nothing is shown.
-  void setProjects(const std::vector<ProjectSummary>& projects, const QDateTime& now, OpenProject onOpen,
+  void setProjects(std::vector<ProjectSummary> projects, const QDateTime& now, OpenProject onOpen,
                    const QString& rawSearch);
 
   // (width + 16) integer-divided by 316, clamped to 1..4.
   static int columnsFor(double width);
 
-  CardGrid* grid() const { return grid_; }
-  // The card of a project, shown or not; null when it has none.
+  ProjectGrid* grid() const { return grid_; }
+  // The card of a project while the grid has it made (in view, or where Tab goes next); null otherwise.
   ProjectCard* cardOf(const QString& projectId) const;
   // The no-match text while it is shown, else empty.
   QString noMatchText() const;
-  // Projects of the last list whose cards are still to be made; 0 once the grid shows them all.
-  std::size_t pendingCards() const { return projects_.size() - shown_.size(); }
   ThumbnailImages* thumbnails() const { return thumbnails_; }
 
  private:
-  // Shows the next projects of the list, making at most kNewCardsPerTurn new cards, and asks for
-  // another turn while some are left.
-  void showMore();
-
   ThumbnailImages* thumbnails_ = nullptr;
-  CardGrid* grid_ = nullptr;
+  ProjectGrid* grid_ = nullptr;
   QWidget* noMatch_ = nullptr;
   QvStyledText* noMatchText_ = nullptr;
-  QHash<QString, QPointer<ProjectCard>> cards_;
-  std::vector<ProjectSummary> projects_;
-  QDateTime now_;
-  OpenProject onOpen_;
-  std::vector<QWidget*> shown_;  // cards of projects_[0, shown_.size()), in order
-  bool turnAsked_ = false;       // at most one later turn is asked for at a time
 };
 
 }  // namespace quorvel

@@ -32,6 +32,7 @@ QImage ThumbnailImages::render(const PixelBuffer& thumbnail, double ratio) {
 QImage ThumbnailImages::imageFor(const PixelBufferPtr& thumbnail, double ratio) {
   if (!thumbnail) return {};
   auto [it, added] = entries_.try_emplace({thumbnail.get(), ratio}, Entry{thumbnail, {}, false});
+  it->second.used = ++uses_;
   if (!added) return it->second.image;
   ++pending_;
   // The worker paints its own copy, taken here on the UI thread.
@@ -46,9 +47,22 @@ QImage ThumbnailImages::imageFor(const PixelBufferPtr& thumbnail, double ratio) 
     // A picture that could not be made leaves the card without one; nothing else depends on it.
     if (!done.hasError()) found->second.image = done.result();
     found->second.done = true;
+    ++self->kept_;
     emit self->ready(thumbnail);
+    self->forgetOldest();
   });
   return {};
+}
+
+void ThumbnailImages::forgetOldest() {
+  while (kept_ > kKept) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.done && (oldest == entries_.end() || it->second.used < oldest->second.used)) oldest = it;
+    }
+    entries_.erase(oldest);
+    --kept_;
+  }
 }
 
 }  // namespace quorvel

@@ -4,7 +4,11 @@
 // "/empty". Screenshots go to the test output folder.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QThread>
 
@@ -22,6 +26,7 @@
 #include "app/src/screens/gallery/gallery_view.h"
 #include "app/src/screens/gallery/load_error_view.h"
 #include "app/src/screens/gallery/page_panes.h"
+#include "app/src/screens/gallery/project_grid.h"
 #include "app/src/screens/gallery/project_card.h"
 #include "app/src/screens/gallery/quick_start.h"
 #include "app/src/screens/gallery/recent_projects.h"
@@ -31,6 +36,7 @@
 #include "app/src/screens/library/sync_card.h"
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "app/tests/support/ink_probe.h"
+#include "app/tests/support/screen_scale.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_text.h"
@@ -69,10 +75,8 @@ class GalleryScreenTest : public test::LibraryPagesTest {
   }
   std::vector<QString> shownIds(GalleryBody* body) {
     std::vector<QString> ids;
-    for (const auto& card : body->recent()->grid()->cards()) {
-      if (auto* project = qobject_cast<ProjectCard*>(card.data()); project && project->isVisible()) {
-        ids.push_back(project->projectId());
-      }
+    for (ProjectCard* card : body->recent()->grid()->cards()) {
+      if (card->isVisible()) ids.push_back(card->projectId());
     }
     return ids;
   }
@@ -230,6 +234,54 @@ TEST_F(GalleryScreenTest, QuickStartTextsAndMetaLinesShowWholeAtDesktopSizes) {
     }
     EXPECT_EQ(metas, 2);
     test::saveShot(gallery, u"gallery_texts_%1.png"_s.arg(test::sizeName(size)));
+    pages.clear();
+  }
+}
+
+// The grid at the roomy desktop size, at screen ratios 1 and 2, at the top and scrolled into its rows:
+// cards in columns of one width (to a pixel) 16 apart, rows 16 apart. The pictures go to the output
+// folder, to be set beside those of another build.
+TEST_F(GalleryScreenTest, TheGridLiesInEvenColumnsAndRowsAtRatios1And2) {
+  startContainer();
+  for (int i = 0; i < 14; ++i) {
+    const ProjectKind kind = i % 4 == 0 ? ProjectKind::tileset : (i % 3 == 0 ? ProjectKind::animation : ProjectKind::sprite);
+    createProject(i == 5 ? u"một_dự_án_có_tên_rất_dài_để_thấy_dấu_ba_chấm"_s : u"art_%1"_s.arg(i), kind, 32 + 16 * (i % 3),
+                  32, kind == ProjectKind::animation ? 4 : 1, 0xFF000000u | (0x1F3B73u * (i + 1)));
+    now = now.addSecs(90);
+  }
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const test::ScopedScreenScale scale(ratio);
+    GalleryScreen* gallery = showGallery({1280, 800});
+    GalleryBody* body = waitForProjects(gallery);
+    ASSERT_TRUE(body);
+    QScrollArea* area = body->panes()->scrollArea();
+    ASSERT_TRUE(area);
+    for (const int scrolled : {0, 640}) {
+      area->verticalScrollBar()->setValue(scrolled);
+      drainEvents();
+      ASSERT_TRUE(waitUntil([&] { return body->recent()->thumbnails()->pending() == 0; }));
+      test::grabDevicePixels(*gallery, u"gallery_grid_1280x800_r%1_%2.png"_s.arg(ratio).arg(scrolled));
+      std::map<int, std::vector<QRect>> rows;  // by top
+      for (ProjectCard* card : body->findChildren<ProjectCard*>()) {
+        const QRect inView(card->mapTo(area->viewport(), QPoint(0, 0)), card->size());
+        if (!card->isVisibleTo(gallery) || !area->viewport()->rect().intersects(inView)) continue;
+        rows[card->y()].push_back(card->geometry());
+      }
+      ASSERT_GE(rows.size(), 1u);
+      std::optional<int> lastBottom;
+      for (auto& [top, cells] : rows) {
+        std::sort(cells.begin(), cells.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        for (size_t c = 1; c < cells.size(); ++c) {
+          EXPECT_EQ(cells[c].left() - cells[c - 1].right() - 1, 16);
+          EXPECT_LE(std::abs(cells[c].width() - cells[0].width()), 1);
+        }
+        if (lastBottom) {
+          EXPECT_EQ(top - *lastBottom - 1, 16);
+        }
+        lastBottom = cells.front().bottom();
+      }
+    }
     pages.clear();
   }
 }
