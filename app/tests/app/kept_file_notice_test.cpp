@@ -1,7 +1,6 @@
 // A settings.json or palettes.json that its reader refused, planted in the documents folder before the
 // application starts: the window says at its bottom which file could not be read, why, and that it is
-// kept and nothing is written over it, for longer than a short notice, as soon as its store has read it
-// (the settings at start, the palettes when their page first shows them), while the file is still
+// kept and nothing is written over it, for longer than a short notice, at start, while the file is still
 // untouched; the first change then moves it aside and saves without saying it again. The settings case
 // is the first-run pages' "Bỏ qua"; the next start then goes to the gallery.
 #include <gtest/gtest.h>
@@ -100,12 +99,7 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAside
       EXPECT_EQ(run.location(), Locations::onboard()) << "no settings were read";
       DesktopShell* shell = run.shell();
       ASSERT_TRUE(shell);
-      test::drainEvents();
-      if (!settings) {
-        // The palettes are first read when their page shows them.
-        EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile), QString()) << "nothing read yet";
-        run.router().go(Locations::of(ScreenIds::kPalette));
-      }
+      // Told at start, before any page that shows the store has been opened.
       ASSERT_TRUE(waitUntil([&] { return !shell->notice(DesktopShell::Notice::keptFile).isEmpty(); }));
       EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile).toStdString(), c.notice.toStdString());
       EXPECT_EQ(shell->noticeMs(DesktopShell::Notice::keptFile), DesktopShell::kKeptFileNoticeMs);
@@ -146,18 +140,17 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAside
   }
 }
 
-// The palettes' case as a user meets it: the palettes page tells of the refused palettes.json as it
-// shows, colours added to a palette move the file aside, and the page's "Đã thêm … màu" follows the
-// window's word about the kept file. The two are shown together, the toast above, and neither hides the
-// other.
+// The palettes' case as a user meets it: the refused palettes.json is told at start, colours added to a
+// palette move the file aside, and the page's "Đã thêm … màu" follows the window's word about the kept
+// file. The two are shown together, the toast above, and neither hides the other.
 TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
   writeFile(u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})");
   AppRun run(root);
+  int told = 0;
+  QObject::connect(run.container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, [&] { ++told; });
   ASSERT_TRUE(qvtest::showWindow(run.app.window()));
   ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
   ASSERT_TRUE(waitUntil([&] { return run.location() != u"/"_s; }));
-  int told = 0;
-  QObject::connect(run.container.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, [&] { ++told; });
   run.router().go(Locations::of(ScreenIds::kPalette));
   ASSERT_TRUE(waitUntil([&] { return run.location() == Locations::of(ScreenIds::kPalette); }));
   auto* add = qvtest::findByKey<QvButton>(run.app.pages()->topPage(), u"palette-add-ramp"_s);

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/src/async/provider_container.h"
+#include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/settings/settings_notifier.h"
 #include "app/src/routing/locations.h"
@@ -21,6 +22,9 @@ Future<QString> boot(Ref& ref) {
     if (!alive) return failedFuture<QString>(std::make_exception_ptr(std::logic_error("Provider container is gone")));
     // The project list is first read only now, so the settings are always loaded before it.
     container.subscribe(projectsProvider, bootProvider);
+    // Read the palettes too, so that a palettes.json that cannot be read is told at start, not first
+    // when the user opens the palettes and sees only the built-in ones.
+    container.read(paletteLibraryProvider);
     const QString target = loaded.onboardingDone() ? Locations::gallery() : Locations::onboard();
     return container.read(projectsProvider).loaded().then([target](const std::vector<ProjectSummary>&) { return target; });
   });
