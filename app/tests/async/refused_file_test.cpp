@@ -137,7 +137,8 @@ TEST(RefusedFileTest, TheRefusedFileStaysInPlaceUntilTheNewOneReplacesIt) {
     NoLinks noLinks;
     test::FailingDisk fat(test::FailingDisk::withoutLinks());
     FileLayer& system = FileLayer::current();
-    const ScopedFileLayer layer(c.kind == Kind::links ? system : c.kind == Kind::noLinks ? noLinks : fat);
+    FileLayer& disk = c.kind == Kind::noLinks ? static_cast<FileLayer&>(noLinks) : fat;
+    const ScopedFileLayer layer(c.kind == Kind::links ? system : disk);
     const bool links = c.kind == Kind::links;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("p1.json"));

@@ -146,9 +146,9 @@ class HeldWrites : public FileLayer {
     std::lock_guard lock(mutex_);
     armed_ = true;
   }
-  void waitUntilHolding() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return holding_; });
+  bool holding() {
+    std::lock_guard lock(mutex_);
+    return holding_;
   }
   void release() {
     std::lock_guard lock(mutex_);
@@ -179,7 +179,8 @@ TEST_F(GuardedStoreFileTest, TheKeptFileIsToldWhileALaterSaveIsHeldAtTheDisk) {
 
   layer.arm();
   Future<void> held = repository.save(AppSettings());
-  layer.waitUntilHolding();
+  // The queue starts the save from the event loop.
+  ASSERT_TRUE(qvtest::waitUntil([&] { return layer.holding(); }));
   std::mutex mutex;
   std::condition_variable changed;
   bool answered = false;

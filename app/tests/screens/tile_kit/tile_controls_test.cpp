@@ -109,7 +109,10 @@ TEST(TileControls, PaintingTheMapOnlyReadsTheEditorsImage) {
   image->set(3, 4, 0);
   const PixelBuffer sharing(*image);
   ASSERT_EQ(image->opaqueCount(), 16 * 12 - 1);
-  PixelMapView view(PixelMapView::State{image, QStringLiteral("Bản đồ")});
+  PixelMapView::State state;
+  state.image = image;
+  state.label = QStringLiteral("Bản đồ");
+  PixelMapView view(state);
   view.resize(64, 48);
   const std::int64_t before = opaqueCountsOnThisThread();
   const QImage painted = view.grab().toImage();
