@@ -34,10 +34,12 @@ test:
 
 # A second run only builds: Ninja configures again by itself when a CMake file or a globbed folder changed,
 # and a configure costs most of a run that changes nothing. A source edited since the last configure still
-# configures again, since the unity units are grouped by the names each file defines.
+# configures again, since the unity units are grouped by the names each file defines, and so does an edit
+# of this Makefile, which holds the configure's options.
 RELEASE_STAMP := build/release/.configured
 run: setup
-	@if [ ! -f $(RELEASE_STAMP) ] || [ -n "$$(find core/src design/src app/src -newer $(RELEASE_STAMP) -print -quit)" ]; then \
+	@if [ ! -f $(RELEASE_STAMP) ] || [ Makefile -nt $(RELEASE_STAMP) ] \
+	  || [ -n "$$(find core/src design/src app/src -newer $(RELEASE_STAMP) -print -quit)" ]; then \
 	  cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF && touch $(RELEASE_STAMP); \
 	fi
 	cmake --build build/release -j $(JOBS)

@@ -2,6 +2,8 @@
 // QUORVEL_TEST_PLATFORM), so widgets, timers and queued continuations work without a display.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -9,6 +11,7 @@
 #include "app/src/app/pending_work.h"
 #include "app/src/async/background.h"
 #include "app/src/platform/qt_catalogue.h"
+#include "app/tests/support/without_application.h"
 
 namespace {
 
@@ -34,11 +37,14 @@ int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QUORVEL_TEST_PLATFORM");
   qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   QStandardPaths::setTestModeEnabled(true);
-  QApplication app(argc, argv);
-  // As the application starts: Qt's own texts in Vietnamese before any widget exists.
-  if (!quorvel::installQtCatalogue(app)) return 1;
+  std::optional<QApplication> app;
+  if (!qEnvironmentVariableIsSet(quorvel::test::kWithoutApplicationVariable)) {
+    app.emplace(argc, argv);
+    // As the application starts: Qt's own texts in Vietnamese before any widget exists.
+    if (!quorvel::installQtCatalogue(*app)) return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
-  settleBackgroundWork();
+  if (app) settleBackgroundWork();
   return result;
 }

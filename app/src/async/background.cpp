@@ -1,7 +1,10 @@
 #include "app/src/async/background.h"
 
+#include <stdexcept>
+
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QThreadPool>
@@ -14,23 +17,28 @@ namespace quorvel::detail {
 QThreadPool& workerPool() {
   // Not Qt's global pool: the raster engine splits the UI thread's large fills and image conversions
   // over that one and waits for the pieces, so a decode or a save there would hold up every paint. The
-  // pool is a child of the application object, made with the run's first work and found again by its
-  // name: nothing of ours keeps a pointer to it, and the application object's end waits for the work
-  // still running before it deletes it.
-  const QString name = QStringLiteral("quorvel-workers");
-  QCoreApplication* app = QCoreApplication::instance();
-  Q_ASSERT_X(app && QThread::currentThread() == app->thread(), "workerPool", "called off the UI thread");
-  auto* pool = app->findChild<QThreadPool*>(name, Qt::FindDirectChildrenOnly);
+  // pool is a child of the application object, made with the run's first work: the application object's
+  // end waits for the work still running before it deletes the pool, and the pointer kept here is
+  // cleared then, so a later application object makes a pool of its own.
+  static QPointer<QThreadPool> pool;
   if (!pool) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+      // No event loop would ever deliver the results: a program error, told as one.
+      throw std::logic_error(
+          "Quorvel's background work needs the application object: make the QApplication (or "
+          "QCoreApplication) before any work starts");
+    }
     pool = new QThreadPool(app);
-    pool->setObjectName(name);
+    pool->setObjectName(QStringLiteral("quorvel-workers"));
   }
+  Q_ASSERT_X(QThread::currentThread() == pool->thread(), "workerPool", "called off the UI thread");
   return *pool;
 }
 
 void runOnWorker(std::function<std::function<void()>()> job) {
   // The watcher lives on the UI thread, so its finished signal arrives there, queued. It is the pool's
-  // child, which keeps the application object's own children few for the look-up above.
+  // child: it goes with the pool, after the work it watches.
   QThreadPool& pool = workerPool();
   auto* watcher = new QFutureWatcher<std::function<void()>>(&pool);
   QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher] {

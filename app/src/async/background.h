@@ -20,10 +20,12 @@ namespace detail {
 // The application's own pool of worker threads. Its owner is the application object, QCoreApplication:
 // every run (the program, each test and benchmark process) makes one before any work and it outlives
 // every window, container and store; the stores and queues that start work know no container. Made on
-// the first call, as the application object's child; a later application object gets a pool of its own.
-// UI thread only.
+// the first call, as the application object's child, and goes with it; a later application object gets
+// a pool of its own. std::logic_error, and nothing started, when there is no application object. UI
+// thread only.
 QThreadPool& workerPool();
-// Runs job on the worker pool; the function it returns is then called on the UI thread.
+// Runs job on the worker pool; the function it returns is then called on the UI thread. The same
+// std::logic_error as workerPool, and job not run, without an application object.
 void runOnWorker(std::function<std::function<void()>()> job);
 }  // namespace detail
 

@@ -18,20 +18,44 @@ namespace {
 
 FileLayer& layer() { return FileLayer::current(); }
 
+// The errors of a file system, or a file, that takes no second link: such a file is moved aside.
+bool takesNoLink(int error) {
+  return error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// 0 when nothing is at path, not even a dangling link; otherwise -1 with errno EEXIST for a file there,
+// or the error that kept the look from telling.
+int nothingAt(const QByteArray& path) {
+  struct stat info {};
+  if (::lstat(path.constData(), &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return errno == ENOENT ? 0 : -1;
+}
+
 // rename that fails with EEXIST instead of replacing a file already at to.
 int moveWithoutReplacing(const QByteArray& from, const QByteArray& to) {
   if (layer().renameNoReplace(from.constData(), to.constData()) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   // Without an exclusive rename (another system, a file system that lacks it) a hard link refuses a
   // taken name just the same.
-  if (layer().link(from.constData(), to.constData()) != 0) return -1;
-  if (layer().unlink(from.constData()) != 0) {
-    const int error = errno;
-    layer().unlink(to.constData());
-    errno = error;
-    return -1;
+  if (layer().link(from.constData(), to.constData()) == 0) {
+    if (layer().unlink(from.constData()) != 0) {
+      const int error = errno;
+      layer().unlink(to.constData());
+      errno = error;
+      return -1;
+    }
+    return 0;
   }
-  return 0;
+  if (!takesNoLink(errno)) return -1;
+  // Neither (a FAT file system mounted through FUSE): a plain rename once the name is seen free. One
+  // Quorvel writes in the folder and nothing else makes aside names, so the chance that another program
+  // takes the name between the look and the move is accepted. The rename's own failure is the one told:
+  // the link's refusal says nothing about the file.
+  if (nothingAt(to) != 0) return -1;
+  return layer().rename(from.constData(), to.constData());
 }
 
 int linkWithoutReplacing(const QByteArray& from, const QByteArray& to) {
@@ -43,11 +67,6 @@ bool sameFile(const QByteArray& first, const QByteArray& second) {
   struct stat b {};
   return ::lstat(first.constData(), &a) == 0 && ::lstat(second.constData(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
-}
-
-// The errors of a file system, or a file, that takes no second link: such a file is moved aside.
-bool takesNoLink(int error) {
-  return error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 enum class Keeping { move, link };

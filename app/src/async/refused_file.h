@@ -26,7 +26,8 @@ class RefusedFile {
   // Keeps the file at path aside and runs write, which must put the new file at path by renaming it
   // over (AtomicFile::write), never by writing into the file there. The refused file is first linked
   // under its aside name and stays at path until the new one replaces it, so whenever the process
-  // stops one of the two is at path. On a file system without hard links it is moved aside instead.
+  // stops one of the two is at path. On a file system without hard links it is moved aside instead
+  // (by a plain rename, once its aside name is seen free, where there is no exclusive rename either).
   // When write fails before its file took the place, the refused file stays (or goes back) at path
   // with nothing aside; the failure passes through. movedTo, when given, is set to the aside path
   // (empty when nothing was at path) before write runs.

@@ -32,7 +32,7 @@ std::optional<Json> GuardedStoreFile::read() {
   {
     // The read and its refusal are one step: a write between them would replace the file unread, and
     // its new file would then be the one refused.
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard step(step_);
     try {
       return StoredJson::readExisting(path_, maxBytes_);
     } catch (const std::bad_alloc&) {
@@ -51,7 +51,7 @@ std::optional<Json> GuardedStoreFile::read() {
 void GuardedStoreFile::refuse(std::exception_ptr reason) {
   if (!reason) reason = std::make_exception_ptr(std::runtime_error("refused by its reader"));
   {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard step(step_);
     if (!refused_) refused_ = reason;
   }
   logRefusal(path_, reason);
@@ -64,7 +64,7 @@ std::optional<KeptStoreFile> GuardedStoreFile::refused() const {
 }
 
 std::optional<KeptStoreFile> GuardedStoreFile::setAside() const {
-  const std::lock_guard lock(mutex_);
+  const std::lock_guard kept(kept_);
   return setAside_;
 }
 
@@ -77,15 +77,17 @@ void GuardedStoreFile::write(const Json& value) {
   // Whether the file at path_ is refused and the write that follows from it are one step: two writes
   // that both found it refused would each move aside what is there, the second the first one's new
   // file. Nothing that runs under the lock calls back into this object: only file operations and their
-  // logs.
-  const std::lock_guard lock(mutex_);
+  // logs. The kept file is published under a lock of its own, which no disk access is made under.
+  const std::lock_guard step(step_);
   if (!refused_) return writeNew();
   QString aside;
   // The new file is in place once the write succeeded or failed only after its rename: from then on the
   // file at path_ is ours, and a later write must not move it aside.
   const auto replaced = [&] {
-    setAside_ = KeptStoreFile{path_, refused_, aside};
+    KeptStoreFile kept{path_, refused_, aside};
     refused_ = nullptr;
+    const std::lock_guard publish(kept_);
+    setAside_ = std::move(kept);
   };
   try {
     RefusedFile::replace(path_, writeNew, &aside);

@@ -3,7 +3,9 @@
 // refuses what the reader would refuse before the old file is touched, and a file that is there but
 // refused by the reader is never written over: the first save moves it aside (RefusedFile) and writes
 // the new file in its place. Safe to use from several threads (loads and saves may run on workers): a
-// read with its refusal, and a write with its look at the refusal, each run as one step under the lock.
+// read with its refusal, and a write with its look at the refusal, each run as one step, one step at a
+// time. setAside() never waits for those steps' disk access: the UI thread asks it after every save, and
+// a save behind it may be held up at the disk for as long as the disk takes.
 
 #include <exception>
 #include <mutex>
@@ -40,9 +42,14 @@ class GuardedStoreFile {
  private:
   QString path_;
   qint64 maxBytes_;
-  mutable std::mutex mutex_;
+  // Held for a whole step, its disk access included: by read, refuse and write, which run on workers.
+  std::mutex step_;
+  // Held only to read or publish setAside_, never across disk access.
+  mutable std::mutex kept_;
   // Why the file at path_ was refused, while it is still there; empty once it is aside (or never refused).
+  // Under step_.
   std::exception_ptr refused_;
+  // Under kept_.
   std::optional<KeptStoreFile> setAside_;
 };
 

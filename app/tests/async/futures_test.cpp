@@ -1,4 +1,5 @@
 // Futures on the UI thread, the serial queue and background work.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -8,6 +9,9 @@
 #include <atomic>
 #include <future>
 
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <QThreadPool>
 
@@ -15,6 +19,7 @@
 #include "app/src/async/background.h"
 #include "app/src/async/serial_queue.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/without_application.h"
 
 namespace quorvel {
 namespace futures_test {
@@ -188,14 +193,55 @@ TEST(Background, RunsOnAWorkerOverACopyAndAnswersOnTheUiThread) {
   EXPECT_EQ(errorText(failed.error()), "decode failed");
 }
 
-// The pool belongs to the application object: its child, ended (after the work still running) with it,
-// and the one pool every call finds.
-TEST(Background, ThePoolIsTheApplicationObjectsChild) {
-  QThreadPool& pool = detail::workerPool();
-  EXPECT_EQ(pool.parent(), QCoreApplication::instance());
-  EXPECT_EQ(&detail::workerPool(), &pool);
-  EXPECT_EQ(QCoreApplication::instance()->findChildren<QThreadPool*>(Qt::FindDirectChildrenOnly).size(), 1);
-  EXPECT_NE(&pool, QThreadPool::globalInstance());
+// Without an application object no result could ever be delivered: work fails at once with a clear
+// error instead. Each application object gets a pool of its own with its first work; the pool goes with
+// it, after the work still running. Checked in a process of its own that makes no application object.
+TEST(Background, EachApplicationObjectRunsWorkInAPoolOfItsOwnAndWithoutOneWorkFailsClearly) {
+  if (!qEnvironmentVariableIsSet(test::kWithoutApplicationVariable)) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(test::kWithoutApplicationVariable), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=Background."
+                                  "EachApplicationObjectRunsWorkInAPoolOfItsOwnAndWithoutOneWorkFailsClearly")});
+    ASSERT_TRUE(process.waitForFinished(qvtest::kEventWaitLimitMs));
+    const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.toStdString();
+    return;
+  }
+  ASSERT_EQ(QCoreApplication::instance(), nullptr);
+  try {
+    (void)runInBackground<int>(std::function<int()>([] { return 1; }));
+    ADD_FAILURE() << "work started without an application object";
+  } catch (const std::logic_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("application object"));
+  }
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    int argc = 1;
+    char name[] = "quorvel_app_tests";
+    char* argv[] = {name, nullptr};
+    QPointer<QThreadPool> pool;
+    std::atomic<bool> lastWorkDone = false;
+    {
+      QCoreApplication app(argc, argv);
+      EXPECT_EQ(await(runInBackground<int>(std::function<int()>([run] { return 10 * run; }))), 10 * run);
+      pool = &detail::workerPool();
+      EXPECT_NE(pool.data(), QThreadPool::globalInstance());
+      std::atomic<bool> started = false;
+      (void)runInBackground<void>(std::function<void()>([&] {
+        started = true;
+        QThread::msleep(50);
+        lastWorkDone = true;
+      }));
+      ASSERT_TRUE(qvtest::waitUntil([&] { return started.load(); }));
+    }
+    EXPECT_TRUE(pool.isNull()) << "the pool outlived its application object";
+    EXPECT_TRUE(lastWorkDone) << "the work still running was cut off";
+  }
 }
 
 // A decode or a save runs long: Qt's own pool must stay free for the raster engine's fills, which the UI

@@ -14,6 +14,8 @@
 #include "app/src/async/file_layer.h"
 #include "app/src/async/refused_file.h"
 #include "app/src/data/guarded_store_file.h"
+#include "app/src/data/settings/local_settings_repository.h"
+#include "app/tests/support/event_loop.h"
 #include "app/tests/support/storage_fixture.h"
 
 namespace quorvel {
@@ -124,6 +126,84 @@ TEST_F(GuardedStoreFileTest, TwoThreadsNeverMoveAsideOrWriteOverTheRefusedFileTw
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->keptAs, aside);
   }
+}
+
+// Holds every write that reaches the disk, once armed, until released.
+class HeldWrites : public FileLayer {
+ public:
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    {
+      std::unique_lock lock(mutex_);
+      if (armed_) {
+        holding_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !armed_; });
+      }
+    }
+    return FileLayer::write(fd, data, size);
+  }
+  void arm() {
+    std::lock_guard lock(mutex_);
+    armed_ = true;
+  }
+  bool holding() {
+    std::lock_guard lock(mutex_);
+    return holding_;
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    armed_ = false;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool armed_ = false;
+  bool holding_ = false;
+};
+
+// After every save the UI thread asks the store for the file it kept aside; a later save may be held at
+// the disk meanwhile (a slow or stalled disk), and the answer must not wait for it.
+TEST_F(GuardedStoreFileTest, TheKeptFileIsToldWhileALaterSaveIsHeldAtTheDisk) {
+  // Far longer than the answer takes when nothing holds it back; the hold ends then in any case, so a
+  // store that does wait fails the test instead of hanging it.
+  constexpr auto kBound = 10s;
+  writeFile(QStringLiteral("settings.json"), "{\"theme\": \"da");
+  LocalSettingsRepository repository(root);
+  (void)test::await(repository.load());
+  HeldWrites layer;
+  const ScopedFileLayer scoped(layer);
+  test::await(repository.save(AppSettings()));
+  ASSERT_TRUE(repository.keptFile());
+
+  layer.arm();
+  Future<void> held = repository.save(AppSettings());
+  // The queue starts the save from the event loop.
+  ASSERT_TRUE(qvtest::waitUntil([&] { return layer.holding(); }));
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool answered = false;
+  bool releasedByBound = false;
+  std::thread bound([&] {
+    std::unique_lock lock(mutex);
+    if (changed.wait_for(lock, kBound, [&] { return answered; })) return;
+    releasedByBound = true;
+    layer.release();
+  });
+  const std::optional<KeptStoreFile> kept = repository.keptFile();
+  {
+    std::lock_guard lock(mutex);
+    answered = true;
+    changed.notify_all();
+  }
+  bound.join();
+  layer.release();
+  EXPECT_FALSE(releasedByBound) << "the kept file was told only once the held save went on";
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->keptAs, RefusedFile::asidePath(repository.filePath(), 1));
+  test::await(held);
+  EXPECT_EQ(filesIn(), (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.unreadable.json")}));
 }
 
 }  // namespace guarded_store_file_test

@@ -106,32 +106,38 @@ TEST_F(StoreLimits, AFileTheReaderRefusesIsMovedAsideByTheFirstSaveAndTheNewOneW
       {"settings not JSON", "settings.json", "{\"onboardingDone\": tru", "settings.unreadable-2.json"},
       {"settings not an object", "settings.json", "[true]", "settings.unreadable.json"},
   };
-  for (const StoreCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    QDir(root).removeRecursively();
-    writeFile(c.file, c.bytes);
-    const bool earlier = c.keptAs.contains(QStringLiteral("-2"));
-    const QString firstAside = QString(c.file).replace(QStringLiteral(".json"), QStringLiteral(".unreadable.json"));
-    if (earlier) writeFile(firstAside, "an earlier one");
-    AnyStore store(root, c.file);
-    EXPECT_TRUE(store.loadsEmpty());
-    EXPECT_EQ(readFile(c.file), c.bytes) << "a load alone moves nothing";
-    EXPECT_FALSE(store.kept().has_value());
+  // On this system's disk, and on one with neither hard links nor exclusive renames (FAT mounted through
+  // FUSE), where the refused file is moved aside by a plain rename.
+  for (const bool fat : {false, true}) {
+    for (const StoreCase& c : cases) {
+      SCOPED_TRACE(std::string(fat ? "no links, no exclusive rename: " : "") + c.what);
+      test::FailingDisk noLinks(test::FailingDisk::withoutLinks());
+      const ScopedFileLayer layer(fat ? noLinks : FileLayer::current());
+      QDir(root).removeRecursively();
+      writeFile(c.file, c.bytes);
+      const bool earlier = c.keptAs.contains(QStringLiteral("-2"));
+      const QString firstAside = QString(c.file).replace(QStringLiteral(".json"), QStringLiteral(".unreadable.json"));
+      if (earlier) writeFile(firstAside, "an earlier one");
+      AnyStore store(root, c.file);
+      EXPECT_TRUE(store.loadsEmpty());
+      EXPECT_EQ(readFile(c.file), c.bytes) << "a load alone moves nothing";
+      EXPECT_FALSE(store.kept().has_value());
 
-    await(store.save(1));
-    EXPECT_EQ(readFile(c.keptAs), c.bytes) << "the refused file is kept whole";
-    if (earlier) {
-      EXPECT_EQ(readFile(firstAside), QByteArray("an earlier one")) << "never over another file";
+      await(store.save(1));
+      EXPECT_EQ(readFile(c.keptAs), c.bytes) << "the refused file is kept whole";
+      if (earlier) {
+        EXPECT_EQ(readFile(firstAside), QByteArray("an earlier one")) << "never over another file";
+      }
+      EXPECT_EQ(AnyStore::savedAt(root, c.file), 1);
+      ASSERT_TRUE(store.kept().has_value());
+      EXPECT_EQ(store.kept()->keptAs, root + "/" + c.keptAs);
+
+      // The new file is the store's own: the next save replaces it as usual.
+      const QStringList before = filesIn();
+      await(store.save(2));
+      EXPECT_EQ(filesIn(), before);
+      EXPECT_EQ(AnyStore::savedAt(root, c.file), c.file == QStringLiteral("settings.json") ? 1 : 2);
     }
-    EXPECT_EQ(AnyStore::savedAt(root, c.file), 1);
-    ASSERT_TRUE(store.kept().has_value());
-    EXPECT_EQ(store.kept()->keptAs, root + "/" + c.keptAs);
-
-    // The new file is the store's own: the next save replaces it as usual.
-    const QStringList before = filesIn();
-    await(store.save(2));
-    EXPECT_EQ(filesIn(), before);
-    EXPECT_EQ(AnyStore::savedAt(root, c.file), c.file == QStringLiteral("settings.json") ? 1 : 2);
   }
   // Without a file there is nothing to move: the first save writes one.
   QDir(root).removeRecursively();

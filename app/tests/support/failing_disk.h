@@ -11,6 +11,8 @@
 //   test::FailingDisk sync(FailingDisk::folderSyncFailsAfter(2)); // the third folder sync fails
 //   test::FailingDisk killed(FailingDisk::killedAtRenameOnto("/index.json"));
 //                                     // the process dies as it renames a file onto index.json
+//   test::FailingDisk fat(FailingDisk::withoutLinks());          // no hard link, no exclusive rename
+//   test::FailingDisk fatFailing(FailingDisk::withoutLinks(EIO)); // and every rename fails with EIO
 //   const ScopedFileLayer inPlace(full);
 //
 // A file cut short stays partly written, as a real full disk leaves it. A folder sync that fails does so
@@ -56,6 +58,11 @@ class FailingDisk : public FileLayer {
     std::int64_t folderSyncsBefore = kEvery;
     // The first rename onto a path that ends so kills the process (see above); empty: none does.
     std::string killedAtRenameOnto = {};
+    // A file system that makes no hard link and no exclusive rename, as FAT mounted through FUSE: link
+    // fails with EPERM and rename-without-replace with EINVAL.
+    bool noLinks = false;
+    // The errno of every failed rename; 0: renames go through.
+    int renameError = 0;
   };
 
   // Writes pass; reads of the files whose path ends with suffix fail.
@@ -68,6 +75,12 @@ class FailingDisk : public FileLayer {
   // Writes pass until the process is killed renaming a file onto a path that ends with suffix.
   static Faults killedAtRenameOnto(std::string suffix) {
     return {.failingWrites = 0, .killedAtRenameOnto = std::move(suffix)};
+  }
+
+  // Writes pass on a file system without hard links or exclusive renames, whose renames fail with
+  // renameError when it is not 0.
+  static Faults withoutLinks(int renameError = 0) {
+    return {.failingWrites = 0, .noLinks = true, .renameError = renameError};
   }
 
   FailingDisk() = default;
@@ -92,12 +105,18 @@ class FailingDisk : public FileLayer {
 
   int rename(const char* from, const char* to) override {
     if (!faults_.killedAtRenameOnto.empty() && std::string(to).ends_with(faults_.killedAtRenameOnto)) killed_ = true;
-    return killed_ ? dead() : FileLayer::rename(from, to);
+    if (killed_) return dead();
+    return faults_.renameError != 0 ? failWith(faults_.renameError) : FileLayer::rename(from, to);
   }
-  int link(const char* from, const char* to) override { return killed_ ? dead() : FileLayer::link(from, to); }
+  int link(const char* from, const char* to) override {
+    if (killed_) return dead();
+    return faults_.noLinks ? failWith(EPERM) : FileLayer::link(from, to);
+  }
   int unlink(const char* path) override { return killed_ ? dead() : FileLayer::unlink(path); }
   int renameNoReplace(const char* from, const char* to) override {
-    return killed_ ? dead() : FileLayer::renameNoReplace(from, to);
+    if (killed_) return dead();
+    if (faults_.noLinks) return failWith(EINVAL);
+    return faults_.renameError != 0 ? failWith(faults_.renameError) : FileLayer::renameNoReplace(from, to);
   }
   // The process was killed: nothing it did since reached the disk.
   bool killed() const { return killed_; }
@@ -113,10 +132,11 @@ class FailingDisk : public FileLayer {
   }
 
  private:
-  static int dead() {
-    errno = EIO;
+  static int failWith(int error) {
+    errno = error;
     return -1;
   }
+  static int dead() { return failWith(EIO); }
 
   const Faults faults_{};
   std::atomic<bool> killed_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "core/src/color/color.h"
 #include "core/src/history/history.h"
@@ -132,7 +133,7 @@ std::int64_t Lighting::applyBuffer(PixelBuffer& buffer, const ShadeRamps& ramps,
   // The clip mask is indexed like the buffer: one of another size would be read out of step (or past its
   // end), so it is refused before anything is read or written.
   if (selection != nullptr) checkSelectionSize(*selection, buffer);
-  const PixelVector before = buffer.pixels();
+  const PixelVector before = std::as_const(buffer).pixels();
   const std::size_t width = static_cast<std::size_t>(buffer.width());
   const std::size_t height = static_cast<std::size_t>(buffer.height());
 

@@ -1,5 +1,7 @@
 #include "core/src/edit/fill.h"
 
+#include <utility>
+
 #include "core/src/model/composite.h"
 #include "core/src/model/document.h"
 #include "core/src/edit/painter.h"
@@ -19,7 +21,7 @@ std::int64_t floodFill(PixelBuffer& target, int x, int y, const PaintOptions& op
     painter.paintMask(floodRegion(sample, seed.x, seed.y));
   }
   const PixelVector& before = sample.pixels();
-  const PixelVector& after = target.pixels();
+  const PixelVector& after = std::as_const(target).pixels();
   std::int64_t changed = 0;
   for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
   return changed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "core/src/base/errors.h"
 #include "core/src/color/color.h"
@@ -78,7 +79,7 @@ void countColors(const std::vector<PixelBufferPtr>& frames, ColorCounter& counte
     std::uint64_t runLength = 0;
     std::uint32_t runOrder = 0;
     // Counting a run at a time keeps sprite-like frames to one table look-up per run.
-    for (const Color pixel : frame->pixels()) {
+    for (const Color pixel : std::as_const(*frame).pixels()) {
       if (!isOpaque(pixel)) continue;
       const std::uint32_t rgb = pixel & 0xFFFFFFu;
       if (runLength > 0 && rgb == runColor) {

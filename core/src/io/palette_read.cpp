@@ -2,6 +2,7 @@
 // every list built here is bounded by the input size.
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "core/src/io/palette_io.h"
 #include "core/src/io/palette_readers.h"
@@ -148,7 +149,7 @@ std::vector<Color> readPngPalette(ByteView bytes) {
   const PixelBufferPtr image = Png::decode(bytes);
   std::vector<Color> colors;
   std::unordered_set<Color> seen;
-  for (const Color pixel : image->pixels()) {
+  for (const Color pixel : std::as_const(*image).pixels()) {
     if (Rgba::alpha(pixel) < 128) continue;
     const Color color = pixel | 0xFF000000u;
     if (!seen.insert(color).second) continue;

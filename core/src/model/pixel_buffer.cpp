@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/src/base/errors.h"
+#include "core/src/model/opaque_counts.h"
 #include "core/src/model/pixel_memory.h"
 
 namespace quorvel {
@@ -25,6 +26,8 @@ std::size_t pixelCount(int width, int height) {
 void release(SharedPixels* array) {
   if (array != nullptr && array->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete array;
 }
+
+thread_local std::int64_t countsOnThisThread = 0;
 
 }  // namespace
 
@@ -185,6 +188,7 @@ void PixelBuffer::blit(const PixelBuffer& source, int x, int y, bool skipTranspa
 
 std::int64_t PixelBuffer::opaqueCount() const {
   if (opaqueRevision_.load(std::memory_order_acquire) == revision_) return opaque_.load(std::memory_order_relaxed);
+  ++countsOnThisThread;
   const SharedPixels* array = array_.load(std::memory_order_acquire);
   const std::int64_t count =
       array == nullptr ? 0
@@ -194,6 +198,8 @@ std::int64_t PixelBuffer::opaqueCount() const {
   opaqueRevision_.store(revision_, std::memory_order_release);
   return count;
 }
+
+std::int64_t opaqueCountsOnThisThread() { return countsOnThisThread; }
 
 void PixelBuffer::keepCountOf(const PixelBuffer& other, std::int64_t revision) {
   // The same pixels: the source's count holds for this buffer's revision when it held for the source's.

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/tests/support/color_names.h"
 #include "core/src/base/errors.h"
+#include "core/src/game/tiles/tile_raster.h"
+#include "core/src/io/gif.h"
+#include "core/src/model/opaque_counts.h"
 #include "core/src/model/pixel_buffer.h"
+#include "core/tests/support/color_names.h"
 
 namespace quorvel {
 namespace pixel_buffer_test {
@@ -295,6 +298,55 @@ TEST(PixelBuffer, RememberedOpaqueCountFollowsEveryWriteAndCopy) {
     ASSERT_EQ(buffer.opaqueCount(), 1);
     const PixelBuffer after = c.change(buffer);
     EXPECT_EQ(after.opaqueCount(), plainCount(after));
+  }
+}
+
+// The remembered count is forgotten by every write and by nothing else: a reader, the engine's own
+// readers of a buffer they hold through a non-const pointer included, neither makes the count be taken
+// again nor takes the array a copy shares. Any set forgets, even of the colour already there.
+TEST(PixelBuffer, ReadersKeepTheRememberedCountAndWritersForgetIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const PixelBufferPtr&)> use;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"const pixels()", [](const PixelBufferPtr& b) { (void)std::as_const(*b).pixels(); }, false},
+      {"const data()", [](const PixelBufferPtr& b) { (void)std::as_const(*b).data(); }, false},
+      {"get, copy and crop",
+       [](const PixelBufferPtr& b) { (void)b->get(0, 0), (void)b->copy(), (void)b->crop(0, 0, 2, 1); }, false},
+      {"upscaled", [](const PixelBufferPtr& b) { (void)upscale(b, 2); }, false},
+      {"a GIF frame",
+       [](const PixelBufferPtr& b) {
+         (void)Gif::encode({{b}, {100}});
+       },
+       false},
+      {"set to the colour already there", [](const PixelBufferPtr& b) { b->set(0, 0, R); }, true},
+      {"set", [](const PixelBufferPtr& b) { b->set(1, 0, G); }, true},
+      {"writable pixels()", [](const PixelBufferPtr& b) { (void)b->pixels(); }, true},
+      {"writable data()", [](const PixelBufferPtr& b) { (void)b->data(); }, true},
+      {"fill", [](const PixelBufferPtr& b) { b->fill(W); }, true},
+      {"blit", [](const PixelBufferPtr& b) { b->blit(grid(1, 1, {G}), 2, 0); }, true},
+      {"copyFrom",
+       [](const PixelBufferPtr& b) {
+         b->copyFrom(grid(3, 1, {_, G, _}));
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto buffer = std::make_shared<PixelBuffer>(grid(3, 1, {R, _, _}));
+    const PixelBuffer sharing(*buffer);
+    ASSERT_EQ(buffer->opaqueCount(), 1);
+    const std::int64_t before = opaqueCountsOnThisThread();
+    c.use(buffer);
+    const std::int64_t count = buffer->opaqueCount();
+    EXPECT_EQ(opaqueCountsOnThisThread() - before, c.writes ? 1 : 0) << "counts taken";
+    const PixelVector& now = std::as_const(*buffer).pixels();
+    EXPECT_EQ(count, std::count_if(now.begin(), now.end(), [](Color p) { return (p >> 24) != 0; }));
+    if (!c.writes) {
+      EXPECT_EQ(std::as_const(*buffer).data(), sharing.data()) << "a reader took the shared array for its own";
+    }
   }
 }
 

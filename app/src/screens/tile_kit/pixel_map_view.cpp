@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -143,7 +144,7 @@ void PixelMapView::paintEvent(QPaintEvent*) {
   const int w = picture_->width();
   const int h = picture_->height();
   // Runs of one colour in a row, each filled between whole device edges: neighbours share their edge.
-  const Color* row = picture_->pixels().data();
+  const Color* row = std::as_const(*picture_).data();
   for (int i = 0; i < h; ++i, row += w) {
     const int rowTop = top + at.edge(i);
     const int rowBottom = top + at.edge(i + 1);

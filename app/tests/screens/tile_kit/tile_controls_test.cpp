@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "app/src/screens/tile_kit/tile_editor_kinds.h"
 #include "app/src/screens/tile_kit/tile_kind_switcher.h"
 #include "core/src/base/errors.h"
+#include "core/src/model/opaque_counts.h"
 #include "design/src/qv_adaptive_info.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -98,6 +100,28 @@ TEST(TileControls, MapViewScaleAndPointsThroughAWindow) {
   EXPECT_EQ(ups, 1);
   ASSERT_FALSE(hovers.empty());
   EXPECT_EQ(hovers.front(), std::optional<QPointF>(QPointF(30.25, 7.25)));
+}
+
+// The map is painted from the editor's own image, shown whole: painting only reads it, so the image keeps
+// its remembered opaque count and the array it shares with a copy.
+TEST(TileControls, PaintingTheMapOnlyReadsTheEditorsImage) {
+  auto image = std::make_shared<PixelBuffer>(16, 12);
+  image->fill(0xFF336699u);
+  image->set(3, 4, 0);
+  const PixelBuffer sharing(*image);
+  ASSERT_EQ(image->opaqueCount(), 16 * 12 - 1);
+  PixelMapView::State state;
+  state.image = image;
+  state.label = QStringLiteral("Bản đồ");
+  PixelMapView view(state);
+  view.resize(64, 48);
+  const std::int64_t before = opaqueCountsOnThisThread();
+  const QImage painted = view.grab().toImage();
+  ASSERT_EQ(view.picture(), image);
+  EXPECT_EQ(painted.pixelColor(painted.width() / 2, painted.height() / 2), QColor(0x33, 0x66, 0x99));
+  EXPECT_EQ(image->opaqueCount(), 16 * 12 - 1);
+  EXPECT_EQ(opaqueCountsOnThisThread(), before) << "the paint made the image forget its count";
+  EXPECT_EQ(std::as_const(*image).data(), sharing.data()) << "the paint took the shared array for its own";
 }
 
 TEST(TileControls, GridRowsAndSwitcherEntries) {

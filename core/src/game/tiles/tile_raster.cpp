@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/src/game/tiles/pixel_rect.h"
 #include "core/src/game/tiles/tile_draw.h"
@@ -50,7 +51,7 @@ PixelBufferPtr upscale(const PixelBufferPtr& buffer, int factor) {
   if (width * height > kMaxUpscaledPixels) throw ArgumentError("Upscaled image too large");
   auto result = std::make_shared<PixelBuffer>(static_cast<int>(width), static_cast<int>(height));
   if (width == 0 || height == 0) return result;
-  const PixelVector& source = buffer->pixels();
+  const PixelVector& source = std::as_const(*buffer).pixels();
   PixelVector& target = result->pixels();
   const auto sourceWidth = static_cast<std::size_t>(buffer->width());
   const auto targetWidth = static_cast<std::size_t>(width);
