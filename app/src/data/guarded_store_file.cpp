@@ -58,7 +58,8 @@ void GuardedStoreFile::refuse(std::exception_ptr reason) {
 }
 
 std::optional<KeptStoreFile> GuardedStoreFile::refused() const {
-  const std::lock_guard lock(mutex_);
+  // A step of the store's own queue, like read and write: the UI thread never asks.
+  const std::lock_guard step(step_);
   if (!refused_) return std::nullopt;
   return KeptStoreFile{path_, refused_, QString()};
 }

@@ -42,8 +42,9 @@ class GuardedStoreFile {
  private:
   QString path_;
   qint64 maxBytes_;
-  // Held for a whole step, its disk access included: by read, refuse and write, which run on workers.
-  std::mutex step_;
+  // Held for a whole step, its disk access included: by read, refuse, refused and write, which run on
+  // workers.
+  mutable std::mutex step_;
   // Held only to read or publish setAside_, never across disk access.
   mutable std::mutex kept_;
   // Why the file at path_ was refused, while it is still there; empty once it is aside (or never refused).
