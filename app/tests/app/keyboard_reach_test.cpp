@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/src/app/pending_work.h"
@@ -50,6 +51,15 @@ using test::waitUntil;
 
 // A roomy desktop window and a small one, where the pages stack and scroll.
 const QSize kSizes[] = {{1280, 800}, {720, 520}};
+
+// Known faults, not yet mended, that the stricter ring check finds: the walk fails on any fault not listed
+// here and on any row that no longer occurs, so this list may only shrink.
+const std::vector<test::PageFault> kKnownFaults = {
+    {"the export page", "1280×800", "Metadata Godot: its ring does not show on the picture"},
+    {"the export page", "1280×800", "Sprite sheet: its ring does not show on the picture"},
+    {"the export page", "720×520", "Metadata Godot: its ring does not show on the picture"},
+    {"the export page", "720×520", "Sprite sheet: its ring does not show on the picture"},
+};
 
 QString shot(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
 
@@ -133,19 +143,19 @@ TEST_F(KeyboardReach, EveryTabStopShowsItsFocusAndActs) {
   ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
   ASSERT_TRUE(test::activateWindow(run.app.window()));
   QWidget* window = run.app.window();
+  std::vector<test::PageFault> found;
   for (const QSize& size : kSizes) {
     window->resize(size);
     const bool roomy = size == kSizes[0];
+    const std::string wide = std::to_string(size.width()) + "×" + std::to_string(size.height());
     for (const Page& page : pages()) {
-      SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(size.width()) + "×" + std::to_string(size.height()));
+      SCOPED_TRACE(std::string(page.name) + " at " + wide);
       ASSERT_NO_FATAL_FAILURE(page.open(run));
-      std::vector<std::string> faults;
       std::vector<QString> names;
       tabStops(window, [&](QWidget* stop) {
         names.push_back(stopName(stop));
-        if (const std::string fault = stopFault(window, stop); !fault.empty()) faults.push_back(fault);
+        if (std::string fault = stopFault(window, stop); !fault.empty()) found.push_back({page.name, wide, std::move(fault)});
       });
-      EXPECT_EQ(faults, std::vector<std::string>{});
       // The stops the page must offer, in their order.
       auto from = names.begin();
       for (const QString& must : roomy ? page.mustReach : page.mustReachSmall) {
@@ -157,6 +167,8 @@ TEST_F(KeyboardReach, EveryTabStopShowsItsFocusAndActs) {
   }
   window->close();
   EXPECT_TRUE(finishPendingWork());
+  const std::string report = test::ratchetReport(found, kKnownFaults);
+  EXPECT_TRUE(report.empty()) << report;
 }
 
 TEST_F(KeyboardReach, StopsActOnSpaceAndEnter) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "design/src/widgets/qv_tap_area.h"
@@ -92,6 +93,30 @@ std::string stopFault(QWidget* window, QWidget* stop) {
   // Text is typed where the cursor blinks: Space is text, Enter submits.
   if (qobject_cast<QLineEdit*>(stop) || qobject_cast<QPlainTextEdit*>(stop)) return {};
   return name + ": a stop that shows no focus and does nothing (" + stop->metaObject()->className() + ")";
+}
+
+std::string ratchetReport(std::vector<PageFault> found, std::vector<PageFault> known) {
+  std::sort(found.begin(), found.end());
+  std::sort(known.begin(), known.end());
+  std::vector<PageFault> fresh, mended;
+  std::set_difference(found.begin(), found.end(), known.begin(), known.end(), std::back_inserter(fresh));
+  std::set_difference(known.begin(), known.end(), found.begin(), found.end(), std::back_inserter(mended));
+  const auto quoted = [](const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + "\"";
+  };
+  const auto rows = [&](const char* head, const std::vector<PageFault>& faults) {
+    if (faults.empty()) return std::string();
+    std::string out = head + std::string(" (") + std::to_string(faults.size()) + "):\n";
+    for (const PageFault& f : faults) out += "    {" + quoted(f.page) + ", " + quoted(f.size) + ", " + quoted(f.fault) + "},\n";
+    return out;
+  };
+  return rows("New faults, not in the table of known faults: mend them", fresh) +
+         rows("Mended faults still in the table of known faults: take their rows out", mended);
 }
 
 }  // namespace quorvel::test

@@ -4,6 +4,7 @@
 // field shows its cursor; anything else that Tab reaches (a page, a frame, a scroll area) is a stop that
 // shows nothing.
 
+#include <compare>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ std::string stopFault(QWidget* window, QWidget* stop);
 // line (its outer 2 px) or the line just inside it stands out by 3:1 at least from what the picture
 // showed there with the focus elsewhere. The stop keeps the focus, given back by Tab.
 bool ringSeen(QWidget* window, QWidget* stop);
+
+// A fault a keyboard walk finds: the page (a route's path, or a page's name), the window's size as
+// "1280×800", and the fault's words as stopFault (or the walk) gives them.
+struct PageFault {
+  std::string page;
+  std::string size;
+  std::string fault;
+  auto operator<=>(const PageFault&) const = default;
+};
+
+// The ratchet of a walk's known faults, not yet mended: "" when the faults found are the known ones, each
+// as often as it is listed; else a report of the faults found that are not known (new faults, to mend)
+// and of the known ones not found (mended: their rows must leave the table), each written as a table row.
+std::string ratchetReport(std::vector<PageFault> found, std::vector<PageFault> known);
 
 // WCAG's contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
 double contrast(const QColor& a, const QColor& b);
