@@ -41,9 +41,9 @@ QSize contentFloor(const QWidget& content) {
 
 }  // namespace
 
-// Drawn in front of the content, along the inside of its bounds, with the content's corners; with a
-// separator, a line of that colour runs just inside the ring, so that the ring stands out from a fill of
-// its own colour.
+// Drawn in front of the content, along the inside of its bounds, with the content's corners; on an
+// accent-filled content a line in the colour of text on the accent runs just inside the ring, so that the
+// ring stands out from a fill of its own colour.
 class QvTapArea::FocusRing : public QWidget {
  public:
   FocusRing(QvTapArea* area) : QWidget(area), area_(area) {
@@ -58,7 +58,7 @@ class QvTapArea::FocusRing : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     line(painter, 0, QColor(QvColors::accent));
-    if (const std::optional<QColor> separator = area_->focusRingSeparator()) line(painter, kFocusRingWidth, *separator);
+    if (area_->accentFilled()) line(painter, kFocusRingWidth, QColor(QvColors::inset));
   }
 
  private:
@@ -134,9 +134,9 @@ void QvTapArea::setBorderRadius(double radius) {
   ring_->update();
 }
 
-void QvTapArea::setFocusRingSeparator(std::optional<QColor> color) {
-  if (color == ringSeparator_) return;
-  ringSeparator_ = color;
+void QvTapArea::setAccentFilled(bool filled) {
+  if (filled == accentFilled_) return;
+  accentFilled_ = filled;
   ring_->update();
 }
 

@@ -37,10 +37,11 @@ class QvTapArea : public QWidget {
   QSizeF minSize() const { return minSize_; }
   void setBorderRadius(double radius);  // corner radius of the content, for the focus ring
   double borderRadius() const { return borderRadius_; }
-  // A line of this colour just inside the focus ring, for content filled with the ring's own colour,
-  // on which the ring alone would not show; none (the default) for the ring alone.
-  void setFocusRingSeparator(std::optional<QColor> color);
-  std::optional<QColor> focusRingSeparator() const { return ringSeparator_; }
+  // Whether the content is filled with the accent, the ring's own colour, on which the ring alone would
+  // not show: then a line in the colour of text on the accent runs just inside the ring. Off by default.
+  // Every accent-filled pressable thing (primary buttons, chosen tiles, switches) says so here.
+  void setAccentFilled(bool filled);
+  bool accentFilled() const { return accentFilled_; }
   // Accessibility label; when given, the content's own accessibility information is hidden.
   void setSemanticLabel(const QString& label);
   QString semanticLabel() const { return semanticLabel_; }
@@ -93,7 +94,7 @@ class QvTapArea : public QWidget {
   FocusRing* ring_ = nullptr;
   QSizeF minSize_{44, 44};
   double borderRadius_ = 8;
-  std::optional<QColor> ringSeparator_;
+  bool accentFilled_ = false;
   QString semanticLabel_;
   std::optional<bool> selected_;
   std::optional<bool> toggled_;

@@ -172,7 +172,7 @@ TEST(Button, TheFocusRingStandsOutFromTheFill) {
     }
     EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + 5, y), qvtest::over(c.fill, bg), 3))
         << image.pixelColor(body.left() + 5, y).name().toStdString();
-    EXPECT_EQ(scene.button->focusRingSeparator().has_value(), c.variant == QvButtonVariant::primary);
+    EXPECT_EQ(scene.button->accentFilled(), c.variant == QvButtonVariant::primary);
   }
 }
 

@@ -32,7 +32,9 @@ using MaybeOrder = std::optional<CommunityOrder>;
 
 CheckoutScreen::CheckoutScreen(ProviderContainer& container, QString projectId, QString licenseId, QWidget* parent)
     : QWidget(parent), container_(container), discount_(emptyDiscount()), codeMessage_(emptyDiscount().message) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new CheckoutView;

@@ -23,7 +23,9 @@ using namespace Qt::StringLiterals;
 ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString projectId, std::shared_ptr<FrameClock> frames,
                                      QWidget* parent)
     : QWidget(parent), container_(container), frames_(frames ? std::move(frames) : qtFrameClock()) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new ProjectPageView;

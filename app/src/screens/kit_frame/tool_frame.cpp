@@ -14,7 +14,9 @@
 namespace quorvel {
 
 ToolFrame::ToolFrame(std::vector<QWidget*> actions, QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);

@@ -74,7 +74,9 @@ PaymentSheet::PaymentSheet(QString title, CommunityLicense license, CheckDiscoun
       finish_(std::move(finish)),
       discount_{QString(), 0, u"Thử mã "_s + CommunitySeed::kDemoCode} {
   setObjectName(u"payment-sheet"_s);
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   content_ = new QWidget;
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(kInset, kInset, kInset, kInset);

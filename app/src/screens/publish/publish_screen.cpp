@@ -18,7 +18,9 @@ using namespace Qt::StringLiterals;
 
 PublishScreen::PublishScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), router_(container.read(routerProvider)), repository_(container.read(communityRepositoryProvider)) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new PublishView;

@@ -190,7 +190,9 @@ void BreakpointDevice::paintEvent(QPaintEvent*) {
 
 BreakpointsScreen::BreakpointsScreen(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(container) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* content = new QWidget;
   column_ = new QVBoxLayout(content);
   column_->setSpacing(0);

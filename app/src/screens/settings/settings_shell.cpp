@@ -38,7 +38,9 @@ class SettingsShell::BodyHolder : public QWidget {
 
 SettingsShell::SettingsShell(std::shared_ptr<Router> router, QString screenId, QWidget* parent)
     : QWidget(parent), router_(std::move(router)), screenId_(std::move(screenId)) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/src/async/exception_boundary.h"
@@ -130,7 +131,9 @@ class ShortcutsScreen::Card : public QWidget {
 
 ShortcutsScreen::ShortcutsScreen(ProviderContainer& container, TargetPlatform platform, QWidget* parent)
     : QWidget(parent), container_(container), platform_(platform) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   card_ = new Card(this);
   card_->setObjectName(QStringLiteral("shortcuts-card"));
   auto* shadow = new QGraphicsDropShadowEffect(card_);
@@ -236,6 +239,22 @@ void ShortcutsScreen::keyPressEvent(QKeyEvent* event) {
     event->accept();
     runGuarded(this, &ShortcutsScreen::showFailure, [this] { close(); });
     return;
+  }
+  // The list holds no control to Tab to: while the page holds the keyboard, the keys that scroll a page
+  // scroll it. (With the focus on the button inside it, the list's own scroll area takes them.)
+  if (event->modifiers() == Qt::NoModifier) {
+    const auto scrollBy = [this](QAbstractSlider::SliderAction action) {
+      scroll_->verticalScrollBar()->triggerAction(action);
+    };
+    switch (event->key()) {
+      case Qt::Key_Up: scrollBy(QAbstractSlider::SliderSingleStepSub); return;
+      case Qt::Key_Down: scrollBy(QAbstractSlider::SliderSingleStepAdd); return;
+      case Qt::Key_PageUp: scrollBy(QAbstractSlider::SliderPageStepSub); return;
+      case Qt::Key_PageDown: scrollBy(QAbstractSlider::SliderPageStepAdd); return;
+      case Qt::Key_Home: scrollBy(QAbstractSlider::SliderToMinimum); return;
+      case Qt::Key_End: scrollBy(QAbstractSlider::SliderToMaximum); return;
+      default: break;
+    }
   }
   QWidget::keyPressEvent(event);
 }

@@ -29,7 +29,9 @@ TemplateDetailScreen::TemplateDetailScreen(ProviderContainer& container, std::sh
       container_(container),
       router_(container.read(routerProvider)),
       community_(container.read(communityRepositoryProvider)) {
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the keyboard when nothing inside does, and a click on its surface keeps it there; it is no
+  // Tab stop, as it shows no focus of its own.
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new TemplateDetailView;
