@@ -354,8 +354,34 @@ Future<std::exception_ptr> DesktopShell::importProject(const QString& name, std:
                            }
                            syncOpening();
                          },
-                         std::move(unread)};
+                         std::move(unread), [this](const QString& projectId) { return editorShows(projectId); }};
   return importAndOpenProjectFile(container_, name, std::move(read), std::move(frame));
+}
+
+Future<bool> DesktopShell::editorShows(const QString& projectId) {
+  std::shared_ptr<EditorSession> session = container_.read(editorSessionProvider);
+  std::shared_ptr<Router> router = container_.read(routerProvider);
+  const auto showing = [session, projectId] { return session->controller() && session->projectId() == projectId; };
+  if (showing()) return readyFuture(true);
+  // Looked at once the event that changed the session or the location is through, so that "shown" means
+  // the editor's page has been built around the project's controller.
+  auto* watch = new QObject(this);
+  Promise<bool> answer;
+  const auto settle = [watch, answer](bool shown) {
+    Promise<bool>(answer).resolve(shown);
+    watch->deleteLater();
+  };
+  connect(session.get(), &EditorSession::changed, watch, [showing, settle] {
+    if (showing()) settle(true);
+  }, Qt::QueuedConnection);
+  connect(router.get(), &Router::locationChanged, watch,
+          [showing, settle, router = router.get(), editor = Locations::editor(projectId)] {
+            if (showing()) return settle(true);
+            // The editor's page is built with its location; any other location means it was not gone to.
+            if (router->location() != editor) settle(false);
+          },
+          Qt::QueuedConnection);
+  return answer.future();
 }
 
 void DesktopShell::go(const QString& route) {

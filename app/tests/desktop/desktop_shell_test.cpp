@@ -31,6 +31,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "app/src/async/background.h"
 #include "app/src/app/single_instance.h"
@@ -38,6 +39,7 @@
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/projects/opened_project_notifier.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/data/kept_file_notices.h"
@@ -48,6 +50,9 @@
 #include "app/src/desktop/pending_import.h"
 #include "app/src/desktop/window_channel.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
+#include "app/src/editor/screen/editor_controller_choice.h"
+#include "app/src/editor/session/editor_session.h"
+#include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
@@ -120,7 +125,19 @@ std::vector<ProviderOverride> storesOver(const QString& root) {
 
 class DesktopShellTest : public test::StorageTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(documents.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(documents.isValid());
+    // The page under the shell is a label: in its stead, the editor's location takes the opened project
+    // into the session as the editor page does when it is built, so that the editor shows it.
+    QObject::connect(router.get(), &Router::locationChanged, router.get(), [this](const QString& location) {
+      const QUrl url(location);
+      if (url.path() != u"/main"_s) return;
+      EditorControllerChoice::obtain(*container.read(editorSessionProvider),
+                                     {QUrlQuery(url).queryItemValue(u"id"_s), std::nullopt},
+                                     container.read(openedProjectProvider)->state(),
+                                     container.read(projectRepositoryProvider), {});
+    });
+  }
 
   // A file outside the storage root, where the user keeps things; returns its absolute path.
   QString userFile(const QString& name, const QByteArray& bytes) {
@@ -654,6 +671,37 @@ TEST_F(DesktopShellTest, ProjectFilesHandedInOneAfterAnotherOpenInThatOrder) {
       if (project.name() == u"small"_s && smallRoute.isEmpty()) smallRoute = routeTo(project);
     }
     EXPECT_EQ(router->gone, (QStringList{bigRoute, smallRoute}));
+  }
+}
+
+// While the editor shown saves before it leaves, the project file is still being opened: "Đã mở" follows
+// once the new project's editor shows it, and never when another page is gone to first.
+TEST_F(DesktopShellTest, AProjectFileIsToldOpenedOnceItsEditorShowsIt) {
+  struct Case {
+    const char* title;
+    bool editorGoes;
+    QString notice;
+  };
+  const Case cases[] = {
+      {"the editor shown leaves for it", true, u"Đã mở a.qvl"_s},
+      {"another page comes first", false, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto shell = shownShell();
+    auto holder = container.read(menuEditorProvider);
+    test::FakeMenuEditor editor;
+    holder->set(&editor);
+    byMenu(*shell, userFile(u"a.qvl"_s, projectBytes()));
+    ASSERT_TRUE(test::waitUntil([&] { return editor.left.size() == 1; }));
+    test::drainEvents();
+    EXPECT_TRUE(shell->notice().isEmpty()) << "the editor shown is still saving";
+    EXPECT_EQ(shell->notice(DesktopShell::Notice::opening), u"Đang mở a.qvl · Lưu vào thư viện…"_s);
+    holder->release(&editor);
+    router->go(c.editorGoes ? editor.left.front() : u"/gallery"_s);
+    test::drainEvents();
+    EXPECT_EQ(shell->notice(), c.notice);
+    EXPECT_TRUE(shell->notice(DesktopShell::Notice::opening).isEmpty());
   }
 }
 
