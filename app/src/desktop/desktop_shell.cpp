@@ -375,10 +375,11 @@ Future<bool> DesktopShell::editorShows(const QString& projectId) {
     if (showing()) settle(true);
   }, Qt::QueuedConnection);
   connect(router.get(), &Router::locationChanged, watch,
-          [showing, settle, router = router.get(), editor = Locations::editor(projectId)] {
-            if (showing()) return settle(true);
-            // The editor's page is built with its location; any other location means it was not gone to.
-            if (router->location() != editor) settle(false);
+          [showing, settle] {
+            // The editor's page is built with its location, around the opened project's controller. Not
+            // showing it once the location is through, the project is not shown there: another page came
+            // first, the editor page went on to load it, or no editor page follows the router at all.
+            settle(showing());
           },
           Qt::QueuedConnection);
   return answer.future();

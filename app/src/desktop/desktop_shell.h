@@ -121,8 +121,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   // notice (a failure to read goes to unread instead, when given).
   Future<std::exception_ptr> importProject(const QString& name, std::function<Future<Bytes>()> read,
                                            std::function<void(std::exception_ptr)> unread = {});
-  // True once the editor shows the project (its controller is the session's), false when the router
-  // goes elsewhere first; it waits while the shown editor saves before leaving.
+  // True once the editor shows the project (its controller is the session's), false when the next
+  // location, once through, does not show it; it waits while the shown editor saves before leaving.
   Future<bool> editorShows(const QString& projectId);
   static void step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run);
   void finish(DropRun& run);
