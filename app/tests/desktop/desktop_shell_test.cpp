@@ -31,7 +31,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "app/src/async/background.h"
 #include "app/src/app/single_instance.h"
@@ -39,7 +38,6 @@
 #include "app/src/data/palettes/local_palette_store.h"
 #include "app/src/data/palettes/palette_library.h"
 #include "app/src/data/projects/local_project_repository.h"
-#include "app/src/data/projects/opened_project_notifier.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/data/kept_file_notices.h"
@@ -50,13 +48,11 @@
 #include "app/src/desktop/pending_import.h"
 #include "app/src/desktop/window_channel.h"
 #include "app/src/editor/commands/menu_editor_holder.h"
-#include "app/src/editor/screen/editor_controller_choice.h"
-#include "app/src/editor/session/editor_session.h"
-#include "app/src/editor/session/editor_session_provider.h"
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/kit_notice/toast.h"
+#include "app/tests/support/editor_stand_in.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/failing_disk.h"
 #include "app/tests/support/fake_editor_clock.h"
@@ -127,16 +123,8 @@ class DesktopShellTest : public test::StorageTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(documents.isValid());
-    // The page under the shell is a label: in its stead, the editor's location takes the opened project
-    // into the session as the editor page does when it is built, so that the editor shows it.
-    QObject::connect(router.get(), &Router::locationChanged, router.get(), [this](const QString& location) {
-      const QUrl url(location);
-      if (url.path() != u"/main"_s) return;
-      EditorControllerChoice::obtain(*container.read(editorSessionProvider),
-                                     {QUrlQuery(url).queryItemValue(u"id"_s), std::nullopt},
-                                     container.read(openedProjectProvider)->state(),
-                                     container.read(projectRepositoryProvider), {});
-    });
+    // The page under the shell is a label: in its stead, the editor's location shows the opened project.
+    test::standInForTheEditorPage(container, *router);
   }
 
   // A file outside the storage root, where the user keeps things; returns its absolute path.
@@ -501,18 +489,20 @@ TEST_F(DesktopShellTest, DocumentsFromTheLauncherAndLaterOnesAreHandledAlike) {
     overrides.push_back(windowChannelProvider.overrideWithValue(channel));
     return overrides;
   }());
+  test::standInForTheEditorPage(launched, *router);
   auto* page = new QLabel;
   DesktopShell shell(launched, true, page);
   shell.resize(480, 320);
   shell.show();
-  ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 1; }));
-  EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
+  const auto opened = [&](qsizetype times) {
+    return test::waitUntil([&] { return router->gone.size() == times && shell.notice() == u"Đã mở Mèo con.qvl"_s; });
+  };
+  ASSERT_TRUE(opened(1)) << shell.notice().toStdString();
 
   // The operating system asks the running program to open the same file.
   QFileOpenEvent later(path);
   QCoreApplication::sendEvent(QCoreApplication::instance(), &later);
-  ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 2; }));
-  EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
+  ASSERT_TRUE(opened(2)) << shell.notice().toStdString();
   const std::vector<ProjectSummary> stored = test::await(launched.read(projectRepositoryProvider)->list());
   ASSERT_EQ(stored.size(), 2u);  // each time a new project
   EXPECT_EQ(stored[0].name(), QStringLiteral("Mèo con"));
