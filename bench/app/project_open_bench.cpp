@@ -1,9 +1,11 @@
-// Opening a large project file with "Mở…": a 512 x 512 document of 12 frames and 32 layers of many-colour
-// noise, a file of about 200 MB. From the moment the file is chosen it reports when the window first says
-// that the file is being opened (word_ms), when its bytes have been read and their decoding starts
-// (decode_ms), when the store starts writing the new project (store_ms) and when the editor's route is
-// gone to (editor_route_ms); then how long the loading page's open of the stored project takes
-// (loading_page_ms), and the longest stretch the UI thread was busy throughout (ui_busy_max_ms).
+// Opening a large project file with "Mở…" in the whole window: a 512 x 512 document of 12 frames and 32
+// layers of many-colour noise, a file of about 254 MiB. From the moment the file is picked it reports when
+// the window first says that the file is being opened (word_ms), when its bytes have been read and their
+// decoding starts (decode_ms), when the store starts keeping the new project (store_ms), when the editor
+// shows the project (editor_ms) and when "Đã mở" is told (opened_ms); against them, one read and decode of
+// the same file on this thread in the same run (read_decode_ms) and how many of those the way to the editor
+// takes (editor_per_read_decode); and the longest stretch the UI thread was busy throughout
+// (ui_busy_max_ms), which must stay under one 60 Hz frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -11,16 +13,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <QVariantAnimation>
 
+#include "app/src/app/quorvel_app.h"
+#include "app/src/app/startup.h"
 #include "app/src/async/provider_container.h"
-#include "app/src/data/projects/local_project_repository.h"
-#include "app/src/data/store_providers.h"
+#include "app/src/async/regular_file.h"
+#include "app/src/data/projects/project_files.h"
 #include "app/src/desktop/desktop_shell.h"
+#include "app/src/editor/canvas/pixel_canvas.h"
+#include "app/src/editor/controller/editor_controller.h"
+#include "app/src/editor/screen/editor_screen.h"
 #include "app/src/platform/file_picker_providers.h"
+#include "app/src/routing/locations.h"
+#include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/splash/splash_screen.h"
 #include "bench/app/ui_timing.h"
 #include "core/src/io/qvl.h"
+#include "core/src/model/document.h"
 
 namespace {
 
@@ -32,65 +43,98 @@ constexpr int kSide = 512;
 constexpr int kLayers = 32;
 constexpr int kFrames = 12;
 
-// Notes where the editor's route goes, without building its page.
-class NotedRouter : public Router {
+// The whole window at 1280 x 800 over a temporary documents folder, on the gallery, with "Mở…" answered
+// with the large file at once.
+class OpenWindow {
  public:
-  void go(const QString& location) override { gone = location; }
-  QString gone;
+  OpenWindow()
+      : path_(documents_.path() + QStringLiteral("/big.qvl")), container_(overrides()), app_(*qApp, container_) {
+    const Bytes bytes = Qvl::encode(*bench::noiseDocument(kSide, kLayers, kFrames));
+    QFile out(path_);
+    if (out.open(QIODevice::WriteOnly)) out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    out.close();
+    app_.window()->resize(1280, 800);
+    app_.window()->show();
+    // The splash's drawing is skipped; whatever page it leaves for, the user goes on to the gallery.
+    if (auto* splash = dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
+      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
+    }
+    while (app_.pages()->topPage() && dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    router().go(Locations::gallery());
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  const QString& path() const { return path_; }
+  DesktopShell& shell() const { return *app_.window()->findChild<DesktopShell*>(); }
+  Router& router() { return *container_.read(routerProvider); }
+  // The editor of a location other than before shows its project, its canvas on screen.
+  bool editorShows(const QString& before) {
+    auto* screen = dynamic_cast<EditorScreen*>(app_.pages()->topPage());
+    return screen && router().location() != before && screen->controller() && screen->canvas() &&
+           screen->canvas()->isVisible();
+  }
+
+ private:
+  std::vector<ProviderOverride> overrides() {
+    std::vector<ProviderOverride> all = storeOverrides(documents_.path() + QStringLiteral("/Quorvel"));
+    all.push_back(qvlOpenerProvider.overrideWithValue(
+        QvlOpener([path = path_] { return readyFuture(std::optional<PendingFile>(PendingFile::atPath(path))); })));
+    return all;
+  }
+
+  QTemporaryDir documents_;
+  QString path_;
+  ProviderContainer container_;
+  QuorvelApp app_;
 };
 
 void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
   bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
   if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
-  QTemporaryDir documents;
-  const QString root = documents.path() + QStringLiteral("/Quorvel");
-  const QString path = documents.path() + QStringLiteral("/big.qvl");
-  {
-    const Bytes bytes = Qvl::encode(*bench::noiseDocument(kSide, kLayers, kFrames));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the project file");
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-  }
-  const auto repository = std::make_shared<LocalProjectRepository>(root);
-  const auto router = std::make_shared<NotedRouter>();
-  ProviderContainer container({projectRepositoryProvider.overrideWithValue(repository),
-                               routerProvider.overrideWithValue(router),
-                               qvlOpenerProvider.overrideWithValue(QvlOpener([path] {
-                                 return readyFuture(std::optional<PendingFile>(PendingFile::atPath(path)));
-                               }))});
-  DesktopShell shell(container, true, new QWidget, nullptr, std::make_shared<bench::StillClock>());
+  OpenWindow window;
   // As in a running window, the notices' fonts are loaded before the file is chosen.
-  shell.showNotice(QStringLiteral("Đã lưu"));
+  window.shell().showNotice(QStringLiteral("Đã lưu"));
   QCoreApplication::processEvents();
 
   const auto at = [](Clock::time_point start) { return ms(Clock::now() - start); };
   for (auto _ : state) {
-    router->gone.clear();
     app->longest = {};
-    std::optional<double> word, decode, store, route;
+    std::optional<double> word, decode, store, editor, told;
+    const QString before = window.router().location();
     const auto start = Clock::now();
-    const Future<void> opened = shell.openQvlFile();
-    // Each stage begins in an event of its own: the notice is looked at after every one.
-    while (!opened.isFinished()) {
+    const Future<void> opened = window.shell().openQvlFile();
+    // Each stage begins in an event of its own: the window is looked at after every one.
+    while (!opened.isFinished() || !editor) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      const QString notice = shell.notice(DesktopShell::Notice::opening);
+      const QString notice = window.shell().notice(DesktopShell::Notice::opening);
       if (!word && !notice.isEmpty()) word = at(start);
       if (!decode && notice.contains(QStringLiteral("Giải nén"))) decode = at(start);
       if (!store && notice.contains(QStringLiteral("Lưu vào"))) store = at(start);
-      if (!route && !router->gone.isEmpty()) route = at(start);
+      if (!editor && window.editorShows(before)) editor = at(start);
+      if (!told && window.shell().notice().startsWith(QStringLiteral("Đã mở"))) told = at(start);
     }
-    const QString id = router->gone.mid(router->gone.indexOf(QStringLiteral("id=")) + 3);
-    const auto loading = Clock::now();
-    const Future<OpenedProject> page = repository->open(id, {});
-    bench::waitFor(page);
+    const double busy = ms(app->longest);
+    // One read and decode of the same file, as the way to the editor needs at least.
+    state.PauseTiming();
+    const auto reading = Clock::now();
+    {
+      const Bytes bytes = RegularFile::read(window.path(), ProjectFiles::kMaxProjectBytes);
+      Qvl::decode(bytes)->countOpaquePixels();
+    }
+    const double readDecode = at(reading);
+    state.ResumeTiming();
     state.counters["word_ms"] = word.value_or(-1);
     state.counters["decode_ms"] = decode.value_or(-1);
     state.counters["store_ms"] = store.value_or(-1);
-    state.counters["editor_route_ms"] = route.value_or(-1);
-    state.counters["loading_page_ms"] = at(loading);
-    state.counters["ui_busy_max_ms"] = ms(app->longest);
+    state.counters["editor_ms"] = editor.value_or(-1);
+    state.counters["opened_ms"] = told.value_or(-1);
+    state.counters["read_decode_ms"] = readDecode;
+    state.counters["editor_per_read_decode"] = editor.value_or(-1) / readDecode;
+    state.counters["ui_busy_max_ms"] = busy;
   }
-  state.counters["file_MiB"] = double(QFileInfo(path).size()) / (1 << 20);
+  state.counters["file_MiB"] = double(QFileInfo(window.path()).size()) / (1 << 20);
 }
 BENCHMARK(BM_ProjectOpenFromTheMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

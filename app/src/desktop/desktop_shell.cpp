@@ -354,8 +354,35 @@ Future<std::exception_ptr> DesktopShell::importProject(const QString& name, std:
                            }
                            syncOpening();
                          },
-                         std::move(unread)};
+                         std::move(unread), [this](const QString& projectId) { return editorShows(projectId); }};
   return importAndOpenProjectFile(container_, name, std::move(read), std::move(frame));
+}
+
+Future<bool> DesktopShell::editorShows(const QString& projectId) {
+  std::shared_ptr<EditorSession> session = container_.read(editorSessionProvider);
+  std::shared_ptr<Router> router = container_.read(routerProvider);
+  const auto showing = [session, projectId] { return session->controller() && session->projectId() == projectId; };
+  if (showing()) return readyFuture(true);
+  // Looked at once the event that changed the session or the location is through, so that "shown" means
+  // the editor's page has been built around the project's controller.
+  auto* watch = new QObject(this);
+  Promise<bool> answer;
+  const auto settle = [watch, answer](bool shown) {
+    Promise<bool>(answer).resolve(shown);
+    watch->deleteLater();
+  };
+  connect(session.get(), &EditorSession::changed, watch, [showing, settle] {
+    if (showing()) settle(true);
+  }, Qt::QueuedConnection);
+  connect(router.get(), &Router::locationChanged, watch,
+          [showing, settle] {
+            // The editor's page is built with its location, around the opened project's controller. Not
+            // showing it once the location is through, the project is not shown there: another page came
+            // first, the editor page went on to load it, or no editor page follows the router at all.
+            settle(showing());
+          },
+          Qt::QueuedConnection);
+  return answer.future();
 }
 
 void DesktopShell::go(const QString& route) {

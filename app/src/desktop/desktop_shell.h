@@ -4,7 +4,7 @@
 // file dialogs, and short notices at the bottom of the window. Files are sorted by extension: a project
 // file becomes a new project opened in the editor, an image goes to the import screen, a palette file is
 // added to the user's palettes. From the moment a project file is handed in or chosen until its editor
-// is gone to, a notice says that it is being opened and how far it has come. Inactive (on iPad and phone
+// shows it, a notice says that it is being opened and how far it has come. Inactive (on iPad and phone
 // builds), the shell only shows its child.
 
 #include <array>
@@ -121,6 +121,9 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   // notice (a failure to read goes to unread instead, when given).
   Future<std::exception_ptr> importProject(const QString& name, std::function<Future<Bytes>()> read,
                                            std::function<void(std::exception_ptr)> unread = {});
+  // True once the editor shows the project (its controller is the session's), false when the next
+  // location, once through, does not show it; it waits while the shown editor saves before leaving.
+  Future<bool> editorShows(const QString& projectId);
   static void step(QPointer<DesktopShell> self, std::shared_ptr<DropRun> run);
   void finish(DropRun& run);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The project files on their way into the editor, in the order they were handed in (dropped, handed
-// over or chosen with "Mở…"), told in one notice from the moment each is handed in until its editor is
-// gone to: "Đang mở big.qvl · Giải nén khung hình… · Chờ mở a.qvl, b.qvl". The first one is the one in
+// over or chosen with "Mở…"), told in one notice from the moment each is handed in until its editor shows
+// it: "Đang mở big.qvl · Giải nén khung hình… · Chờ mở a.qvl, b.qvl". The first one is the one in
 // work, the others wait their turn behind it.
 
 #include <vector>

@@ -80,7 +80,7 @@ void IpadBridge::openFile(const IpadOpenFile& file) {
   ProviderContainer* container = &container_;
   importAndOpenProjectFile(container_, name, read,
                            {this, [container](const QString& location) { container->read(routerProvider)->go(location); },
-                            [this](const QString& text) { showNotice(text); }, {}, {}})
+                            [this](const QString& text) { showNotice(text); }, {}, {}, {}})
       .whenDone([folders, path](const Future<std::exception_ptr>&) {
         if (!folders.hasError()) removeHandOverFolder(path, folders.result());
       });

@@ -8,6 +8,7 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/async/serial_queue.h"
 #include "app/src/data/import/project_import.h"
+#include "app/src/data/projects/opened_project_notifier.h"
 #include "app/src/data/projects/project_repository.h"
 #include "app/src/data/projects/projects_notifier.h"
 #include "app/src/data/store_providers.h"
@@ -54,16 +55,16 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
   };
   // Set when the bytes could not be read: that failure may go to frame.unread.
   const auto unread = std::make_shared<bool>(false);
-  const Future<ProjectSummary> imported = futureFrom([&] {
+  const Future<OpenedProject> imported = futureFrom([&] {
     std::shared_ptr<ProjectRepository> repository = container.read(projectRepositoryProvider);
     std::shared_ptr<SerialQueue> queue = container.read(projectImportQueueProvider);
     // With nothing ahead of it, the file is read as soon as the event loop comes round.
     const bool behind = !queue->idle().isFinished();
     tell(behind ? ProjectFileStage::waiting : ProjectFileStage::reading);
     // The turn is taken now, before a byte is read: a file handed in later waits, however soon it is read.
-    return queue->enqueue<ProjectSummary>([repository, read = std::move(read), name, tell, unread, behind] {
+    return queue->enqueue<OpenedProject>([repository, read = std::move(read), name, tell, unread, behind] {
       if (behind) tell(ProjectFileStage::reading);
-      Promise<ProjectSummary> stored;
+      Promise<OpenedProject> stored;
       // The repository is held until the import has finished: the store's own continuations run on it.
       futureFrom(read).whenDone([repository, name, tell, unread, stored](const Future<Bytes>& bytes) mutable {
         if (bytes.hasError()) {
@@ -74,20 +75,28 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
         // The bytes as read, held rather than copied: a copy of a large file takes longer than a frame.
         futureFrom([&] {
           return importQvl(*repository, heldResult(bytes), name, [tell] { tell(ProjectFileStage::storing); });
-        }).whenDone([repository, stored](const Future<ProjectSummary>& done) mutable { stored.settleFrom(done); });
+        }).whenDone([repository, stored](const Future<OpenedProject>& done) mutable { stored.settleFrom(done); });
       });
       return stored.future();
     });
   });
   Promise<std::exception_ptr> opened;
   imported
-      .then([store, name, frame, tell](const ProjectSummary& summary) {
+      .then([store, name, frame, tell](const OpenedProject& project) -> Future<bool> {
         // The container outlives every frame: the list is read again even when the frame has gone.
         store->invalidate(projectsProvider);
+        if (!frame.widget) return readyFuture(false);
+        const QString id = project.summary.id();
+        // The editor takes the document decoded here, rather than reading and decoding the file again.
+        store->read(openedProjectProvider)->set(project);
+        if (!frame.shown) tell(std::nullopt);
+        frame.go(Locations::editor(id));
+        return frame.shown ? frame.shown(id) : readyFuture(true);
+      })
+      .then([name, frame, tell](bool shown) {
         if (!frame.widget) return;
-        tell(std::nullopt);
-        frame.go(Locations::editor(summary.id()));
-        frame.notice(QStringLiteral("Đã mở ") + name);
+        if (frame.shown) tell(std::nullopt);
+        if (shown) frame.notice(QStringLiteral("Đã mở ") + name);
       })
       .whenDone([name, frame, opened, tell, unread](const Future<void>& done) mutable {
         // Settled first: its continuations run later, and a notice that fails cannot leave the caller

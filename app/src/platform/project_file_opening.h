@@ -57,17 +57,23 @@ struct ProjectFileFrame {
   // Optional. Told a failure to read the file, in place of the notice (the desktop shell lists such a
   // file with the others it skipped).
   std::function<void(std::exception_ptr error)> unread;
+  // Optional. Asked, once the editor has been gone to, when the editor shows the new project of that id:
+  // true once it does, false when another page came first. Without it the editor counts as shown as
+  // soon as it is gone to.
+  std::function<Future<bool>(const QString& projectId)> shown;
 };
 
 // Reads the file's bytes (read, called when the file's turn comes), imports them as a new project
-// (importQvl: decoded on a worker, the bytes read in place) and has the project list read again, also
-// when the frame has gone meanwhile (the container outlives it). The file takes its turn at once, behind
-// every file handed in before it, however long any of them takes to read or decode: files open in the
-// order they were handed in and the last one handed in is the one left in the editor. While the frame
-// is shown it then goes to the editor for the new project and shows "Đã mở <name>". Any failure of
-// reading, decoding, storing or navigating shows projectFileFailureText of it instead (a failure to read
-// goes to frame.unread when there is one); the store is left as the import leaves it. The future never
-// fails: it gets nothing (a null pointer) when the project was imported and opened, else that failure.
+// (importQvl: decoded once on a worker, the bytes read in place and stored as they are) and has the
+// project list read again, also when the frame has gone meanwhile (the container outlives it). The file
+// takes its turn at once, behind every file handed in before it, however long any of them takes to read
+// or decode: files open in the order they were handed in and the last one handed in is the one left in
+// the editor. While the frame is shown the decoded document is handed to the editor
+// (openedProjectProvider), which is gone to for the new project: the file is not read again. Once the
+// editor shows it (frame.shown) the file is through and "Đã mở <name>" is shown. Any failure of reading,
+// decoding, storing or navigating shows projectFileFailureText of it instead (a failure to read goes to
+// frame.unread when there is one); the store is left as the import leaves it. The future never fails: it
+// gets nothing (a null pointer) when the project was imported and opened, else that failure.
 Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container, const QString& name,
                                                     std::function<Future<Bytes>()> read, ProjectFileFrame frame);
 

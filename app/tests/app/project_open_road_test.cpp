@@ -1,9 +1,11 @@
-// A project file opened with "Tệp" › "Mở…" in the whole window, as a user does: the file is decoded on a
-// worker, the document arrives in the editor as the file holds it, and the layer panel's dots, counted on
-// workers for cels too large to count at once, arrive with the colour each cel shows most; a fill drawn
-// with the mouse then changes its layer's dot.
+// A project file opened with "Tệp" › "Mở…" in the whole window, as a user does: the file is decoded once,
+// on a worker, and kept in the library as it was picked; the document arrives in the editor as the file
+// holds it, without the loading page reading it again, and "Đã mở" is told once the editor shows it. The
+// layer panel's dots, counted on workers for cels too large to count at once, arrive with the colour each
+// cel shows most; a fill drawn with the mouse then changes its layer's dot.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,6 +19,7 @@
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/data/projects/local_project_repository.h"
 #include "app/src/desktop/desktop_shell.h"
 #include "app/src/editor/canvas/canvas_view.h"
 #include "app/src/editor/canvas/pixel_canvas.h"
@@ -26,6 +29,7 @@
 #include "app/src/editor/panels/layers/layer_panel.h"
 #include "app/src/editor/screen/editor_screen.h"
 #include "app/src/platform/file_picker_providers.h"
+#include "app/src/routing/locations.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/onboarding/onboard_screen.h"
@@ -36,6 +40,7 @@
 #include "core/src/io/qvl.h"
 #include "core/src/model/document.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_notice_box.h"
 #include "design/tests/support/widget_harness.h"
 
 namespace quorvel {
@@ -71,6 +76,45 @@ QByteArray fileOf(const PixelDocument& doc) {
   const Bytes bytes = Qvl::encode(doc);
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
+
+// The file as an earlier writer made it: every central header of the archive says made by 2.0 on host 0
+// with external attributes 0 (found through the end record). It opens as the same document, but the
+// writer of today would not write these bytes.
+QByteArray asMadeOnHostZero(QByteArray file) {
+  const auto u8 = [&](qsizetype at) { return std::uint32_t(std::uint8_t(file[at])); };
+  const auto le16 = [&](qsizetype at) { return u8(at) | u8(at + 1) << 8; };
+  const auto le32 = [&](qsizetype at) { return le16(at) | le16(at + 2) << 16; };
+  const qsizetype end = file.size() - 22;
+  qsizetype at = qsizetype(le32(end + 16));
+  for (std::uint32_t k = 0, count = le16(end + 10); k < count && le32(at) == 0x02014B50u; ++k) {
+    file[at + 4] = 20;
+    file[at + 5] = 0;
+    for (qsizetype i = 38; i < 42; ++i) file[at + i] = 0;
+    at += 46 + qsizetype(le16(at + 28) + le16(at + 30) + le16(at + 32));
+  }
+  return file;
+}
+
+// Looks at the window each time the notice box is shown, moved or resized: what showed when "Đã mở"
+// first did.
+class FirstOpenedNotice : public QObject {
+ public:
+  FirstOpenedNotice(QvNoticeBox* box, std::function<bool()> editorShows) : box_(box), editorShows_(std::move(editorShows)) {
+    box->installEventFilter(this);
+  }
+  std::optional<bool> editorShown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool placed = event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == box_ && placed && !editorShown && box_->text().startsWith(u"Đã mở"_s)) editorShown = editorShows_();
+    return false;
+  }
+
+ private:
+  QvNoticeBox* box_;
+  std::function<bool()> editorShows_;
+};
 
 class ProjectOpenRoad : public test::StorageTest {
  protected:
@@ -148,6 +192,72 @@ TEST_F(ProjectOpenRoad, AFileOpenedFromTheMenuArrivesInTheEditorWithItsLayerDots
   ASSERT_EQ(shown.buffer(editor.frame(), 1)->get(kSide - 1, kSide - 1), kBlue) << "the fill was drawn";
   EXPECT_TRUE(waitUntil([&] { return panelDots(screen)[1] == kBlue; }));
   EXPECT_TRUE(qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/project_open_road.png")));
+}
+
+// A file another writer made, picked with "Mở…": read and decoded once, kept in the library byte for byte,
+// handed to the editor without the loading page, and told opened once the editor shows it.
+TEST_F(ProjectOpenRoad, AFilePickedIsDecodedOnceKeptAsItWasAndToldOpenedOnceTheEditorShowsIt) {
+  const PixelDocumentPtr source = sourceDocument();
+  const QByteArray file = asMadeOnHostZero(fileOf(*source));
+  ASSERT_NE(file, fileOf(*source)) << "bytes today's writer would not write";
+  const QString path = documents.path() + u"/inbox/Áo đỏ.qvl"_s;
+  ASSERT_TRUE(QDir().mkpath(documents.path() + u"/inbox"_s));
+  {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file);
+  }
+  answer = PendingFile::atPath(path);
+  test::AppRun run(overrides(root, answer));
+  auto repository = std::dynamic_pointer_cast<LocalProjectRepository>(run.repository());
+  ASSERT_TRUE(repository);
+  std::mutex tasksLock;
+  std::vector<std::string> tasks;
+  repository->setWorkerObserver([&](std::string_view task) {
+    const std::lock_guard<std::mutex> hold(tasksLock);
+    tasks.emplace_back(task);
+  });
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
+  QStringList locations;
+  QObject::connect(&run.router(), &Router::locationChanged, &run.router(),
+                   [&](const QString& location) { locations << location; });
+
+  auto* shell = run.app.window()->findChild<DesktopShell*>();
+  ASSERT_TRUE(shell);
+  FirstOpenedNotice told(shell->findChild<QvNoticeBox*>(u"desktop-notice"_s), [&] {
+    auto* screen = run.top<EditorScreen>();
+    return screen && screen->controller() && screen->canvas() &&
+           screen->controller()->document().layerCount() == source->layerCount();
+  });
+  const Future<void> opened = shell->openQvlFile();
+  ASSERT_TRUE(waitUntil([&] {
+    auto* screen = run.top<EditorScreen>();
+    return opened.isFinished() && screen && screen->controller() && screen->canvas() && screen->canvas()->isVisible();
+  })) << run.location().toStdString();
+  test::drainEvents();
+  EXPECT_EQ(shell->notice(), u"Đã mở Áo đỏ.qvl"_s);
+  EXPECT_EQ(told.editorShown, std::optional(true)) << "\"Đã mở\" waits for the editor to show the project";
+
+  const std::vector<ProjectSummary> stored = test::await(repository->list());
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(locations, QStringList{Locations::editor(stored[0].id())}) << "no loading page on the way";
+  {
+    const std::lock_guard<std::mutex> hold(tasksLock);
+    // A stored project is only ever read to be decoded ("read" alone is also the list's index and
+    // thumbnails, read again after the import): one decode means the stored file is not read again.
+    EXPECT_EQ(std::count(tasks.begin(), tasks.end(), "decode"), 1) << "one decode per opened project";
+    EXPECT_EQ(std::count(tasks.begin(), tasks.end(), "encode"), 0) << "the document is not encoded again";
+  }
+  EXPECT_TRUE(readFile(u"projects/"_s + stored[0].id() + u".qvl"_s) == file) << "kept byte for byte as it was picked";
+  EXPECT_EQ(stored[0].fileSize(), file.size());
+  EXPECT_EQ(stored[0].thumbnail()->pixels(), source->composite(0)->pixels()) << "frame 0 flattened, 80 px a side";
+
+  const PixelDocument& shown = run.top<EditorScreen>()->controller()->document();
+  for (int f = 0; f < 2; ++f) {
+    for (int l = 0; l < 3; ++l) {
+      EXPECT_EQ(shown.buffer(f, l)->pixels(), source->buffer(f, l)->pixels()) << "frame " << f << ", layer " << l;
+    }
+  }
 }
 
 }  // namespace project_open_road_test

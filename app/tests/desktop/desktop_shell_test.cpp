@@ -52,6 +52,7 @@
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/kit_notice/toast.h"
+#include "app/tests/support/editor_stand_in.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/failing_disk.h"
 #include "app/tests/support/fake_editor_clock.h"
@@ -120,7 +121,11 @@ std::vector<ProviderOverride> storesOver(const QString& root) {
 
 class DesktopShellTest : public test::StorageTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(documents.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(documents.isValid());
+    // The page under the shell is a label: in its stead, the editor's location shows the opened project.
+    test::standInForTheEditorPage(container, *router);
+  }
 
   // A file outside the storage root, where the user keeps things; returns its absolute path.
   QString userFile(const QString& name, const QByteArray& bytes) {
@@ -484,18 +489,20 @@ TEST_F(DesktopShellTest, DocumentsFromTheLauncherAndLaterOnesAreHandledAlike) {
     overrides.push_back(windowChannelProvider.overrideWithValue(channel));
     return overrides;
   }());
+  test::standInForTheEditorPage(launched, *router);
   auto* page = new QLabel;
   DesktopShell shell(launched, true, page);
   shell.resize(480, 320);
   shell.show();
-  ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 1; }));
-  EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
+  const auto opened = [&](qsizetype times) {
+    return test::waitUntil([&] { return router->gone.size() == times && shell.notice() == u"Đã mở Mèo con.qvl"_s; });
+  };
+  ASSERT_TRUE(opened(1)) << shell.notice().toStdString();
 
   // The operating system asks the running program to open the same file.
   QFileOpenEvent later(path);
   QCoreApplication::sendEvent(QCoreApplication::instance(), &later);
-  ASSERT_TRUE(test::waitUntil([&] { return router->gone.size() == 2; }));
-  EXPECT_EQ(shell.notice(), QStringLiteral("Đã mở Mèo con.qvl"));
+  ASSERT_TRUE(opened(2)) << shell.notice().toStdString();
   const std::vector<ProjectSummary> stored = test::await(launched.read(projectRepositoryProvider)->list());
   ASSERT_EQ(stored.size(), 2u);  // each time a new project
   EXPECT_EQ(stored[0].name(), QStringLiteral("Mèo con"));
@@ -654,6 +661,37 @@ TEST_F(DesktopShellTest, ProjectFilesHandedInOneAfterAnotherOpenInThatOrder) {
       if (project.name() == u"small"_s && smallRoute.isEmpty()) smallRoute = routeTo(project);
     }
     EXPECT_EQ(router->gone, (QStringList{bigRoute, smallRoute}));
+  }
+}
+
+// While the editor shown saves before it leaves, the project file is still being opened: "Đã mở" follows
+// once the new project's editor shows it, and never when another page is gone to first.
+TEST_F(DesktopShellTest, AProjectFileIsToldOpenedOnceItsEditorShowsIt) {
+  struct Case {
+    const char* title;
+    bool editorGoes;
+    QString notice;
+  };
+  const Case cases[] = {
+      {"the editor shown leaves for it", true, u"Đã mở a.qvl"_s},
+      {"another page comes first", false, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto shell = shownShell();
+    auto holder = container.read(menuEditorProvider);
+    test::FakeMenuEditor editor;
+    holder->set(&editor);
+    byMenu(*shell, userFile(u"a.qvl"_s, projectBytes()));
+    ASSERT_TRUE(test::waitUntil([&] { return editor.left.size() == 1; }));
+    test::drainEvents();
+    EXPECT_TRUE(shell->notice().isEmpty()) << "the editor shown is still saving";
+    EXPECT_EQ(shell->notice(DesktopShell::Notice::opening), u"Đang mở a.qvl · Lưu vào thư viện…"_s);
+    holder->release(&editor);
+    router->go(c.editorGoes ? editor.left.front() : u"/gallery"_s);
+    test::drainEvents();
+    EXPECT_EQ(shell->notice(), c.notice);
+    EXPECT_TRUE(shell->notice(DesktopShell::Notice::opening).isEmpty());
   }
 }
 

@@ -20,6 +20,7 @@
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
 #include "app/src/routing/router.h"
+#include "app/tests/support/editor_stand_in.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/failing_disk.h"
 #include "app/tests/support/startup_doubles.h"
@@ -39,6 +40,9 @@ enum class Route { menu, drop };
 
 class ProjectImportFailure : public test::StorageTest {
  protected:
+  // The page under the shell is a label: in its stead, the editor's location shows the opened project.
+  void SetUp() override { test::standInForTheEditorPage(container, *router); }
+
   std::unique_ptr<DesktopShell> makeShell() {
     auto shell = std::make_unique<DesktopShell>(container, true, new QLabel(QStringLiteral("trang")));
     shell->resize(640, 400);

@@ -17,6 +17,7 @@
 #include "app/src/async/atomic_file.h"
 #include "app/src/async/provider_container.h"
 #include "app/src/data/projects/local_project_repository.h"
+#include "app/src/data/projects/opened_project_notifier.h"
 #include "app/src/data/store_providers.h"
 #include "app/src/platform/project_file_opening.h"
 #include "app/src/routing/locations.h"
@@ -59,7 +60,7 @@ class ProjectFileOpening : public test::StorageTest {
 
   ProjectFileFrame frame() {
     return {&frameWidget, [this](const QString& location) { gone << location; },
-            [this](const QString& text) { notices << text; }, {}, {}};
+            [this](const QString& text) { notices << text; }, {}, {}, {}};
   }
   // The editor's location of the stored project of that name.
   QString editorOf(const QString& name) {
@@ -162,7 +163,8 @@ TEST_F(ProjectFileOpening, EachFileTellsItsStagesUntilItIsThrough) {
                              told << (stage ? ProjectFileStages::name(*stage) : QStringLiteral("through"));
                            },
                            c.hearsUnread ? std::function<void(std::exception_ptr)>([&](std::exception_ptr) { ++unread; })
-                                         : nullptr};
+                                         : nullptr,
+                           {}};
     Promise<Bytes> ahead;
     std::optional<Future<std::exception_ptr>> first;
     if (c.behindAnother) {
@@ -181,6 +183,51 @@ TEST_F(ProjectFileOpening, EachFileTellsItsStagesUntilItIsThrough) {
     test::await(opened);
     EXPECT_EQ(told.join(u'\n').toStdString(), c.told.join(u'\n').toStdString());
     EXPECT_EQ(unread, c.unread);
+  }
+}
+
+// A frame that says when the editor shows the new project hears that the file is through, and shows
+// "Đã mở", only then; when another page came first the file is through without it. The editor is handed
+// the document the import decoded.
+TEST_F(ProjectFileOpening, AFileIsToldOpenedOnceTheEditorShowsIt) {
+  struct Case {
+    const char* what;
+    bool shown;
+    QStringList told;  // after "go"
+  };
+  const Case cases[] = {
+      {"the editor shows it", true, {"through", "Đã mở x.qvl"}},
+      {"another page came first", false, {"through"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList told;
+    std::optional<Promise<bool>> shows;
+    QString asked;
+    ProjectFileFrame heard{&frameWidget, [&](const QString&) { told << QStringLiteral("go"); },
+                           [&](const QString& text) { told << text; },
+                           [&](std::optional<ProjectFileStage> stage) {
+                             if (!stage) told << QStringLiteral("through");
+                           },
+                           {},
+                           [&](const QString& projectId) {
+                             asked = projectId;
+                             shows.emplace();
+                             return shows->future();
+                           }};
+    const Future<std::exception_ptr> opened = importAndOpenProjectFile(container, QStringLiteral("x.qvl"), readNow(projectFile(4)), heard);
+    ASSERT_TRUE(test::waitUntil([&] { return shows.has_value(); }));
+    test::drainEvents();
+    EXPECT_EQ(told, QStringList{QStringLiteral("go")}) << "still being opened until the editor shows it";
+    EXPECT_FALSE(opened.isFinished());
+    const std::optional<OpenedProject>& handed = container.read(openedProjectProvider)->state();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->summary.id(), asked);
+    ASSERT_TRUE(handed->document);
+    EXPECT_EQ(handed->document->layerCount(), 2);
+    shows->resolve(c.shown);
+    EXPECT_EQ(test::await(opened), nullptr);
+    EXPECT_EQ(told, QStringList{QStringLiteral("go")} + c.told);
   }
 }
 

@@ -138,10 +138,13 @@ PixelDocumentPtr callersCopy(PixelDocumentPtr document) {
   return document->snapshot();
 }
 
+ProjectTargets targetsOf(const State& state, const QString& id) {
+  return {state.files.projectPath(id), state.files.thumbnailPath(id), state.files.root()};
+}
+
 // Encodes on a worker, which then replaces the project file and the thumbnail.
 Future<WrittenProject> encodeAndWrite(const StatePtr& state, const QString& id, PixelDocumentPtr snapshot) {
-  ProjectTargets targets{state->files.projectPath(id), state->files.thumbnailPath(id), state->files.root()};
-  return encodeAndWriteInBackground(std::move(snapshot), std::move(targets), state->observer);
+  return encodeAndWriteInBackground(std::move(snapshot), targetsOf(*state, id), state->observer);
 }
 
 // The summary with the sizes the decoded document and its file really have, also in the cached list:
@@ -187,6 +190,31 @@ Future<std::vector<ProjectSummary>> LocalProjectRepository::list() {
 }
 
 Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) {
+  return createWith(spec, std::move(document), encodeAndWriteInBackground);
+}
+
+Future<std::shared_ptr<PixelDocument>> LocalProjectRepository::decodeFile(std::shared_ptr<const Bytes> file) {
+  // Not queued: a file brought in is decoded while the store saves; only its creation takes a turn. The
+  // worker sees only a view: the bytes stay held here, on the UI thread, until the document is back.
+  const ByteView view = file ? ByteView(*file) : ByteView();
+  return decodeInBackground(view, state_->observer).then([file](const PixelDocumentPtr& document) { return document; });
+}
+
+Future<ProjectSummary> LocalProjectRepository::createFromFile(const NewProjectSpec& spec,
+                                                              std::shared_ptr<PixelDocument> document,
+                                                              std::shared_ptr<const Bytes> file) {
+  if (!file) return create(spec, std::move(document));
+  const ByteView view(*file);
+  // The bytes are held by the operation's outcome, let go on the UI thread once it has finished.
+  return createWith(spec, std::move(document),
+                    [view](PixelDocumentPtr snapshot, ProjectTargets targets, WorkerObserver observer) {
+                      return writeFileInBackground(std::move(snapshot), view, std::move(targets), std::move(observer));
+                    })
+      .then([file](const ProjectSummary& summary) { return summary; });
+}
+
+Future<ProjectSummary> LocalProjectRepository::createWith(const NewProjectSpec& spec,
+                                                          std::shared_ptr<PixelDocument> document, ProjectWrite write) {
   // Copied now: a later stroke on the caller's document must not reach the file half-done.
   const Future<ProjectSummary> created = futureFrom([&] {
     // Refused before anything is written: the summary's reader would not give this tile size back.
@@ -195,11 +223,11 @@ Future<ProjectSummary> LocalProjectRepository::create(const NewProjectSpec& spec
     }
     PixelDocumentPtr snapshot = document ? callersCopy(std::move(document)) : spec.toDocument();
     const Shape shape{snapshot->width, snapshot->height, snapshot->frameCount()};
-    return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape]() mutable {
-      return ensureLoaded(state).then([state, spec, snapshot = std::move(snapshot), shape]() mutable {
+    return queue_.enqueue<ProjectSummary>([state = state_, spec, snapshot, shape, write]() mutable {
+      return ensureLoaded(state).then([state, spec, snapshot = std::move(snapshot), shape, write]() mutable {
         const QDateTime now = state->clock();
         const QString id = ProjectIds::generate(now);
-        return encodeAndWrite(state, id, std::move(snapshot))
+        return write(std::move(snapshot), targetsOf(*state, id), state->observer)
             .then([state, spec, shape, id, now](const WrittenProject& written) {
               ProjectSummary::Fields fields;
               fields.id = id;

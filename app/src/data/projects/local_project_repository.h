@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -32,17 +33,28 @@ class LocalProjectRepository : public ProjectRepository {
   // call waits in the queue are not stored. A document handed over with the only reference to it (the
   // editor's save snapshot) is stored as it is: nothing else can change it.
   Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override;
+  Future<std::shared_ptr<PixelDocument>> decodeFile(std::shared_ptr<const Bytes> file) override;
+  // The file's bytes are written as they are, with the thumbnail of the document's first frame: nothing
+  // is encoded.
+  Future<ProjectSummary> createFromFile(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document,
+                                        std::shared_ptr<const Bytes> file) override;
   Future<OpenedProject> open(const QString& id, Progress progress) override;
   // The document is copied when the call is made (see create).
   Future<ProjectSummary> save(const QString& id, std::shared_ptr<PixelDocument> document) override;
   Future<void> whenIdle() override { return queue_.idle(); }
   bool indexUpdateFailed() const override;
 
-  // Called on the worker thread each time a project is encoded or decoded there, and each time files
-  // are written there; for tests.
+  // Called on the worker thread each time a project is encoded or decoded there (decodeFile included), and
+  // each time files are written there; for tests.
   void setWorkerObserver(WorkerObserver observer);
 
  private:
+  // Creates a project from the document (or the spec's blank one), its files written by write.
+  using ProjectWrite =
+      std::function<Future<WrittenProject>(PixelDocumentPtr snapshot, ProjectTargets targets, WorkerObserver observer)>;
+  Future<ProjectSummary> createWith(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document,
+                                    ProjectWrite write);
+
   // Shared with the queued steps and continuations, which may outlive a call.
   std::shared_ptr<detail::ProjectStoreState> state_;
   SerialQueue queue_;

@@ -1,7 +1,8 @@
 #pragma once
-// The last project the loading screen opened: the editor screen takes its document from here when it
-// attaches a controller for that id. Written only by the loading screen; it keeps the last one until the
-// next open replaces it.
+// The last project opened for the editor, by the loading screen or by the import of a project file
+// brought in from outside (which hands over the document it decoded): the editor screen takes its document
+// from here when it attaches a controller for that id. It keeps the last one until the next open replaces
+// it.
 
 #include <memory>
 #include <optional>

@@ -14,6 +14,7 @@
 #include "app/src/data/projects/open_stage.h"
 #include "app/src/data/projects/opened_project.h"
 #include "app/src/data/projects/project_summary.h"
+#include "core/src/io/bytes.h"
 
 namespace quorvel {
 
@@ -32,6 +33,19 @@ class ProjectRepository {
   // Creates a project from the request, storing document when given instead of the request's blank
   // document; the new summary carries its thumbnail.
   virtual Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) = 0;
+  // A project file brought in from outside (dropped, chosen or handed over) is decoded with decodeFile and
+  // stored with createFromFile, so that it is decoded once and never encoded again.
+  //
+  // Decodes the file's bytes on a worker, at once (not behind the operations under way), its cels
+  // counted there. Bytes that do not decode fail the future with the decoder's FormatDecodeException. The
+  // bytes are read in place: the caller holds them until the future has finished.
+  virtual Future<std::shared_ptr<PixelDocument>> decodeFile(std::shared_ptr<const Bytes> file);
+  // Creates a project whose file is file, stored as it is: the bytes of a project file that decoded to
+  // document (they are not checked again). The document gives the new summary's sizes and thumbnail and
+  // is copied when the call is made, as create copies it; the bytes are held until the future has
+  // finished. By default the document is stored as create stores it, encoded again.
+  virtual Future<ProjectSummary> createFromFile(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document,
+                                                std::shared_ptr<const Bytes> file);
   // Fails with ProjectNotFoundException or ProjectCorruptException.
   virtual Future<OpenedProject> open(const QString& id, Progress progress) = 0;
   // Stores the document under the project; ProjectNotFoundException when no project has the id.

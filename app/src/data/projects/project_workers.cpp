@@ -15,24 +15,56 @@
 
 namespace quorvel {
 
+namespace {
+
+// Replaces the project file with bytes (encoded there from the document, or given), then the thumbnail
+// of the document's first frame.
+WrittenProject writeProject(const PixelDocument& document, const ProjectTargets& targets,
+                            const std::function<void(qint64& fileSize)>& writeFile) {
+  AtomicFile::ensureFolderInside(targets.root, QFileInfo(targets.project).absolutePath());
+  WrittenProject written;
+  written.thumbnail = thumbnailOf(*Compositor::renderFrame(document, 0));
+  writeFile(written.fileSize);
+  ProjectFiles::writeAtomically(targets.thumbnail, Png::encode(*written.thumbnail));
+  return written;
+}
+
+// The decoded document with its cels counted; the decoder's exception otherwise.
+PixelDocumentPtr decodeProject(ByteView bytes) {
+  PixelDocumentPtr document = Qvl::decode(bytes);
+  document->countOpaquePixels();
+  return document;
+}
+
+}  // namespace
+
 Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, ProjectTargets targets,
                                                   WorkerObserver observer) {
   return runInBackground<WrittenProject, PixelDocumentPtr>(
       std::move(snapshot),
       [targets = std::move(targets), observer = std::move(observer)](const PixelDocumentPtr& document) {
         if (observer) observer("encode");
-        AtomicFile::ensureFolderInside(targets.root, QFileInfo(targets.project).absolutePath());
-        WrittenProject written;
-        written.thumbnail = thumbnailOf(*Compositor::renderFrame(*document, 0));
-        {
+        return writeProject(*document, targets, [&](qint64& fileSize) {
           // The file's bytes are let go before the thumbnail is written.
           const Bytes file = Qvl::encode(*document);
           if (observer) observer("write");
           ProjectFiles::writeAtomically(targets.project, file);
-          written.fileSize = qint64(file.size());
-        }
-        ProjectFiles::writeAtomically(targets.thumbnail, Png::encode(*written.thumbnail));
-        return written;
+          fileSize = qint64(file.size());
+        });
+      });
+}
+
+Future<WrittenProject> writeFileInBackground(PixelDocumentPtr snapshot, ByteView file, ProjectTargets targets,
+                                             WorkerObserver observer) {
+  return runInBackground<WrittenProject, PixelDocumentPtr>(
+      std::move(snapshot),
+      [file, targets = std::move(targets), observer = std::move(observer)](const PixelDocumentPtr& document) {
+        if (observer) observer("write");
+        return writeProject(*document, targets, [&](qint64& fileSize) {
+          ProjectFiles::writeAtomically(targets.project, QByteArrayView(reinterpret_cast<const char*>(file.data()),
+                                                                        qsizetype(file.size())));
+          fileSize = qint64(file.size());
+        });
       });
 }
 
@@ -83,12 +115,17 @@ Future<ReadProject> readAndDecodeInBackground(QString id, QString path, WorkerOb
     if (whenRead) detail::postToUiThread(whenRead);
     if (observer) observer("decode");
     try {
-      PixelDocumentPtr document = Qvl::decode(bytes);
-      document->countOpaquePixels();
-      return ReadProject{std::move(document), qint64(bytes.size())};
+      return ReadProject{decodeProject(bytes), qint64(bytes.size())};
     } catch (...) {
       throw ProjectCorruptException::fromError(id, std::current_exception());
     }
+  });
+}
+
+Future<PixelDocumentPtr> decodeInBackground(ByteView file, WorkerObserver observer) {
+  return runInBackground<PixelDocumentPtr>([file, observer = std::move(observer)] {
+    if (observer) observer("decode");
+    return decodeProject(file);
   });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The heavy work of the project store, run on short-lived background workers: encoding a document and
-// writing its files for create and save, the small files that follow, and reading and decoding a project
-// file for open. Each worker gets its own input (a document snapshot, whose pixel arrays the live document
-// only shares until it writes them, or the file's path) and hands back one result on the UI thread.
+// writing its files for create and save (or writing a project file brought in from outside as it is),
+// the small files that follow, and reading and decoding a project file for open or import. Each worker
+// gets its own input (a document snapshot, whose pixel arrays the live document only shares until it
+// writes them, the file's path, or a view of bytes the UI thread holds until the result is back) and
+// hands back one result on the UI thread.
 
 #include <atomic>
 #include <cstddef>
@@ -21,7 +23,7 @@
 namespace quorvel {
 
 // Told on the worker thread itself when a task starts there ("encode", "write", "decode" or "read"), so tests
-// can check which thread does the work. May be empty.
+// can check which thread does the work, and count encodes and decodes. May be empty.
 using WorkerObserver = std::function<void(std::string_view task)>;
 
 // Where a save puts the project file and its thumbnail's PNG.
@@ -44,6 +46,13 @@ struct WrittenProject {
 Future<WrittenProject> encodeAndWriteInBackground(PixelDocumentPtr snapshot, ProjectTargets targets,
                                                   WorkerObserver observer);
 
+// Writes the bytes of a project file that decoded to the snapshot as the project file, as they are, and
+// the thumbnail of the snapshot's first frame, on a worker, as encodeAndWriteInBackground does (written
+// fileSize is the bytes' size); nothing is encoded. The bytes are read in place: the caller holds them
+// until the future has finished.
+Future<WrittenProject> writeFileInBackground(PixelDocumentPtr snapshot, ByteView file, ProjectTargets targets,
+                                             WorkerObserver observer);
+
 // A small file to replace, with its whole new text.
 struct PendingWrite {
   QString path;
@@ -64,6 +73,11 @@ struct ReadProject {
   PixelDocumentPtr document;
   qint64 fileSize = 0;
 };
+
+// Decodes a project file's bytes on a worker, its cels counted there (PixelDocument::countOpaquePixels).
+// Bytes that do not decode fail the future with the decoder's FormatDecodeException. The bytes are read
+// in place: the caller holds them until the future has finished.
+Future<PixelDocumentPtr> decodeInBackground(ByteView file, WorkerObserver observer);
 
 // Reads the project file and decodes it on one worker, so the bytes of a large project never pass through
 // the UI thread. whenRead (may be empty) is queued to the UI thread once the bytes are in, before the

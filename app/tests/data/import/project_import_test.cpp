@@ -18,12 +18,14 @@ namespace project_import_test {
 // The bytes as the importer takes them: held for it, not copied.
 std::shared_ptr<const Bytes> held(Bytes bytes) { return std::make_shared<const Bytes>(std::move(bytes)); }
 
-// A store that records each create and answers with a summary of the request, or with a set failure.
+// A store that records each create (with the file it is to keep, when created from one) and answers with
+// a summary of the request, or with a set failure.
 class RecordingRepository : public ProjectRepository {
  public:
   struct Created {
     NewProjectSpec spec;
     std::shared_ptr<PixelDocument> document;
+    std::shared_ptr<const Bytes> file;
   };
   std::vector<Created> created;
   std::exception_ptr failure;
@@ -31,7 +33,7 @@ class RecordingRepository : public ProjectRepository {
   Future<std::vector<ProjectSummary>> list() override { return readyFuture(std::vector<ProjectSummary>{}); }
   Future<ProjectSummary> create(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document) override {
     if (failure) return failedFuture<ProjectSummary>(failure);
-    created.push_back({spec, document});
+    created.push_back({spec, document, nullptr});
     ProjectSummary::Fields fields;
     fields.id = QStringLiteral("p%1").arg(created.size());
     fields.name = spec.name.trimmed();
@@ -41,6 +43,12 @@ class RecordingRepository : public ProjectRepository {
     fields.height = document->height;
     fields.frameCount = document->frameCount();
     return readyFuture(ProjectSummary(fields));
+  }
+  Future<ProjectSummary> createFromFile(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document,
+                                        std::shared_ptr<const Bytes> file) override {
+    const Future<ProjectSummary> summary = create(spec, std::move(document));
+    if (!failure) created.back().file = std::move(file);
+    return summary;
   }
   Future<OpenedProject> open(const QString&, Progress) override {
     return failedFuture<OpenedProject>(std::make_exception_ptr(std::logic_error("not used")));
@@ -108,7 +116,7 @@ TEST_F(ProjectImportFiles, CreatesANewProjectFromTheFilesDocument) {
     const Bytes bytes = storedFile(c.file, source);
     ASSERT_FALSE(bytes.empty());
 
-    const ProjectSummary summary = test::await(importQvl(repository, held(bytes), root + "/" + c.file));
+    const ProjectSummary summary = test::await(importQvl(repository, held(bytes), root + "/" + c.file)).summary;
     const auto& made = repository.created.back();
     EXPECT_EQ(made.spec.name, c.name);
     EXPECT_EQ(made.spec.kind, c.kind);
@@ -139,10 +147,12 @@ TEST_F(ProjectImportFiles, TheCallReturnsAtOnceAndTheStoreIsHandedTheDecodedDocu
   }
   const Bytes file = storedFile("in/lớn.qvl", source);
 
-  const auto future = importQvl(repository, held(file), "in/lớn.qvl");
+  const std::shared_ptr<const Bytes> bytes = held(file);
+  const auto future = importQvl(repository, bytes, "in/lớn.qvl");
   EXPECT_TRUE(repository.created.empty()) << "the file is decoded on a worker, after the call has returned";
   EXPECT_FALSE(future.isFinished());
-  const ProjectSummary summary = test::await(future);
+  const OpenedProject opened = test::await(future);
+  const ProjectSummary& summary = opened.summary;
   ASSERT_EQ(repository.created.size(), 1u);
   const auto& made = repository.created.front();
   EXPECT_EQ(made.spec.name, "lớn");
@@ -155,7 +165,8 @@ TEST_F(ProjectImportFiles, TheCallReturnsAtOnceAndTheStoreIsHandedTheDecodedDocu
       EXPECT_EQ(made.document->buffer(f, l)->pixels(), source.buffer(f, l)->pixels()) << "frame " << f << ", layer " << l;
     }
   }
-  EXPECT_EQ(made.document.use_count(), 1) << "handed over, so the store need not copy it";
+  EXPECT_EQ(made.file, bytes) << "the store keeps the file as it was read, not copied, never encoded again";
+  EXPECT_EQ(opened.document, made.document) << "the editor takes the document the store was given";
   EXPECT_EQ(summary.frameCount(), 3);
 }
 
