@@ -49,7 +49,8 @@ class LocalProjectRepository : public ProjectRepository {
   void setWorkerObserver(WorkerObserver observer);
 
  private:
-  // Creates a project from the document (or the spec's blank one), its files written by write.
+  // Creates a project from the document (or a blank one of the size NewProjectSpec asks), its files
+  // written by write.
   using ProjectWrite =
       std::function<Future<WrittenProject>(PixelDocumentPtr snapshot, ProjectTargets targets, WorkerObserver observer)>;
   Future<ProjectSummary> createWith(const NewProjectSpec& spec, std::shared_ptr<PixelDocument> document,
