@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 
 namespace {
 
@@ -38,6 +39,14 @@ class FocusArrivals : public QObject {
   const QObject* handedOnFromHidden_ = nullptr;
 };
 
+// One watcher for every area: each event of the application passes through it, so it is not repeated
+// per area. It goes with the application object.
+const FocusArrivals& focusArrivals() {
+  static QPointer<FocusArrivals> shared;
+  if (!shared) shared = new FocusArrivals(qApp);
+  return *shared;
+}
+
 }  // namespace
 
 QvScrollArea::QvScrollArea(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy vertical, QWidget* parent)
@@ -52,9 +61,9 @@ QvScrollArea::QvScrollArea(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy v
   viewport()->setAutoFillBackground(false);
   // Only the keyboard moves the view: a press, a window coming back to the front or a dialog or menu
   // giving the focus back leaves the area where the user scrolled it.
-  auto* arrivals = new FocusArrivals(this);
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, arrivals](QWidget*, QWidget* now) {
-    if (arrivals->cameByKeyboard(now)) followFocus(now);
+  focusArrivals();
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (focusArrivals().cameByKeyboard(now)) followFocus(now);
   });
 }
 
