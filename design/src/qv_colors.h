@@ -31,6 +31,7 @@ class QvColors {
   static constexpr QRgb warning = 0xFFE5C07B;    // work in progress, unsaved or locked states
   static constexpr QRgb success = 0xFF98C379;    // saved, done
   static constexpr QRgb errorText = 0xFFEF8F97;  // error messages written on dark surfaces
+  static constexpr QRgb focusHalo = 0xFF000000;  // the dark line a focus ring keeps between it and the edge
 
   // Alphas of the translucent forms the controls use.
   static constexpr int accentTintAlpha = 0x24;      // active icon-button fill, slider press halo

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPalette>
 #include <QPointer>
 
 #include "design/src/qv_colors.h"
@@ -39,9 +48,10 @@ class TapAreaFixture : public ::testing::Test {
   }
 
   // Window pixel on the left edge of an area's content, where the focus ring runs.
+  // The ring's accent line runs 2 px inside the content's edge, beside the dark line on the edge.
   QColor ringPixel(QvTapArea* area) {
     const QRect content = area->contentRect();
-    return qvtest::pixelAt(&window_, area->mapTo(&window_, QPoint(content.left(), content.center().y())));
+    return qvtest::pixelAt(&window_, area->mapTo(&window_, QPoint(content.left() + 3, content.center().y())));
   }
 
   QWidget window_;
@@ -120,6 +130,97 @@ TEST_F(TapAreaFixture, FocusRingShowsForTabButNotForClicks) {
   second->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(second->hasFocus());
   EXPECT_FALSE(second->focusRingVisible());
+}
+
+// A face of one colour inside an outline, as chosen options, cards and swatches draw themselves.
+class OutlinedFace : public QWidget {
+ public:
+  OutlinedFace(QColor outline, double line, QColor fill) : outline_(outline), line_(line), fill_(fill) {
+    setFixedSize(60, 40);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(line_ > 0 ? QPen(outline_, line_) : QPen(Qt::NoPen));
+    painter.setBrush(fill_);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(line_ / 2, line_ / 2, -line_ / 2, -line_ / 2), 6, 6);
+  }
+
+ private:
+  QColor outline_;
+  double line_;
+  QColor fill_;
+};
+
+// The ring is two lines, the accent and a dark one, so that one of them changes the picture by 3:1 at
+// least on every edge, whatever the face: an accent ring alone vanished on an outline of its own colour.
+TEST(FocusRing, StandsOutOnEveryEdgeOfAnyFace) {
+  struct Case {
+    const char* face;
+    QColor outline;
+    double line;
+    QColor fill;
+    bool lightInside;
+  };
+  const QColor accent(QvColors::accent), border(QvColors::border), raised(QvColors::raised);
+  const std::vector<Case> cases = {
+      {"chosen option outlined in the accent", accent, 2.5, raised, false},
+      {"plain card", border, 1, raised, false},
+      {"no outline on the page's colour", Qt::transparent, 0, QColor(QvColors::surface), false},
+      {"accent fill", Qt::transparent, 0, accent, true},
+      {"white swatch in a frame", border, 1, QColor(0xf4f4f4), true},
+      {"mid blue swatch in a frame", border, 1, QColor(0x3b5dc9), true},
+      {"teal swatch in a frame", border, 1, QColor(0x257179), true},
+      {"near-black swatch in a frame", border, 1, QColor(0x1a1c2c), true},
+      {"chosen swatch outlined in the accent", accent, 2.5, QColor(0x3b5dc9), false},
+  };
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+  };
+  QImage sheet(120, 80 * int(cases.size()), QImage::Format_ARGB32);  // every face focused, to look at
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.face);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(QvColors::surface)));
+    window.resize(120, 80);
+    auto* area = new QvTapArea(&window);
+    area->setContent(new OutlinedFace(c.outline, c.line, c.fill));
+    area->setBorderRadius(6);
+    area->setLightInside(c.lightInside);
+    area->setOnTap([] {});
+    area->resize(area->sizeHint());
+    area->move(20, 10);
+    ASSERT_TRUE(qvtest::showWindow(&window));
+    const QImage plain = qvtest::grabImage(&window);
+    qvtest::pressKey(&window, Qt::Key_Tab);
+    ASSERT_TRUE(area->focusRingVisible());
+    const QImage focused = qvtest::grabImage(&window);
+    QPainter(&sheet).drawImage(0, 80 * int(&c - cases.data()), focused);
+    const QRect content(area->mapTo(&window, area->contentRect().topLeft()), area->contentRect().size());
+    // The middle of each edge, 1 px in (the outer line) and 3 px in (the inner one).
+    const QPoint middle = content.center();
+    const std::vector<std::pair<QPoint, QPoint>> edges = {
+        {{content.left() + 1, middle.y()}, {content.left() + 3, middle.y()}},
+        {{content.right() - 1, middle.y()}, {content.right() - 3, middle.y()}},
+        {{middle.x(), content.top() + 1}, {middle.x(), content.top() + 3}},
+        {{middle.x(), content.bottom() - 1}, {middle.x(), content.bottom() - 3}},
+    };
+    for (const auto& [outer, inner] : edges) {
+      const double best = std::max(contrast(plain.pixelColor(outer), focused.pixelColor(outer)),
+                                   contrast(plain.pixelColor(inner), focused.pixelColor(inner)));
+      EXPECT_GE(best, 3.0) << outer.x() << "," << outer.y();
+    }
+  }
+  QDir().mkpath(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR));
+  EXPECT_TRUE(sheet.save(QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/focus_ring_faces.png")));
 }
 
 TEST_F(TapAreaFixture, EnterAndSpaceActivateAndRepeatWhileHeld) {

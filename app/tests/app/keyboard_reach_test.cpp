@@ -52,15 +52,6 @@ using test::waitUntil;
 // A roomy desktop window and a small one, where the pages stack and scroll.
 const QSize kSizes[] = {{1280, 800}, {720, 520}};
 
-// Known faults, not yet mended, that the stricter ring check finds: the walk fails on any fault not listed
-// here and on any row that no longer occurs, so this list may only shrink.
-const std::vector<test::PageFault> kKnownFaults = {
-    {"the export page", "1280×800", "Metadata Godot: its ring does not show on the picture"},
-    {"the export page", "1280×800", "Sprite sheet: its ring does not show on the picture"},
-    {"the export page", "720×520", "Metadata Godot: its ring does not show on the picture"},
-    {"the export page", "720×520", "Sprite sheet: its ring does not show on the picture"},
-};
-
 QString shot(const QString& name) { return QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/") + name; }
 
 // One key pressed on a stop reached by Tab, and what it must do.
@@ -167,7 +158,7 @@ TEST_F(KeyboardReach, EveryTabStopShowsItsFocusAndActs) {
   }
   window->close();
   EXPECT_TRUE(finishPendingWork());
-  const std::string report = test::ratchetReport(found, kKnownFaults);
+  const std::string report = test::ratchetReport(found, {});
   EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
@@ -38,15 +40,32 @@ std::vector<QWidget*> tabStops(QWidget* window, const std::function<void(QWidget
   return stops;
 }
 
-bool inView(QWidget* widget) {
-  if (!widget->isVisible() || widget->visibleRegion().isEmpty()) return false;
+namespace {
+
+// Whether the widget is wider and whether it is taller than a view it is scrolled in: only then may a part
+// of it lie outside the view while it has the focus.
+std::pair<bool, bool> largerThanItsView(QWidget* widget) {
+  bool wider = false, taller = false;
   for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
     if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-      const QRect inViewport(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
-      if (!scroll->viewport()->rect().intersects(inViewport)) return false;
+      wider = wider || widget->width() > scroll->viewport()->width();
+      taller = taller || widget->height() > scroll->viewport()->height();
     }
   }
-  return true;
+  return {wider, taller};
+}
+
+}  // namespace
+
+bool inView(QWidget* widget) {
+  if (!widget->isVisible() || widget->visibleRegion().isEmpty()) return false;
+  // Whole in each direction it fits the views it is scrolled in; a text field's box may clip its edit by
+  // a pixel, which the field's own frame covers.
+  const auto [wider, taller] = largerThanItsView(widget);
+  const QRect shown = widget->visibleRegion().intersected(widget->rect()).boundingRect();
+  constexpr int kSlack = 1;
+  return (wider || (shown.left() <= kSlack && shown.right() >= widget->width() - 1 - kSlack)) &&
+         (taller || (shown.top() <= kSlack && shown.bottom() >= widget->height() - 1 - kSlack));
 }
 
 double contrast(const QColor& a, const QColor& b) {
@@ -76,9 +95,15 @@ bool ringSeen(QWidget* window, QWidget* stop) {
                     std::clamp(int(std::floor(y * ratio)), 0, focused.height() - 1));
     return contrast(focused.pixelColor(at), plain.pixelColor(at)) >= 3.0;
   };
-  const auto edgeShows = [&](double x1, double y1, double x3, double y3) { return standsOut(x1, y1) || standsOut(x3, y3); };
-  return edgeShows(1, h / 2, 3, h / 2) && edgeShows(w - 1, h / 2, w - 3, h / 2) && edgeShows(w / 2, 1, w / 2, 3) &&
-         edgeShows(w / 2, h - 1, w / 2, h - 3);
+  // An edge scrolled out of a view narrower or lower than the stop cannot show its ring; every other must.
+  const auto [wider, taller] = largerThanItsView(area);
+  const QRegion shown = area->visibleRegion().translated(area->contentRect().topLeft() * -1);
+  const auto edgeShows = [&](double x1, double y1, double x3, double y3, bool mayBeHidden) {
+    if (mayBeHidden && !shown.contains(QPoint(int(x1), int(y1)))) return true;
+    return standsOut(x1, y1) || standsOut(x3, y3);
+  };
+  return edgeShows(1, h / 2, 3, h / 2, wider) && edgeShows(w - 1, h / 2, w - 3, h / 2, wider) &&
+         edgeShows(w / 2, 1, w / 2, 3, taller) && edgeShows(w / 2, h - 1, w / 2, h - 3, taller);
 }
 
 std::string stopFault(QWidget* window, QWidget* stop) {

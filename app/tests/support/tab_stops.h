@@ -23,7 +23,8 @@ QString stopName(const QWidget* stop);
 // in the order Tab reaches them. at runs at each stop while it has the focus.
 std::vector<QWidget*> tabStops(QWidget* window, const std::function<void(QWidget*)>& at);
 
-// Whether the widget shows on screen: visible, and not scrolled or clipped out of any scroll area.
+// Whether the widget shows on screen: visible, and whole in each direction in which it fits the scroll
+// areas it lies in (a card taller than its view shows a part of it).
 bool inView(QWidget* widget);
 
 // Why a stop that Tab has just reached fails, or "" when it stands in view, shows its focus and acts. A
@@ -32,7 +33,8 @@ std::string stopFault(QWidget* window, QWidget* stop);
 
 // Whether the ring of the focused stop can be seen: at the middle of each edge of its content, the ring's
 // line (its outer 2 px) or the line just inside it stands out by 3:1 at least from what the picture
-// showed there with the focus elsewhere. The stop keeps the focus, given back by Tab.
+// showed there with the focus elsewhere; an edge scrolled out of a view smaller than the stop is let be. The
+// stop keeps the focus, given back by Tab.
 bool ringSeen(QWidget* window, QWidget* stop);
 
 // A fault a keyboard walk finds: the page (a route's path, or a page's name), the window's size as

@@ -165,7 +165,7 @@ void QvButton::refresh() {
   const QvButtonMetrics m = QvButtonMetrics::of(size_);
   setBorderRadius(m.radius);
   // The accent ring would vanish on the accent fill: a line in the label's colour sets it off.
-  setAccentFilled(variant_ == QvButtonVariant::primary);
+  setLightInside(variant_ == QvButtonVariant::primary);
   setSemanticLabel(semanticOverride_.isEmpty() ? label_ : semanticOverride_);
   body_->setSizePolicy(expand_ ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
   setSizePolicy(expand_ ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kFocusRingWidth = 2.0;
+constexpr double kFocusRingWidth = QvTapArea::kFocusRingSpan / 2.0;
 
 int ceilToInt(double value) { return static_cast<int>(std::ceil(std::max(0.0, value))); }
 
@@ -41,9 +41,11 @@ QSize contentFloor(const QWidget& content) {
 
 }  // namespace
 
-// Drawn in front of the content, along the inside of its bounds, with the content's corners; on an
-// accent-filled content a line in the colour of text on the accent runs just inside the ring, so that the
-// ring stands out from a fill of its own colour.
+// Drawn in front of the content, along the inside of its bounds, with the content's corners, as two lines
+// of which one always stands out from what lies under it: the accent, and a dark line beside it. The dark
+// line runs along the edge, outside the accent: a chosen option outlined in the accent, or a swatch of
+// any light colour, shows the dark line where its edge was, and a dark one the accent just inside it. On
+// a content light inside a dark edge (an accent fill) the accent goes on the edge and the dark line inside.
 class QvTapArea::FocusRing : public QWidget {
  public:
   FocusRing(QvTapArea* area) : QWidget(area), area_(area) {
@@ -57,8 +59,13 @@ class QvTapArea::FocusRing : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    line(painter, 0, QColor(QvColors::accent));
-    if (area_->accentFilled()) line(painter, kFocusRingWidth, QColor(QvColors::inset));
+    if (area_->lightInside()) {
+      line(painter, 0, QColor(QvColors::accent));
+      line(painter, kFocusRingWidth, QColor(QvColors::focusHalo));
+    } else {
+      line(painter, 0, QColor(QvColors::focusHalo));
+      line(painter, kFocusRingWidth, QColor(QvColors::accent));
+    }
   }
 
  private:
@@ -134,9 +141,9 @@ void QvTapArea::setBorderRadius(double radius) {
   ring_->update();
 }
 
-void QvTapArea::setAccentFilled(bool filled) {
-  if (filled == accentFilled_) return;
-  accentFilled_ = filled;
+void QvTapArea::setLightInside(bool light) {
+  if (light == lightInside_) return;
+  lightInside_ = light;
   ring_->update();
 }
 

@@ -37,11 +37,16 @@ class QvTapArea : public QWidget {
   QSizeF minSize() const { return minSize_; }
   void setBorderRadius(double radius);  // corner radius of the content, for the focus ring
   double borderRadius() const { return borderRadius_; }
-  // Whether the content is filled with the accent, the ring's own colour, on which the ring alone would
-  // not show: then a line in the colour of text on the accent runs just inside the ring. Off by default.
+  // How far the focus ring reaches in from the content's edge: text or an icon that would come nearer
+  // the edge than this keeps that much clear, so that the ring never runs over it.
+  static constexpr int kFocusRingSpan = 4;
+  // Whether the content is light just inside a darker edge: filled with the accent, or a colour in a thin
+  // frame. The focus ring is two lines, a dark one on the edge with the
+  // accent inside it, so that an edge drawn in the accent or a light colour still changes; on such a
+  // content the accent goes on the edge and the dark line inside it, against the light. Off by default.
   // Every accent-filled pressable thing (primary buttons, chosen tiles, switches) says so here.
-  void setAccentFilled(bool filled);
-  bool accentFilled() const { return accentFilled_; }
+  void setLightInside(bool light);
+  bool lightInside() const { return lightInside_; }
   // Accessibility label; when given, the content's own accessibility information is hidden.
   void setSemanticLabel(const QString& label);
   QString semanticLabel() const { return semanticLabel_; }
@@ -94,7 +99,7 @@ class QvTapArea : public QWidget {
   FocusRing* ring_ = nullptr;
   QSizeF minSize_{44, 44};
   double borderRadius_ = 8;
-  bool accentFilled_ = false;
+  bool lightInside_ = false;
   QString semanticLabel_;
   std::optional<bool> selected_;
   std::optional<bool> toggled_;

@@ -78,11 +78,11 @@ TEST(Button, EachVariantAndStatePaintsItsFillBorderAndText) {
       {QvButtonVariant::secondary, State::idle, raised, border, QColor(QvColors::textStrong)},
       {QvButtonVariant::secondary, State::hover, QColor(0x37, 0x3C, 0x44), border, QColor(QvColors::textStrong)},
       {QvButtonVariant::secondary, State::pressed, QColor(0x3D, 0x41, 0x49), border, QColor(QvColors::textStrong)},
-      {QvButtonVariant::secondary, State::focus, raised, QColor(QvColors::accent), QColor(QvColors::textStrong)},
+      {QvButtonVariant::secondary, State::focus, raised, QColor(QvColors::focusHalo), QColor(QvColors::textStrong)},
       {QvButtonVariant::ghost, State::idle, none, std::nullopt, QColor(QvColors::text)},
       {QvButtonVariant::ghost, State::hover, white(0x0D), std::nullopt, QColor(QvColors::text)},
       {QvButtonVariant::ghost, State::pressed, white(0x14), std::nullopt, QColor(QvColors::text)},
-      {QvButtonVariant::ghost, State::focus, none, QColor(QvColors::accent), QColor(QvColors::text)},
+      {QvButtonVariant::ghost, State::focus, none, QColor(QvColors::focusHalo), QColor(QvColors::text)},
   };
   std::vector<Case> all = cases;
   // A disabled button looks the same whatever its variant.
@@ -131,25 +131,27 @@ TEST(Button, SizesKeepTheirBodyHeightInsideA44HitBox) {
   EXPECT_EQ(qvButtonVariantName(QvButtonVariant::ghost), QStringLiteral("QvButtonVariant.ghost"));
 }
 
-// Reached by Tab, every button shows the accent ring along the inside of its body (the outer 2 px). On
-// the primary button's accent fill the ring alone would not show: a line in the label's colour runs just
-// inside it, at every size and in hover too; the other looks keep their fill right inside the ring.
+// Reached by Tab, every button shows a ring of two lines along the inside of its body, one of which stands
+// out from what it covers: on the primary button's accent fill the accent on the edge (the outer 2 px) and
+// the dark line just inside it, at every size and in hover too; on the other looks a dark line
+// on the edge and the accent just inside it, so that an edge already drawn in the accent still changes.
 TEST(Button, TheFocusRingStandsOutFromTheFill) {
   struct Case {
     QvButtonVariant variant;
     QvButtonSize size;
     bool hovered;
+    QColor edge;    // the outer 2 px of the body
     QColor inside;  // 2 to 4 px inside the body's edge
     QColor fill;    // before compositing over the window
   };
-  const QColor accent(QvColors::accent), inset(QvColors::inset), raised(QvColors::raised);
+  const QColor accent(QvColors::accent), raised(QvColors::raised), halo(QvColors::focusHalo);
   const std::vector<Case> cases = {
-      {QvButtonVariant::primary, QvButtonSize::small, false, inset, accent},
-      {QvButtonVariant::primary, QvButtonSize::regular, false, inset, accent},
-      {QvButtonVariant::primary, QvButtonSize::large, false, inset, accent},
-      {QvButtonVariant::primary, QvButtonSize::regular, true, inset, QColor(QvColors::accentHover)},
-      {QvButtonVariant::secondary, QvButtonSize::regular, false, raised, raised},
-      {QvButtonVariant::ghost, QvButtonSize::regular, false, QColor(Qt::transparent), QColor(Qt::transparent)},
+      {QvButtonVariant::primary, QvButtonSize::small, false, accent, halo, accent},
+      {QvButtonVariant::primary, QvButtonSize::regular, false, accent, halo, accent},
+      {QvButtonVariant::primary, QvButtonSize::large, false, accent, halo, accent},
+      {QvButtonVariant::primary, QvButtonSize::regular, true, accent, halo, QColor(QvColors::accentHover)},
+      {QvButtonVariant::secondary, QvButtonSize::regular, false, halo, accent, raised},
+      {QvButtonVariant::ghost, QvButtonSize::regular, false, halo, accent, QColor(Qt::transparent)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(qvButtonVariantName(c.variant).toStdString() + " " + qvButtonSizeName(c.size).toStdString() +
@@ -162,8 +164,8 @@ TEST(Button, TheFocusRingStandsOutFromTheFill) {
     const QColor bg = scene.background();
     const int y = body.center().y();
     for (int x : {0, 1}) {
-      EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + x, y), accent, 3)) << x;
-      EXPECT_TRUE(qvtest::near(image.pixelColor(body.right() - x, y), accent, 3)) << x;
+      EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + x, y), c.edge, 3)) << x;
+      EXPECT_TRUE(qvtest::near(image.pixelColor(body.right() - x, y), c.edge, 3)) << x;
     }
     for (int x : {2, 3}) {
       EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + x, y), qvtest::over(c.inside, bg), 3))
@@ -172,7 +174,7 @@ TEST(Button, TheFocusRingStandsOutFromTheFill) {
     }
     EXPECT_TRUE(qvtest::near(image.pixelColor(body.left() + 5, y), qvtest::over(c.fill, bg), 3))
         << image.pixelColor(body.left() + 5, y).name().toStdString();
-    EXPECT_EQ(scene.button->accentFilled(), c.variant == QvButtonVariant::primary);
+    EXPECT_EQ(scene.button->lightInside(), c.variant == QvButtonVariant::primary);
   }
 }
 

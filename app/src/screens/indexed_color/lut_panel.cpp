@@ -24,6 +24,8 @@ constexpr int kLinkCount = 6;
 
 QvTextStyle linkStyle() { return QvType::mono12(); }
 
+constexpr int kTextInset = QvTapArea::kFocusRingSpan + 2;
+
 }  // namespace
 
 // An export link: underlined small monospaced text, in the accent colour while hovered.
@@ -52,7 +54,10 @@ class LutPanel::Link : public QvTapArea {
    public:
     explicit Body(Link* link) : link_(link) {}
 
-    QSize sizeHint() const override { return QvText::measure(link_->text_, linkStyle()).toSize() + QSize(4, 8); }
+    // Room on each side for the focus ring, which would otherwise run over the first and last letters.
+    QSize sizeHint() const override {
+      return QvText::measure(link_->text_, linkStyle()).toSize() + QSize(2 * kTextInset, 8);
+    }
 
    protected:
     void paintEvent(QPaintEvent*) override {
@@ -66,7 +71,7 @@ class LutPanel::Link : public QvTapArea {
       font.setUnderline(true);
       painter.setFont(font);
       painter.setPen(ink);
-      painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, link_->text_);
+      painter.drawText(rect().adjusted(kTextInset, 0, -kTextInset, 0), Qt::AlignLeft | Qt::AlignVCenter, link_->text_);
     }
 
    private:

@@ -69,6 +69,7 @@ PaletteSwatch::PaletteSwatch(Shape shape, QWidget* parent) : QvTapArea(parent), 
   face_ = new Face(this);
   setContent(face_);
   setBorderRadius(kRadius);
+  setLightInside(true);  // a colour in a thin frame, until chosen
   setMinSize(QSizeF(0, 0));
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
@@ -85,6 +86,8 @@ void PaletteSwatch::setSwatchSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
   setSelected(selected);
+  // The chosen swatch's accent outline takes the frame's place: the ring's dark line goes on the edge.
+  setLightInside(!selected);
   face_->update();
 }
 

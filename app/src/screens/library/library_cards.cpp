@@ -210,6 +210,7 @@ LibraryPaletteCard::LibraryPaletteCard(const LibraryPalette& palette, std::funct
   save_->setObjectName(u"save-"_s + palette.name);
   save_->setSemanticLabel((palette.saved ? u"Bỏ lưu "_s : u"Lưu "_s) + palette.name);
   save_->setToggled(palette.saved);
+  save_->setLightInside(palette.saved);  // the saved mark is filled with the accent
   save_->setBorderRadius(8);
   save_->setMinSize({44, 44});
   auto* mark = new QvIcon(palette.saved ? QvIcons::bookmarkOn() : QvIcons::bookmark(), 20);

@@ -120,7 +120,7 @@ PhoneHomeView::PhoneHomeView(QWidget* parent) : QWidget(parent) {
   newCanvas_->setObjectName(ScreenIds::navKey(ScreenIds::kPhoneEditor));
   newCanvas_->setSemanticLabel(u"Tạo canvas mới"_s);
   newCanvas_->setBorderRadius(kRoundRadius);
-  newCanvas_->setAccentFilled(true);
+  newCanvas_->setLightInside(true);
   new QvTapFace(newCanvas_, kRoundSide, kRoundSide, [](QPainter& painter, const QRectF& box, const QvInteraction& state) {
     painter.setRenderHint(QPainter::Antialiasing);
     QvPainting::roundedBox(painter, box, kRoundRadius, tone(state.hovered ? QvColors::accentHover : QvColors::accent));

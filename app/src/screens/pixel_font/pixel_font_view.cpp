@@ -399,6 +399,8 @@ void PixelFontView::setState(State state) {
     box->setObjectName(swatch.key);
     box->setSemanticLabel(QStringLiteral("Màu chữ ") + swatch.name);
     box->setChosen(swatch.color == state_.color);
+    // A colour in a dark frame, unless the chosen one's accent outline takes the frame's place.
+    box->setLightInside(swatch.color != state_.color);
     const auto onColor = state_.onColor;
     const QRgb color = swatch.color;
     box->setOnTap(onColor ? std::function<void()>([onColor, color] { onColor(color); }) : nullptr);

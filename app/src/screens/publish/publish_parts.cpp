@@ -184,7 +184,7 @@ PublishSubmit::PublishSubmit(QWidget* parent) : QvTapArea(parent) {
 void PublishSubmit::setSendState(bool canSubmit, bool sending, std::function<void()> onSubmit) {
   accent_ = canSubmit || sending;
   sending_ = sending;
-  setAccentFilled(accent_);
+  setLightInside(accent_);
   setOnTap(canSubmit ? std::move(onSubmit) : std::function<void()>());
   if (content()) content()->update();
 }

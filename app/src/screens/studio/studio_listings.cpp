@@ -42,8 +42,12 @@ QvTapArea* link(const QString& label, const QString& spoken, const QString& key,
   area->setSemanticLabel(spoken);
   area->setMinSize({44, 44});
   QvTextStyle style = QvType::caption().withColor(CommunityTones::accent());
-  const int width = static_cast<int>(std::ceil(QvText::measure(label, style).width()));
-  new QvTapFace(area, width, static_cast<int>(std::ceil(style.lineHeightPx())), [label, style](QPainter& painter, const QRectF& box, const QvInteraction&) {
+  // The face keeps room round the text for the focus ring, which would otherwise run over the letters.
+  constexpr int inset = QvTapArea::kFocusRingSpan + 2;
+  const int width = static_cast<int>(std::ceil(QvText::measure(label, style).width())) + 2 * inset;
+  const int height = static_cast<int>(std::ceil(style.lineHeightPx())) + 2 * inset;
+  new QvTapFace(area, width, height, [label, style](QPainter& painter, const QRectF& face, const QvInteraction&) {
+    const QRectF box = face.adjusted(inset, inset, -inset, -inset);
     QvText::draw(painter, box, label, style, QvTextOptions::oneLine().uncut());
     painter.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), CommunityTones::accent());
   });

@@ -449,7 +449,7 @@ void TemplateDetailView::sync() {
     create_->setOnTap(s.busy ? std::function<void()>() : std::function<void()>([this] {
       callCopy(state_.onCreate);
     }));
-    create_->setAccentFilled(!s.busy);
+    create_->setLightInside(!s.busy);
     if (QWidget* face = create_->content()) face->update();
   }
 }

@@ -57,7 +57,9 @@ class TreeRow::NameFace final : public QWidget {
     const bool strong = row.isGroup || row.picked;
     const QvTextStyle style = QvType::bodySmall().withWeight(strong ? 600 : 400);
     const QColor ink(row.picked ? QvColors::textStrong : row.visible ? QvColors::text : QvColors::textDisabled);
-    QvText::draw(painter, rect(), row.name, style, ink, QvTextOptions::oneLine());
+    // Clear of the focus ring, which would otherwise run over the first letter.
+    const int inset = QvTapArea::kFocusRingSpan + 2;
+    QvText::draw(painter, rect().adjusted(inset, 0, -inset, 0), row.name, style, ink, QvTextOptions::oneLine());
   }
 
  private:
