@@ -1,6 +1,9 @@
 // The gallery over a library of thousands of projects: "library.json" listing 1,000 or 5,000 projects,
 // 32 x 32 art-like sprites and tilesets with their project files and thumbnails on disk, shown in a
 // 1366 x 1024 window on the offscreen platform. Every event the UI thread delivers is timed (ui_timing.h).
+// The window is on screen and painted before the gallery is built into it, as the app's window is when the
+// gallery first shows: a new window's first paint fills a new buffer of its size (20-40 ms here, page
+// faults mostly), whatever it shows, and the app pays it once at start under its loading page.
 //
 // Shows: from building the gallery screen over a store that has not read its list yet, through the list's
 // load on workers, until the projects are shown, every picture of the cards made and the UI thread idle.
@@ -165,6 +168,24 @@ bool picturesDone(GalleryScreen& screen) {
   return body && body->recent()->thumbnails()->pending() == 0;
 }
 
+// The app's window, shown and painted, for a gallery to be built into.
+std::unique_ptr<QWidget> paintedWindow(bench::TimingWidgetApplication* app) {
+  auto window = std::make_unique<QWidget>();
+  window->resize(kWindow);
+  window->show();
+  Turns(app).settle([] { return true; });
+  return window;
+}
+
+// The gallery screen built into the window, filling it.
+std::unique_ptr<GalleryScreen> galleryIn(QWidget& window, ProviderContainer& container) {
+  auto screen = std::make_unique<GalleryScreen>(container);
+  screen->setParent(&window);
+  screen->setGeometry(window.rect());
+  screen->show();
+  return screen;
+}
+
 std::unique_ptr<ProviderContainer> freshStore(const Library& library) {
   return std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
       projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(library.root))});
@@ -175,13 +196,14 @@ void BM_GalleryOfThousandsShows(benchmark::State& state) {
   if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
   const Library& made = library(int(state.range(0)));
   for (auto _ : state) {
+    state.PauseTiming();
+    auto window = paintedWindow(app);
+    state.ResumeTiming();
     auto container = freshStore(made);
     const double rssBefore = residentMB();
     Turns turns(app);
     const auto start = Clock::now();
-    auto screen = std::make_unique<GalleryScreen>(*container);
-    screen->resize(kWindow);
-    screen->show();
+    auto screen = galleryIn(*window, *container);
     std::optional<double> shown;
     turns.settle([&] {
       if (!shown && screen->view()->projectsBody()) shown = ms(Clock::now() - start);
@@ -196,6 +218,7 @@ void BM_GalleryOfThousandsShows(benchmark::State& state) {
     state.counters["rss_growth_MB"] = residentMB() - rssBefore;
     state.PauseTiming();
     screen.reset();
+    window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
@@ -209,10 +232,9 @@ void BM_GalleryOfThousandsScrollsToTheEnd(benchmark::State& state) {
   const Library& made = library(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
+    auto window = paintedWindow(app);
     auto container = freshStore(made);
-    auto screen = std::make_unique<GalleryScreen>(*container);
-    screen->resize(kWindow);
-    screen->show();
+    auto screen = galleryIn(*window, *container);
     Turns(app).settle([&] { return picturesDone(*screen); });
     GalleryBody* body = screen->view()->projectsBody();
     QScrollArea* area = body->panes()->scrollArea();
@@ -258,6 +280,7 @@ void BM_GalleryOfThousandsScrollsToTheEnd(benchmark::State& state) {
     state.counters["last_card_shown"] = lastShown ? 1 : 0;
     state.PauseTiming();
     screen.reset();
+    window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
