@@ -4,16 +4,15 @@
 // decoding starts (decode_ms), when the store starts keeping the new project (store_ms), when the editor
 // shows the project (editor_ms) and when "Đã mở" is told (opened_ms); against them, one read and decode of
 // the same file on this thread in the same run (read_decode_ms) and how many of those the way to the editor
-// takes (editor_per_read_decode); and the longest stretch the UI thread was busy throughout
-// (ui_busy_max_ms), which must stay under one 60 Hz frame (16 ms).
+// takes (editor_per_read_decode); the longest stretch the UI thread was busy throughout (ui_busy_max_ms),
+// which must stay under one 60 Hz frame (16 ms); and the snapshot of the decoded document that the store
+// takes on the UI thread (snapshot_ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QVariantAnimation>
 
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
@@ -25,11 +24,11 @@
 #include "app/src/editor/controller/editor_controller.h"
 #include "app/src/editor/screen/editor_screen.h"
 #include "app/src/platform/file_picker_providers.h"
-#include "app/src/routing/locations.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
-#include "app/src/screens/splash/splash_screen.h"
+#include "bench/app/noise_project_file.h"
 #include "bench/app/ui_timing.h"
+#include "bench/app/whole_window.h"
 #include "core/src/io/qvl.h"
 #include "core/src/model/document.h"
 
@@ -49,23 +48,11 @@ class OpenWindow {
  public:
   OpenWindow()
       : path_(documents_.path() + QStringLiteral("/big.qvl")), container_(overrides()), app_(*qApp, container_) {
-    const Bytes bytes = Qvl::encode(*bench::noiseDocument(kSide, kLayers, kFrames));
-    QFile out(path_);
-    if (out.open(QIODevice::WriteOnly)) out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    out.close();
-    app_.window()->resize(1280, 800);
-    app_.window()->show();
-    // The splash's drawing is skipped; whatever page it leaves for, the user goes on to the gallery.
-    if (auto* splash = dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
-      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
-    }
-    while (app_.pages()->topPage() && dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    router().go(Locations::gallery());
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    written_ = bench::writeNoiseProjectFile(path_, kSide, kLayers, kFrames);
+    bench::showOnGallery(app_, container_);
   }
 
+  bool written() const { return written_; }
   const QString& path() const { return path_; }
   DesktopShell& shell() const { return *app_.window()->findChild<DesktopShell*>(); }
   Router& router() { return *container_.read(routerProvider); }
@@ -88,12 +75,14 @@ class OpenWindow {
   QString path_;
   ProviderContainer container_;
   QuorvelApp app_;
+  bool written_ = false;
 };
 
 void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
   bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
   if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
   OpenWindow window;
+  if (!window.written()) return state.SkipWithError("cannot write the project file");
   // As in a running window, the notices' fonts are loaded before the file is chosen.
   window.shell().showNotice(QStringLiteral("Đã lưu"));
   QCoreApplication::processEvents();
@@ -119,11 +108,17 @@ void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
     // One read and decode of the same file, as the way to the editor needs at least.
     state.PauseTiming();
     const auto reading = Clock::now();
+    double snapshot = 0;
     {
       const Bytes bytes = RegularFile::read(window.path(), ProjectFiles::kMaxProjectBytes);
-      Qvl::decode(bytes)->countOpaquePixels();
+      const PixelDocumentPtr document = Qvl::decode(bytes);
+      document->countOpaquePixels();
+      // The copy the store takes, on the UI thread, of a document it is handed.
+      const auto copying = Clock::now();
+      benchmark::DoNotOptimize(document->snapshot());
+      snapshot = at(copying);
     }
-    const double readDecode = at(reading);
+    const double readDecode = at(reading) - snapshot;
     state.ResumeTiming();
     state.counters["word_ms"] = word.value_or(-1);
     state.counters["decode_ms"] = decode.value_or(-1);
@@ -133,6 +128,7 @@ void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
     state.counters["read_decode_ms"] = readDecode;
     state.counters["editor_per_read_decode"] = editor.value_or(-1) / readDecode;
     state.counters["ui_busy_max_ms"] = busy;
+    state.counters["snapshot_ms"] = snapshot;
   }
   state.counters["file_MiB"] = double(QFileInfo(window.path()).size()) / (1 << 20);
 }

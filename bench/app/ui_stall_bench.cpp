@@ -25,7 +25,6 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QWindow>
 
 #include "app/src/app/quorvel_app.h"
@@ -45,15 +44,14 @@
 #include "app/src/platform/dialog_folder.h"
 #include "app/src/platform/file_dialogs.h"
 #include "app/src/platform/file_picker_providers.h"
-#include "app/src/routing/locations.h"
 #include "app/src/routing/page_stack_view.h"
 #include "app/src/routing/router.h"
 #include "app/src/screens/image_import/import_screen.h"
-#include "app/src/screens/splash/splash_screen.h"
+#include "bench/app/noise_project_file.h"
 #include "bench/app/ui_timing.h"
+#include "bench/app/whole_window.h"
 #include "bench/art_content.h"
 #include "core/src/io/png.h"
-#include "core/src/io/qvl.h"
 
 namespace {
 
@@ -183,23 +181,11 @@ class LargeProjectWindow {
       : file_(documents_.path() + QStringLiteral("/Nhiễu.qvl")),
         container_(overrides(documents_.path())),
         app_(*qApp, container_) {
-    const Bytes bytes = Qvl::encode(*bench::noiseDocument(512, kLayers, 12));
-    QFile out(file_);
-    if (out.open(QIODevice::WriteOnly)) out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    out.close();
-    app_.window()->resize(1280, 800);
-    app_.window()->show();
-    // The splash's drawing is skipped; whatever page it leaves for, the user goes on to the gallery.
-    if (auto* splash = dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
-      splash->drawAnimation()->setCurrentTime(SplashScreen::kDrawMs);
-    }
-    while (app_.pages()->topPage() && dynamic_cast<SplashScreen*>(app_.pages()->topPage())) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    container_.read(routerProvider)->go(Locations::gallery());
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    written_ = bench::writeNoiseProjectFile(file_, 512, kLayers, 12);
+    bench::showOnGallery(app_, container_);
   }
 
+  bool written() const { return written_; }
   QWidget* window() const { return app_.window(); }
   qint64 fileBytes() const { return QFileInfo(file_).size(); }
 
@@ -262,6 +248,7 @@ class LargeProjectWindow {
   QString file_;
   ProviderContainer container_;
   QuorvelApp app_;
+  bool written_ = false;
 };
 
 std::unique_ptr<LargeProjectWindow>& largeProjectWindowSlot() {
@@ -284,6 +271,7 @@ void BM_StallOpenManyColourProjectInEditor(benchmark::State& state) {
   bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
   if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
   LargeProjectWindow& window = largeProjectWindow();
+  if (!window.written()) return state.SkipWithError("cannot write the project file");
   StallMeter meter(*app);
   for (auto _ : state) {
     const QString before = window.location();
@@ -306,6 +294,7 @@ void BM_StallStrokeOnManyColourLayer(benchmark::State& state) {
   bench::TimingWidgetApplication* app = bench::timingWidgetApplication();
   if (!app) return state.SkipWithError("another application object exists; events cannot be timed");
   LargeProjectWindow& window = largeProjectWindow();
+  if (!window.written()) return state.SkipWithError("cannot write the project file");
   if (!window.editorShows(QString())) {
     const QString before = window.location();
     QFileDialog* dialog = window.openDialog();
