@@ -4,15 +4,19 @@
 // decoding starts (decode_ms), when the store starts keeping the new project (store_ms), when the editor
 // shows the project (editor_ms) and when "Đã mở" is told (opened_ms); against them, one read and decode of
 // the same file on this thread in the same run (read_decode_ms) and how many of those the way to the editor
-// takes (editor_per_read_decode); the longest stretch the UI thread was busy throughout (ui_busy_max_ms),
-// which must stay under one 60 Hz frame (16 ms); and the snapshot of the decoded document that the store
-// takes on the UI thread (snapshot_ms).
+// takes (editor_per_read_decode); the longest stretch the UI thread was busy in one event throughout and
+// for half a second after (ui_busy_max_ms), and the longest it could not answer at all, whatever held it
+// (ui_gap_max_ms, between beats of a 1 ms timer), both of which should stay under one 60 Hz frame (16 ms);
+// and the snapshot of the decoded document that the store takes on the UI thread (snapshot_ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/src/app/quorvel_app.h"
 #include "app/src/app/startup.h"
@@ -90,6 +94,18 @@ void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
   const auto at = [](Clock::time_point start) { return ms(Clock::now() - start); };
   for (auto _ : state) {
     app->longest = {};
+    // A beat every millisecond on the UI thread: the longest gap between two is the longest the UI thread
+    // could not answer, whatever held it (an event, or what Qt does between events, such as freeing).
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    auto lastBeat = Clock::now();
+    double gap = 0;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+      const auto now = Clock::now();
+      gap = std::max(gap, ms(now - lastBeat));
+      lastBeat = now;
+    });
+    beat.start(1);
     std::optional<double> word, decode, store, editor, told;
     const QString before = window.router().location();
     const auto start = Clock::now();
@@ -104,7 +120,14 @@ void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
       if (!editor && window.editorShows(before)) editor = at(start);
       if (!told && window.shell().notice().startsWith(QStringLiteral("Đã mở"))) told = at(start);
     }
+    // What the open leaves to do once the editor shows (letting go of the file's bytes, the editor's
+    // first paints) counts too.
+    const auto through = Clock::now();
+    while (Clock::now() - through < std::chrono::milliseconds(500)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     const double busy = ms(app->longest);
+    beat.stop();
     // One read and decode of the same file, as the way to the editor needs at least.
     state.PauseTiming();
     const auto reading = Clock::now();
@@ -128,6 +151,7 @@ void BM_ProjectOpenFromTheMenu(benchmark::State& state) {
     state.counters["read_decode_ms"] = readDecode;
     state.counters["editor_per_read_decode"] = editor.value_or(-1) / readDecode;
     state.counters["ui_busy_max_ms"] = busy;
+    state.counters["ui_gap_max_ms"] = gap;
     state.counters["snapshot_ms"] = snapshot;
   }
   state.counters["file_MiB"] = double(QFileInfo(window.path()).size()) / (1 << 20);

@@ -53,3 +53,13 @@ void runOnWorker(std::function<std::function<void()>()> job) {
 }
 
 }  // namespace quorvel::detail
+
+namespace quorvel {
+
+void letGoOffUiThread(std::function<void()> letGo) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return letGo();
+  detail::workerPool().start(std::move(letGo));
+}
+
+}  // namespace quorvel

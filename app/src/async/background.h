@@ -29,6 +29,10 @@ QThreadPool& workerPool();
 void runOnWorker(std::function<std::function<void()>()> job);
 }  // namespace detail
 
+// Runs letGo on a worker when called on the UI thread of a running application, else at once: for the
+// end of a large value (a project file's bytes), whose freeing alone can take longer than a frame.
+void letGoOffUiThread(std::function<void()> letGo);
+
 // Starts work(input) on a worker and completes on the UI thread with its result; an exception thrown
 // by work fails the future with that exception.
 template <class Out, class In>

@@ -55,6 +55,10 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
   };
   // Set when the bytes could not be read: that failure may go to frame.unread.
   const auto unread = std::make_shared<bool>(false);
+  // The bytes read, kept until the open is through and then freed on a worker: freeing a large file's
+  // bytes takes longer than a frame, and while the editor is being built their unmapping on a worker
+  // would hold up the UI thread's own page faults about as long.
+  const auto kept = std::make_shared<std::shared_ptr<const Bytes>>();
   const Future<OpenedProject> imported = futureFrom([&] {
     std::shared_ptr<ProjectRepository> repository = container.read(projectRepositoryProvider);
     std::shared_ptr<SerialQueue> queue = container.read(projectImportQueueProvider);
@@ -62,11 +66,11 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
     const bool behind = !queue->idle().isFinished();
     tell(behind ? ProjectFileStage::waiting : ProjectFileStage::reading);
     // The turn is taken now, before a byte is read: a file handed in later waits, however soon it is read.
-    return queue->enqueue<OpenedProject>([repository, read = std::move(read), name, tell, unread, behind] {
+    return queue->enqueue<OpenedProject>([repository, read = std::move(read), name, tell, unread, kept, behind] {
       if (behind) tell(ProjectFileStage::reading);
       Promise<OpenedProject> stored;
       // The repository is held until the import has finished: the store's own continuations run on it.
-      futureFrom(read).whenDone([repository, name, tell, unread, stored](const Future<Bytes>& bytes) mutable {
+      futureFrom(read).whenDone([repository, name, tell, unread, kept, stored](const Future<Bytes>& bytes) mutable {
         if (bytes.hasError()) {
           *unread = true;
           return stored.reject(bytes.error());
@@ -74,7 +78,8 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
         tell(ProjectFileStage::decoding);
         // The bytes as read, held rather than copied: a copy of a large file takes longer than a frame.
         futureFrom([&] {
-          return importQvl(*repository, heldResult(bytes), name, [tell] { tell(ProjectFileStage::storing); });
+          *kept = heldResult(bytes);
+          return importQvl(*repository, *kept, name, [tell] { tell(ProjectFileStage::storing); });
         }).whenDone([repository, stored](const Future<OpenedProject>& done) mutable { stored.settleFrom(done); });
       });
       return stored.future();
@@ -98,7 +103,8 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
         if (frame.shown) tell(std::nullopt);
         if (shown) frame.notice(QStringLiteral("Đã mở ") + name);
       })
-      .whenDone([name, frame, opened, tell, unread](const Future<void>& done) mutable {
+      .whenDone([name, frame, opened, tell, unread, kept](const Future<void>& done) mutable {
+        kept->reset();
         // Settled first: its continuations run later, and a notice that fails cannot leave the caller
         // waiting.
         opened.resolve(done.hasError() ? done.error() : nullptr);

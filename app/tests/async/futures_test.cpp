@@ -17,6 +17,7 @@
 
 #include "app/src/async/async_value.h"
 #include "app/src/async/background.h"
+#include "app/src/async/held_result.h"
 #include "app/src/async/serial_queue.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/without_application.h"
@@ -191,6 +192,40 @@ TEST(Background, RunsOnAWorkerOverACopyAndAnswersOnTheUiThread) {
                                             }));
   test::waitFor(failed);
   EXPECT_EQ(errorText(failed.error()), "decode failed");
+}
+
+// A held value (a project file's bytes) is handed on without a copy and freed on a worker once its last
+// holder lets go on the UI thread: freeing 254 MiB took 15-35 ms there. The value stays whole while held.
+TEST(HeldResult, TheValueIsFreedOffTheUiThreadOnceTheLastHolderLetsGo) {
+  // Records where its bytes were freed (a value moved from holds none).
+  struct Recorded {
+    std::shared_ptr<std::atomic<QThread*>> freedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    std::vector<int> bytes = std::vector<int>(1000, 7);
+    Recorded() = default;
+    Recorded(Recorded&&) = default;
+    Recorded(const Recorded&) = default;
+    ~Recorded() {
+      if (!bytes.empty()) *freedOn = QThread::currentThread();
+    }
+  };
+  std::shared_ptr<std::atomic<QThread*>> freedOn;
+  std::shared_ptr<const Recorded> held, again;
+  {
+    Promise<Recorded> promise;
+    promise.resolve(Recorded());
+    const Future<Recorded> read = promise.future();
+    freedOn = read.result().freedOn;
+    held = heldResult(read);
+    again = held;
+    EXPECT_EQ(&held->bytes, &read.result().bytes) << "handed on without a copy";
+  }
+  held.reset();
+  drainEvents();
+  EXPECT_EQ(freedOn->load(), nullptr) << "freed while still held";
+  EXPECT_EQ(again->bytes.size(), 1000u);
+  again.reset();
+  ASSERT_TRUE(test::waitUntil([&] { return freedOn->load() != nullptr; }));
+  EXPECT_NE(freedOn->load(), QCoreApplication::instance()->thread());
 }
 
 // Without an application object no result could ever be delivered: work fails at once with a clear
