@@ -13,6 +13,7 @@
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_accessibility.h"
+#include "design/src/widgets/qv_focus_ring.h"
 
 namespace {
 
@@ -251,18 +252,7 @@ void QvTapArea::focusInEvent(QFocusEvent* event) {
     return;
   }
   if (event->reason() != Qt::ActiveWindowFocusReason) heldFocus_ = true;
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      keyboardFocus_ = true;
-      break;
-    case Qt::ActiveWindowFocusReason:
-      break;  // the window came back: the focus keeps how it arrived
-    default:
-      keyboardFocus_ = false;
-      break;
-  }
+  keyboardFocus_ = QvFocusRing::shownAfter(event->reason(), keyboardFocus_);
   QWidget::focusInEvent(event);
   updateFocusRing();
 }
