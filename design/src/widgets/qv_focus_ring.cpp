@@ -28,12 +28,9 @@ bool QvFocusRing::shownAfter(Qt::FocusReason reason, bool before) {
   switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      return true;
-    case Qt::ActiveWindowFocusReason:
-      return before;  // the window came back: the focus keeps how it arrived
-    default:
-      return false;
+    case Qt::ShortcutFocusReason: return true;
+    case Qt::ActiveWindowFocusReason: return before;  // the window came back: the focus keeps how it arrived
+    default: return false;
   }
 }
 
@@ -65,11 +62,8 @@ bool QvFocusRing::eventFilter(QObject* watched, QEvent* event) {
       sync();
       break;
     case QEvent::Resize:
-    case QEvent::ChildAdded:
-      sync();
-      break;
-    default:
-      break;
+    case QEvent::ChildAdded: sync(); break;
+    default: break;
   }
   return false;
 }
