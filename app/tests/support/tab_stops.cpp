@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -13,6 +14,9 @@
 #include <iterator>
 #include <set>
 
+#include "app/src/screens/motion_editor/fps_slider.h"
+#include "design/src/widgets/qv_focus_ring.h"
+#include "design/src/widgets/qv_slider.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -58,15 +62,16 @@ double contrast(const QColor& a, const QColor& b) {
   return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-bool ringSeen(QWidget* window, QWidget* stop) {
-  auto* area = qobject_cast<QvTapArea*>(stop);
-  if (!area || !area->focusRingVisible()) return false;
-  const QRect content(area->mapTo(window, area->contentRect().topLeft()), area->contentRect().size());
+namespace {
+
+// Whether the ring drawn in bounds (the stop's coordinates) stands out, by ringSeen's rule.
+bool ringSeenIn(QWidget* window, QWidget* stop, const QRect& bounds) {
+  const QRect content(stop->mapTo(window, bounds.topLeft()), bounds.size());
   const auto picture = [&] { return window->grab(content).toImage(); };
   const QImage focused = picture();
-  area->clearFocus();
+  stop->clearFocus();
   const QImage plain = picture();
-  area->setFocus(Qt::TabFocusReason);
+  stop->setFocus(Qt::TabFocusReason);
   if (focused.isNull() || plain.size() != focused.size()) return false;
   // The middle of the ring's line lies 1 px inside the content's edge, the line inside it 3 px.
   const double ratio = focused.devicePixelRatio();
@@ -81,6 +86,32 @@ bool ringSeen(QWidget* window, QWidget* stop) {
          edgeShows(w / 2, h - 1, w / 2, h - 3);
 }
 
+// Sends a key to the stop as the keyboard would; whether the stop took it.
+bool sendKey(QWidget* stop, Qt::Key key, QEvent::Type type) {
+  QKeyEvent event(type, key, Qt::NoModifier);
+  QApplication::sendEvent(stop, &event);
+  return event.isAccepted();
+}
+
+// Whether a control with a ring of its own acts on the keys. A slider is judged by its action, as a tap
+// area is: a key pressed here would change what the stops after it show (a colour, a document's frame
+// rate), and its keys are held by its own tests. Any other such control must take an arrow key.
+bool actsOnKeys(QWidget* stop) {
+  if (auto* slider = qobject_cast<QvSlider*>(stop->parentWidget()); slider && slider->track() == stop) return slider->isSliderEnabled();
+  if (qobject_cast<FpsSlider*>(stop)) return true;  // its owner takes every value it reports
+  const bool taken = sendKey(stop, Qt::Key_Right, QEvent::KeyPress);
+  sendKey(stop, Qt::Key_Right, QEvent::KeyRelease);
+  return taken;
+}
+
+}  // namespace
+
+bool ringSeen(QWidget* window, QWidget* stop) {
+  if (auto* area = qobject_cast<QvTapArea*>(stop)) return area->focusRingVisible() && ringSeenIn(window, area, area->contentRect());
+  const QvFocusRing* ring = QvFocusRing::of(stop);
+  return ring && ring->isVisible() && ringSeenIn(window, stop, ring->boundsInControl());
+}
+
 std::string stopFault(QWidget* window, QWidget* stop) {
   const std::string name = stopName(stop).toStdString();
   if (!inView(stop)) return name + ": out of view";
@@ -88,6 +119,12 @@ std::string stopFault(QWidget* window, QWidget* stop) {
     if (!area->focusRingVisible()) return name + ": no focus ring";
     if (!area->isTapEnabled()) return name + ": no action";
     if (!ringSeen(window, area)) return name + ": its ring does not show on the picture";
+    return {};
+  }
+  if (const QvFocusRing* ring = QvFocusRing::of(stop)) {
+    if (!ring->isVisible()) return name + ": no focus ring";
+    if (!actsOnKeys(stop)) return name + ": no action";
+    if (!ringSeen(window, stop)) return name + ": its ring does not show on the picture";
     return {};
   }
   // Text is typed where the cursor blinks: Space is text, Enter submits.

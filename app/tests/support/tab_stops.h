@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard's view of a window: the stops Tab reaches and whether each shows its focus and acts. A tap
-// area must stand in view, take Space and Enter, and show a ring that can be seen on the picture; a text
-// field shows its cursor; anything else that Tab reaches (a page, a frame, a scroll area) is a stop that
-// shows nothing.
+// area must stand in view, take Space and Enter, and show a ring that can be seen on the picture; a
+// control with a ring of its own (a slider, a game's stage) must show it the same way and act on the
+// keys (a slider by having an action, anything else by taking an arrow); a text field shows its cursor;
+// anything else that Tab reaches (a page, a frame, a scroll area) is a stop that shows nothing.
 
 #include <compare>
 #include <functional>
@@ -27,12 +28,13 @@ std::vector<QWidget*> tabStops(QWidget* window, const std::function<void(QWidget
 bool inView(QWidget* widget);
 
 // Why a stop that Tab has just reached fails, or "" when it stands in view, shows its focus and acts. A
-// tap area's ring counts as shown when the window's picture shows it: see ringSeen.
+// ring (a tap area's, or a QvFocusRing's) counts as shown when the window's picture shows it: see ringSeen.
 std::string stopFault(QWidget* window, QWidget* stop);
 
-// Whether the ring of the focused stop can be seen: at the middle of each edge of its content, the ring's
-// line (its outer 2 px) or the line just inside it stands out by 3:1 at least from what the picture
-// showed there with the focus elsewhere. The stop keeps the focus, given back by Tab.
+// Whether the ring of the focused stop can be seen: at the middle of each edge of its bounds (a tap
+// area's content, the part a QvFocusRing lies round), the ring's line (its outer 2 px) or the line just inside it
+// stands out by 3:1 at least from what the picture showed there with the focus elsewhere. The stop keeps
+// the focus, given back by Tab.
 bool ringSeen(QWidget* window, QWidget* stop);
 
 // A fault a keyboard walk finds: the page (a route's path, or a page's name), the window's size as
