@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QResizeEvent>
 #include <QVariantAnimation>
@@ -183,6 +184,9 @@ void PageStackView::stopFade() {
 
 void PageStackView::discard(QWidget* page) {
   if (!page) return;
+  // Hiding a page hands its focus on only to a control already shown, and the pages that replace it are
+  // shown after: the hidden page would keep the focus until it is deleted, and Tab would start there.
+  if (QWidget* focus = QApplication::focusWidget(); focus && (focus == page || page->isAncestorOf(focus))) focus->clearFocus();
   page->hide();
   // Later, not now: the page may be the one whose own slot asked to leave it.
   page->deleteLater();

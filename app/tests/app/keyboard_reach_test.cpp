@@ -158,7 +158,7 @@ TEST_F(KeyboardReach, EveryTabStopShowsItsFocusAndActs) {
   }
   window->close();
   EXPECT_TRUE(finishPendingWork());
-  const std::string report = test::ratchetReport(found, {});
+  const std::string report = test::faultReport(found);
   EXPECT_TRUE(report.empty()) << report;
 }
 

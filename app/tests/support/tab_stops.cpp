@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegion>
@@ -11,10 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <set>
 #include <utility>
 
+#include "app/src/screens/motion_editor/fps_slider.h"
+#include "design/src/widgets/qv_focus_ring.h"
+#include "design/src/widgets/qv_slider.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -77,15 +80,16 @@ double contrast(const QColor& a, const QColor& b) {
   return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-bool ringSeen(QWidget* window, QWidget* stop) {
-  auto* area = qobject_cast<QvTapArea*>(stop);
-  if (!area || !area->focusRingVisible()) return false;
-  const QRect content(area->mapTo(window, area->contentRect().topLeft()), area->contentRect().size());
+namespace {
+
+// Whether the ring drawn in bounds (the stop's coordinates) stands out, by ringSeen's rule.
+bool ringSeenIn(QWidget* window, QWidget* stop, const QRect& bounds) {
+  const QRect content(stop->mapTo(window, bounds.topLeft()), bounds.size());
   const auto picture = [&] { return window->grab(content).toImage(); };
   const QImage focused = picture();
-  area->clearFocus();
+  stop->clearFocus();
   const QImage plain = picture();
-  area->setFocus(Qt::TabFocusReason);
+  stop->setFocus(Qt::TabFocusReason);
   if (focused.isNull() || plain.size() != focused.size()) return false;
   // The middle of the ring's line lies 1 px inside the content's edge, the line inside it 3 px.
   const double ratio = focused.devicePixelRatio();
@@ -96,14 +100,40 @@ bool ringSeen(QWidget* window, QWidget* stop) {
     return contrast(focused.pixelColor(at), plain.pixelColor(at)) >= 3.0;
   };
   // An edge scrolled out of a view narrower or lower than the stop cannot show its ring; every other must.
-  const auto [wider, taller] = largerThanItsView(area);
-  const QRegion shown = area->visibleRegion().translated(area->contentRect().topLeft() * -1);
+  const auto [wider, taller] = largerThanItsView(stop);
+  const QRegion shown = stop->visibleRegion().translated(bounds.topLeft() * -1);
   const auto edgeShows = [&](double x1, double y1, double x3, double y3, bool mayBeHidden) {
     if (mayBeHidden && !shown.contains(QPoint(int(x1), int(y1)))) return true;
     return standsOut(x1, y1) || standsOut(x3, y3);
   };
   return edgeShows(1, h / 2, 3, h / 2, wider) && edgeShows(w - 1, h / 2, w - 3, h / 2, wider) &&
          edgeShows(w / 2, 1, w / 2, 3, taller) && edgeShows(w / 2, h - 1, w / 2, h - 3, taller);
+}
+
+// Sends a key to the stop as the keyboard would; whether the stop took it.
+bool sendKey(QWidget* stop, Qt::Key key, QEvent::Type type) {
+  QKeyEvent event(type, key, Qt::NoModifier);
+  QApplication::sendEvent(stop, &event);
+  return event.isAccepted();
+}
+
+// Whether a control with a ring of its own acts on the keys. A slider is judged by its action, as a tap
+// area is: a key pressed here would change what the stops after it show (a colour, a document's frame
+// rate), and its keys are held by its own tests. Any other such control must take an arrow key.
+bool actsOnKeys(QWidget* stop) {
+  if (auto* slider = qobject_cast<QvSlider*>(stop->parentWidget()); slider && slider->track() == stop) return slider->isSliderEnabled();
+  if (qobject_cast<FpsSlider*>(stop)) return true;  // its owner takes every value it reports
+  const bool taken = sendKey(stop, Qt::Key_Right, QEvent::KeyPress);
+  sendKey(stop, Qt::Key_Right, QEvent::KeyRelease);
+  return taken;
+}
+
+}  // namespace
+
+bool ringSeen(QWidget* window, QWidget* stop) {
+  if (auto* area = qobject_cast<QvTapArea*>(stop)) return area->focusRingVisible() && ringSeenIn(window, area, area->contentRect());
+  const QvFocusRing* ring = QvFocusRing::of(stop);
+  return ring && ring->isVisible() && ringSeenIn(window, stop, ring->boundsInControl());
 }
 
 std::string stopFault(QWidget* window, QWidget* stop) {
@@ -115,33 +145,22 @@ std::string stopFault(QWidget* window, QWidget* stop) {
     if (!ringSeen(window, area)) return name + ": its ring does not show on the picture";
     return {};
   }
+  if (const QvFocusRing* ring = QvFocusRing::of(stop)) {
+    if (!ring->isVisible()) return name + ": no focus ring";
+    if (!actsOnKeys(stop)) return name + ": no action";
+    if (!ringSeen(window, stop)) return name + ": its ring does not show on the picture";
+    return {};
+  }
   // Text is typed where the cursor blinks: Space is text, Enter submits.
   if (qobject_cast<QLineEdit*>(stop) || qobject_cast<QPlainTextEdit*>(stop)) return {};
   return name + ": a stop that shows no focus and does nothing (" + stop->metaObject()->className() + ")";
 }
 
-std::string ratchetReport(std::vector<PageFault> found, std::vector<PageFault> known) {
-  std::sort(found.begin(), found.end());
-  std::sort(known.begin(), known.end());
-  std::vector<PageFault> fresh, mended;
-  std::set_difference(found.begin(), found.end(), known.begin(), known.end(), std::back_inserter(fresh));
-  std::set_difference(known.begin(), known.end(), found.begin(), found.end(), std::back_inserter(mended));
-  const auto quoted = [](const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-      if (c == '"' || c == '\\') out += '\\';
-      out += c;
-    }
-    return out + "\"";
-  };
-  const auto rows = [&](const char* head, const std::vector<PageFault>& faults) {
-    if (faults.empty()) return std::string();
-    std::string out = head + std::string(" (") + std::to_string(faults.size()) + "):\n";
-    for (const PageFault& f : faults) out += "    {" + quoted(f.page) + ", " + quoted(f.size) + ", " + quoted(f.fault) + "},\n";
-    return out;
-  };
-  return rows("New faults, not in the table of known faults: mend them", fresh) +
-         rows("Mended faults still in the table of known faults: take their rows out", mended);
+std::string faultReport(const std::vector<PageFault>& found) {
+  if (found.empty()) return {};
+  std::string out = "Faults found (" + std::to_string(found.size()) + "):\n";
+  for (const PageFault& f : found) out += "    " + f.page + " at " + f.size + ": " + f.fault + "\n";
+  return out;
 }
 
 }  // namespace quorvel::test

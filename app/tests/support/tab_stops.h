@@ -1,10 +1,10 @@
 #pragma once
 // The keyboard's view of a window: the stops Tab reaches and whether each shows its focus and acts. A tap
-// area must stand in view, take Space and Enter, and show a ring that can be seen on the picture; a text
-// field shows its cursor; anything else that Tab reaches (a page, a frame, a scroll area) is a stop that
-// shows nothing.
+// area must stand in view, take Space and Enter, and show a ring that can be seen on the picture; a
+// control with a ring of its own (a slider, a game's stage) must show it the same way and act on the
+// keys (a slider by having an action, anything else by taking an arrow); a text field shows its cursor;
+// anything else that Tab reaches (a page, a frame, a scroll area) is a stop that shows nothing.
 
-#include <compare>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,13 +28,13 @@ std::vector<QWidget*> tabStops(QWidget* window, const std::function<void(QWidget
 bool inView(QWidget* widget);
 
 // Why a stop that Tab has just reached fails, or "" when it stands in view, shows its focus and acts. A
-// tap area's ring counts as shown when the window's picture shows it: see ringSeen.
+// ring (a tap area's, or a QvFocusRing's) counts as shown when the window's picture shows it: see ringSeen.
 std::string stopFault(QWidget* window, QWidget* stop);
 
-// Whether the ring of the focused stop can be seen: at the middle of each edge of its content, the ring's
-// line (its outer 2 px) or the line just inside it stands out by 3:1 at least from what the picture
-// showed there with the focus elsewhere; an edge scrolled out of a view smaller than the stop is let be. The
-// stop keeps the focus, given back by Tab.
+// Whether the ring of the focused stop can be seen: at the middle of each edge of its bounds (a tap
+// area's content, the part a QvFocusRing lies round), the ring's line (its outer 2 px) or the line just
+// inside it stands out by 3:1 at least from what the picture showed there with the focus elsewhere; an
+// edge scrolled out of a view smaller than the stop is let be. The stop keeps the focus, given back by Tab.
 bool ringSeen(QWidget* window, QWidget* stop);
 
 // A fault a keyboard walk finds: the page (a route's path, or a page's name), the window's size as
@@ -43,13 +43,10 @@ struct PageFault {
   std::string page;
   std::string size;
   std::string fault;
-  auto operator<=>(const PageFault&) const = default;
 };
 
-// The ratchet of a walk's known faults, not yet mended: "" when the faults found are the known ones, each
-// as often as it is listed; else a report of the faults found that are not known (new faults, to mend)
-// and of the known ones not found (mended: their rows must leave the table), each written as a table row.
-std::string ratchetReport(std::vector<PageFault> found, std::vector<PageFault> known);
+// The faults a walk found, one a line, or "" when there are none.
+std::string faultReport(const std::vector<PageFault>& found);
 
 // WCAG's contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
 double contrast(const QColor& a, const QColor& b);

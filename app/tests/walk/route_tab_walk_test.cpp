@@ -1,8 +1,9 @@
 // Every route's page walked by Tab in the real window, at a roomy and a small window: each stop Tab
 // reaches stands in view, shows a ring that can be seen on the picture (or a text cursor) and takes Space
-// and Enter; no page, frame or scroll area is a stop that shows nothing. A list that scrolls and holds no
-// stop scrolls by Page Down from the focus the page holds. On the editor's routes Tab is the editor's own
-// key ("Ẩn giao diện"): it hides the panels and brings them back, and moves the focus nowhere.
+// and Enter (a slider or a game's stage, its own keys); no page, frame or scroll area is a stop that
+// shows nothing. A list that scrolls and holds no stop scrolls by Page Down from the focus the page
+// holds. On the editor's routes Tab is the editor's own key ("Ẩn giao diện"): it hides the panels and
+// brings them back, and moves the focus nowhere.
 //
 // The table is the route table itself: the registry's screens at their paths (the editor's without a
 // project, as a first start shows them), the trash and the phone project page. The routes are walked in
@@ -50,105 +51,6 @@ using test::waitUntil;
 const QSize kSizes[] = {{1280, 800}, {720, 520}};
 
 std::string sizeName(const QSize& size) { return std::to_string(size.width()) + "×" + std::to_string(size.height()); }
-
-// Known faults, not yet mended: the walk fails on any fault not listed here and on any row that no longer
-// occurs, so this list may only shrink. One row a fault, grouped by route.
-// clang-format off
-const std::vector<test::PageFault> kKnownFaults = {
-    {"/", "1280×800", "Chỉ vẽ bằng bút: out of view"},
-    {"/", "720×520", "Chỉ vẽ bằng bút: out of view"},
-
-
-    {"/gallery", "1280×800", "editor-shortcuts: out of view"},
-    {"/gallery", "720×520", "QvScrollArea: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-    {"/gallery", "720×520", "editor-shortcuts: out of view"},
-
-
-    {"/palette", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/palette", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/palette", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/palette", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/palette", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/palette", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-
-    {"/tileset", "720×520", "QvScrollArea: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-
-    {"/animate", "1280×800", "animate-fps: a stop that shows no focus and does nothing (quorvel::FpsSlider)"},
-    {"/animate", "720×520", "animate-fps: a stop that shows no focus and does nothing (quorvel::FpsSlider)"},
-
-
-    {"/import", "720×520", "QvScrollArea: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-
-
-
-
-
-    {"/swap", "1280×800", "QvScrollArea: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-
-    {"/tablet-settings", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/tablet-settings", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/tablet-settings", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/tablet-settings", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-
-
-    {"/timeline", "1280×800", "Lớp Thân: out of view"},
-    {"/timeline", "1280×800", "Thân, khung 1: out of view"},
-    {"/timeline", "1280×800", "Thân, khung 2: out of view"},
-    {"/timeline", "1280×800", "Thân, khung 3: out of view"},
-    {"/timeline", "1280×800", "Thân, khung 4: out of view"},
-    {"/timeline", "1280×800", "Chân, khung 1: out of view"},
-    {"/timeline", "1280×800", "Chân, khung 2: out of view"},
-    {"/timeline", "1280×800", "Chân, khung 3: out of view"},
-    {"/timeline", "1280×800", "Chân, khung 4: out of view"},
-    {"/timeline", "1280×800", "Lớp Chân: out of view"},
-    {"/timeline", "1280×800", "Onion skin theo lớp Chân: out of view"},
-    {"/timeline", "1280×800", "Onion skin theo lớp Thân: out of view"},
-    {"/timeline", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/timeline", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-
-
-
-
-    {"/feature-sheet", "1280×800", "editor-shortcuts: out of view"},
-    {"/feature-sheet", "720×520", "editor-shortcuts: out of view"},
-    {"/feature-sheet", "720×520", "feature-body-draw: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-
-    {"/game-preview", "1280×800", "game-stage: a stop that shows no focus and does nothing (quorvel::GameStage)"},
-    {"/game-preview", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/game-preview", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/game-preview", "720×520", "game-stage: a stop that shows no focus and does nothing (quorvel::GameStage)"},
-    {"/game-preview", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/game-preview", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-
-
-
-    {"/nine-slice", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "1280×800", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-    {"/nine-slice", "720×520", "slider-track: a stop that shows no focus and does nothing (QWidget)"},
-
-    {"/phone-community", "1280×800", "editor-shortcuts: out of view"},
-    {"/phone-community", "1280×800", "quorvel::PhoneGrid: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-    {"/phone-community", "720×520", "editor-shortcuts: out of view"},
-    {"/phone-community", "720×520", "quorvel::PhoneGrid: a list that scrolls, holds no stop, and Page Down does not scroll it"},
-
-
-
-
-
-
-
-
-};
-// clang-format on
 
 // One row of the table: a route's location, and whether its page is the editor (Tab is its command).
 struct Route {
@@ -270,14 +172,7 @@ class RouteTabWalk : public test::StorageTest {
     }
     window->close();
     EXPECT_TRUE(finishPendingWork());
-    std::vector<test::PageFault> known;
-    for (const test::PageFault& row : kKnownFaults) {
-      const bool mine = std::any_of(routes.begin(), routes.end(),
-                                    [&](const Route& r) { return r.location.toStdString() == row.page; });
-      if (mine) known.push_back(row);
-    }
-    std::cout << "[tab] " << found.size() << " faults, " << known.size() << " known\n";
-    const std::string report = test::ratchetReport(found, known);
+    const std::string report = test::faultReport(found);
     EXPECT_TRUE(report.empty()) << report;
   }
 };
@@ -288,20 +183,6 @@ TEST(RouteTabWalkTable, EveryRouteIsWalkedByOneSuite) {
   for (int suite = 0; suite < kSuites; ++suite) walked += routesOfSuite(suite).size();
   EXPECT_EQ(walked, everyRoute().size());
   EXPECT_EQ(everyRoute().size(), Screens::all().size() + 2);
-}
-
-// Every known fault is on a route the suites walk, at a size they walk it: a row no walk can find would
-// never leave the table.
-TEST(RouteTabWalkTable, EveryKnownFaultIsOnAWalkedRouteAndSize) {
-  const std::vector<Route> routes = everyRoute();
-  for (const test::PageFault& row : kKnownFaults) {
-    EXPECT_TRUE(std::any_of(routes.begin(), routes.end(), [&](const Route& r) {
-      return r.location.toStdString() == row.page;
-    })) << row.page;
-    EXPECT_TRUE(std::any_of(std::begin(kSizes), std::end(kSizes), [&](const QSize& size) {
-      return sizeName(size) == row.size;
-    })) << row.size;
-  }
 }
 
 class RouteTabWalkFirst : public RouteTabWalk {};

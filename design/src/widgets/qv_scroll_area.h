@@ -3,7 +3,8 @@
 // no fill of its own (the viewport and the content show what lies beneath), the content sized to the
 // area, and never a keyboard stop of its own. A stock scroll area takes the focus by Tab and then shows
 // nothing and does nothing with Space or Enter; this one leaves Tab to go from control to control inside
-// it, and scrolls the control that Tab reaches into view.
+// it, and scrolls the control that Tab reaches into view. A list that holds no control Tab reaches scrolls
+// by Page Up, Page Down, Home and End when no control takes them.
 
 #include <QScrollArea>
 

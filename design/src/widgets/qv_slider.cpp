@@ -13,6 +13,7 @@
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"
+#include "design/src/widgets/qv_focus_ring.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr double kTrackInset = 9;   // space at both ends of the track
 constexpr double kTrackHeight = 4;
 constexpr double kThumbRadius = 9;
 constexpr double kHaloRadius = 22;
+constexpr double kFocusRadius = 8;  // the tap areas' corner
 
 }  // namespace
 
@@ -56,6 +58,7 @@ class QvSlider::Track : public QWidget {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kStripHeight);
     setMouseTracking(true);
+    QvFocusRing::attach(this, kFocusRadius);
   }
 
   void syncEnabled() {
@@ -98,11 +101,6 @@ class QvSlider::Track : public QWidget {
     }
     painter.setBrush(QColor(enabled ? QvColors::textStrong : QvColors::textDisabled));
     painter.drawEllipse(QPointF(thumbX, cy), kThumbRadius, kThumbRadius);
-    if (hasFocus()) {
-      painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(QColor(QvColors::accent), 2));
-      painter.drawEllipse(QPointF(thumbX, cy), kThumbRadius + 3, kThumbRadius + 3);
-    }
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -128,35 +126,9 @@ class QvSlider::Track : public QWidget {
     update();
   }
   void keyPressEvent(QKeyEvent* event) override {
-    const int steps = std::max(1, slider_->divisions_);
-    const double current = slider_->fractionOf(slider_->value_);
-    const double stepFraction = 1.0 / steps;
-    switch (event->key()) {
-      case Qt::Key_Left:
-      case Qt::Key_Down:
-        slider_->report(current - stepFraction);
-        return;
-      case Qt::Key_Right:
-      case Qt::Key_Up:
-        slider_->report(current + stepFraction);
-        return;
-      case Qt::Key_Home:
-        slider_->report(0);
-        return;
-      case Qt::Key_End:
-        slider_->report(1);
-        return;
-      default:
-        QWidget::keyPressEvent(event);
-    }
-  }
-  void focusInEvent(QFocusEvent* event) override {
-    update();
-    QWidget::focusInEvent(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    update();
-    QWidget::focusOutEvent(event);
+    const std::optional<int> steps = keySteps(event->key(), slider_->divisions_);
+    if (!steps) return QWidget::keyPressEvent(event);
+    slider_->report(slider_->fractionOf(slider_->value_) + double(*steps) / slider_->divisions_);
   }
 
  private:
@@ -253,4 +225,19 @@ void QvSlider::report(double fraction) {
   const double next = valueAtFraction(fraction);
   if (next == value_) return;
   callCopy(onChanged_, next);
+}
+
+std::optional<int> QvSlider::keySteps(int key, int divisions) {
+  const int page = std::max(1, divisions / 10);
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Up: return 1;
+    case Qt::Key_PageDown: return -page;
+    case Qt::Key_PageUp: return page;
+    case Qt::Key_Home: return -divisions;
+    case Qt::Key_End: return divisions;
+    default: return std::nullopt;
+  }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QvSlider : public QWidget {
   Q_OBJECT
@@ -29,6 +30,11 @@ class QvSlider : public QWidget {
   double valueAtFraction(double fraction) const;
   // Where value sits on the track, 0..1, clamped.
   double fractionOf(double value) const;
+
+  // How far a key moves a slider of the given divisions, in steps (towards the maximum when positive):
+  // the arrows one (Right and Up up), Page Up and Page Down a tenth of the range (one at least), Home
+  // and End the whole range; none for any other key. Every slider the keyboard reaches steps this way.
+  static std::optional<int> keySteps(int key, int divisions);
 
  private:
   class Track;

@@ -13,10 +13,10 @@
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_accessibility.h"
+#include "design/src/widgets/qv_focus_ring.h"
 
 namespace {
 
-constexpr double kFocusRingWidth = QvTapArea::kFocusRingSpan / 2.0;
 
 int ceilToInt(double value) { return static_cast<int>(std::ceil(std::max(0.0, value))); }
 
@@ -41,11 +41,10 @@ QSize contentFloor(const QWidget& content) {
 
 }  // namespace
 
-// Drawn in front of the content, along the inside of its bounds, with the content's corners, as two lines
-// of which one always stands out from what lies under it: the accent, and a dark line beside it. The dark
-// line runs along the edge, outside the accent: a chosen option outlined in the accent, or a swatch of
-// any light colour, shows the dark line where its edge was, and a dark one the accent just inside it. On
-// a content light inside a dark edge (an accent fill) the accent goes on the edge and the dark line inside.
+// Drawn in front of the content, along the inside of its bounds, with the content's corners. The dark
+// line goes on the edge, outside the accent: a chosen option outlined in the accent, or a swatch of any
+// light colour, shows the dark line where its edge was, and a dark one the accent just inside it. On a
+// content light inside a dark edge (an accent fill) the accent goes on the edge and the dark line inside.
 class QvTapArea::FocusRing : public QWidget {
  public:
   FocusRing(QvTapArea* area) : QWidget(area), area_(area) {
@@ -57,27 +56,10 @@ class QvTapArea::FocusRing : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    if (area_->lightInside()) {
-      line(painter, 0, QColor(QvColors::accent));
-      line(painter, kFocusRingWidth, QColor(QvColors::focusHalo));
-    } else {
-      line(painter, 0, QColor(QvColors::focusHalo));
-      line(painter, kFocusRingWidth, QColor(QvColors::accent));
-    }
+    QvFocusRing::paint(painter, QRectF(rect()), area_->borderRadius(), area_->lightInside());
   }
 
  private:
-  // A line of the ring's width whose outer edge lies inset from the bounds, following their corners.
-  void line(QPainter& painter, double inset, const QColor& color) {
-    const double middle = inset + kFocusRingWidth / 2.0;
-    const QRectF bounds = QRectF(rect()).adjusted(middle, middle, -middle, -middle);
-    const double radius = std::clamp(area_->borderRadius() - middle, 0.0, std::min(bounds.width(), bounds.height()) / 2.0);
-    painter.setPen(QPen(color, kFocusRingWidth));
-    painter.drawRoundedRect(bounds, radius, radius);
-  }
-
   QvTapArea* area_;
 };
 
@@ -258,18 +240,7 @@ void QvTapArea::focusInEvent(QFocusEvent* event) {
     return;
   }
   if (event->reason() != Qt::ActiveWindowFocusReason) heldFocus_ = true;
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      keyboardFocus_ = true;
-      break;
-    case Qt::ActiveWindowFocusReason:
-      break;  // the window came back: the focus keeps how it arrived
-    default:
-      keyboardFocus_ = false;
-      break;
-  }
+  keyboardFocus_ = QvFocusRing::shownAfter(event->reason(), keyboardFocus_);
   QWidget::focusInEvent(event);
   updateFocusRing();
 }

@@ -216,4 +216,62 @@ TEST(ScrollAreaTest, OnlyTheKeyboardScrollsTheAreaToTheFocus) {
   }
 }
 
+// A list with no control Tab reaches has no other keyboard way in: the page keys that no control takes
+// scroll it, from a control that passes them on or from no focus at all. A list that holds stops scrolls
+// as Tab walks it and leaves these keys alone, and a key with a modifier is not one of them.
+TEST(ScrollAreaTest, PageKeysNoControlTakesScrollAListThatHoldsNoStop) {
+  struct Case {
+    const char* name;
+    bool rowsAreStops;
+    bool focusBefore;  // else nothing holds the focus
+    Qt::KeyboardModifiers modifiers;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {"from a control", false, true, Qt::NoModifier, true},
+      {"from no focus", false, false, Qt::NoModifier, true},
+      {"a list of stops", true, true, Qt::NoModifier, false},
+      {"with Ctrl", false, true, Qt::ControlModifier, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(200, 400);
+    auto* column = new QVBoxLayout(&window);
+    int taps = 0;
+    QvTapArea* before = tap(QStringLiteral("before"), &taps);
+    column->addWidget(before);
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    for (int i = 0; i < 6; ++i) {
+      QWidget* row = c.rowsAreStops ? tap(QStringLiteral("row-%1").arg(i), &taps) : new QWidget;
+      row->setFixedSize(120, 60);
+      rows->addWidget(row);
+    }
+    auto* area = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+    area->setContent(content);
+    area->setFixedHeight(200);
+    column->addWidget(area);
+    ASSERT_TRUE(qvtest::showWindow(&window));
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    if (c.focusBefore) before->setFocus(Qt::TabFocusReason);
+    else if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    struct Step {
+      Qt::Key key;
+      std::function<int()> value;  // where the list stands after it
+    };
+    const Step steps[] = {{Qt::Key_PageDown, [&] { return bar->pageStep(); }},
+                          {Qt::Key_End, [&] { return bar->maximum(); }},
+                          {Qt::Key_PageUp, [&] { return bar->maximum() - bar->pageStep(); }},
+                          {Qt::Key_Home, [] { return 0; }}};
+    for (const Step& step : steps) {
+      const int was = bar->value();
+      qvtest::pressKey(&window, step.key, c.modifiers);
+      EXPECT_EQ(bar->value(), c.scrolls ? step.value() : was) << step.key;
+    }
+    EXPECT_EQ(taps, 0);
+  }
+}
+
 }  // namespace scroll_area_test

@@ -15,6 +15,7 @@
 #include "design/src/qv_type.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_button.h"
+#include "design/src/widgets/qv_focus_ring.h"
 #include "design/src/widgets/qv_styled_text.h"
 
 namespace quorvel {
@@ -216,6 +217,9 @@ GameStage::GameStage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
+  // The game is played with the keys the stage holds: Tab's focus shows round the game's screen, which
+  // stays in view where the whole stage (its frame and hint) may not.
+  QvFocusRing::attach(this, kScreenRadius, screen_);
 }
 
 GameTouchPad* GameStage::pad(GamePad pad) const {

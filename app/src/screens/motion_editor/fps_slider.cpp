@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/call_copy.h"
+#include "design/src/widgets/qv_focus_ring.h"
+#include "design/src/widgets/qv_slider.h"
 
 namespace quorvel {
 
@@ -17,6 +20,7 @@ namespace {
 constexpr double kInset = 9;  // room for the thumb at both ends
 constexpr double kTrackHeight = 4;
 constexpr double kThumbRadius = 8;
+constexpr double kFocusRadius = 8;  // the tap areas' corner
 
 }  // namespace
 
@@ -27,6 +31,7 @@ FpsSlider::FpsSlider(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
+  QvFocusRing::attach(this, kFocusRadius);
 }
 
 void FpsSlider::setValue(double value) {
@@ -74,10 +79,10 @@ void FpsSlider::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FpsSlider::keyPressEvent(QKeyEvent* event) {
-  const int delta = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
-  if (delta == 0 || dragging_) return QWidget::keyPressEvent(event);
+  const std::optional<int> steps = QvSlider::keySteps(event->key(), kMax - kMin);
+  if (!steps || dragging_) return QWidget::keyPressEvent(event);
   event->accept();
-  const double next = std::clamp(value_ + delta, double(kMin), double(kMax));
+  const double next = std::clamp(value_ + *steps, double(kMin), double(kMax));
   if (next == value_) return;
   value_ = next;
   update();

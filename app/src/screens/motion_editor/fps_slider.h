@@ -1,8 +1,8 @@
 #pragma once
 // The frame-rate slider of the motion editor: 2..24 in whole steps, a 4 px track with the accent active
 // part and a round thumb. Dragging reports each new value through onChanged and nothing else; letting go
-// reports the value through onReleased, which is when the document changes. Left and Right move one
-// step and count as a release.
+// reports the value through onReleased, which is when the document changes. The keys step it as every
+// slider's do (QvSlider::keySteps), each step counting as a release; Tab's focus shows the ring.
 
 #include <functional>
 

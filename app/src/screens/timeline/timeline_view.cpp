@@ -22,6 +22,16 @@ QVBoxLayout* column(QWidget* owner, int padding, int spacing) {
   return layout;
 }
 
+// The arrangement in a vertical scroll that follows the focus: the cards can ask for more height than
+// the room leaves above the grid, and what does not fit must still come into view.
+QWidget* scrolling(QWidget* arrangement) {
+  auto* scroll = new KeyFreeScroll(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(arrangement);
+  arrangement->setAutoFillBackground(false);
+  return scroll;
+}
+
 void unfix(QWidget* widget) {
   widget->setMinimumSize(0, 0);
   widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -141,6 +151,7 @@ void TimelineView::relayout() {
       break;
     }
   }
+  if (wanted != TimelineArrangement::scrolled) holder = scrolling(holder);
   preview_->show();
   frameCard_->show();
   grid_->show();

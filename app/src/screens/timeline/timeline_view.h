@@ -8,6 +8,7 @@
 // - narrow without a hinge: the preview (the rest of the height) above the frame card 470 high, 16 apart,
 //   above the grid;
 // - narrow with a vertical hinge: the two cards split at the hinge (gap 10), above the grid.
+// Each of the last three scrolls vertically where its cards and grid need more height than the room.
 
 #include <QPointer>
 #include <QWidget>
