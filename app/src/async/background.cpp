@@ -58,7 +58,8 @@ namespace quorvel {
 
 void letGoOffUiThread(std::function<void()> letGo) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (!app || QThread::currentThread() != app->thread()) return letGo();
+  // Off the UI thread, or with the application object going (its pool with it), at once.
+  if (!app || QCoreApplication::closingDown() || QThread::currentThread() != app->thread()) return letGo();
   detail::workerPool().start(std::move(letGo));
 }
 
