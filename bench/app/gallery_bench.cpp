@@ -186,6 +186,15 @@ std::unique_ptr<GalleryScreen> galleryIn(QWidget& window, ProviderContainer& con
   return screen;
 }
 
+// The gallery and its window gone, outside the timed work.
+void closeUntimed(benchmark::State& state, std::unique_ptr<GalleryScreen>& screen, std::unique_ptr<QWidget>& window) {
+  state.PauseTiming();
+  screen.reset();
+  window.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  state.ResumeTiming();
+}
+
 std::unique_ptr<ProviderContainer> freshStore(const Library& library) {
   return std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
       projectRepositoryProvider.overrideWithValue(std::make_shared<LocalProjectRepository>(library.root))});
@@ -216,11 +225,7 @@ void BM_GalleryOfThousandsShows(benchmark::State& state) {
     state.counters["turns_over_16ms"] = turns.over16;
     state.counters["turns_over_50ms"] = turns.over50;
     state.counters["rss_growth_MB"] = residentMB() - rssBefore;
-    state.PauseTiming();
-    screen.reset();
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    closeUntimed(state, screen, window);
   }
   state.counters["projects"] = double(state.range(0));
 }
@@ -278,11 +283,7 @@ void BM_GalleryOfThousandsScrollsToTheEnd(benchmark::State& state) {
     state.counters["page_turns_over_16ms"] = pages.over16;
     state.counters["end_busy_max_ms"] = end.longest;
     state.counters["last_card_shown"] = lastShown ? 1 : 0;
-    state.PauseTiming();
-    screen.reset();
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    closeUntimed(state, screen, window);
   }
   state.counters["projects"] = double(state.range(0));
 }
