@@ -292,6 +292,46 @@ PixelBufferPtr CompositeCache::frame(int f) {
   return image;
 }
 
+// ---- Flattening elsewhere
+
+std::optional<CompositeCache::Ticket> CompositeCache::coldFrame(int f) {
+  document_->checkFrameIndex(f);
+  std::vector<CelPtr> cels;
+  Ticket ticket;
+  ticket.frame_ = f;
+  ticket.key_ = frameKey(f, cels);
+  auto it = entries_.find(f);
+  if (it != entries_.end() && it->second.key == ticket.key_) return std::nullopt;
+  ticket.revisions_.reserve(cels.size());
+  for (const CelPtr& cel : cels) ticket.revisions_.push_back(cel->buffer()->revision());
+  return ticket;
+}
+
+CompositeCache::Flattened CompositeCache::flattenSnapshot(std::shared_ptr<const PixelDocument> snapshot, int f) {
+  CompositeCache alone(std::move(snapshot));
+  PixelBufferPtr image = alone.frame(f);
+  return Flattened{std::move(image), std::move(alone.entries_.at(f).rects)};
+}
+
+bool CompositeCache::adopt(const Ticket& ticket, const Flattened& flattened) {
+  const PixelDocument& doc = *document_;
+  if (ticket.frame_ < 0 || ticket.frame_ >= doc.frameCount() || !flattened.image ||
+      flattened.image->width() != doc.width || flattened.image->height() != doc.height ||
+      flattened.rects.size() != ticket.revisions_.size()) {
+    return false;
+  }
+  std::vector<CelPtr> cels;
+  Key key = frameKey(ticket.frame_, cels);
+  if (key != ticket.key_) return false;
+  for (std::size_t i = 0; i < cels.size(); ++i) {
+    if (cels[i]->buffer()->revision() != ticket.revisions_[i]) return false;
+  }
+  auto it = entries_.find(ticket.frame_);
+  if (it != entries_.end() && it->second.key == key && it->second.revisions == ticket.revisions_) return true;
+  entries_.insert_or_assign(ticket.frame_, Entry{std::move(key), flattened.image, ticket.revisions_, flattened.rects});
+  return true;
+}
+
 // ---- Painting one layer
 
 const PixelBufferPtr& CompositeCache::part(int f, const std::vector<LayerNodePtr>& nodes,

@@ -34,7 +34,31 @@ struct CompositeCacheWork {
 
 // Bound to one document for its whole life; used on one thread.
 class CompositeCache {
+  // Numbers and flags by value, nodes and cels by identity (held strongly, so never reused).
+  using KeyItem = std::variant<std::int64_t, double, std::shared_ptr<const void>>;
+  using Key = std::vector<KeyItem>;
+
  public:
+  // A whole flatten made on another thread. coldFrame() tells, on the cache's thread, that frame() would
+  // flatten the whole canvas, and what the result is to be kept by; flattenSnapshot() flattens a
+  // snapshot of the document on any thread; adopt() keeps that picture as the frame's cached image when
+  // the document still holds the layers and pixels the ticket saw. So the first picture of a large
+  // document, or one after a change of layers, never holds up the thread that edits it.
+  class Ticket {
+   public:
+    int frame() const { return frame_; }
+
+   private:
+    friend class CompositeCache;
+    int frame_ = 0;
+    Key key_;
+    std::vector<std::int64_t> revisions_;
+  };
+  struct Flattened {
+    PixelBufferPtr image;
+    std::vector<OptionalBounds> rects;  // canvas rectangle of each cel's pixels with alpha, in key order
+  };
+
   // A null document: ArgumentError.
   explicit CompositeCache(std::shared_ptr<const PixelDocument> document);
 
@@ -57,13 +81,19 @@ class CompositeCache {
   // that does not reach back to a cached image is not used, and the cache finds the change itself.
   void changed(const PixelBufferPtr& buffer, std::int64_t since, const OptionalBounds& rect);
 
+  // A ticket when frame() would flatten the whole canvas (nothing cached, or the layers changed), else
+  // none. A bad frame index: RangeError.
+  std::optional<Ticket> coldFrame(int frame);
+  // The frame of the snapshot flattened, as frame() of a fresh cache over it. Safe on any thread for a
+  // snapshot no thread writes.
+  static Flattened flattenSnapshot(std::shared_ptr<const PixelDocument> snapshot, int frame);
+  // Keeps the picture as the ticket's frame when the document's layers and pixels are still those the
+  // ticket was made from, and says whether it did (or already held the same).
+  bool adopt(const Ticket& ticket, const Flattened& flattened);
+
   const CompositeCacheWork& work() const { return work_; }
 
  private:
-  // Numbers and flags by value, nodes and cels by identity (held strongly, so never reused).
-  using KeyItem = std::variant<std::int64_t, double, std::shared_ptr<const void>>;
-  using Key = std::vector<KeyItem>;
-
   struct Entry {
     Key key;
     PixelBufferPtr image;

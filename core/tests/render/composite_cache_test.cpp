@@ -281,6 +281,48 @@ TEST(CompositeCache, InvalidateDropsOneFrameOrAll) {
   cache.invalidate(99);  // nothing cached there: nothing to drop
 }
 
+// A frame flattened from a snapshot on another thread is kept only while the document still holds what
+// the ticket saw; kept, it serves frame() and the dirty re-flattens after it as a flatten here would.
+TEST(CompositeCache, AFrameFlattenedElsewhereIsKeptOnlyWhileTheDocumentIsUnchanged) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> meanwhile;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"nothing", [](Scene&) {}, true},
+      {"another frame's pixels", [](Scene& s) { s.doc->buffer(1, 2)->set(3, 3, 0xFF00FF00); }, true},
+      {"a pixel", [](Scene& s) { s.doc->buffer(0, 2)->set(3, 3, 0xFF00FF00); }, false},
+      {"layer visibility", [](Scene& s) { s.doc->layers()[2]->visible = false; }, false},
+      {"cel offset", [](Scene& s) { s.doc->setCelOffset(0, 2, 1, -1); }, false},
+      {"tree", [](Scene& s) { s.doc->moveNode(s.doc->layers()[4], s.g1, 0); }, false},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    CompositeCache cache(scene.doc);
+    const std::optional<CompositeCache::Ticket> ticket = cache.coldFrame(0);
+    ASSERT_TRUE(ticket) << c.what;
+    const CompositeCache::Flattened flattened = CompositeCache::flattenSnapshot(scene.doc->snapshot(), 0);
+    expectSamePixels(*flattened.image, *Compositor::renderFrame(*scene.doc, 0), c.what);
+    c.meanwhile(scene);
+    EXPECT_EQ(cache.adopt(*ticket, flattened), c.kept) << c.what;
+    EXPECT_EQ(cache.coldFrame(0).has_value(), !c.kept) << c.what;
+    const PixelBufferPtr image = cache.frame(0);
+    EXPECT_EQ(image == flattened.image, c.kept) << c.what;
+    EXPECT_EQ(cache.work().fullFlattens, c.kept ? 0 : 1) << c.what;
+    // A pixel drawn after that re-flattens a rectangle, from the kept picture too.
+    scene.doc->buffer(0, 1)->set(5, 6, 0xFF112233);
+    expectSamePixels(*cache.frame(0), *Compositor::renderFrame(*scene.doc, 0), c.what);
+    EXPECT_EQ(cache.work().fullFlattens, c.kept ? 0 : 1) << c.what;
+    EXPECT_EQ(cache.work().dirtyFlattens, 1) << c.what;
+  }
+  Scene scene;
+  CompositeCache cache(scene.doc);
+  cache.frame(2);
+  EXPECT_FALSE(cache.coldFrame(2));  // cached: frame() costs a dirty re-flatten at most
+  EXPECT_THROW(cache.coldFrame(3), RangeError);
+}
+
 TEST(CompositeCache, FrameEditingTakesTheFastPathOnlyWhenTheLayersAboveAreNormal) {
   struct Case {
     const char* what;
