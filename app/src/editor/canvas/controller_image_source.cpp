@@ -21,6 +21,15 @@ PixelBufferPtr ControllerImageSource::onionComposite(int frame) { return editor_
 
 PixelBufferPtr ControllerImageSource::composite(int frame) { return editor_.composites().frame(frame); }
 
+std::optional<CompositeCache::Ticket> ControllerImageSource::coldComposite(int frame) {
+  return editor_.composites().coldFrame(frame);
+}
+
+void ControllerImageSource::adoptComposite(const CompositeCache::Ticket& ticket,
+                                           const CompositeCache::Flattened& flattened) {
+  editor_.composites().adopt(ticket, flattened);
+}
+
 PixelBufferPtr ControllerImageSource::compositeEditing(int frame, int leaf) {
   return editor_.composites().frameEditing(frame, leaf);
 }

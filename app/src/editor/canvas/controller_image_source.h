@@ -19,6 +19,8 @@ class ControllerImageSource final : public EditorImageSource {
   QString onionKey() const override;
   PixelBufferPtr onionComposite(int frame) override;
   PixelBufferPtr composite(int frame) override;
+  std::optional<CompositeCache::Ticket> coldComposite(int frame) override;
+  void adoptComposite(const CompositeCache::Ticket& ticket, const CompositeCache::Flattened& flattened) override;
   PixelBufferPtr compositeEditing(int frame, int leaf) override;
   std::optional<int> strokeLayer() const override;
 

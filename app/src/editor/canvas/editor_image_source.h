@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/src/model/pixel_buffer.h"
+#include "core/src/render/composite_cache.h"
 
 namespace quorvel {
 
@@ -31,6 +32,10 @@ class EditorImageSource {
   virtual PixelBufferPtr onionComposite(int frame) = 0;
   // The flattened frame; never written into once returned.
   virtual PixelBufferPtr composite(int frame) = 0;
+  // When composite(frame) would flatten the whole canvas: what a flatten made elsewhere is kept by.
+  virtual std::optional<CompositeCache::Ticket> coldComposite(int frame) = 0;
+  // Keeps a flatten made elsewhere as that frame's composite when the document still matches the ticket.
+  virtual void adoptComposite(const CompositeCache::Ticket& ticket, const CompositeCache::Flattened& flattened) = 0;
   // The flattened frame while that leaf is being painted; overwritten by the next call.
   virtual PixelBufferPtr compositeEditing(int frame, int leaf) = 0;
   // The leaf that the stroke in progress paints, or none while no stroke runs.

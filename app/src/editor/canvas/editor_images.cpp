@@ -74,9 +74,9 @@ QImage EditorImages::display() {
                 viewKey,
                 source_->onionKey()};
   return imageOf(SlotId{kDisplaySlot, -1}, key, [&] {
-    const std::optional<int> leaf = editingLeaf();
-    const PixelBufferPtr picture = leaf ? source_->compositeEditing(frame, *leaf) : source_->composite(frame);
-    Snapshot snapshot{*picture, std::nullopt, checkerCellFor(document.width, document.height)};
+    Snapshot snapshot;
+    snapshot.checkerCell = checkerCellFor(document.width, document.height);
+    takePicture(snapshot, frame, true);
     if (onionFrame >= 0) snapshot.onion = *onionBuffer(onionFrame, viewKey);
     return snapshot;
   });
@@ -89,10 +89,25 @@ QImage EditorImages::frameImage(int frame) {
   const Key key{source_->frameRevision(frame), document.width, document.height, document.frameCount(),
                 layerViewKey(document)};
   return imageOf(SlotId{kFrameSlot, frame}, key, [&] {
-    const std::optional<int> leaf = frame == source_->frame() ? editingLeaf() : std::nullopt;
-    const PixelBufferPtr picture = leaf ? source_->compositeEditing(frame, *leaf) : source_->composite(frame);
-    return Snapshot{*picture, std::nullopt, 0};
+    Snapshot snapshot;
+    takePicture(snapshot, frame, frame == source_->frame());
+    return snapshot;
   });
+}
+
+void EditorImages::takePicture(Snapshot& snapshot, int frame, bool editing) {
+  const std::optional<int> leaf = editing ? editingLeaf() : std::nullopt;
+  if (leaf) {
+    snapshot.picture = *source_->compositeEditing(frame, *leaf);
+    return;
+  }
+  if (std::optional<CompositeCache::Ticket> ticket = source_->coldComposite(frame)) {
+    snapshot.document = source_->document().snapshot();
+    snapshot.frame = frame;
+    snapshot.ticket = std::move(ticket);
+    return;
+  }
+  snapshot.picture = *source_->composite(frame);
 }
 
 template <class Produce>
@@ -119,19 +134,25 @@ PixelBufferPtr EditorImages::onionBuffer(int frame, const QString& viewKey) {
 void EditorImages::upload(const SlotId& id, const Key& key, Snapshot snapshot) {
   slots_[id].uploading = true;
   work_.uploadsStarted += 1;
+  if (snapshot.document) work_.framesFlattened += 1;
+  std::optional<CompositeCache::Ticket> ticket = std::exchange(snapshot.ticket, std::nullopt);
   QPointer<EditorImages> self(this);
-  runInBackground<QImage, Snapshot>(std::move(snapshot), &EditorImages::convert)
-      .whenDone([self, id, key](const Future<QImage>& done) {
+  runInBackground<Made, Snapshot>(std::move(snapshot), &EditorImages::convert)
+      .whenDone([self, id, key, ticket = std::move(ticket)](const Future<Made>& done) {
         // After dispose the result is simply dropped with this closure.
         if (!self || self->disposed_) return;
         Slot& slot = self->slots_[id];
         slot.uploading = false;
+        // The flatten serves the cache too, unless the document has changed since it was asked for.
+        if (ticket && !done.hasError() && done.result().flattened) {
+          self->source_->adoptComposite(*ticket, *done.result().flattened);
+        }
         if (done.hasError()) {
           // A failed conversion (out of memory) leaves the old image; the next request tries again.
           slot.wanted.reset();
           return;
         }
-        slot.image = done.result();
+        slot.image = done.result().image;
         slot.shown = key;
         if (slot.wanted != key) slot.wanted.reset();
         self->work_.uploadsFinished += 1;
@@ -139,11 +160,14 @@ void EditorImages::upload(const SlotId& id, const Key& key, Snapshot snapshot) {
       });
 }
 
-QImage EditorImages::convert(const Snapshot& snapshot) {
-  if (snapshot.checkerCell > 0) {
-    return displayImage(snapshot.picture, snapshot.checkerCell, snapshot.onion ? &*snapshot.onion : nullptr);
-  }
-  return pictureImage(snapshot.picture);
+EditorImages::Made EditorImages::convert(const Snapshot& snapshot) {
+  Made made;
+  if (snapshot.document) made.flattened = CompositeCache::flattenSnapshot(snapshot.document, snapshot.frame);
+  const PixelBuffer& picture = made.flattened ? *made.flattened->image : *snapshot.picture;
+  made.image = snapshot.checkerCell > 0
+                   ? displayImage(picture, snapshot.checkerCell, snapshot.onion ? &*snapshot.onion : nullptr)
+                   : pictureImage(picture);
+  return made;
 }
 
 QImage EditorImages::displayImage(const PixelBuffer& buffer, int checkerCell, const PixelBuffer* onion) {

@@ -5,10 +5,12 @@
 //
 // Each image lives in a slot with the key it shows and the key last asked for. A request whose key is
 // shown costs nothing; a new key takes a snapshot of the flattened frame on the UI thread and converts
-// it to an image on a worker (the upload), while the older image stays on screen. One upload per slot
-// runs at a time and requests made meanwhile do not queue: the repaint that the finished upload causes
-// asks again, and so the newest key is served next. changed() is emitted when an upload finishes.
-// UI thread only.
+// it to an image on a worker (the upload), while the older image stays on screen. A frame the composite
+// cache would flatten whole (the first picture of a document, or one after its layers changed) is
+// flattened by the upload too, from a snapshot of the document, and handed back to the cache: the UI
+// thread never flattens a whole frame of a large document. One upload per slot runs at a time and
+// requests made meanwhile do not queue: the repaint that the finished upload causes asks again, and so
+// the newest key is served next. changed() is emitted when an upload finishes. UI thread only.
 
 #include <cstdint>
 #include <map>
@@ -26,6 +28,7 @@
 #include "app/src/editor/canvas/layer_view_keys.h"
 #include "core/src/model/pixel_buffer.h"
 #include "core/src/model/rgba.h"
+#include "core/src/render/composite_cache.h"
 
 namespace quorvel {
 
@@ -36,6 +39,7 @@ class PixelDocument;
 // What the cache has done since it was made; the figures tests and benchmarks read.
 struct EditorImagesWork {
   std::int64_t uploadsStarted = 0;   // snapshots taken and handed to a worker
+  std::int64_t framesFlattened = 0;  // of those, frames the worker flattened before converting
   std::int64_t uploadsFinished = 0;  // images that became a slot's image
   std::int64_t onionBuilds = 0;      // onion pictures computed (not taken from the onion cache)
 };
@@ -92,18 +96,32 @@ class EditorImages final : public QObject {
     std::optional<Key> wanted;
     bool uploading = false;
   };
-  // What a worker needs to make an image: its own copies of the pixels.
+  // What a worker needs to make an image: its own copies of the pixels, the flattened frame or a
+  // document whose frame it flattens first.
   struct Snapshot {
-    PixelBuffer picture;
+    std::optional<PixelBuffer> picture;
+    std::shared_ptr<const PixelDocument> document;
+    int frame = 0;
     std::optional<PixelBuffer> onion;
     int checkerCell = 0;  // 0: keep the picture's alpha, no checkerboard
+    // What the cache keeps the document's flatten by; it names the live layers, so upload() keeps it on
+    // this thread.
+    std::optional<CompositeCache::Ticket> ticket;
+  };
+  // What the worker hands back: the image, and the frame it flattened for the composite cache.
+  struct Made {
+    QImage image;
+    std::optional<CompositeCache::Flattened> flattened;
   };
   using SlotId = std::pair<QString, int>;
 
   template <class Produce>
   QImage imageOf(const SlotId& id, const Key& key, Produce produce);
   void upload(const SlotId& id, const Key& key, Snapshot snapshot);
-  static QImage convert(const Snapshot& snapshot);
+  // The frame's picture for an upload: the flattened frame when the cache holds it or can bring it up to
+  // date cheaply, else the document to flatten on the worker.
+  void takePicture(Snapshot& snapshot, int frame, bool editing);
+  static Made convert(const Snapshot& snapshot);
   PixelBufferPtr onionBuffer(int frame, const QString& viewKey);
   // The leaf of a running stroke when the editing composite applies to it, else none.
   std::optional<int> editingLeaf() const;

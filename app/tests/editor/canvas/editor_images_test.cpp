@@ -352,6 +352,47 @@ TEST(EditorImagesTest, FrameImagesKeepAlphaAndFollowTheLayerView) {
   EXPECT_EQ(qAlpha(cache.images.frameImage(1).pixel(1, 1)), 0);
 }
 
+// A frame the composite cache would flatten whole is flattened by the upload, off the UI thread, and the
+// cache keeps that picture unless the layers changed meanwhile; pixels then re-flatten on the UI thread
+// only where they changed.
+TEST(EditorImagesTest, AWholeFlattenRunsOnTheWorkerAndTheCacheKeepsIt) {
+  auto document = smallDocument(64, 64, DocumentOptions{.layerNames = std::vector<std::string>{"a", "b"}});
+  document->buffer(0, 0)->fill(0xFF203040u);
+  document->buffer(0, 1)->set(5, 5, kInk);
+  Cache cache(document);
+  const CompositeCacheWork& flattens = cache.editor.composites().work();
+  cache.images.display();
+  cache.images.frameImage(0);
+  EXPECT_EQ(cache.images.work().framesFlattened, 2);
+  EXPECT_EQ(flattens.fullFlattens, 0);
+  ASSERT_TRUE(cache.settle(2));
+  const PixelBufferPtr kept = cache.editor.composites().frame(0);
+  EXPECT_EQ(flattens.fullFlattens, 0);
+  EXPECT_TRUE(showsDisplayPixels(cache.images.display(), *kept, EditorImages::checkerCellFor(64, 64)));
+  EXPECT_EQ(cache.images.frameImage(0).pixel(5, 5), kInk);
+
+  // Hidden while the upload flattens: the picture shows what was asked for, the cache does not keep it.
+  document->layers()[1]->visible = false;
+  cache.images.display();
+  document->layers()[1]->visible = true;
+  ASSERT_TRUE(cache.settle(3));
+  EXPECT_EQ(cache.images.display().pixel(5, 5), 0xFF203040u);  // and asks for the shown layer again
+  ASSERT_TRUE(cache.settle(4));
+  EXPECT_EQ(cache.images.display().pixel(5, 5), kInk);
+  EXPECT_EQ(cache.images.work().framesFlattened, 3);
+  EXPECT_EQ(flattens.fullFlattens, 0);
+
+  // A stroke re-flattens its rectangle of the kept picture; no upload flattens the document.
+  ASSERT_TRUE(cache.editor.beginStroke(9, 9));
+  cache.editor.endStroke();
+  cache.images.display();
+  ASSERT_TRUE(cache.settle(5));
+  EXPECT_EQ(cache.images.display().pixel(9, 9), kInk);
+  EXPECT_EQ(cache.images.work().framesFlattened, 3);
+  EXPECT_EQ(flattens.fullFlattens, 0);
+  EXPECT_EQ(flattens.dirtyFlattens, 1);
+}
+
 TEST(EditorImagesTest, TheLayerViewKeyNamesEveryLayerAndGroup) {
   auto document = smallDocument(4, 4, DocumentOptions{.layerNames = std::vector<std::string>{"a", "b"}});
   Cache cache(document);
