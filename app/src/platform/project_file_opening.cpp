@@ -1,7 +1,9 @@
 #include "app/src/platform/project_file_opening.h"
 
 #include <memory>
+#include <utility>
 
+#include "app/src/async/background.h"
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/future_from.h"
 #include "app/src/async/held_result.h"
@@ -36,6 +38,15 @@ bool refusedByDecoder(const std::exception_ptr& error) {
   return false;
 }
 
+// Lets go of the kept bytes on a worker and completes once they are freed. Unmapping a large file's bytes
+// holds up the UI thread's own page faults while it runs, so it is done before the editor is built and
+// painted rather than beside it.
+Future<void> letGoOfKept(const std::shared_ptr<std::shared_ptr<const Bytes>>& kept) {
+  std::shared_ptr<const Bytes> bytes = std::exchange(*kept, nullptr);
+  if (!bytes) return readyFuture();
+  return runInBackground<void>([bytes = std::move(bytes)]() mutable { bytes.reset(); });
+}
+
 }  // namespace
 
 QString projectFileFailureReason(const std::exception_ptr& error) {
@@ -55,9 +66,8 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
   };
   // Set when the bytes could not be read: that failure may go to frame.unread.
   const auto unread = std::make_shared<bool>(false);
-  // The bytes read, kept until the open is through and then freed on a worker: freeing a large file's
-  // bytes takes longer than a frame, and while the editor is being built their unmapping on a worker
-  // would hold up the UI thread's own page faults about as long.
+  // The bytes read, kept until they are stored and then freed on a worker before the editor is built:
+  // freeing a large file's bytes takes longer than a frame.
   const auto kept = std::make_shared<std::shared_ptr<const Bytes>>();
   const Future<OpenedProject> imported = futureFrom([&] {
     std::shared_ptr<ProjectRepository> repository = container.read(projectRepositoryProvider);
@@ -87,6 +97,7 @@ Future<std::exception_ptr> importAndOpenProjectFile(ProviderContainer& container
   });
   Promise<std::exception_ptr> opened;
   imported
+      .then([kept](const OpenedProject& project) { return letGoOfKept(kept).then([project] { return project; }); })
       .then([store, name, frame, tell](const OpenedProject& project) -> Future<bool> {
         // The container outlives every frame: the list is read again even when the frame has gone.
         store->invalidate(projectsProvider);
