@@ -196,12 +196,21 @@ QWidget* DesktopLayout::buildSidePanel(PenSampleNotifier& samples) {
   QScrollArea* scroll = quietScroll(content, Qt::Vertical);
   scroll->setObjectName(QStringLiteral("desktop-side-scroll"));
   scroll->setFixedWidth(kSidePanelWidth);
-  // The blocks (the layer list above all) cost as much again as the rest of the layout: they come in an
-  // event of their own right after, so that opening a large project never holds the window for longer
-  // than a frame. Gone with the content when the layout goes first.
-  QTimer::singleShot(0, content, [this, content, blocks, samples = &samples] {
+  // The blocks (the layer list above all) cost as much again as the rest of the layout: they come in a
+  // turn of the event loop of their own, after the layout's first paint when it is shown, so that
+  // opening a large project never holds the window for longer than a frame. A timer rather than a queued
+  // call: queued calls run in the same pass as that paint. Gone with the content when the layout goes
+  // first.
+  fill_ = new QTimer(content);
+  fill_->setSingleShot(true);
+  connect(fill_, &QTimer::timeout, content, [this, content, blocks, samples = &samples] {
+    // Shown and not yet painted: the paint starts the timer again.
+    if (isVisible() && !painted_) return;
+    fill_->deleteLater();
+    fill_ = nullptr;
     fillSidePanel(*content, *blocks, *samples);
   });
+  fill_->start(0);
   return scroll;
 }
 
@@ -226,6 +235,8 @@ int DesktopLayout::builds() const {
 }
 
 void DesktopLayout::paintEvent(QPaintEvent*) {
+  painted_ = true;
+  if (fill_ && !fill_->isActive()) fill_->start(0);
   QPainter painter(this);
   painter.fillRect(rect(), QColor(QvColors::surface));
 }

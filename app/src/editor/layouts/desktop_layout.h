@@ -3,8 +3,8 @@
 // menu row, the strip of tool options, the tool rail, the canvas with a hint about the pen's ends, a side
 // panel of fixed width, and the status bar. Only the canvas area grows and shrinks with the window.
 //
-// The widgets are built once, the side panel's blocks in the event after the rest (so that each event
-// stays within a frame); each panel follows the editor scope itself and brings itself up to date in place
+// The widgets are built once, the side panel's blocks in a turn of the event loop after the rest, and
+// after their first paint (so that each turn stays within a frame); each panel follows the editor scope itself and brings itself up to date in place
 // on every change of the controller. The pointer cell, the zoom readout and the pen readout follow their
 // own narrow notifiers, so pointer and pen movement never reach a builder.
 
@@ -12,6 +12,7 @@
 
 #include "app/src/editor/common/editor_actions.h"
 
+class QTimer;
 class QVBoxLayout;
 
 namespace quorvel {
@@ -40,7 +41,7 @@ class DesktopLayout final : public QWidget {
   DesktopMenuRow* menuRow() const { return menuRow_; }
   DesktopOptions* options() const { return options_; }
   DesktopStatusBar* statusBar() const { return statusBar_; }
-  // The side panel's: null until the event after the layout is built.
+  // The side panel's: null until the turn after the layout is built (and painted, when shown).
   PenReadout* penReadout() const { return penReadout_; }
   DesktopColors* colors() const { return colors_; }
   // How many times the controller's changes brought the layout's panels up to date, all together.
@@ -59,6 +60,9 @@ class DesktopLayout final : public QWidget {
   DesktopStatusBar* statusBar_ = nullptr;
   PenReadout* penReadout_ = nullptr;
   DesktopColors* colors_ = nullptr;
+  // Fills the side panel; null once it has.
+  QTimer* fill_ = nullptr;
+  bool painted_ = false;
 };
 
 }  // namespace quorvel
