@@ -108,12 +108,15 @@ void drawVisible(QPainter& painter, const QImage& image, const QRectF& target, Q
                              QPoint(static_cast<int>(std::ceil(areaTo.x())) - 1, static_cast<int>(std::ceil(areaTo.y())) - 1));
       const QRect shown = picture.intersected(areaDevice);
       if (shown.isEmpty()) return;
-      const QImage part = *cell == 1 && *shrink == 1
-                              ? image.copy(shown.translated(-corner))
-                              : scaledPart(image, shown.translated(-corner), *cell, *shrink);
-      // Device coordinates from here on: the image is put down without any scaling.
+      // Device coordinates from here on: the image is put down without any scaling. At one image pixel
+      // per device pixel it is drawn from in place: a copy of a large picture first would take about as
+      // long as the rest of the paint.
       const QvDevicePixels device(painter);
-      painter.drawImage(shown.topLeft(), part);
+      if (*cell == 1 && *shrink == 1) {
+        painter.drawImage(shown.topLeft(), image, shown.translated(-corner));
+      } else {
+        painter.drawImage(shown.topLeft(), scaledPart(image, shown.translated(-corner), *cell, *shrink));
+      }
       return;
     }
   }
