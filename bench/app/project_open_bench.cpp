@@ -5,9 +5,11 @@
 // shows the project (editor_ms) and when "Đã mở" is told (opened_ms); against them, one read and decode of
 // the same file on this thread in the same run (read_decode_ms) and how many of those the way to the editor
 // takes (editor_per_read_decode); the longest stretch the UI thread was busy in one event throughout and
-// for half a second after (ui_busy_max_ms), and the longest it could not answer at all, whatever held it
-// (ui_gap_max_ms, between beats of a 1 ms timer), both of which should stay under one 60 Hz frame (16 ms);
-// and the snapshot of the decoded document that the store takes on the UI thread (snapshot_ms).
+// for half a second after (ui_busy_max_ms), which should stay under one 60 Hz frame (16 ms); the longest
+// gap between beats of a 1 ms timer, whatever held the thread (ui_gap_max_ms): once a timer has fired, Qt
+// runs timers again only when the posted events run out, so a gap also takes in the paint that follows an
+// event straight after it; and the snapshot of the decoded document that the store takes on the UI
+// thread (snapshot_ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
