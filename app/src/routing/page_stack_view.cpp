@@ -1,10 +1,12 @@
 #include "app/src/routing/page_stack_view.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include "app/src/async/provider_container.h"
@@ -71,6 +73,10 @@ void PageStackView::applyLocation(const QString& location) {
   std::vector<RoutePage> next = RouteTable::resolve(location);
   std::vector<Page> old = std::move(pages_);
   pages_.clear();
+  const bool builds = std::any_of(next.begin(), next.end(), [&](const RoutePage& route) {
+    return std::none_of(old.begin(), old.end(), [&](const Page& p) { return p.widget && p.route.key == route.key; });
+  });
+  if (builds) holdPaintsForATurn();
 
   for (const RoutePage& route : next) {
     auto match = std::find_if(old.begin(), old.end(), [&](const Page& p) { return p.route.key == route.key; });
@@ -97,6 +103,19 @@ void PageStackView::applyLocation(const QString& location) {
   }
   routes_ = std::move(next);
   arrange();
+}
+
+void PageStackView::holdPaintsForATurn() {
+  if (!isVisible() || paintHold_) return;
+  setUpdatesEnabled(false);
+  paintHold_ = new QTimer(this);
+  paintHold_->setSingleShot(true);
+  connect(paintHold_, &QTimer::timeout, this, [this] {
+    paintHold_->deleteLater();
+    paintHold_ = nullptr;
+    setUpdatesEnabled(true);
+  });
+  paintHold_->start(0);
 }
 
 bool PageStackView::reuse(Page& page, const RoutePage& route) {

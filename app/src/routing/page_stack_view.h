@@ -15,6 +15,7 @@
 #include "app/src/routing/route_table.h"
 #include "app/src/routing/screen_builder.h"
 
+class QTimer;
 class QVariantAnimation;
 
 namespace quorvel {
@@ -63,6 +64,10 @@ class PageStackView : public QWidget {
   void startFade(QWidget* page, bool in);
   void stopFade();
   static void discard(QWidget* page);
+  // A page built now is first painted once the event loop has had a turn: building and showing a large
+  // page (the editor of a large project) takes most of a frame, and its first paint would otherwise come
+  // straight after in the same stretch. Until then the window keeps showing what it showed.
+  void holdPaintsForATurn();
 
   ProviderContainer& container_;
   const ScreenBuilders builders_;
@@ -72,6 +77,7 @@ class PageStackView : public QWidget {
   std::vector<Page> pages_;
   QPointer<QWidget> leaving_;  // the overlay page fading out
   QVariantAnimation* fade_ = nullptr;
+  QTimer* paintHold_ = nullptr;  // ends the hold on paints; null while none is held
   bool applying_ = false;
   std::optional<QString> pending_;
 };

@@ -97,6 +97,8 @@ class EditorRoad : public test::StorageTest {
   // Until the canvas shows the document as it is: each repaint asks for the image of the current pixels,
   // which a worker makes while the older one stays on screen.
   static bool settleCanvas(EditorScreen& screen) {
+    // A page just built takes its first paint once the event loop has had a turn.
+    test::drainEvents();
     for (int round = 0; round < 3; ++round) {
       screen.canvas()->repaint();
       if (!waitUntil([&] { return !screen.images()->isUploading(); })) return false;

@@ -36,9 +36,11 @@ class ColourScreen : public QWidget {
   std::function<void()> onPress;
   RouteState state;
   int updates = 0;
+  int paints = 0;
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    ++paints;
     QPainter painter(this);
     const QRect area = part_ == Part::all ? rect() : QRect(width() / 2, 0, width() - width() / 2, height());
     painter.fillRect(area, QColor::fromRgba(colour_));
@@ -163,6 +165,27 @@ TEST_F(PageStackViewTest, NewCanvasFadesInOverTheGalleryAndOutBackToIt) {
   EXPECT_TRUE(sheet.isNull());
   expectNear(right(), kGalleryColor);
   EXPECT_EQ(galleryBuilds, 1);
+}
+
+// Building a large page and showing it takes most of a frame: a page built on a shown stack is first
+// painted once the event loop has had a turn, not in the stretch of posted events right after, and then
+// painted in full. A stack not on screen holds nothing back.
+TEST_F(PageStackViewTest, ANewPageIsFirstPaintedAfterTheEventLoopHasHadATurn) {
+  router().go(u"/gallery"_s);
+  EXPECT_TRUE(view->updatesEnabled());  // not shown
+
+  view->show();
+  ASSERT_TRUE(test::waitUntil([&] { return top()->paints > 0; }));
+  router().go(u"/gallery/new?size=32"_s);
+  ColourScreen* sheet = top();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(sheet->paints, 0);
+  ASSERT_TRUE(test::waitUntil([&] { return sheet->paints > 0; }));
+  EXPECT_TRUE(view->updatesEnabled());
+
+  router().go(u"/gallery/new?size=16"_s);  // the same page with new arguments: nothing built
+  EXPECT_EQ(top(), sheet);
+  EXPECT_TRUE(view->updatesEnabled());
 }
 
 // Two Tab stops on a page, named after it.
