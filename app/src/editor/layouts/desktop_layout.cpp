@@ -198,9 +198,9 @@ QWidget* DesktopLayout::buildSidePanel(PenSampleNotifier& samples) {
   scroll->setFixedWidth(kSidePanelWidth);
   // The blocks (the layer list above all) cost as much again as the rest of the layout: they come in a
   // turn of the event loop of their own, after the layout's first paint when it is shown, so that
-  // opening a large project never holds the window for longer than a frame. A timer rather than a queued
-  // call: queued calls run in the same pass as that paint. Gone with the content when the layout goes
-  // first.
+  // opening a large project never holds the window for longer than a frame. A timer waits for that
+  // turn (queued calls run in the same pass as the paint), then a queued call does the work, so the
+  // turn's other timers run before it. Gone with the content when the layout goes first.
   fill_ = new QTimer(content);
   fill_->setSingleShot(true);
   connect(fill_, &QTimer::timeout, content, [this, content, blocks, samples = &samples] {
@@ -208,7 +208,9 @@ QWidget* DesktopLayout::buildSidePanel(PenSampleNotifier& samples) {
     if (isVisible() && !painted_) return;
     fill_->deleteLater();
     fill_ = nullptr;
-    fillSidePanel(*content, *blocks, *samples);
+    QMetaObject::invokeMethod(
+        content, [this, content, blocks, samples] { fillSidePanel(*content, *blocks, *samples); },
+        Qt::QueuedConnection);
   });
   fill_->start(0);
   return scroll;
