@@ -45,10 +45,6 @@ class CompositeCache {
   // the document still holds the layers and pixels the ticket saw. So the first picture of a large
   // document, or one after a change of layers, never holds up the thread that edits it.
   class Ticket {
-   public:
-    int frame() const { return frame_; }
-
-   private:
     friend class CompositeCache;
     int frame_ = 0;
     Key key_;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kLineWidth = 2.0;
+constexpr double kLineWidth = QvFocusRing::kSpan / 2.0;
 
 }  // namespace
 

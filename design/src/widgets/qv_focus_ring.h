@@ -13,6 +13,9 @@ class QvFocusRing : public QWidget {
   Q_OBJECT
 
  public:
+  // How far the ring reaches in from the edge it is drawn along: its two lines, 2 px each.
+  static constexpr int kSpan = 4;
+
   // Lays a ring with corners of the given radius over control, or over a part of it (around, a
   // descendant: the part that stays in view where the whole control may not).
   static QvFocusRing* attach(QWidget* control, double radius, QWidget* around = nullptr);

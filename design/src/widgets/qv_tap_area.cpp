@@ -17,7 +17,6 @@
 
 namespace {
 
-
 int ceilToInt(double value) { return static_cast<int>(std::ceil(std::max(0.0, value))); }
 
 // The content's size hint within its own minimum and maximum size, as a layout would give it: a face of

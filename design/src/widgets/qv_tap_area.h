@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "design/src/widgets/qv_focus_ring.h"
 #include "design/src/widgets/qv_interaction.h"
 
 class QvTapArea : public QWidget {
@@ -37,9 +38,9 @@ class QvTapArea : public QWidget {
   QSizeF minSize() const { return minSize_; }
   void setBorderRadius(double radius);  // corner radius of the content, for the focus ring
   double borderRadius() const { return borderRadius_; }
-  // How far the focus ring reaches in from the content's edge: text or an icon that would come nearer
-  // the edge than this keeps that much clear, so that the ring never runs over it.
-  static constexpr int kFocusRingSpan = 4;
+  // How far text drawn up to the content's edge keeps clear of it, so that the focus ring (which reaches
+  // QvFocusRing::kSpan in) never runs over a letter.
+  static constexpr int kTextClearOfRing = QvFocusRing::kSpan + 2;
   // Whether the content is light just inside a darker edge: filled with the accent, or a colour in a thin
   // frame. The focus ring is two lines, a dark one on the edge with the
   // accent inside it, so that an edge drawn in the accent or a light colour still changes; on such a

@@ -24,7 +24,7 @@ constexpr int kLinkCount = 6;
 
 QvTextStyle linkStyle() { return QvType::mono12(); }
 
-constexpr int kTextInset = QvTapArea::kFocusRingSpan + 2;
+constexpr int kTextInset = QvTapArea::kTextClearOfRing;
 
 }  // namespace
 

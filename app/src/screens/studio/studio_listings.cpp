@@ -43,7 +43,7 @@ QvTapArea* link(const QString& label, const QString& spoken, const QString& key,
   area->setMinSize({44, 44});
   QvTextStyle style = QvType::caption().withColor(CommunityTones::accent());
   // The face keeps room round the text for the focus ring, which would otherwise run over the letters.
-  constexpr int inset = QvTapArea::kFocusRingSpan + 2;
+  constexpr int inset = QvTapArea::kTextClearOfRing;
   const int width = static_cast<int>(std::ceil(QvText::measure(label, style).width())) + 2 * inset;
   const int height = static_cast<int>(std::ceil(style.lineHeightPx())) + 2 * inset;
   new QvTapFace(area, width, height, [label, style](QPainter& painter, const QRectF& face, const QvInteraction&) {

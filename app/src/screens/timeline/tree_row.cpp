@@ -58,7 +58,7 @@ class TreeRow::NameFace final : public QWidget {
     const QvTextStyle style = QvType::bodySmall().withWeight(strong ? 600 : 400);
     const QColor ink(row.picked ? QvColors::textStrong : row.visible ? QvColors::text : QvColors::textDisabled);
     // Clear of the focus ring, which would otherwise run over the first letter.
-    const int inset = QvTapArea::kFocusRingSpan + 2;
+    const int inset = QvTapArea::kTextClearOfRing;
     QvText::draw(painter, rect().adjusted(inset, 0, -inset, 0), row.name, style, ink, QvTextOptions::oneLine());
   }
 
