@@ -150,7 +150,12 @@ void QvScrollArea::setContent(QWidget* content) {
 }
 
 void QvScrollArea::followFocus(QWidget* now) {
-  // Qt scrolls a control into view only when Tab leaves from inside the area; a control reached from
-  // outside it would keep the focus out of sight.
+  // Whether Tab came from inside the area or from outside it.
   if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+}
+
+bool QvScrollArea::focusNextPrevChild(bool next) {
+  // QScrollArea would scroll to the control the focus leaves, though the focus may have left the area
+  // and the user scrolled away from it; followFocus brings in a control that Tab reaches inside.
+  return QWidget::focusNextPrevChild(next);
 }

@@ -3,8 +3,9 @@
 // no fill of its own (the viewport and the content show what lies beneath), the content sized to the
 // area, and never a keyboard stop of its own. A stock scroll area takes the focus by Tab and then shows
 // nothing and does nothing with Space or Enter; this one leaves Tab to go from control to control inside
-// it, and scrolls the control that Tab reaches into view. A list that holds no control Tab reaches scrolls
-// by Page Up, Page Down, Home and End when no control takes them.
+// it, scrolls the control that Tab reaches into view, and stays where it is when the focus leaves it. A
+// list that holds no control Tab reaches scrolls by Page Up, Page Down, Home and End when no control
+// takes them.
 
 #include <QScrollArea>
 
@@ -17,6 +18,9 @@ class QvScrollArea : public QScrollArea {
 
   // Takes ownership of content; its own background stays off so the area shows what lies beneath.
   void setContent(QWidget* content);
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void followFocus(QWidget* now);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -213,6 +214,44 @@ TEST(ScrollAreaTest, OnlyTheKeyboardScrollsTheAreaToTheFocus) {
     qvtest::pressKey(&page.window, Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), page.sliders.back()->track());
     EXPECT_TRUE(page.shown().contains(page.placeOf(page.sliders.back()->track())));
+  }
+}
+
+// Focus that leaves the area by Tab or Backtab leaves it where the user scrolled it, away from the control
+// the focus leaves; Tab between controls inside it still brings the one it reaches into view.
+TEST(ScrollAreaTest, FocusLeavingByTabLeavesTheAreaWhereItStands) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    bool fromLast;   // else from the first control inside
+    bool viewAtEnd;  // where the user scrolled the area, away from that control
+  };
+  const Case cases[] = {
+      {"Backtab from the first control to the one before", Qt::Key_Backtab, false, true},
+      {"Tab from the last control to the one after", Qt::Key_Tab, true, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool strip : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (strip ? " of a strip" : " of an area"));
+      QScrollArea* area = strip ? static_cast<QScrollArea*>(new QvScrollStrip(Qt::Vertical))
+                                : new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+      Scene scene(area);
+      ASSERT_TRUE(qvtest::showWindow(&scene.window));
+      QvTapArea* left = c.fromLast ? scene.inside.back() : scene.inside.front();
+      left->setFocus(Qt::TabFocusReason);
+      QScrollBar* bar = area->verticalScrollBar();
+      bar->setValue(c.viewAtEnd ? bar->maximum() : 0);
+      ASSERT_FALSE(scene.shown().intersects(QRect(left->pos(), left->size())));
+      const int kept = bar->value();
+      qvtest::pressKey(&scene.window, c.key);
+      ASSERT_EQ(QApplication::focusWidget(), c.fromLast ? scene.after : scene.before);
+      EXPECT_EQ(bar->value(), kept);
+
+      // Back in by the other key, the control reached comes into view.
+      qvtest::pressKey(&scene.window, c.key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), left);
+      EXPECT_TRUE(scene.shown().contains(QRect(left->pos(), left->size())));
+    }
   }
 }
 
