@@ -6,10 +6,13 @@
 // ("Tiếp tục", "Tạo canvas đầu tiên", "Tạo canvas", "Xuất & chia sẻ", and the pages' own "Tạo canvas mới" and
 // "Tạo từ mẫu") focused by Tab show a ring that stands out from the page and from their own fill, at
 // screen ratios 1 and 2; their pictures go to the build folder. Every route is walked the same way in
-// RouteTabWalk.
+// RouteTabWalk. Last, the page keys no control takes scroll pages that hold stops (breakpoints opened from
+// the menu, among others), and leave the editor's panels to the editor.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,9 @@
 
 #include "app/src/app/pending_work.h"
 #include "app/src/data/settings/settings_notifier.h"
+#include "app/src/desktop/menu_bar.h"
+#include "app/src/editor/commands/editor_shortcuts.h"
+#include "app/src/editor/screen/editor_screen.h"
 #include "app/src/routing/locations.h"
 #include "app/src/routing/router.h"
 #include "app/src/routing/screen_ids.h"
@@ -35,6 +41,7 @@
 #include "app/tests/support/storage_fixture.h"
 #include "app/tests/support/tab_stops.h"
 #include "design/src/qv_colors.h"
+#include "design/src/widgets/qv_scroll_area.h"
 #include "design/src/widgets/qv_tap_area.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -261,6 +268,122 @@ TEST_F(KeyboardReach, AccentButtonsShowTheirRingAgainstTheirFill) {
     window->close();
     EXPECT_TRUE(finishPendingWork());
   }
+}
+
+// The page's scroll area: the largest one shown that scrolls down.
+QvScrollArea* pageArea(QWidget* page) {
+  QvScrollArea* largest = nullptr;
+  for (QvScrollArea* area : page->findChildren<QvScrollArea*>()) {
+    if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0) continue;
+    if (!largest || area->viewport()->height() * area->viewport()->width() >
+                        largest->viewport()->height() * largest->viewport()->width()) {
+      largest = area;
+    }
+  }
+  return largest;
+}
+
+// The item of the window's menu bar that shows text.
+QAction* menuItem(QWidget* window, const QString& text) {
+  auto* bar = window->findChild<DesktopMenuBar*>();
+  if (!bar) return nullptr;
+  for (QAction* action : bar->findChildren<QAction*>()) {
+    // The label's "&" is doubled, so that it shows as written.
+    if (QString(action->text()).replace(u"&&"_s, u"&"_s) == text) return action;
+  }
+  return nullptr;
+}
+
+// Pages whose scroll area holds stops, in the small window, as their menu item or a link leaves them:
+// with the focus on no control, Page Down, Down and End scroll the page, and Home brings it back.
+TEST_F(KeyboardReach, PageKeysScrollAPageThatHoldsStops) {
+  struct Route {
+    const char* name;
+    QString menuItem;  // chosen from the menu bar; else the location is gone to
+    QString location;
+  };
+  const Route routes[] = {
+      {"breakpoints", u"Bố cục theo kích thước cửa sổ"_s, {}},
+      {"tablet settings", u"Bút & bảng vẽ"_s, {}},
+      {"devices", {}, Locations::of(ScreenIds::kDevices)},
+      {"palette swap", {}, Locations::of(ScreenIds::kSwap)},
+      {"gallery", u"Thư viện"_s, {}},
+  };
+  // Enough projects for the gallery to scroll.
+  for (int i = 0; i < 12; ++i) test::createKnightProject(root);
+  AppRun run(root);
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
+  ASSERT_TRUE(test::activateWindow(run.app.window()));
+  QWidget* window = run.app.window();
+  window->resize(kSizes[1]);
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    go(run, Locations::of(ScreenIds::kExport));
+    if (route.menuItem.isEmpty()) {
+      go(run, route.location);
+    } else {
+      QAction* item = menuItem(window, route.menuItem);
+      ASSERT_TRUE(item);
+      item->trigger();
+      test::drainEvents();
+    }
+    QWidget* page = run.app.pages()->topPage();
+    ASSERT_TRUE(page);
+    // Shown once it has faded in and filled its list.
+    QvScrollArea* area = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      area = pageArea(page);
+      return !page->graphicsEffect() && area &&
+             area->verticalScrollBar()->maximum() > area->verticalScrollBar()->pageStep() + area->verticalScrollBar()->singleStep();
+    }));
+    // The page itself may hold the focus, as a click on it gives it: no control does.
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(!focus || !(focus->focusPolicy() & Qt::TabFocus)) << test::stopName(focus).toStdString();
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    test::sendKey(window, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->pageStep());
+    test::sendKey(window, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->pageStep() + bar->singleStep());
+    test::sendKey(window, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    test::sendKey(window, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+  }
+  window->close();
+  EXPECT_TRUE(finishPendingWork());
+}
+
+// The editor's keys are its own: from its page, which holds the focus, the page keys its bindings leave
+// alone scroll none of its panels (at the desktop size the side panel scrolls, and holds controls).
+TEST_F(KeyboardReach, PageKeysLeaveTheEditorsPanelsAlone) {
+  AppRun run(root);
+  ASSERT_NO_FATAL_FAILURE(test::reachGallery(run));
+  ASSERT_TRUE(test::activateWindow(run.app.window()));
+  QWidget* window = run.app.window();
+  for (const QSize& size : kSizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + "×" + std::to_string(size.height()));
+    window->resize(size);
+    go(run, Locations::of(ScreenIds::kMain));
+    auto* editor = run.top<EditorScreen>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(waitUntil([&] { return editor->shortcuts() && editor->shortcuts()->hasFocus(); }));
+    const auto positions = [&] {
+      std::vector<int> at;
+      for (QvScrollArea* area : editor->findChildren<QvScrollArea*>()) {
+        at.push_back(area->verticalScrollBar()->value());
+        at.push_back(area->horizontalScrollBar()->value());
+      }
+      return at;
+    };
+    const std::vector<int> before = positions();
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home}) {
+      test::sendKey(window, key);
+      EXPECT_EQ(positions(), before) << key;
+    }
+  }
+  window->close();
+  EXPECT_TRUE(finishPendingWork());
 }
 
 }  // namespace keyboard_reach_test

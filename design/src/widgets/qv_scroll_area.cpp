@@ -6,8 +6,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <optional>
+#include "design/src/widgets/qv_page_keys.h"
 
 namespace {
 
@@ -52,73 +51,6 @@ const FocusArrivals& focusArrivals() {
   return *shared;
 }
 
-// Page Up, Page Down, Home and End that no control took scroll a list the keyboard has no other way into:
-// one that can scroll and holds no control Tab reaches (a list with one scrolls as Tab walks it). Of
-// those in view, the largest nearest to the focus: the keys a page's focus passes on scroll its list.
-// A key no control takes ends at the window, which is where it is seen.
-class PageKeys : public QObject {
- public:
-  explicit PageKeys(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* window = static_cast<QWidget*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!window->isWindow() || (key->modifiers() & ~Qt::KeypadModifier)) return false;
-    const std::optional<QAbstractSlider::SliderAction> action = actionOf(key->key());
-    if (!action) return false;
-    QvScrollArea* list = listNear(window);
-    if (!list) return false;
-    list->verticalScrollBar()->triggerAction(*action);
-    return true;
-  }
-
- private:
-  static std::optional<QAbstractSlider::SliderAction> actionOf(int key) {
-    switch (key) {
-      case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
-      case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
-      case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
-      case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
-      default: return std::nullopt;
-    }
-  }
-
-  static bool holdsStop(const QvScrollArea* area) {
-    const QWidget* content = area->widget();
-    if (!content) return false;
-    const QList<QWidget*> inside = content->findChildren<QWidget*>();
-    return std::any_of(inside.begin(), inside.end(), [](const QWidget* w) {
-      return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
-    });
-  }
-
-  static QvScrollArea* listNear(QWidget* window) {
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* from = focus && focus->window() == window ? focus : window;
-    for (QWidget* up = from; up; up = up->isWindow() ? nullptr : up->parentWidget()) {
-      QvScrollArea* largest = nullptr;
-      qint64 room = 0;
-      for (QvScrollArea* area : up->findChildren<QvScrollArea*>()) {
-        if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0 || holdsStop(area)) continue;
-        const qint64 size = qint64(area->viewport()->width()) * area->viewport()->height();
-        if (size > room) {
-          largest = area;
-          room = size;
-        }
-      }
-      if (largest) return largest;
-    }
-    return nullptr;
-  }
-};
-
-void watchPageKeys() {
-  static QPointer<PageKeys> shared;
-  if (!shared) shared = new PageKeys(qApp);
-}
-
 }  // namespace
 
 QvScrollArea::QvScrollArea(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy vertical, QWidget* parent)
@@ -134,7 +66,7 @@ QvScrollArea::QvScrollArea(Qt::ScrollBarPolicy horizontal, Qt::ScrollBarPolicy v
   // Only the keyboard moves the view: a press, a window coming back to the front or a dialog or menu
   // giving the focus back leaves the area where the user scrolled it.
   focusArrivals();
-  watchPageKeys();
+  quorvel::watchPageKeys();
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (focusArrivals().cameByKeyboard(now)) followFocus(now);
   });
@@ -158,4 +90,17 @@ bool QvScrollArea::focusNextPrevChild(bool next) {
   // QScrollArea would scroll to the control the focus leaves, though the focus may have left the area
   // and the user scrolled away from it; followFocus brings in a control that Tab reaches inside.
   return QWidget::focusNextPrevChild(next);
+}
+
+void QvScrollArea::keyPressEvent(QKeyEvent* event) {
+  // A key along a way the area does not scroll goes on to what lies around it (Down from a sideways
+  // strip to the page), where QScrollArea would take it and do nothing.
+  const int key = event->key();
+  const bool down = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+  const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+  if ((down && verticalScrollBar()->maximum() <= 0) || (across && horizontalScrollBar()->maximum() <= 0)) {
+    event->ignore();
+    return;
+  }
+  QScrollArea::keyPressEvent(event);
 }

@@ -3,9 +3,9 @@
 // no fill of its own (the viewport and the content show what lies beneath), the content sized to the
 // area, and never a keyboard stop of its own. A stock scroll area takes the focus by Tab and then shows
 // nothing and does nothing with Space or Enter; this one leaves Tab to go from control to control inside
-// it, scrolls the control that Tab reaches into view, and stays where it is when the focus leaves it. A
-// list that holds no control Tab reaches scrolls by Page Up, Page Down, Home and End when no control
-// takes them.
+// it, scrolls the control that Tab reaches into view, and stays where it is when the focus leaves it. The
+// keys that no control takes scroll the page (qv_page_keys.h); a key along a way the area does not scroll
+// goes on to the page around it.
 
 #include <QScrollArea>
 
@@ -21,6 +21,7 @@ class QvScrollArea : public QScrollArea {
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void followFocus(QWidget* now);

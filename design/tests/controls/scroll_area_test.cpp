@@ -5,12 +5,16 @@
 // where the user scrolled it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -255,61 +259,132 @@ TEST(ScrollAreaTest, FocusLeavingByTabLeavesTheAreaWhereItStands) {
   }
 }
 
-// A list with no control Tab reaches has no other keyboard way in: the page keys that no control takes
-// scroll it, from a control that passes them on or from no focus at all. A list that holds stops scrolls
-// as Tab walks it and leaves these keys alone, and a key with a modifier is not one of them.
-TEST(ScrollAreaTest, PageKeysNoControlTakesScrollAListThatHoldsNoStop) {
-  struct Case {
-    const char* name;
-    bool rowsAreStops;
-    bool focusBefore;  // else nothing holds the focus
-    Qt::KeyboardModifiers modifiers;
-    bool scrolls;
-  };
-  const Case cases[] = {
-      {"from a control", false, true, Qt::NoModifier, true},
-      {"from no focus", false, false, Qt::NoModifier, true},
-      {"a list of stops", true, true, Qt::NoModifier, false},
-      {"with Ctrl", false, true, Qt::ControlModifier, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QWidget window;
-    window.resize(200, 400);
+// A page of a tap area over a 200 px tall area of rows: plain rows, or tap areas with a text field and a
+// sideways strip of tap areas among them. The focus goes to one of them, to nothing, or to a sheet over
+// the page.
+enum class Focus { before, none, row, strip, field, overlay };
+
+struct KeyPage {
+  QWidget window;
+  QvScrollArea* area = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+  QvTapArea* before = nullptr;
+  QvTapArea* row = nullptr;
+  QvTapArea* stripped = nullptr;
+  QLineEdit* field = nullptr;
+  QvTapArea* onOverlay = nullptr;
+  int taps = 0;
+
+  explicit KeyPage(bool rowsAreStops) {
+    window.resize(300, 400);
     auto* column = new QVBoxLayout(&window);
-    int taps = 0;
-    QvTapArea* before = tap(QStringLiteral("before"), &taps);
+    before = tap(QStringLiteral("before"), &taps);
     column->addWidget(before);
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
-    for (int i = 0; i < 6; ++i) {
-      QWidget* row = c.rowsAreStops ? tap(QStringLiteral("row-%1").arg(i), &taps) : new QWidget;
-      row->setFixedSize(120, 60);
-      rows->addWidget(row);
+    for (int i = 0; i < 12; ++i) {
+      QWidget* one = rowsAreStops ? tap(QStringLiteral("row-%1").arg(i), &taps) : new QWidget;
+      one->setFixedSize(120, 60);
+      rows->addWidget(one);
+      if (i == 1 && rowsAreStops) row = static_cast<QvTapArea*>(one);
     }
-    auto* area = new QvScrollArea(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
+    if (rowsAreStops) {
+      auto* strip = new QvScrollStrip(Qt::Horizontal);
+      auto* tiles = new QWidget;
+      auto* line = new QHBoxLayout(tiles);
+      for (int i = 0; i < 8; ++i) line->addWidget(tap(QStringLiteral("tile-%1").arg(i), &taps));
+      strip->setContent(tiles);
+      strip->setFixedHeight(80);
+      rows->insertWidget(2, strip);
+      stripped = tiles->findChild<QvTapArea*>(QStringLiteral("tile-0"));
+      field = new QLineEdit(QStringLiteral("Hiệp sĩ 16×16"));
+      rows->insertWidget(0, field);
+    }
     area->setContent(content);
     area->setFixedHeight(200);
     column->addWidget(area);
-    ASSERT_TRUE(qvtest::showWindow(&window));
-    QScrollBar* bar = area->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    if (c.focusBefore) before->setFocus(Qt::TabFocusReason);
-    else if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  }
+
+  // A sheet over the whole window, holding the focus on a tap area of its own.
+  void coverWithOverlay() {
+    auto* overlay = new QWidget(&window);
+    overlay->setGeometry(window.rect());
+    onOverlay = tap(QStringLiteral("on-overlay"), &taps);
+    onOverlay->setParent(overlay);
+    overlay->show();
+    overlay->raise();
+    onOverlay->setFocus(Qt::TabFocusReason);
+  }
+
+  void place(Focus focus) {
+    switch (focus) {
+      case Focus::before: before->setFocus(Qt::TabFocusReason); break;
+      case Focus::none:
+        if (QWidget* now = QApplication::focusWidget()) now->clearFocus();
+        break;
+      case Focus::row: row->setFocus(Qt::TabFocusReason); break;
+      case Focus::strip: stripped->setFocus(Qt::TabFocusReason); break;
+      case Focus::field:
+        field->setFocus(Qt::TabFocusReason);
+        field->setCursorPosition(4);
+        break;
+      case Focus::overlay: coverWithOverlay(); break;
+    }
+  }
+};
+
+// Page Up, Page Down, Home, End, Up and Down that no control takes scroll the page, wherever the window's
+// focus stands: beside the area, nowhere, on a control inside it that passes the key on, or on one in a
+// sideways strip inside it. A control that takes a key keeps it (a text field its Home and End, a sheet
+// over the page every key), and a key with a modifier is not one of them.
+TEST(ScrollAreaTest, KeysNoControlTakesScrollThePage) {
+  struct Case {
+    const char* name;
+    bool rowsAreStops;
+    Focus focus;
+    Qt::KeyboardModifiers modifiers;
+    std::set<Qt::Key> kept;  // the keys the focus keeps: the page stays
+  };
+  const std::set<Qt::Key> all = {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home};
+  const Case cases[] = {
+      {"a list of no stop, from a control before it", false, Focus::before, Qt::NoModifier, {}},
+      {"a list of no stop, from no focus", false, Focus::none, Qt::NoModifier, {}},
+      {"a list of stops, from a control before it", true, Focus::before, Qt::NoModifier, {}},
+      {"a list of stops, from no focus", true, Focus::none, Qt::NoModifier, {}},
+      {"a list of stops, from a control inside", true, Focus::row, Qt::NoModifier, {}},
+      {"a list of stops, from a control in a strip inside", true, Focus::strip, Qt::NoModifier, {}},
+      {"a list of stops, from a text field inside", true, Focus::field, Qt::NoModifier, {Qt::Key_End, Qt::Key_Home}},
+      {"under a sheet that holds the focus", true, Focus::overlay, Qt::NoModifier, all},
+      {"with Ctrl", true, Focus::before, Qt::ControlModifier, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyPage page(c.rowsAreStops);
+    ASSERT_TRUE(qvtest::showWindow(&page.window));
+    QScrollBar* bar = page.area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->pageStep() + 2 * bar->singleStep());
+    page.place(c.focus);
+    QWidget* focus = QApplication::focusWidget();
     struct Step {
       Qt::Key key;
-      std::function<int()> value;  // where the list stands after it
+      std::function<int(int)> value;  // where the page stands after it, from where it stood
     };
-    const Step steps[] = {{Qt::Key_PageDown, [&] { return bar->pageStep(); }},
-                          {Qt::Key_End, [&] { return bar->maximum(); }},
-                          {Qt::Key_PageUp, [&] { return bar->maximum() - bar->pageStep(); }},
-                          {Qt::Key_Home, [] { return 0; }}};
+    const Step steps[] = {{Qt::Key_PageDown, [&](int was) { return was + bar->pageStep(); }},
+                          {Qt::Key_Down, [&](int was) { return was + bar->singleStep(); }},
+                          {Qt::Key_End, [&](int) { return bar->maximum(); }},
+                          {Qt::Key_Up, [&](int was) { return was - bar->singleStep(); }},
+                          {Qt::Key_PageUp, [&](int was) { return was - bar->pageStep(); }},
+                          {Qt::Key_Home, [](int) { return 0; }}};
     for (const Step& step : steps) {
       const int was = bar->value();
-      qvtest::pressKey(&window, step.key, c.modifiers);
-      EXPECT_EQ(bar->value(), c.scrolls ? step.value() : was) << step.key;
+      qvtest::pressKey(&page.window, step.key, c.modifiers);
+      const int expected = c.kept.count(step.key) ? was : std::clamp(step.value(was), 0, bar->maximum());
+      EXPECT_EQ(bar->value(), expected) << step.key;
+      EXPECT_EQ(QApplication::focusWidget(), focus) << step.key;
+      if (c.focus == Focus::field && (step.key == Qt::Key_Home || step.key == Qt::Key_End)) {
+        EXPECT_EQ(page.field->cursorPosition(), step.key == Qt::Key_Home ? 0 : page.field->text().size());
+      }
     }
-    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(page.taps, 0);
   }
 }
 
