@@ -19,6 +19,13 @@ OnboardGaps between(const OnboardGaps& least, const OnboardGaps& designed, doubl
           mix(least.padding, designed.padding), mix(least.between, designed.between)};
 }
 
+// The gaps shrunk from designed toward least just enough that content fits the screen's height with
+// them; spare is what the least gaps leave over, at least 0.
+OnboardGaps shrunk(const OnboardGaps& least, const OnboardGaps& designed, int content, int spare) {
+  const int shrinkable = fixedHeight(designed, content) - fixedHeight(least, content);
+  return between(least, designed, static_cast<double>(spare) / shrinkable);
+}
+
 }  // namespace
 
 OnboardGaps OnboardColumn::designedGaps(bool compact) { return {80, compact ? 16 : 80, 16, 32}; }
@@ -36,15 +43,23 @@ OnboardColumnFit OnboardColumn::fit(int screenHeight, int textHeight, int maxArt
   const int roomWithLeastGaps = screenHeight - fixedHeight(least, textHeight);
   if (roomWithLeastGaps >= roomy) {
     // Shrink the gaps just enough to keep a roomy picture.
-    const int spare = roomWithLeastGaps - roomy;
-    const int shrinkable = fixedHeight(designed, textHeight) - fixedHeight(least, textHeight);
-    const OnboardGaps gaps = between(least, designed, static_cast<double>(spare) / shrinkable);
+    const OnboardGaps gaps = shrunk(least, designed, textHeight, roomWithLeastGaps - roomy);
     return {gaps, std::min(screenHeight - fixedHeight(gaps, textHeight), maxArt), false};
   }
   if (roomWithLeastGaps >= kLeastArt) return {least, roomWithLeastGaps, false};
 
   const int body = screenHeight - designed.topBar - designed.bottom;
   return {designed, std::clamp(maxArt, kRoomyArt, std::max(kRoomyArt, body / 2)), true};
+}
+
+std::optional<OnboardGaps> OnboardColumn::rowGaps(int screenHeight, int rowHeight) {
+  // The row stands in the body as it is: only the top bar and the bottom gap count.
+  const OnboardGaps designed{designedGaps(false).topBar, designedGaps(false).bottom, 0, 0};
+  const OnboardGaps least{leastGaps().topBar, leastGaps().bottom, 0, 0};
+  if (fixedHeight(designed, rowHeight) <= screenHeight) return designed;
+  const int spare = screenHeight - fixedHeight(least, rowHeight);
+  if (spare < 0) return std::nullopt;
+  return shrunk(least, designed, rowHeight, spare);
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
@@ -132,9 +133,12 @@ void OnboardScreen::relayout() {
   const int pad = compact ? 20 : 40;
   text_->setCompact(compact);
 
-  const bool wide = width() >= kWideFrom;
-  if (info.hinge() || wide) {
-    const OnboardGaps gaps = OnboardColumn::designedGaps(compact);
+  // Side by side where the picture and the text fit beside each other both across and down; the row's
+  // gaps above and below give way first.
+  std::optional<OnboardGaps> rowGaps;
+  if (width() >= kWideFrom) rowGaps = OnboardColumn::rowGaps(height(), std::max(kArt, text_->heightForWidth(kWideText)));
+  if (info.hinge() || rowGaps) {
+    const OnboardGaps gaps = info.hinge() ? OnboardColumn::designedGaps(compact) : *rowGaps;
     placeTopBar(gaps.topBar, pad);
     body_->setGeometry(0, gaps.topBar, width(), std::max(0, height() - gaps.topBar - gaps.bottom));
   }
@@ -164,7 +168,7 @@ void OnboardScreen::relayout() {
     art_->setParent(page_);
     art_->show();
   }
-  if (wide) {
+  if (rowGaps) {
     arrangement_ = Arrangement::sideBySide;
     scroll_->setGeometry(0, 0, w, h);
     const int textHeight = text_->heightForWidth(kWideText);

@@ -3,7 +3,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "design/src/qv_colors.h"
+#include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_tap_area.h"
 
@@ -11,16 +16,31 @@ namespace quorvel {
 
 namespace {
 
-constexpr QSize kTile{56, 60};
+constexpr QSize kTile{56, 60};  // the design's tile, widened where a label needs it
 constexpr int kActiveFillAlpha = 0x24;
+constexpr int kClear = QvTapArea::kTextClearOfRing;
+
+QvTextStyle labelStyle() { return QvType::caption().withColor(QColor::fromRgba(QvColors::textMuted)); }
+
+// The tiles' size: wide enough for the longest label clear of the focus ring on either side, within the
+// rail.
+QSize tileSize() {
+  double widest = 0;
+  for (const SelectToolInfo& info : SelectTools::all()) {
+    widest = std::max(widest, QvText::measure(info.label, labelStyle(), std::numeric_limits<double>::infinity(),
+                                              QvTextOptions::oneLine()).width());
+  }
+  const int width = static_cast<int>(std::ceil(widest)) + 2 * kClear;
+  return {std::clamp(width, kTile.width(), SelectRail::kWidth), kTile.height()};
+}
 
 }  // namespace
 
 // A tool's tile: the letter and the label, on an accent tint while active.
 class SelectRail::Tile : public QWidget {
  public:
-  Tile(QvTapArea* area, const SelectToolInfo& info) : area_(area), info_(info) { setFixedSize(kTile); }
-  QSize sizeHint() const override { return kTile; }
+  Tile(QvTapArea* area, const SelectToolInfo& info, QSize size) : area_(area), info_(info) { setFixedSize(size); }
+  QSize sizeHint() const override { return size(); }
   void setActive(bool active) {
     active_ = active;
     update();
@@ -43,10 +63,9 @@ class SelectRail::Tile : public QWidget {
     painter.setPen(QColor::fromRgba(active_ ? QvColors::accent : QvColors::textStrong));
     painter.setFont(QvType::titleSmall().font());
     painter.drawText(QRectF(0, 6, width(), 30), Qt::AlignCenter, info_.letter);
-    painter.setPen(QColor::fromRgba(QvColors::textMuted));
-    QFont small = QvType::caption().font();
-    painter.setFont(small);
-    painter.drawText(QRectF(0, 36, width(), 20), Qt::AlignCenter, info_.label);
+    // Clear of the focus ring, which would otherwise run over the label's first and last letters.
+    QvText::draw(painter, QRectF(kClear, 36, width() - 2 * kClear, 20), info_.label, labelStyle(),
+                 QvTextOptions::oneLine(Qt::AlignCenter));
   }
 
  private:
@@ -59,16 +78,18 @@ SelectRail::SelectRail(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("select-rail"));
   setFixedWidth(kWidth);
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(10, 12, 10, 12);
+  // The tiles stand centred in the rail's width.
+  column->setContentsMargins(0, 12, 0, 12);
   column->setSpacing(8);
+  const QSize tile = tileSize();
   for (const SelectToolInfo& info : SelectTools::all()) {
     auto* area = new QvTapArea;
-    area->setMinSize(QSizeF(kTile));
+    area->setMinSize(QSizeF(tile));
     area->setObjectName(QStringLiteral("select-tool-") + info.letter.toLower());
     area->setSemanticLabel(info.label + QStringLiteral(" (") + info.letter + QStringLiteral(")"));
-    auto* tile = new Tile(area, info);
-    area->setContent(tile);
-    connect(area, &QvTapArea::interactionChanged, tile, qOverload<>(&QWidget::update));
+    auto* face = new Tile(area, info, tile);
+    area->setContent(face);
+    connect(area, &QvTapArea::interactionChanged, face, qOverload<>(&QWidget::update));
     column->addWidget(area, 0, Qt::AlignHCenter);
     tiles_.push_back(area);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The selection screen's tool rail: one tile per tool (its key letter large, its label under it), the
-// active one highlighted, 76 px wide.
+// active one highlighted, 76 px wide. The tiles widen for the longest label, so that every label keeps
+// clear of the focus ring.
 
 #include <vector>
 

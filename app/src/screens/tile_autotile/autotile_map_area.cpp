@@ -51,11 +51,11 @@ void AutotileMapBox::setState(State state) {
   update();
 }
 
-void AutotileMapBox::setScale(int scale) {
-  if (scale == scale_) return;
-  scale_ = scale;
-  setFixedSize(kMapPixelsWide * scale_, kMapPixelsHigh * scale_);
-  update();
+void AutotileMapBox::setBlock(int block, double ratio) {
+  block_ = block;
+  // The least whole logical size that holds the blocks: its device pixels hold no further whole block.
+  const auto side = [&](int pixels) { return static_cast<int>(std::ceil(QvDevicePixels::settled(pixels * block / ratio))); };
+  setFixedSize(side(kMapPixelsWide), side(kMapPixelsHigh));
 }
 
 QRectF AutotileMapBox::hoverSquare(const QvPixelBlocks& blocks) const {
@@ -183,9 +183,10 @@ AutotileMapArea::AutotileMapArea(QWidget* parent) : QWidget(parent) {
   outer->addWidget(scroll);
 }
 
-int AutotileMapArea::scaleFor(const QSizeF& area) {
-  const double fit = QvPixelImage::fitScale(kMapPixelsWide, kMapPixelsHigh, QSizeF(area.width() - 48, area.height() - 140));
-  return static_cast<int>(std::floor(std::clamp(fit, 1.0, double(kMaxScale))));
+int AutotileMapArea::blockFor(const QSizeF& area, double ratio) {
+  // The exact fit, not rounded down before it meets the ratio: at 1.5 a fit of 4.7 holds 7 device pixels.
+  const double fit = std::min((area.width() - 48) / kMapPixelsWide, (area.height() - 140) / kMapPixelsHigh);
+  return static_cast<int>(std::floor(QvDevicePixels::settled(std::clamp(fit, 1.0, double(kMaxScale)) * ratio)));
 }
 
 void AutotileMapArea::setState(State state) {
@@ -196,7 +197,18 @@ void AutotileMapArea::setState(State state) {
 
 void AutotileMapArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  map_->setScale(scaleFor(QSizeF(size())));
+  fitMap();
+}
+
+bool AutotileMapArea::event(QEvent* event) {
+  // Another screen may have another ratio.
+  if (event->type() == QEvent::ScreenChangeInternal) fitMap();
+  return QWidget::event(event);
+}
+
+void AutotileMapArea::fitMap() {
+  const double ratio = devicePixelRatioF();
+  map_->setBlock(blockFor(QSizeF(size()), ratio), ratio);
 }
 
 }  // namespace quorvel

@@ -7,7 +7,9 @@
 //
 // The picture, the grid and the outline lie on the device pixels of the box's window, in the blocks the
 // picture is drawn in (QvPixelBlocks over the box), and pointer input maps through the same blocks, so a
-// press lands in the cell drawn under it. At ratio 1 the blocks are the design's scale from the box's corner.
+// press lands in the cell drawn under it. At ratio 1 the blocks are the design's scale from the box's corner;
+// on a scaled screen they are the largest whole number of device pixels the room holds (blockFor), and
+// the box is sized to hold them.
 
 #include <functional>
 #include <optional>
@@ -44,8 +46,10 @@ class AutotileMapBox : public QWidget {
 
   explicit AutotileMapBox(QWidget* parent = nullptr);
   void setState(State state);
-  void setScale(int scale);
-  int scale() const { return scale_; }
+  // Sizes the box for art pixels of block device pixels on a screen of that ratio.
+  void setBlock(int block, double ratio);
+  // Device pixels per art pixel the box is sized for: at ratio 1 the design's scale.
+  int block() const { return block_; }
   const PixelBufferPtr& picture() const { return state_.picture; }
   // The hover outline in box coordinates (its device square, widened to whole pixels), before the box
   // cuts it; empty without a hover.
@@ -65,7 +69,7 @@ class AutotileMapBox : public QWidget {
   QRectF hoverSquare(const QvPixelBlocks& blocks) const;
 
   State state_;
-  int scale_ = 1;
+  int block_ = 1;
   bool pressed_ = false;
   DragTrail trail_;
   std::optional<AutotileCell> lastDragCell_;
@@ -89,14 +93,18 @@ class AutotileMapArea : public QWidget {
 
   AutotileMapBox* map() const { return map_; }
   TilePill* pill() const { return pill_; }
-  // The map's whole scale for a work area of that size: the fit of 128 × 96 into (width − 48,
-  // height − 140), within 1..5, rounded down.
-  static int scaleFor(const QSizeF& area);
+  // Device pixels per art pixel for a work area of that size on a screen of that ratio: the fit of
+  // 128 × 96 into (width − 48, height − 140), within 1..5, times the ratio, rounded down. At ratio 1 the
+  // design's whole scale.
+  static int blockFor(const QSizeF& area, double ratio);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void fitMap();
+
   AutotileMapBox* map_ = nullptr;
   TilePill* pill_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/src/screens/tile_kit/device_room.h"
 #include "core/src/model/rgba.h"
 #include "design/src/widgets/call_copy.h"
 #include "design/src/widgets/qv_pixel_blocks.h"
@@ -72,11 +73,9 @@ PixelMapView::Placement PixelMapView::placement(const QTransform& toDevice) cons
   const double ratio = QvPixelBlocks::ratioOf(toDevice);
   // The whole device pixels of the view, and of them the room left inside the frame drawn round the
   // picture.
-  const QRectF view = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(size())));
-  const double left = std::ceil(QvDevicePixels::settled(view.left()));
-  const double top = std::ceil(QvDevicePixels::settled(view.top()));
-  const double across = std::floor(QvDevicePixels::settled(view.right())) - left;
-  const double down = std::floor(QvDevicePixels::settled(view.bottom())) - top;
+  const DeviceRoom room = DeviceRoom::of(toDevice, QSizeF(size()));
+  const double across = room.pixels().width();
+  const double down = room.pixels().height();
   const int frame = frameWidth(ratio);
   at.scale = scaleFor(at.width, at.height, QSizeF(size()), state_.maxScale) * ratio;
   // At ratio 1 the scale stays the design's own, fractional or not. On a scaled screen every image
@@ -92,9 +91,8 @@ PixelMapView::Placement PixelMapView::placement(const QTransform& toDevice) cons
       at.scale = std::floor(QvDevicePixels::settled(at.scale));
     }
   }
-  // Centred on the view's whole device pixels, so the room (and the frame) is the same on either side;
-  // an odd pixel of room goes right and down.
-  at.origin = QPointF(left + std::floor((across - at.edge(at.width)) / 2), top + std::floor((down - at.edge(at.height)) / 2));
+  // Centred on the view's whole device pixels, so the room (and the frame) is the same on either side.
+  at.origin = QPointF(room.centred(QSize(at.edge(at.width), at.edge(at.height))));
   return at;
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/src/screens/tile_kit/device_room.h"
 #include "app/src/screens/tile_kit/tile_controls.h"
 #include "design/src/qv_colors.h"
 #include "design/src/qv_icons.h"
@@ -77,10 +78,12 @@ TilesetMap::Placement TilesetMap::placement(const QTransform& toDevice) const {
   at.block = std::max(1, static_cast<int>(std::floor(QvDevicePixels::settled(zoom_ * ratio))));
   at.gap = state_.grid ? std::max(1, static_cast<int>(std::floor(QvDevicePixels::settled(ratio)))) : 0;
   const QPoint end = at.square(ForestTiles::kMapWidth * ForestTiles::kMapHeight - 1).bottomRight() + QPoint(at.gap + 1, at.gap + 1);
-  // Centred from a whole device pixel; an odd pixel of room goes right and down.
-  const QRectF box = toDevice.mapRect(QRectF(rect()));
-  at.origin = QPoint(static_cast<int>(std::floor(QvDevicePixels::settled(box.left() + (box.width() - end.x()) / 2))),
-                     static_cast<int>(std::floor(QvDevicePixels::settled(box.top() + (box.height() - end.y()) / 2))));
+  // Centred on the box's whole device pixels; the well leaves an odd pixel of room out, so that it is as
+  // wide on either side.
+  const DeviceRoom room = DeviceRoom::of(toDevice, QSizeF(size()));
+  at.origin = room.centred(QSize(end.x(), end.y()));
+  const QPoint frame(std::max(0, at.origin.x() - room.pixels().left()), std::max(0, at.origin.y() - room.pixels().top()));
+  at.well = QRect(at.origin - frame, QSize(end.x(), end.y()) + 2 * QSize(frame.x(), frame.y()));
   return at;
 }
 
@@ -91,9 +94,9 @@ std::optional<int> TilesetMap::cellUnder(const QPointF& position) const {
 
 void TilesetMap::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor::fromRgba(QvColors::inset));
   const Placement at = placement(painter.deviceTransform());
   const QvDevicePixels device(painter);
+  painter.fillRect(at.well, QColor::fromRgba(QvColors::inset));
   // The collision border: one design pixel in whole device pixels, inside the cell.
   const int line = std::max(1, static_cast<int>(std::lround(QvPixelBlocks::ratioOf(device.toDevice()))));
   const QColor collision = QColor::fromRgba(QvColors::error);

@@ -7,7 +7,8 @@
 // The cells are placed on the device pixels of the map's window (Placement), and painting and pointer
 // input both go through that one placement, so a press lands in the cell drawn under it. At ratio 1 it is
 // the design's layout; on a scaled screen a tile pixel is the zoom times the ratio rounded down in device
-// pixels, a grid gap the ratio rounded down, the whole centred in the box from a whole device pixel.
+// pixels, a grid gap the ratio rounded down, the whole centred on the box's whole device pixels in a well
+// as wide on either side.
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,7 @@ class TilesetMap : public QWidget {
     QPoint origin;  // a whole device pixel: the top-left corner of the first gap
     int block = 1;  // device pixels per tile pixel
     int gap = 0;    // device pixels of a grid gap
+    QRect well;     // the map's background: the cells and gaps with the same room on either side
     int side() const;
     QRect square(int cell) const;
     // The cell under a device position; the gap after a cell belongs to it.

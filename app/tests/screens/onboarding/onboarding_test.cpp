@@ -298,6 +298,58 @@ TEST_F(Onboarding, ArrangementFollowsTheWindow) {
   }
 }
 
+// Side by side only where the row fits both across and down; nothing scrolls and the picture is whole in
+// view wherever the window holds the page. 1278 × 663 is what a 1280 × 720 laptop screen leaves the page
+// under the window's title bar and the menu bar: the row keeps its picture and shrinks its gaps. Where the
+// row fits with the designed gaps it keeps them: an 80 px top bar and the row centred between it and the
+// 80 px bottom gap.
+TEST_F(Onboarding, TheArrangementFitsTheRoomBothWays) {
+  struct Case {
+    QSize window;
+    OnboardScreen::Arrangement expected;
+    bool designedGaps;
+  } cases[] = {
+      {{1278, 663}, OnboardScreen::Arrangement::sideBySide, false},
+      {{1280, 720}, OnboardScreen::Arrangement::sideBySide, true},
+      {{1280, 800}, OnboardScreen::Arrangement::sideBySide, true},
+      {{1440, 900}, OnboardScreen::Arrangement::sideBySide, true},
+      {{1100, 600}, OnboardScreen::Arrangement::sideBySide, false},
+      {{1280, 560}, OnboardScreen::Arrangement::column, false},
+      {{1024, 768}, OnboardScreen::Arrangement::column, false},
+      {{800, 600}, OnboardScreen::Arrangement::column, false},
+  };
+  for (const Case& c : cases) {
+    for (int page = 0; page < 3; ++page) {
+      SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " page " << page);
+      open(page, c.window);
+      ASSERT_EQ(screen->arrangement(), c.expected);
+      QScrollArea* scroll = screen->scrollArea();
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "no scroll bar";
+      EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "nothing scrolls";
+      const QWidget* viewport = scroll->viewport();
+      const QRect view(viewport->mapTo(screen.get(), QPoint(0, 0)), viewport->size());
+      const QRect art(screen->art()->mapTo(screen.get(), QPoint(0, 0)), screen->art()->size());
+      const QRect column(text()->mapTo(screen.get(), QPoint(0, 0)), text()->size());
+      EXPECT_TRUE(view.contains(art)) << "the picture is whole in view";
+      EXPECT_TRUE(view.contains(column)) << "the text is whole in view";
+      const QRect skip(screen->skipButton()->mapTo(screen.get(), QPoint(0, 0)), screen->skipButton()->size());
+      EXPECT_FALSE(skip.intersects(art)) << "the picture stays clear of the top bar";
+      if (c.expected == OnboardScreen::Arrangement::sideBySide) {
+        EXPECT_EQ(art.size(), QSize(520, 520));
+        EXPECT_EQ(column.left(), art.right() + 1 + 80);
+      }
+      if (c.designedGaps) {
+        EXPECT_NEAR(skip.center().y(), 40, 1) << "the designed top bar";
+        EXPECT_NEAR(art.center().y(), c.window.height() / 2.0, 1) << "centred between the designed gaps";
+      }
+    }
+  }
+  for (const QSize size : {QSize(1278, 663), QSize(1280, 720)}) {
+    open(0, size);
+    saveShot(screen.get(), QStringLiteral("onboard_%1x%2_page_0.png").arg(size.width()).arg(size.height()));
+  }
+}
+
 // The picture gives way first, then the gaps, then the picture again; only then does the column scroll.
 TEST(OnboardColumnFit, GapsShrinkBeforeAnythingScrolls) {
   const int text = 300;

@@ -23,6 +23,7 @@
 #include "app/src/screens/selection_tools/select_work.h"
 #include "app/tests/support/editor_controller_fixture.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/ink_probe.h"
 #include "app/tests/support/key_input.h"
 #include "app/tests/support/manual_animation_clock.h"
 #include "app/tests/support/startup_doubles.h"
@@ -321,6 +322,31 @@ TEST_F(SelectScreenTest, AntsMarchAndStandStillUnderReducedMotion) {
   QvMotion::setReduceMotion(false);
   clock.advanceBy(300);
   EXPECT_NE(screen->antsPhase(), frozen);
+}
+
+// Each tool's letter and label stay clear of the focus ring, as the text of every tap area does: their ink
+// lies inside the tile by QvTapArea::kTextClearOfRing on every side, read from the window's picture while
+// another tool is chosen (so the tile has no fill or border of its own) and the focus is elsewhere.
+TEST_F(SelectScreenTest, RailTextKeepsClearOfTheFocusRing) {
+  open();
+  for (const SelectToolInfo& info : SelectTools::all()) {
+    SCOPED_TRACE(info.label.toStdString());
+    QvTapArea* other = screen->rail()->tile(info.tool == SelectTool::rect ? SelectTool::wand : SelectTool::rect);
+    qvtest::click(other);
+    other->setFocus(Qt::TabFocusReason);
+    qvtest::moveMouse(canvas(), QPoint(1, 1));
+    test::drainEvents();
+    const QWidget* face = screen->rail()->tile(info.tool)->content();
+    const QRect tile = test::inWindow(face);
+    const QRect ink = test::inkIn(qvtest::grabImage(&window), tile);
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect clear = tile.adjusted(QvTapArea::kTextClearOfRing, QvTapArea::kTextClearOfRing,
+                                      -QvTapArea::kTextClearOfRing, -QvTapArea::kTextClearOfRing);
+    EXPECT_TRUE(clear.contains(ink)) << "ink from x " << ink.left() - tile.left() << " to " << ink.right() - tile.left()
+                                     << ", y " << ink.top() - tile.top() << " to " << ink.bottom() - tile.top()
+                                     << " of a " << tile.width() << " × " << tile.height() << " tile";
+  }
+  ASSERT_TRUE(qvtest::saveGrab(screen->rail(), shot("select_rail.png")));
 }
 
 }  // namespace select_screen_test

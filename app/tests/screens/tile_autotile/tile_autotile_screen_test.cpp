@@ -29,6 +29,7 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/failing_sink.h"
 #include "app/tests/support/manual_frame_clock.h"
+#include "app/tests/support/screen_scale.h"
 #include "app/tests/support/startup_doubles.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/game/terrain/autotile.h"
@@ -36,6 +37,7 @@
 #include "core/src/io/zip.h"
 #include "core/src/util/json.h"
 #include "design/src/qv_motion.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/tests/support/widget_harness.h"
@@ -86,7 +88,7 @@ class TileAutotileScreenTest : public test::StorageTest {
   AutotileView* view() { return screen->view(); }
   AutotileMapBox* map() { return view()->mapArea()->map(); }
   QPoint cellCentre(int x, int y) {
-    const int d = 8 * map()->scale();
+    const int d = 8 * map()->block();
     return {x * d + d / 2, y * d + d / 2};
   }
   void hover(int x, int y) { qvtest::moveMouse(map(), cellCentre(x, y)); }
@@ -205,7 +207,7 @@ TEST_F(TileAutotileScreenTest, ThreeByThreeBrushAtTheCornerPaintsOneCell) {
   hover(15, 11);
   // The outline shows the 3 × 3 square a click would paint, running off the map.
   const QRect outline = map()->hoverOutline();
-  EXPECT_EQ(outline.width(), 3 * 8 * map()->scale());
+  EXPECT_EQ(outline.width(), 3 * 8 * map()->block());
   EXPECT_GT(outline.right(), map()->width());
   clickCell(15, 11);
   int changed = 0;
@@ -273,7 +275,7 @@ TEST_F(TileAutotileScreenTest, FillIgnoresTheDragAndWaterTakesTheBrushBack) {
   // The fill's outline is one cell whatever the brush.
   qvtest::click(view()->leftPanel()->sizes()->segment(2));
   hover(4, 4);
-  EXPECT_EQ(map()->hoverOutline().width(), 8 * map()->scale());
+  EXPECT_EQ(map()->hoverOutline().width(), 8 * map()->block());
 
   // Choosing water turns an eraser back into the brush; the sheet shown is the sand's.
   qvtest::pressKey(view()->scaffold(), Qt::Key_E);
@@ -395,6 +397,51 @@ TEST_F(TileAutotileScreenTest, BackAndTabsNavigate) {
   qvtest::click(hexTab);
   EXPECT_EQ(router->gone.back(), Locations::of(ScreenIds::kTileHex));
   ASSERT_TRUE(qvtest::saveGrab(&window, shot("tile_autotile_wide.png")));
+}
+
+// On a screen of any ratio an art pixel of the map is the largest whole number of device pixels that its
+// room holds, up to five logical pixels' worth. In a 1320 × 700 window the room (the work area less 48
+// across and 140 down) holds 4.69 logical pixels per art pixel: 4 at ratio 1, the design's whole scale;
+// 5 device pixels at 1.25, 7 at 1.5 (not 4 × 1.5 = 6) and 9 at 2. In 1100 × 480 it holds 2.96: 4 device
+// pixels at 1.5. The picture fills the blocks its box is sized for.
+TEST_F(TileAutotileScreenTest, TheMapTakesTheLargestWholeDeviceBlockItsRoomHolds) {
+  struct Case {
+    double ratio;
+    QSize window;
+    int block;  // device pixels per art pixel
+  } cases[] = {
+      {1, {1320, 700}, 4},  {1.25, {1320, 700}, 5}, {1.5, {1320, 700}, 7},  {2, {1320, 700}, 9},
+      {1, {1366, 1024}, 5}, {1.5, {1366, 1024}, 7}, {2, {1366, 1024}, 10}, {1.5, {1100, 480}, 4},
+  };
+  makeContainer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", " << c.window.width() << " × " << c.window.height());
+    test::ScopedScreenScale scale(c.ratio);
+    QWidget shown;
+    auto* layout = new QVBoxLayout(&shown);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* autotile = new TileAutotileScreen(*container, true, clock);
+    layout->addWidget(autotile);
+    shown.resize(c.window);
+    ASSERT_TRUE(qvtest::showWindow(&shown));
+    const QString name = QStringLiteral("autotile_map_ratio_%1_%2x%3.png").arg(c.ratio).arg(c.window.width()).arg(c.window.height());
+    const QImage grab = test::grabDevicePixels(shown, c.ratio == 1.5 ? name : QString());
+    AutotileMapBox* box = autotile->view()->mapArea()->map();
+    const QvPixelBlocks blocks =
+        QvPixelBlocks::over(QvDevicePixels::of(*box), QRectF(box->rect()), box->picture()->width(), box->picture()->height());
+    EXPECT_TRUE(blocks.whole());
+    EXPECT_EQ(blocks.block(), c.block);
+    // Every art pixel of the picture's first row shows as its colour across its whole block.
+    const QPointF origin = blocks.origin();
+    int wrong = 0;
+    for (int i = 0; i < box->picture()->width(); ++i) {
+      for (int k = 0; k < c.block; ++k) {
+        const QPoint device(static_cast<int>(origin.x()) + i * c.block + k, static_cast<int>(origin.y()) + c.block / 2);
+        if (grab.pixel(device) != box->picture()->get(i, 0)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "device pixels of the first row that do not show their art pixel";
+  }
 }
 
 }  // namespace tile_autotile_screen_test

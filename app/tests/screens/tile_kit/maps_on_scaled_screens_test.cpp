@@ -601,7 +601,7 @@ const std::vector<CellEditor>& cellEditors() {
        [](QWidget* screen) -> QWidget* { return autotile(screen)->view()->mapArea()->map(); },
        TerrainMap::kWidth, TerrainMap::kHeight,
        [](QWidget* screen, int cell) {
-         const int side = kArtSide * autotile(screen)->view()->mapArea()->map()->scale();
+         const int side = kArtSide * autotile(screen)->view()->mapArea()->map()->block();
          return QRect(cell % TerrainMap::kWidth * side, cell / TerrainMap::kWidth * side, side, side);
        },
        [](QWidget* screen, int cell, QPoint pixel) {

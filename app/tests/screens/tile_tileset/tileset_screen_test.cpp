@@ -31,13 +31,16 @@
 #include "app/tests/support/failing_sink.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/startup_doubles.h"
+#include "app/tests/support/screen_scale.h"
 #include "app/tests/support/storage_fixture.h"
 #include "core/src/io/png.h"
 #include "core/src/model/document.h"
 #include "core/src/util/json.h"
+#include "design/src/qv_colors.h"
 #include "design/src/qv_text.h"
 #include "design/src/qv_type.h"
 #include "design/src/widgets/qv_elided_line.h"
+#include "design/src/widgets/qv_pixel_blocks.h"
 #include "design/src/widgets/qv_pixel_image.h"
 #include "design/src/widgets/qv_segmented.h"
 #include "design/src/widgets/qv_styled_text.h"
@@ -464,6 +467,59 @@ TEST_F(TilesetScreenTest, ModeTabLabelsShowWholeAtDesktopSizes) {
     }
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(qvtest::saveGrab(&window, shot(qPrintable(QStringLiteral("tileset_%1.png").arg(test::sizeName(size))))));
+  }
+}
+
+// The device pixels of the map's well colour beside the first cell of a line through the middle of the
+// map's first row (or column): {before the first cell, after the last}, read from the window's grab.
+std::pair<int, int> wellBeside(const QImage& grab, const QWidget* map, bool across) {
+  const QRectF box = QvDevicePixels::of(*map).mapRect(QRectF(map->rect()));
+  const int line = static_cast<int>(across ? box.top() + box.height() / (2 * ForestTiles::kMapHeight)
+                                           : box.left() + box.width() / (2 * ForestTiles::kMapWidth));
+  const auto at = [&](int k) { return across ? grab.pixel(k, line) : grab.pixel(line, k); };
+  const int from = static_cast<int>(std::floor(across ? box.left() : box.top())) - 2;
+  const int to = static_cast<int>(std::ceil(across ? box.right() : box.bottom())) + 2;
+  int first = from;
+  while (first < to && at(first) != QvColors::inset) ++first;
+  int last = to;
+  while (last > first && at(last) != QvColors::inset) --last;
+  int before = 0;
+  while (first + before <= last && at(first + before) == QvColors::inset) ++before;
+  int after = 0;
+  while (last - after >= first && at(last - after) == QvColors::inset) ++after;
+  return {before, after};
+}
+
+// The well round the map's cells (its outer grid gaps included) is as many device pixels wide on the
+// left as on the right, and above as below, at every ratio and wherever the map's box falls between
+// device pixels (the window's widths move it by half a logical pixel).
+TEST_F(TilesetScreenTest, TheMapsWellIsAsWideOnEitherSide) {
+  struct Case {
+    double ratio;
+    int width;
+  } cases[] = {{1, 1366}, {1.25, 1366}, {1.25, 1367}, {1.25, 1368}, {1.25, 1369},
+               {1.5, 1366}, {1.5, 1367}, {2, 1366}, {2, 1367}};
+  container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+      exportSinkProvider.overrideWithValue(sink), routerProvider.overrideWithValue(std::static_pointer_cast<Router>(router))});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", " << c.width << " wide");
+    test::ScopedScreenScale scale(c.ratio);
+    QWidget shown;
+    auto* layout = new QVBoxLayout(&shown);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tiles = new TilesetScreen(*container);
+    layout->addWidget(tiles);
+    shown.resize(c.width, 1024);
+    ASSERT_TRUE(qvtest::showWindow(&shown));
+    const QString name = QStringLiteral("tileset_map_ratio_%1_%2.png").arg(c.ratio).arg(c.width);
+    const QImage grab = test::grabDevicePixels(shown, c.ratio == 1.5 ? name : QString());
+    const QWidget* map = tiles->view()->mapArea()->map();
+    const auto [left, right] = wellBeside(grab, map, true);
+    const auto [top, bottom] = wellBeside(grab, map, false);
+    EXPECT_GE(left, 1);
+    EXPECT_EQ(left, right) << "left and right";
+    EXPECT_GE(top, 1);
+    EXPECT_EQ(top, bottom) << "above and below";
   }
 }
 
