@@ -1,7 +1,7 @@
 // A settings.json or palettes.json that its reader refused, planted in the documents folder before the
 // application starts: the window says at its bottom which file could not be read, why, and that it is
 // kept and nothing is written over it, for longer than a short notice, at start, while the file is still
-// untouched; the first change then moves it aside and saves without saying it again. The settings case
+// untouched; the first change then moves it aside and says the name it is kept under. The settings case
 // is the first-run pages' "Bỏ qua"; the next start then goes to the gallery.
 #include <gtest/gtest.h>
 
@@ -116,9 +116,13 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAside
         test::await(library.loaded());
         test::await(library.add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
       }
+      // Told again once the change has set it aside, with the name it is kept under.
+      ASSERT_TRUE(waitUntil([&] { return told == 2; }));
+      EXPECT_TRUE(shell->notice(DesktopShell::Notice::keptFile).contains(u"được giữ lại với tên “"_s + aside + u"”"_s))
+          << shell->notice(DesktopShell::Notice::keptFile).toStdString();
       run.app.window()->close();
       EXPECT_TRUE(finishPendingWork());
-      EXPECT_EQ(told, 1) << "told when read, not again when the change set it aside";
+      EXPECT_EQ(told, 2) << "told when read and when the change set it aside";
     }
     const QFileInfo kept(root + u"/"_s + aside);
     EXPECT_TRUE(kept.exists());
@@ -142,7 +146,8 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAside
 
 // The palettes' case as a user meets it: the refused palettes.json is told at start, colours added to a
 // palette move the file aside, and the page's "Đã thêm … màu" follows the window's word about the kept
-// file. The two are shown together, the toast above, and neither hides the other.
+// file, now naming where it is kept. The two are shown together, the toast above, and neither hides the
+// other.
 TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
   writeFile(u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})");
   AppRun run(root);
@@ -165,10 +170,12 @@ TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
   ASSERT_TRUE(shell);
   ToastHost* toast = ToastHost::of(run.app.window());
   ASSERT_TRUE(toast);
-  ASSERT_TRUE(waitUntil([&] { return told > 0 && toast->message().startsWith(u"Đã thêm "_s); }))
+  // Told when read, then again by the save that set it aside, under the name it is kept as.
+  ASSERT_TRUE(waitUntil([&] { return told == 2 && toast->message().startsWith(u"Đã thêm "_s); }))
       << toast->message().toStdString();
   EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile),
-            u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept);
+            u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+            "“palettes.unreadable.json” và bảng màu được lưu vào tệp mới"_s);
   auto* kept = shell->findChild<QWidget*>(u"desktop-kept-notice"_s);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->isVisible());
