@@ -61,7 +61,7 @@ void KeptFileNotices::tell(const KeptStoreFile& file, Store store) {
   const QString what = file.keptAs.isEmpty() ? file.path : file.keptAs;
   if (told_.contains(what)) return;
   told_ << what;
-  emit told(noticeText(file, store));
+  emit told(noticeText(file, store), store);
 }
 
 }  // namespace quorvel

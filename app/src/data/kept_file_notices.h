@@ -40,7 +40,8 @@ class KeptFileNotices : public QObject {
   static QString noticeText(const KeptStoreFile& file, Store store);
 
  signals:
-  void told(const QString& text);
+  // store: whose file it is; a later notice of the same store's file supersedes an earlier one.
+  void told(const QString& text, KeptFileNotices::Store store);
 
  private:
   void tell(const KeptStoreFile& file, Store store);
