@@ -58,7 +58,8 @@ void GuardedStoreFile::refuse(std::exception_ptr reason) {
 }
 
 std::optional<KeptStoreFile> GuardedStoreFile::refused() const {
-  // A step of the store's own queue, like read and write: the UI thread never asks.
+  // Free at once where its callers ask: the stores ask on the UI thread in their queue's turn, and every
+  // read and write of their file is a step of that queue, so none holds the lock then.
   const std::lock_guard step(step_);
   if (!refused_) return std::nullopt;
   return KeptStoreFile{path_, refused_, QString()};

@@ -5,7 +5,9 @@
 // the new file in its place. Safe to use from several threads (loads and saves may run on workers): a
 // read with its refusal, and a write with its look at the refusal, each run as one step, one step at a
 // time. setAside() never waits for those steps' disk access: the UI thread asks it after every save, and
-// a save behind it may be held up at the disk for as long as the disk takes.
+// a save behind it may be held up at the disk for as long as the disk takes. refused() does wait for
+// them: ask it only where no step can be running, as the stores do from their serial queue's turn on the
+// UI thread, the queue being the only user of their file.
 
 #include <exception>
 #include <mutex>
@@ -30,7 +32,7 @@ class GuardedStoreFile {
   // refused it. The next write moves it aside first.
   void refuse(std::exception_ptr reason);
   // The refused file while it is still in its place (keptAs empty); nothing when no file is refused or
-  // once a write has moved it aside.
+  // once a write has moved it aside. Takes the step lock: it waits while a read or a write runs.
   std::optional<KeptStoreFile> refused() const;
   // The refused file and where a write moved it, once one has; nothing before.
   std::optional<KeptStoreFile> setAside() const;
@@ -42,8 +44,8 @@ class GuardedStoreFile {
  private:
   QString path_;
   qint64 maxBytes_;
-  // Held for a whole step, its disk access included: by read, refuse, refused and write, which run on
-  // workers.
+  // Held for a whole step, its disk access included: by read, refuse and write, which run on workers,
+  // and by refused, which the UI thread asks when none of them can be running.
   mutable std::mutex step_;
   // Held only to read or publish setAside_, never across disk access.
   mutable std::mutex kept_;

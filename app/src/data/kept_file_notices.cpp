@@ -56,10 +56,12 @@ void KeptFileNotices::reportUnread(const std::optional<KeptStoreFile>& file, Sto
 }
 
 void KeptFileNotices::tell(const KeptStoreFile& file, Store store) {
-  // Told once, when read or when set aside: the later news of the same file adds nothing the user must act on.
-  if (told_.contains(file.path)) return;
-  told_ << file.path;
-  emit told(noticeText(file, store));
+  // Once as refused in its place, and once as set aside: the move gives the old file the name the user
+  // must look for it under.
+  const QString what = file.keptAs.isEmpty() ? file.path : file.keptAs;
+  if (told_.contains(what)) return;
+  told_ << what;
+  emit told(noticeText(file, store), store);
 }
 
 }  // namespace quorvel

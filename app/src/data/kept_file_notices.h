@@ -1,9 +1,9 @@
 #pragma once
-// Tells the window about the store files their readers refused, once per file in a run, in words the user
-// can act on (which file, why, and that it is kept): as soon as its store has read it and refused it, so
-// that the defaults shown meanwhile are not taken for the user's own settings or palettes lost; or, for a
-// file not told then, once a save has moved it aside, with the name the old file is kept under. The
-// stores' own texts for each failed save stay as they are.
+// Tells the window about the store files their readers refused, in words the user can act on (which
+// file, why, and that it is kept): as soon as its store has read it and refused it, so that the defaults
+// shown meanwhile are not taken for the user's own settings or palettes lost; and once a save has moved
+// it aside, with the name the old file is kept under, where the user will find it. Each of the two is
+// told once in a run. The stores' own texts for each failed save stay as they are.
 
 #include <memory>
 #include <optional>
@@ -24,9 +24,9 @@ class KeptFileNotices : public QObject {
   // Whose file it is: what the user changes in vain while it is kept.
   enum class Store { settings, palettes };
 
-  // Emits told with noticeText the first time a file set aside is reported in this run; nothing for no
-  // file, one not moved or one already told (read or set aside). Never throws: the save that reports
-  // goes on whatever happens to its notice.
+  // Emits told with noticeText the first time a file set aside is reported in this run, whether or not
+  // it was told when read; nothing for no file, one not moved or one already told as set aside. Never
+  // throws: the save that reports goes on whatever happens to its notice.
   void report(const std::optional<KeptStoreFile>& file, Store store) noexcept;
   // Emits told with noticeText the first time a file refused and still in its place (a store's
   // unreadFile()) is reported in this run; nothing for no file or one already told. Never throws.
@@ -40,12 +40,14 @@ class KeptFileNotices : public QObject {
   static QString noticeText(const KeptStoreFile& file, Store store);
 
  signals:
-  void told(const QString& text);
+  // store: whose file it is; a later notice of the same store's file supersedes an earlier one.
+  void told(const QString& text, KeptFileNotices::Store store);
 
  private:
   void tell(const KeptStoreFile& file, Store store);
 
-  // The paths of the files told.
+  // What was told: the path of each file told as refused in its place, and the kept name of each file
+  // told as set aside.
   QStringList told_;
 };
 

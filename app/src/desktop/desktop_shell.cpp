@@ -110,11 +110,10 @@ DesktopShell::DesktopShell(ProviderContainer& container, bool isMac, QWidget* ch
   }
   // The editor session names a project whose last edits it could not save as it let the editor go.
   connect(container_.read(editorSessionProvider).get(), &EditorSession::notice, this, &DesktopShell::showNotice);
-  // A settings or palette file kept unread is told once, whichever page is shown when it is found (the
+  // A settings or palette file kept unread is told whichever page is shown when it is found (the
   // settings' while the splash leaves), and for long enough to read what it asks of the user; in a place
   // of its own, so that the notices that follow do not take it away before it is read.
-  connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this,
-          [this](const QString& text) { showNoticeFor(Notice::keptFile, text, kKeptFileNoticeMs); });
+  connect(container_.read(keptFileNoticesProvider).get(), &KeptFileNotices::told, this, &DesktopShell::tellKeptFile);
 }
 
 DesktopShell::~DesktopShell() {
@@ -421,9 +420,25 @@ void DesktopShell::clearNotice(Notice which) {
   if (!shown.box) return;
   shown.timer.reset();
   shown.box->setText(QString());
-  // News of dropped files is added to until their notice has gone.
+  // News of dropped files, and of kept store files, is added to until its notice has gone.
   if (which == Notice::general) news_ = DropNews();
+  if (which == Notice::keptFile) keptNews_.clear();
   layoutChildren();
+}
+
+void DesktopShell::tellKeptFile(const QString& text, KeptFileNotices::Store store) {
+  // Both stores' files are often refused together, told one right after the other: the second must not
+  // take the first away before it is read. A store's newer news (its file set aside) replaces its older.
+  const auto same =
+      std::find_if(keptNews_.begin(), keptNews_.end(), [store](const auto& news) { return news.first == store; });
+  if (same != keptNews_.end()) {
+    same->second = text;
+  } else {
+    keptNews_.emplace_back(store, text);
+  }
+  QStringList paragraphs;
+  for (const auto& news : keptNews_) paragraphs << news.second;
+  showNoticeFor(Notice::keptFile, paragraphs.join(QLatin1Char('\n')), kKeptFileNoticeMs);
 }
 
 void DesktopShell::syncOpening() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include "app/src/async/future.h"
+#include "app/src/data/kept_file_notices.h"
 #include "app/src/desktop/drop_news.h"
 #include "app/src/desktop/menu_shell_commands.h"
 #include "app/src/desktop/opening_files.h"
@@ -49,8 +51,9 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   static int readingMs(const QString& text);
 
   // The shell's notices, each in its own place, from the bottom of the window up, so that none covers
-  // another: a store file kept unread; the project files being opened; every other notice (the newest
-  // replaces the one shown).
+  // another: the store files kept unread (one paragraph per store, its newest news, all of them kept in
+  // sight until the newest has had its time); the project files being opened; every other notice (the
+  // newest replaces the one shown).
   enum class Notice { keptFile, opening, general };
 
   // isMac: the desktop behaviour is on. It holds on every desktop system (macOS, Linux, Windows), not on
@@ -114,6 +117,8 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   // Shows text in the place for ms milliseconds (for good with 0), replacing what was shown there.
   void showNoticeFor(Notice which, const QString& text, int ms);
   void clearNotice(Notice which);
+  // Shows the store's news of its kept file with the other stores' news still in sight.
+  void tellKeptFile(const QString& text, KeptFileNotices::Store store);
   // Shows the files being opened, or nothing when none is.
   void syncOpening();
   // Imports the project file as a new project and opens it, its turn in the imports taken now and the
@@ -138,6 +143,9 @@ class DesktopShell : public QWidget, public MenuShellCommands {
   OpeningFiles opening_;
   // What came of the files dropped or handed over since the general notice was last cleared.
   DropNews news_;
+  // The news of kept store files since the kept-file notice was last cleared, in the order the stores
+  // were first told: one text per store.
+  std::vector<std::pair<KeptFileNotices::Store, QString>> keptNews_;
   bool dragging_ = false;
   bool started_ = false;
 };

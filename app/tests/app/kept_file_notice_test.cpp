@@ -1,8 +1,9 @@
 // A settings.json or palettes.json that its reader refused, planted in the documents folder before the
 // application starts: the window says at its bottom which file could not be read, why, and that it is
 // kept and nothing is written over it, for longer than a short notice, at start, while the file is still
-// untouched; the first change then moves it aside and saves without saying it again. The settings case
-// is the first-run pages' "Bỏ qua"; the next start then goes to the gallery.
+// untouched; the first change then moves it aside and says the name it is kept under. The settings case
+// is the first-run pages' "Bỏ qua"; the next start then goes to the gallery. Both files refused are both
+// told.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -116,9 +117,13 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAside
         test::await(library.loaded());
         test::await(library.add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
       }
+      // Told again once the change has set it aside, with the name it is kept under.
+      ASSERT_TRUE(waitUntil([&] { return told == 2; }));
+      EXPECT_TRUE(shell->notice(DesktopShell::Notice::keptFile).contains(u"được giữ lại với tên “"_s + aside + u"”"_s))
+          << shell->notice(DesktopShell::Notice::keptFile).toStdString();
       run.app.window()->close();
       EXPECT_TRUE(finishPendingWork());
-      EXPECT_EQ(told, 1) << "told when read, not again when the change set it aside";
+      EXPECT_EQ(told, 2) << "told when read and when the change set it aside";
     }
     const QFileInfo kept(root + u"/"_s + aside);
     EXPECT_TRUE(kept.exists());
@@ -140,9 +145,54 @@ TEST_F(KeptFileNoticeTest, AStoreFileItsReaderRefusesIsToldWhenReadAndMovedAside
   }
 }
 
+// Both files refused at start: the window tells of each, together, and the first-run pages' "Bỏ qua"
+// then sets the settings file aside and says the name it is kept under, the palettes' word still there.
+TEST_F(KeptFileNoticeTest, BothRefusedFilesAreToldAndTheSettingsMoveNamesItsKeptFile) {
+  writeFile(u"settings.json"_s, R"({"onboardingDone":tru)");
+  writeFile(u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})");
+  const QString settingsRead =
+      u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng"_s + kSettingsKept;
+  const QString palettesRead =
+      u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept;
+  const QString settingsAside =
+      u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+      "“settings.unreadable.json” và cài đặt được lưu vào tệp mới"_s;
+  AppRun run(root);
+  ASSERT_TRUE(qvtest::showWindow(run.app.window()));
+  ASSERT_NO_FATAL_FAILURE(run.finishDrawing());
+  ASSERT_TRUE(waitUntil([&] { return run.location() == Locations::onboard(); }));
+  DesktopShell* shell = run.shell();
+  ASSERT_TRUE(shell);
+  const auto paragraphs = [&] {
+    return shell->notice(DesktopShell::Notice::keptFile).split(u'\n', Qt::SkipEmptyParts);
+  };
+  // The palettes are read when a page first asks for them, in either order with the settings.
+  test::await(run.container.read(paletteLibraryProvider).loaded());
+  ASSERT_TRUE(waitUntil([&] { return paragraphs().size() == 2; }))
+      << shell->notice(DesktopShell::Notice::keptFile).toStdString();
+  EXPECT_TRUE(paragraphs().contains(settingsRead));
+  EXPECT_TRUE(paragraphs().contains(palettesRead));
+  EXPECT_TRUE(
+      qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/kept_files_both_notices.png")));
+
+  auto* skip = qvtest::findByKey<QvButton>(run.app.pages()->topPage(), ScreenIds::navKey(ScreenIds::kGallery));
+  ASSERT_TRUE(skip);
+  qvtest::click(skip);
+  ASSERT_TRUE(waitUntil([&] { return paragraphs().contains(settingsAside); }))
+      << shell->notice(DesktopShell::Notice::keptFile).toStdString();
+  EXPECT_EQ(paragraphs().size(), 2);
+  EXPECT_TRUE(paragraphs().contains(palettesRead));
+  EXPECT_TRUE(QFileInfo::exists(root + u"/settings.unreadable.json"_s));
+  EXPECT_TRUE(
+      qvtest::saveGrab(run.app.window(), QStringLiteral(QUORVEL_TEST_OUTPUT_DIR "/kept_files_settings_aside.png")));
+  run.app.window()->close();
+  EXPECT_TRUE(finishPendingWork());
+}
+
 // The palettes' case as a user meets it: the refused palettes.json is told at start, colours added to a
 // palette move the file aside, and the page's "Đã thêm … màu" follows the window's word about the kept
-// file. The two are shown together, the toast above, and neither hides the other.
+// file, now naming where it is kept. The two are shown together, the toast above, and neither hides the
+// other.
 TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
   writeFile(u"palettes.json"_s, R"({"name":"Lava","colors":["#ff0000"]})");
   AppRun run(root);
@@ -165,10 +215,12 @@ TEST_F(KeptFileNoticeTest, AToastAfterTheKeptFileNoticeLeavesItInSight) {
   ASSERT_TRUE(shell);
   ToastHost* toast = ToastHost::of(run.app.window());
   ASSERT_TRUE(toast);
-  ASSERT_TRUE(waitUntil([&] { return told > 0 && toast->message().startsWith(u"Đã thêm "_s); }))
+  // Told when read, then again by the save that set it aside, under the name it is kept as.
+  ASSERT_TRUE(waitUntil([&] { return told == 2 && toast->message().startsWith(u"Đã thêm "_s); }))
       << toast->message().toStdString();
   EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile),
-            u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng"_s + kPalettesKept);
+            u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+            "“palettes.unreadable.json” và bảng màu được lưu vào tệp mới"_s);
   auto* kept = shell->findChild<QWidget*>(u"desktop-kept-notice"_s);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->isVisible());

@@ -1,7 +1,7 @@
 // The notices of store files their readers refused: the settings and the palette library, over their
 // files on disk, tell the window of a refused file as soon as they have read it, saying it is kept and
-// not written over, once however often they load and save (the save that moves it aside says nothing
-// more); of a missing or good file never. A file told only when set aside is named with where it is kept.
+// not written over, and again when the first save moves it aside, naming where it is kept, each once
+// however often they load and save; of a missing or good file never.
 #include <gtest/gtest.h>
 
 #include "app/src/async/provider_container.h"
@@ -21,24 +21,29 @@ using test::await;
 
 class KeptFileNoticesTest : public test::StorageTest {};
 
-TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceWhenItsStoreHasReadItAndNoOtherFileIsTold) {
+TEST_F(KeptFileNoticesTest, ARefusedFileIsToldWhenReadAndWhenSetAsideAndNoOtherFileIsTold) {
   struct Case {
     const char* what;
     QString file;
     std::optional<QByteArray> content;  // nothing: no file
-    QString notice;                     // empty: none
+    QString notice;                     // when read; empty: none
+    QString asideNotice;                // when the first save has set it aside; empty: none
   };
   const Case cases[] = {
-      {"no settings file", "settings.json", std::nullopt, {}},
-      {"good settings", "settings.json", R"({"onboardingDone":true})", {}},
+      {"no settings file", "settings.json", std::nullopt, {}, {}},
+      {"good settings", "settings.json", R"({"onboardingDone":true})", {}, {}},
       {"damaged settings", "settings.json", R"({"onboardingDone":)",
        "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
-       "ghi đè, và cài đặt được lưu vào tệp mới"},
-      {"no palette file", "palettes.json", std::nullopt, {}},
-      {"good palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff0000"]}])", {}},
+       "ghi đè, và cài đặt được lưu vào tệp mới",
+       "Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+       "“settings.unreadable.json” và cài đặt được lưu vào tệp mới"},
+      {"no palette file", "palettes.json", std::nullopt, {}, {}},
+      {"good palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff0000"]}])", {}, {}},
       {"damaged palettes", "palettes.json", R"([{"name":"Lava","colors":["#ff00"]}])",
        "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
-       "ghi đè, và bảng màu được lưu vào tệp mới"},
+       "ghi đè, và bảng màu được lưu vào tệp mới",
+       "Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+       "“palettes.unreadable.json” và bảng màu được lưu vào tệp mới"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,19 +70,21 @@ TEST_F(KeptFileNoticesTest, ARefusedFileIsToldOnceWhenItsStoreHasReadItAndNoOthe
     if (c.content) {
       EXPECT_EQ(readFile(c.file), *c.content) << "untouched";
     }
-    // Two changes of each store: the first save moves a refused file aside, and says nothing more.
+    // Two changes of each store: the first save moves a refused file aside and says where, the second
+    // says nothing more.
+    const QStringList twice = c.asideNotice.isEmpty() ? once : QStringList{c.notice, c.asideNotice};
     for (int change = 0; change < 2; ++change) {
       await(container.read(settingsProvider).completeOnboarding());
       await(container.read(paletteLibraryProvider).add(std::make_shared<const Palette>("Mới", std::vector<Color>{0xFF0000FFu})));
       test::drainEvents();
+      EXPECT_EQ(told, twice);
     }
-    EXPECT_EQ(told, once);
   }
 }
 
-// A file set aside that was not told when read is told with the name it is kept under; one told when
-// read is not told again when set aside, nor is one told already.
-TEST_F(KeptFileNoticesTest, AFileSetAsideIsToldWithItsNewNameUnlessItWasToldWhenRead) {
+// A file set aside is told with the name it is kept under, whether or not it was told when read, and
+// once however often it is reported.
+TEST_F(KeptFileNoticesTest, AFileSetAsideIsToldWithItsNewNameOnce) {
   const KeptStoreFile unread{root + "/palettes.json", nullptr, QString()};
   const KeptStoreFile aside{root + "/palettes.json", nullptr, root + "/palettes.unreadable-2.json"};
   const QString asideText =
@@ -93,7 +100,7 @@ TEST_F(KeptFileNoticesTest, AFileSetAsideIsToldWithItsNewNameUnlessItWasToldWhen
   };
   const Case cases[] = {
       {"set aside alone", false, {asideText}},
-      {"read, then set aside", true, {unreadText}},
+      {"read, then set aside", true, {unreadText, asideText}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -784,6 +784,72 @@ TEST_F(DesktopShellTest, NoticesShownTogetherNeverCoverOneAnother) {
   }
 }
 
+// Both stores' files refused together are both told, one paragraph each, in the order told; a store's
+// file then set aside by a save is told in its paragraph's place with the name it is kept under, and the
+// notice stays its full time from the newest news, then goes whole.
+TEST_F(DesktopShellTest, EveryRefusedStoreFileIsToldAndItsMoveNamesTheKeptFile) {
+  using Store = KeptFileNotices::Store;
+  const QString settingsUnread =
+      u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
+      "ghi đè, và cài đặt được lưu vào tệp mới"_s;
+  const QString palettesUnread =
+      u"Không đọc được “palettes.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại, không bị "
+      "ghi đè, và bảng màu được lưu vào tệp mới"_s;
+  const QString settingsKept =
+      u"Không đọc được “settings.json” vì tệp hỏng hoặc không đúng định dạng, nên tệp cũ được giữ lại với tên "
+      "“settings.unreadable.json” và cài đặt được lưu vào tệp mới"_s;
+  enum class News { settingsRead, palettesRead, settingsSetAside };
+  struct Case {
+    const char* what;
+    std::vector<News> told;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"both read", {News::settingsRead, News::palettesRead}, {settingsUnread, palettesUnread}},
+      {"both read, then the settings set aside",
+       {News::settingsRead, News::palettesRead, News::settingsSetAside},
+       {settingsKept, palettesUnread}},
+      {"the settings set aside alone", {News::settingsSetAside}, {settingsKept}},
+  };
+  KeptFileNotices& notices = *container.read(keptFileNoticesProvider);
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto shell = makeShell();
+    shell->resize(720, 480);
+    shell->show();
+    test::drainEvents();
+    // Each round its own folder: a file is told once in a run.
+    const QString folder = root + u"/vòng "_s + QString::number(++round);
+    for (const News news : c.told) {
+      switch (news) {
+        case News::settingsRead:
+          notices.reportUnread(KeptStoreFile{folder + u"/settings.json"_s, nullptr, QString()}, Store::settings);
+          break;
+        case News::palettesRead:
+          notices.reportUnread(KeptStoreFile{folder + u"/palettes.json"_s, nullptr, QString()}, Store::palettes);
+          break;
+        case News::settingsSetAside:
+          notices.report(KeptStoreFile{folder + u"/settings.json"_s, nullptr, folder + u"/settings.unreadable.json"_s},
+                         Store::settings);
+          break;
+      }
+      clock->advanceBy(1000);
+    }
+    test::drainEvents();
+    EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile).split(u'\n'), c.shown);
+    if (&c == &cases[1]) {
+      EXPECT_TRUE(shell->grab().save(output(u"desktop_shell_kept_files.png"_s)));
+    }
+    // Its full time from the newest news, every paragraph in sight until then.
+    clock->advanceBy(DesktopShell::kKeptFileNoticeMs - 1001);
+    EXPECT_EQ(shell->notice(DesktopShell::Notice::keptFile).split(u'\n'), c.shown);
+    clock->advanceBy(1);
+    EXPECT_TRUE(shell->notice(DesktopShell::Notice::keptFile).isEmpty());
+    EXPECT_FALSE(shell->findChild<QWidget*>(u"desktop-kept-notice"_s)->isVisible());
+  }
+}
+
 TEST_F(DesktopShellTest, SaveAsWritesACopyAndAFailedWriteKeepsTheOldFile) {
   auto shell = makeShell();
   DocumentEditor editor;

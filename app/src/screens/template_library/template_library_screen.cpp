@@ -5,6 +5,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/data/palettes/palette_catalog.h"
@@ -105,16 +106,9 @@ bool TemplateLibraryScreen::showFeatured() const {
 }
 
 void TemplateLibraryScreen::loadAll() {
-  // All six are asked at once; the lists change together once every answer is in. A failure leaves
-  // them empty and the palettes on their placeholders.
-  struct Loaded {
-    std::vector<LibraryPalette> featured;
-    std::vector<CanvasTemplate> canvas;
-    std::vector<BrushPattern> brushes;
-    std::vector<AnimTemplate> anims;
-    std::vector<TilesetTemplate> tilesets;
-  };
-  auto loaded = std::make_shared<Loaded>();
+  // All six are asked at once; the lists change together once every answer is in, at once when they are
+  // all at hand, so that the page's first paint shows them. A failure leaves them empty and the palettes
+  // on their placeholders.
   CommunityRepository& repo = *repository_;
   auto featured = futureFrom([&] { return repo.featuredPalettes(); });
   auto canvas = futureFrom([&] { return repo.canvasTemplates(); });
@@ -122,28 +116,30 @@ void TemplateLibraryScreen::loadAll() {
   auto anims = futureFrom([&] { return repo.animTemplates(); });
   auto tilesets = futureFrom([&] { return repo.tilesetTemplates(); });
   auto saved = futureFrom([&] { return repo.saved(); });
-  featured.then([=](const std::vector<LibraryPalette>& v) { loaded->featured = v; return canvas; })
-      .then([=](const std::vector<CanvasTemplate>& v) { loaded->canvas = v; return brushes; })
-      .then([=](const std::vector<BrushPattern>& v) { loaded->brushes = v; return anims; })
-      .then([=](const std::vector<AnimTemplate>& v) { loaded->anims = v; return tilesets; })
-      .then([=](const std::vector<TilesetTemplate>& v) { loaded->tilesets = v; return saved; })
-      .whenDone(guarded(this, &TemplateLibraryScreen::toast, [this, loaded](const Future<LibrarySaved>& done) {
-        if (done.hasError()) return;
-        featured_ = std::move(loaded->featured);
-        canvas_ = std::move(loaded->canvas);
-        brushes_ = std::move(loaded->brushes);
-        anims_ = std::move(loaded->anims);
-        tilesets_ = std::move(loaded->tilesets);
-        saved_ = done.result();
-        sync();
-        loadPalettes();
-      }));
+  whenAllDoneOrNow(guarded(this, &TemplateLibraryScreen::toast,
+                           [this, featured, canvas, brushes, anims, tilesets, saved] {
+                             if (featured.hasError() || canvas.hasError() || brushes.hasError() || anims.hasError() ||
+                                 tilesets.hasError() || saved.hasError()) {
+                               return;
+                             }
+                             featured_ = featured.result();
+                             canvas_ = canvas.result();
+                             brushes_ = brushes.result();
+                             anims_ = anims.result();
+                             tilesets_ = tilesets.result();
+                             saved_ = saved.result();
+                             sync();
+                             loadPalettes();
+                           }),
+                   featured, canvas, brushes, anims, tilesets, saved);
 }
 
 void TemplateLibraryScreen::loadPalettes() {
   const int load = ++loads_;
-  futureFrom([&] { return repository_->libraryPalettes(query_, size_, style_); })
-      .whenDone(guarded(this, &TemplateLibraryScreen::toast, [this, load](const Future<std::vector<LibraryPalette>>& done) {
+  // At once when the answer is at hand: the filters' handlers already rebuild the view within their call.
+  whenDoneOrNow<std::vector<LibraryPalette>>(
+      futureFrom([&] { return repository_->libraryPalettes(query_, size_, style_); }),
+      guarded(this, &TemplateLibraryScreen::toast, [this, load](const Future<std::vector<LibraryPalette>>& done) {
         // An answer to an older request is dropped, never merged.
         if (load != loads_ || done.hasError()) return;
         palettes_ = done.result();

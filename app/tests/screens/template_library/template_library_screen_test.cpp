@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/fake_community_repository.h"
@@ -145,6 +146,44 @@ TEST_F(TemplateLibraryTest, TheFeaturedCollectionHidesWithAnyFilterAndReturnsWhe
   EXPECT_FALSE(cardKeys(screen).isEmpty());
   for (const QString& key : cardKeys(screen)) EXPECT_TRUE(key.startsWith(u"palette-"_s)) << key.toStdString();
   test::saveShot(screen, u"template_library_palettes.png"_s);
+}
+
+// Built over a back-end whose answers are at hand, the page holds its content before the event loop has
+// had a single turn, so its first paint shows the counts and the cards, not its loading state; answers
+// that must still come leave that state in place until they do.
+TEST_F(TemplateLibraryTest, AnswersAtHandAreShownByThePageAsItIsBuilt) {
+  struct Case {
+    const char* what;
+    bool palettesHeld;
+  };
+  repository = std::shared_ptr<ProjectRepository>(startRepository());
+  for (const Case& c : {Case{"every answer at hand", false}, Case{"the palettes still to come", true}}) {
+    SCOPED_TRACE(c.what);
+    pages.clear();  // the page of the case before goes before its container
+    auto backEnd = std::make_shared<HeldPalettes>();
+    backEnd->hold = c.palettesHeld;
+    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        routerProvider.overrideWithValue(router), projectRepositoryProvider.overrideWithValue(repository),
+        communityRepositoryProvider.overrideWithValue(std::static_pointer_cast<CommunityRepository>(backEnd))});
+    auto* screen = new TemplateLibraryScreen(*container, {});
+    pages.emplace_back(screen);
+    const auto paletteCards = [&] { return cardKeys(screen).filter(QRegularExpression(u"^palette-"_s)).size(); };
+    // No turn of the event loop yet.
+    EXPECT_EQ(screen->savedCardText(), u"3 mẫu · dùng ngoại tuyến"_s);
+    const TemplateLibraryView::State& state = screen->view()->state();
+    EXPECT_FALSE(state.featured.empty());
+    EXPECT_FALSE(state.canvas.empty());
+    EXPECT_EQ(state.palettes.has_value(), !c.palettesHeld);
+    EXPECT_EQ(paletteCards() > 0, !c.palettesHeld) << "the cards, or their placeholders";
+    if (c.palettesHeld) {
+      ASSERT_EQ(backEnd->held.size(), 1u);
+      backEnd->release(0);
+      ASSERT_TRUE(waitUntil([&] { return state.palettes.has_value(); }));
+    }
+    ASSERT_TRUE(state.palettes);
+    EXPECT_FALSE(state.palettes->empty());
+    EXPECT_EQ(paletteCards(), qsizetype(state.palettes->size()));
+  }
 }
 
 TEST_F(TemplateLibraryTest, AnOlderPaletteAnswerArrivingLastIsDropped) {
