@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -14,18 +16,27 @@ namespace {
 
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Watches one window until its frame is known: the first size was fitted without it, and a reparenting
-// window manager adds a title bar that may then reach out of the screen. A window manager that places
-// the frame around the client where it stands sends no Move, so the first exposure is looked at too.
+// The screen a window opened now most likely opens on: the one under the pointer, else the primary one.
+QScreen* likelyScreen() {
+  if (QScreen* under = QGuiApplication::screenAt(QCursor::pos())) return under;
+  return QGuiApplication::primaryScreen();
+}
+
+// Watches one window until its frame is known: its size was fitted without it, and a reparenting window
+// manager adds a title bar that may then reach out of the screen. A window manager that frames the client
+// where it stands sends no Move, so the first exposure is looked at too.
 class FirstFit : public QObject {
  public:
   explicit FirstFit(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
+  // Only a size: a position given before the first show would be the user's, and the window manager would
+  // keep it instead of placing the window.
   void start(QSize wanted) {
-    QRect first(QPoint(), wanted);
-    if (QScreen* screen = window_.screen()) first.moveCenter(screen->availableGeometry().center());
-    given_ = WindowFit::fitted(first, QMargins(), availableGeometry());
-    window_.setGeometry(given_);
+    QScreen* screen = likelyScreen();
+    if (screen) window_.setScreen(screen);
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    given_ = WindowFit::fitted(QRect(available.topLeft(), wanted), QMargins(), available).size();
+    window_.resize(given_);
   }
 
  protected:
@@ -36,11 +47,11 @@ class FirstFit : public QObject {
           handle_ = window_.windowHandle();
           handle_->installEventFilter(this);
         }
-        fitFrame();
+        fitOnceFramed();
         break;
       case QEvent::Move:
       case QEvent::Expose:
-        fitFrame();
+        fitOnceFramed();
         break;
       default:
         break;
@@ -49,20 +60,26 @@ class FirstFit : public QObject {
   }
 
  private:
-  QRect availableGeometry() const {
-    QScreen* screen = window_.screen();
-    return screen ? screen->availableGeometry() : QRect();
+  QMargins frameMargins() const {
+    return window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
   }
 
-  // Once the frame is known the first fit is done, whether it moves the window or not; a window the user
-  // or the window manager has already resized or maximised is theirs.
+  // Once the frame is known the fit waits for the rest of what the window system has queued: a window
+  // placed on another monitor is moved before its screen changes.
+  void fitOnceFramed() {
+    if (fitting_ || frameMargins().isNull()) return;
+    fitting_ = true;
+    QMetaObject::invokeMethod(this, &FirstFit::fitFrame, Qt::QueuedConnection);
+  }
+
+  // The first fit is done whether it moves the window or not; a window the user or the window manager
+  // has already resized or maximised is theirs.
   void fitFrame() {
-    const QWindow* handle = window_.windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    if (frame.isNull()) return;
-    if (!(window_.windowState() & kNotNormal) && window_.size() == given_.size()) {
+    const QMargins frame = frameMargins();
+    QScreen* screen = window_.screen();
+    if (screen && !frame.isNull() && !(window_.windowState() & kNotNormal) && window_.size() == given_) {
       const QRect now = window_.geometry();
-      const QRect fit = WindowFit::fitted(now, frame, availableGeometry());
+      const QRect fit = WindowFit::fitted(now, frame, screen->availableGeometry());
       if (fit != now) window_.setGeometry(fit);
     }
     if (handle_) handle_->removeEventFilter(this);
@@ -72,8 +89,9 @@ class FirstFit : public QObject {
 
   QWidget& window_;
   QPointer<QWindow> handle_;
-  // The first geometry, fitted without the frame.
-  QRect given_;
+  // The size given before the first show, fitted without the frame.
+  QSize given_;
+  bool fitting_ = false;
 };
 
 }  // namespace

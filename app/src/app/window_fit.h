@@ -1,9 +1,9 @@
 #pragma once
-// Opens the main window inside the screen it starts on, so that the layout chosen for its size is the
-// one for the size the user sees: its first size, and its frame once the window system has framed it,
-// are fitted into that screen's available geometry. From then on the user and the window manager decide
-// where the window is and how large: a move to another screen, a size spanning screens, a restore from
-// maximised or full screen and a panel that comes or goes are left to them.
+// Opens the main window at a size that fits the screen it most likely opens on, and leaves its place to
+// the window manager. Once the window manager has framed and placed it, a frame that reaches out of that
+// screen's available geometry is fitted in, once. From then on the user and the window
+// manager decide where the window is and how large: a move to another screen, a size spanning screens, a
+// restore from maximised or full screen and a panel that comes or goes are left to them.
 
 #include <QMargins>
 #include <QRect>
@@ -23,9 +23,9 @@ class WindowFit {
   // (no screen).
   static QRect fitted(const QRect& wanted, const QMargins& frame, const QRect& available);
 
-  // Gives the window, not yet shown, the size wanted centred in its screen's available geometry, fitted
-  // there, and fits it once more with its frame when the frame first becomes known, while the window
-  // still has the size it was given.
+  // Gives the window, not yet shown, the size wanted fitted into the available geometry of the screen under
+  // the pointer, and no position, so that the window manager places it. Fits its frame once when the frame
+  // first becomes known, while the window still has the size it was given.
   static void open(QWidget& window, QSize wanted);
 };
 

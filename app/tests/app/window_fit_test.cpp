@@ -1,5 +1,6 @@
-// The main window opens inside its screen: the size it starts with is fitted into the screen's available
-// geometry with the window's frame, so the layout chosen is the one for the size the user sees. After
+// The main window opens inside its screen: it starts with no position, at a size that fits the screen under
+// the pointer, and the window manager places it; its frame, once known, is fitted into the screen's
+// available geometry, so the layout chosen is the one for the size the user sees. After
 // that the user and the window manager decide: a restore from maximised, a move across monitors, a size
 // spanning them and a panel that comes are left as they make them.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
 #include <qpa/qwindowsysteminterface.h>
 #include <QWidget>
@@ -18,6 +20,7 @@
 #include "app/src/app/window_fit.h"
 #include "app/src/async/provider_container.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/framing_window_manager.h"
 #include "app/tests/support/screen_geometry.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/tests/support/widget_harness.h"
@@ -67,6 +70,96 @@ class WindowFitTest : public test::StorageTest {
     EXPECT_EQ(window.size(), wanted.boundedTo(available.marginsRemoved(frame).size()));
   }
 };
+
+// The pointer at a point for as long as it lives, then back where it was.
+class ScopedPointer {
+ public:
+  explicit ScopedPointer(QPoint at) : was_(QCursor::pos()) { QCursor::setPos(at); }
+  ~ScopedPointer() { QCursor::setPos(was_); }
+  ScopedPointer(const ScopedPointer&) = delete;
+  ScopedPointer& operator=(const ScopedPointer&) = delete;
+
+ private:
+  QPoint was_;
+};
+
+// A laptop with a panel at the bottom and a larger monitor to its right. The window is given only a size
+// before it is shown, so the window manager places it; the size fits the screen under the pointer, where a
+// window manager that follows the pointer opens it, or the primary screen when the pointer is on none.
+TEST_F(WindowFitTest, TheWindowOpensUnplacedAtASizeForTheScreenUnderThePointer) {
+  test::ScopedScreenGeometry laptop(QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728));
+  test::ScopedSecondScreen monitor(QRect(1366, 0, 1920, 1080));
+  struct Case {
+    const char* what;
+    QPoint pointer;
+    bool onTheMonitor;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"the pointer on the monitor", {2000, 500}, true, {1280, 800}},
+      {"the pointer on the laptop", {300, 300}, false, {1280, 728}},
+      {"the pointer on no screen", {-400, 2000}, false, {1280, 728}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedPointer pointer(c.pointer);
+    ASSERT_EQ(QCursor::pos(), c.pointer);
+    QWidget window;
+    WindowFit::open(window, QSize(1280, 800));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Moved)) << "a position given before the window manager places it";
+    EXPECT_EQ(window.size(), c.size);
+    EXPECT_EQ(window.screen(), c.onTheMonitor ? monitor.screen() : QGuiApplication::primaryScreen());
+    ASSERT_TRUE(qvtest::showWindow(&window));
+    test::drainEvents();
+    expectFitted(window, c.size);
+  }
+}
+
+// A reparenting window manager frames and places the window after it is shown. Its frame, where it reaches
+// out of the available geometry, is fitted in once; a frame inside is never moved; whatever the window
+// manager does after the first fit stays. A window framed where it stands gets no Move: its first exposure
+// with a frame is where the fit happens.
+TEST_F(WindowFitTest, AFrameOutOfTheWorkAreaIsFittedOnceAndOneInsideIsNeverMoved) {
+  test::ScopedScreenGeometry monitor(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
+  ScopedPointer pointer(QPoint(960, 500));
+  const QSize size(1280, 800);  // as given: the monitor has room for it
+  struct Case {
+    const char* what;
+    QRect placed;
+    bool framedWhereItStands;  // placed first, then framed there: no Move comes with the frame
+    QRect fitted;
+  };
+  const Case cases[] = {
+      {"placed inside the work area", {300, 100, 1280, 800}, false, {300, 100, 1280, 800}},
+      {"placed past the right edge", {800, 100, 1280, 800}, false, {638, 100, 1280, 800}},
+      {"placed under the panel", {300, 300, 1280, 800}, false, {300, 238, 1280, 800}},
+      {"framed where it stands, out of the corner", {700, 300, 1280, 800}, true, {638, 238, 1280, 800}},
+      {"framed where it stands, inside", {300, 100, 1280, 800}, true, {300, 100, 1280, 800}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    WindowFit::open(window, size);
+    test::FramingWindowManager::takeOver(window);
+    ASSERT_TRUE(qvtest::showWindow(&window));
+    test::drainEvents();
+    if (c.framedWhereItStands) {
+      test::FramingWindowManager::place(window, c.placed);
+      test::drainEvents();
+      ASSERT_EQ(window.geometry(), c.placed);
+    }
+    ASSERT_TRUE(window.windowHandle()->frameMargins().isNull()) << "not framed yet";
+    test::FramingWindowManager::frame(window, c.placed);
+    test::drainEvents();
+    ASSERT_FALSE(window.windowHandle()->frameMargins().isNull());
+    EXPECT_EQ(window.geometry(), c.fitted);
+
+    const QRect movedOut(900, 400, 1280, 800);
+    test::FramingWindowManager::frame(window, movedOut);
+    test::drainEvents();
+    EXPECT_EQ(window.geometry(), movedOut) << "fitted once only";
+  }
+}
 
 // The application's own window, on a 1366 × 768 laptop whose panel leaves 740 px: it starts inside the
 // screen, 1280 wide and as high as there is room. On a larger monitor the user makes it larger; it keeps
