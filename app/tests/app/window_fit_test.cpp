@@ -1,15 +1,19 @@
 // The main window opens inside its screen: it starts with no position, at a size that fits the screen under
 // the pointer, and the window manager places it; its frame, once known, is fitted into the screen's
-// available geometry, so the layout chosen is the one for the size the user sees. After
+// available geometry in device pixels, so the layout chosen is the one for the size the user sees. After
 // that the user and the window manager decide: a restore from maximised, a move across monitors, a size
 // spanning them and a panel that comes are left as they make them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +26,7 @@
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/framing_window_manager.h"
 #include "app/tests/support/screen_geometry.h"
+#include "app/tests/support/screen_scale.h"
 #include "app/tests/support/storage_fixture.h"
 #include "design/tests/support/widget_harness.h"
 
@@ -55,6 +60,55 @@ TEST(WindowFit, AWantedSizeIsFittedIntoTheAvailableGeometryWithItsFrame) {
     if (!c.available.isEmpty()) {
       EXPECT_TRUE(c.available.contains(fitted.marginsAdded(c.frame)));
     }
+  }
+}
+
+// The frame as the window manager placed it, in device pixels, on screens of fractional ratios: the screen
+// gives its available geometry in logical pixels, rounded, and a frame fitted in logical pixels may end a
+// device pixel past the screen's edge. Qt's own mapping tells where the fitted window's pixels fall.
+TEST(WindowFit, AFrameIsFittedInDevicePixels) {
+  const QRect laptop(0, 0, 1366, 768);
+  const QRect rightMonitor(1280, 0, 2006, 1080);
+  const QMargins titleBar(1, 23, 1, 4);
+  struct Case {
+    const char* what;
+    qreal ratio;
+    QRect screen;     // device pixels, as all below
+    QRect available;  // what the panels leave
+    QRect client;     // as the window manager placed it
+    QMargins frame;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"the first size at 1.5, a pixel wider than the screen", 1.5, laptop, laptop, {1, 23, 1367, 768}, titleBar, true},
+      {"the first size at 1.75, a pixel wider than the screen", 1.75, laptop, laptop, {1, 23, 1367, 768}, titleBar,
+       true},
+      {"at 1.25, under a panel", 1.25, laptop, {0, 0, 1366, 738}, {1, 23, 1280, 720}, titleBar, true},
+      {"at 2, past the right edge", 2, laptop, laptop, {300, 23, 1200, 700}, titleBar, true},
+      {"at 1, inside", 1, laptop, laptop, {43, 23, 1280, 740}, titleBar, false},
+      {"at 1.5, inside", 1.5, laptop, laptop, {43, 23, 1280, 740}, titleBar, false},
+      {"at 1.75, inside and touching the edges", 1.75, laptop, laptop, {1, 23, 1364, 741}, titleBar, false},
+      {"on the right monitor at 1.5, past its right edge", 1.5, rightMonitor, {1280, 0, 2006, 1040},
+       {2100, 23, 1280, 800}, titleBar, true},
+      {"on the right monitor at 1.75, over both edges", 1.75, rightMonitor, {1280, 28, 2006, 1052},
+       {1270, 20, 2100, 1100}, titleBar, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPoint origin = c.screen.topLeft();
+    const QRect reported = QHighDpi::fromNative(c.available, c.ratio, origin);
+    const std::optional<QRect> fit = WindowFit::fittedInDevicePixels(c.client, c.frame, reported, {c.ratio, origin});
+    ASSERT_EQ(fit.has_value(), c.moved);
+    if (!fit) continue;
+    const QRect device = QHighDpi::toNative(*fit, c.ratio, origin);
+    const QRect framed = device.marginsAdded(c.frame);
+    EXPECT_TRUE(c.available.contains(framed))
+        << "frame " << framed.x() << "," << framed.y() << " " << framed.width() << "×" << framed.height();
+    // As large as the rounding allows: less than a logical pixel lost on each side of what there is room for.
+    const QSize room = c.client.size().boundedTo(c.available.marginsRemoved(c.frame).size());
+    const int slack = static_cast<int>(std::ceil(2 * c.ratio));
+    EXPECT_GE(device.width(), room.width() - slack);
+    EXPECT_GE(device.height(), room.height() - slack);
   }
 }
 
@@ -158,6 +212,25 @@ TEST_F(WindowFitTest, AFrameOutOfTheWorkAreaIsFittedOnceAndOneInsideIsNeverMoved
     test::FramingWindowManager::frame(window, movedOut);
     test::drainEvents();
     EXPECT_EQ(window.geometry(), movedOut) << "fitted once only";
+  }
+}
+
+// A 1366 × 768 laptop at fractional ratios: the window's frame, the first time it is known, lies inside the
+// screen in device pixels, where the window system draws it.
+TEST_F(WindowFitTest, TheFirstFrameLiesInsideTheScreenInDevicePixels) {
+  const QRect laptop(0, 0, 1366, 768);
+  for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    SCOPED_TRACE(ratio);
+    test::ScopedScreenScale scale(ratio);
+    test::ScopedScreenGeometry screen(laptop, laptop);
+    QWidget window;
+    WindowFit::open(window, QSize(1280, 800));
+    ASSERT_TRUE(qvtest::showWindow(&window));
+    test::drainEvents();
+    const QPlatformWindow* platform = window.windowHandle()->handle();
+    const QRect framed = platform->geometry().marginsAdded(platform->frameMargins());
+    EXPECT_TRUE(laptop.contains(framed)) << "frame " << framed.x() << "," << framed.y() << " " << framed.width()
+                                         << "×" << framed.height();
   }
 }
 
