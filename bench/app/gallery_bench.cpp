@@ -1,6 +1,7 @@
 // The gallery over a library of thousands of projects: "library.json" listing 1,000 or 5,000 projects,
-// 32 x 32 art-like sprites and tilesets with their project files and thumbnails on disk, shown in a
-// 1366 x 1024 window on the offscreen platform. Every event the UI thread delivers is timed (ui_timing.h).
+// 512 x 512 art-like sprites and tilesets with their project files and their 128 x 128 thumbnails on disk
+// (what the store writes for a project of that size), shown in a 1366 x 1024 window on the offscreen
+// platform. Every event the UI thread delivers is timed (ui_timing.h).
 // The window is on screen and painted before the gallery is built into it, as the app's window is when the
 // gallery first shows: a new window's first paint fills a new buffer of its size (20-40 ms here, page
 // faults mostly), whatever it shows, and the app pays it once at start under its loading page.
@@ -9,14 +10,17 @@
 // load on workers, until the projects are shown, every picture of the cards made and the UI thread idle.
 // Reports when the projects first showed (shown_ms), when all was done (settled_ms), the UI thread's
 // longest task (ui_busy_max_ms), its time spent on events (ui_busy_ms), the loop turns whose longest task
-// took over 16 ms and over 50 ms (turns_over_16ms, turns_over_50ms) and the growth of the resident memory
-// (rss_growth_MB).
+// took over 16 ms and over 50 ms (turns_over_16ms, turns_over_50ms) and the resident memory before the
+// gallery was built and once it had settled (rss_before_MB, rss_after_MB, and their difference
+// rss_growth_MB): what the gallery adds.
 //
 // Scrolls to the end: the same gallery, once it has settled, scrolled a page per frame with Ctrl and the
 // wheel (a page a notch) from the top to the end, every frame painted; then from the top to the end in
 // one go with the End key on the scroll bar, as a thumb dragged to the bottom. Reports the longest task
 // of each (page_busy_max_ms, end_busy_max_ms), the mean frame of the first (page_frame_ms), the frames
-// (pages) and whether the last project's card showed at the end (last_card_shown).
+// (pages), whether the last project's card showed at the end (last_card_shown), and the resident memory
+// the gallery adds by then, every card's picture having been made once (rss_growth_MB, from before the
+// gallery was built).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -55,7 +59,8 @@ using namespace quorvel;
 using bench::ms;
 using Clock = bench::UiClock;
 
-constexpr int kSeeds = 16;  // distinct pictures; every project still has files and a buffer of its own
+constexpr int kSeeds = 16;  // distinct pictures; every project still has files of its own
+constexpr int kSide = 512;  // the largest canvas: the store keeps a 128 x 128 thumbnail of it
 const QSize kWindow(1366, 1024);
 
 // A library of count projects, written once per count for all runs: a few projects made by the store, whose
@@ -70,8 +75,8 @@ struct Library {
       NewProjectSpec spec;
       spec.name = QStringLiteral("seed_%1").arg(i);
       spec.kind = i % 5 == 0 ? ProjectKind::tileset : ProjectKind::sprite;
-      spec.width = spec.height = 32;
-      Future<ProjectSummary> created = seeds->create(spec, bench::artDocument(32, 2, 1, i));
+      spec.width = spec.height = kSide;
+      Future<ProjectSummary> created = seeds->create(spec, bench::artDocument(kSide, 2, 1, i));
       bench::waitFor(created);
       made.push_back(created.result());
     }
@@ -208,8 +213,8 @@ void BM_GalleryOfThousandsShows(benchmark::State& state) {
     state.PauseTiming();
     auto window = paintedWindow(app);
     state.ResumeTiming();
-    auto container = freshStore(made);
     const double rssBefore = residentMB();
+    auto container = freshStore(made);
     Turns turns(app);
     const auto start = Clock::now();
     auto screen = galleryIn(*window, *container);
@@ -224,7 +229,10 @@ void BM_GalleryOfThousandsShows(benchmark::State& state) {
     state.counters["ui_busy_ms"] = ms(turns.busy);
     state.counters["turns_over_16ms"] = turns.over16;
     state.counters["turns_over_50ms"] = turns.over50;
-    state.counters["rss_growth_MB"] = residentMB() - rssBefore;
+    const double rssAfter = residentMB();
+    state.counters["rss_before_MB"] = rssBefore;
+    state.counters["rss_after_MB"] = rssAfter;
+    state.counters["rss_growth_MB"] = rssAfter - rssBefore;
     closeUntimed(state, screen, window);
   }
   state.counters["projects"] = double(state.range(0));
@@ -238,6 +246,7 @@ void BM_GalleryOfThousandsScrollsToTheEnd(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto window = paintedWindow(app);
+    const double rssBefore = residentMB();
     auto container = freshStore(made);
     auto screen = galleryIn(*window, *container);
     Turns(app).settle([&] { return picturesDone(*screen); });
@@ -283,6 +292,7 @@ void BM_GalleryOfThousandsScrollsToTheEnd(benchmark::State& state) {
     state.counters["page_turns_over_16ms"] = pages.over16;
     state.counters["end_busy_max_ms"] = end.longest;
     state.counters["last_card_shown"] = lastShown ? 1 : 0;
+    state.counters["rss_growth_MB"] = residentMB() - rssBefore;
     closeUntimed(state, screen, window);
   }
   state.counters["projects"] = double(state.range(0));

@@ -243,8 +243,8 @@ TEST_F(ProjectOpenRoad, AFilePickedIsDecodedOnceKeptAsItWasAndToldOpenedOnceTheE
   EXPECT_EQ(locations, QStringList{Locations::editor(stored[0].id())}) << "no loading page on the way";
   {
     const std::lock_guard<std::mutex> hold(tasksLock);
-    // A stored project is only ever read to be decoded ("read" alone is also the list's index and
-    // thumbnails, read again after the import): one decode means the stored file is not read again.
+    // A stored project is only ever read to be decoded ("read" alone is also the list's index, read
+    // again after the import): one decode means the stored file is not read again.
     EXPECT_EQ(std::count(tasks.begin(), tasks.end(), "decode"), 1) << "one decode per opened project";
     EXPECT_EQ(std::count(tasks.begin(), tasks.end(), "encode"), 0) << "the document is not encoded again";
   }

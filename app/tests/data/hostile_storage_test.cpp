@@ -348,7 +348,7 @@ std::vector<StoreRead> HostileStorage::storeReads() {
        [](HostileStorage& f) {
          const auto listed = await(f.startRepository()->list());
          ASSERT_EQ(listed.size(), 1u);
-         EXPECT_EQ(listed[0].thumbnail(), nullptr);
+         EXPECT_EQ(ProjectFiles::readThumbnail(listed[0].thumbnailFile()), nullptr);
        }},
       {"project file", [](HostileStorage& f) { f.seedProject(); },
        [](HostileStorage& f) { return "projects/" + f.projectId + ".qvl"; }, false,

@@ -99,31 +99,11 @@ ProjectSummary summaryFromFile(const ProjectFiles& files, const QString& id, con
   return ProjectSummary(std::move(fields));
 }
 
-// The library with each summary's stored thumbnail, read and decoded on a worker: a library of a few
-// hundred projects is as many files to read. A missing or unreadable thumbnail leaves its summary
-// without one.
-Future<LoadedLibrary> withThumbnails(LoadedLibrary library, const ProjectFiles& files, const WorkerObserver& observer) {
-  return runInBackground<LoadedLibrary, LoadedLibrary>(
-      std::move(library), [files, observer](const LoadedLibrary& input) {
-        if (observer) observer("read");
-        LoadedLibrary output;
-        output.indexOutdated = input.indexOutdated;
-        output.refusedFiles = input.refusedFiles;
-        output.summaries.reserve(input.summaries.size());
-        for (const ProjectSummary& summary : input.summaries) {
-          ProjectSummary::Changes withThumbnail;
-          withThumbnail.thumbnail = ProjectFiles::readThumbnail(files.thumbnailPath(summary.id()));
-          output.summaries.push_back(summary.copyWith(withThumbnail));
-        }
-        return output;
-      });
-}
-
 bool listed(const std::vector<ProjectSummary>& summaries, const QString& id) {
   return std::any_of(summaries.begin(), summaries.end(), [&](const ProjectSummary& s) { return s.id() == id; });
 }
 
-// The list before thumbnails, read on a worker: the index, the project files it lists that still exist,
+// The list, read on a worker: the index, the project files it lists that still exist,
 // then those it does not list, each read and decoded in turn (a rebuild of many large projects must not
 // hold all their documents at once).
 LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& observer) {
@@ -173,6 +153,11 @@ LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& obser
     if (saved.refused) library.refusedFiles.push_back(files.summaryPath(id));
     library.summaries.push_back(summaryFromFile(files, id, saved, observer));
   }
+  for (ProjectSummary& summary : library.summaries) {
+    ProjectSummary::Changes named;
+    named.thumbnailFile = files.thumbnailPath(summary.id());
+    summary = summary.copyWith(named);
+  }
   library.indexOutdated = index && (dropped || !unlisted.empty());
   return library;
 }
@@ -180,8 +165,7 @@ LoadedLibrary readListing(const ProjectFiles& files, const WorkerObserver& obser
 }  // namespace
 
 Future<LoadedLibrary> ProjectLibraryLoader::load(const ProjectFiles& files, WorkerObserver observer) {
-  return runInBackground<LoadedLibrary>([files, observer] { return readListing(files, observer); })
-      .then([files, observer](const LoadedLibrary& library) { return withThumbnails(library, files, observer); });
+  return runInBackground<LoadedLibrary>([files, observer] { return readListing(files, observer); });
 }
 
 }  // namespace quorvel

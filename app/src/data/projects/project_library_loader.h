@@ -1,8 +1,10 @@
 #pragma once
 // Builds the project store's list when it is first needed: the summaries of "library.json" whose project
 // files still exist, or, when the index is missing or broken, summaries rebuilt from the project files;
-// then the project files that no entry lists. Everything is read on background workers: the index and the
-// project files (read and decoded in turn) on one, then the thumbnails on another.
+// then the project files that no entry lists. Everything is read on a background worker: the index and the
+// project files, read and decoded in turn. No thumbnail is read: each summary names its thumbnail's file,
+// which the gallery reads when it shows the project (a library of thousands would otherwise hold hundreds
+// of megabytes of pictures that no one looks at).
 
 #include <vector>
 
@@ -16,8 +18,8 @@
 namespace quorvel {
 
 struct LoadedLibrary {
-  // Index entries in file order, then the projects found only on disk, each with its thumbnail when
-  // one could be read.
+  // Index entries in file order, then the projects found only on disk, each naming its thumbnail's file
+  // (which may be missing) and holding no thumbnail.
   std::vector<ProjectSummary> summaries;
   // An entry was dropped or a project was found: the index on disk no longer matches. A rebuilt list
   // never sets this; the next create or save writes it.

@@ -40,6 +40,7 @@ ProjectSummary ProjectSummary::copyWith(const Changes& changes) const {
   if (changes.updatedAt) fields.updatedAt = *changes.updatedAt;
   if (changes.fileSize) fields.fileSize = *changes.fileSize;
   if (changes.thumbnail) fields.thumbnail = *changes.thumbnail;
+  if (changes.thumbnailFile) fields.thumbnailFile = *changes.thumbnailFile;
   return ProjectSummary(std::move(fields));
 }
 

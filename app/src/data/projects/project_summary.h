@@ -31,7 +31,10 @@ class ProjectSummary {
     QDateTime updatedAt;  // time of the last save
     qint64 fileSize = 0;  // bytes of the project file
     int tileSize = kDefaultTileSize;
-    PixelBufferPtr thumbnail;  // the reduced frame 0; never stored in JSON
+    PixelBufferPtr thumbnail;  // the reduced frame 0, as a create or save gave it; never stored in JSON
+    // The stored thumbnail's PNG, which the gallery reads when it shows the project and the summary holds
+    // no thumbnail; set by the store's list, never stored in JSON.
+    QString thumbnailFile;
   };
 
   struct Changes {
@@ -41,6 +44,7 @@ class ProjectSummary {
     std::optional<QDateTime> updatedAt;
     std::optional<qint64> fileSize;
     std::optional<PixelBufferPtr> thumbnail;
+    std::optional<QString> thumbnailFile = std::nullopt;
   };
 
   explicit ProjectSummary(Fields fields) : f_(std::move(fields)) {}
@@ -57,6 +61,7 @@ class ProjectSummary {
   qint64 fileSize() const { return f_.fileSize; }
   int tileSize() const { return f_.tileSize; }
   const PixelBufferPtr& thumbnail() const { return f_.thumbnail; }
+  const QString& thumbnailFile() const { return f_.thumbnailFile; }
 
   ProjectSummary copyWith(const Changes& changes) const;
   // The name followed by ".qvl", as the loading screen shows the file.
@@ -64,7 +69,7 @@ class ProjectSummary {
   // "ProjectSummary(id, name, WxH)".
   QString text() const;
 
-  // The eleven keys in fixed order; times in UTC ISO-8601; no thumbnail.
+  // The eleven keys in fixed order; times in UTC ISO-8601; no thumbnail and no thumbnail file.
   Json toJson() const;
   // Required: "id" and "name" texts, "width" and "height" numbers (truncated), "createdAt" and
   // "updatedAt" ISO-8601 texts; a missing or mistyped one raises TypeError (FormatError for a bad

@@ -28,7 +28,7 @@ constexpr double kIconStroke = 1.75;
 }  // namespace
 
 // The thumbnail area: a dark fill with a divider under it, and the finished picture centred, or the
-// "projects" icon for a project without a thumbnail.
+// "projects" icon for a project without a thumbnail (none made, or a file missing or unreadable).
 class ProjectCard::ThumbnailArea : public QWidget {
  public:
   explicit ThumbnailArea(ThumbnailImages& images, QWidget* parent) : QWidget(parent), images_(images) {
@@ -36,19 +36,27 @@ class ProjectCard::ThumbnailArea : public QWidget {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
 
-  void setThumbnail(PixelBufferPtr thumbnail) {
-    thumbnail_ = std::move(thumbnail);
+  void setSource(ThumbnailImages::Source source) {
+    source_ = std::move(source);
     ratio_ = devicePixelRatioF();
-    picture_ = images_.imageFor(thumbnail_, ratio_);
+    const std::optional<QImage> made = images_.imageFor(source_, ratio_);
+    picture_ = made.value_or(QImage());
+    placeholder_ = made && made->isNull();
     update();
   }
-  void pictureReady(const PixelBufferPtr& thumbnail) {
-    if (thumbnail != thumbnail_) return;
+  void pictureReady(const ThumbnailImages::Source& source) {
+    if (source != source_) return;
+    const std::optional<QImage> made = images_.imageFor(source_, ratio_);
+    if (!made) return;
     // Until the picture for a new ratio is made, the one shown stays.
-    if (QImage made = images_.imageFor(thumbnail_, ratio_); !made.isNull() || picture_.isNull()) picture_ = made;
+    if (!made->isNull() || !placeholder_) {
+      picture_ = *made;
+      placeholder_ = made->isNull();
+    }
     update();
   }
   bool showsPicture() const { return !picture_.isNull(); }
+  bool showsPlaceholder() const { return placeholder_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -57,11 +65,11 @@ class ProjectCard::ThumbnailArea : public QWidget {
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(QvColors::divider));
     const QRect area(0, 0, width(), height() - 1);
     const double ratio = QvPixelBlocks::ratioOf(painter.deviceTransform());
-    if (thumbnail_ && ratio != ratio_) {
+    if (!source_.isEmpty() && ratio != ratio_) {
       // Painted for another screen (the window moved, or a picture of it is taken): its own picture is
       // asked for, and pictureReady shows it.
       ratio_ = ratio;
-      pictureReady(thumbnail_);
+      pictureReady(source_);
     }
     if (!picture_.isNull()) {
       const QSizeF shown = picture_.deviceIndependentSize();
@@ -71,7 +79,7 @@ class ProjectCard::ThumbnailArea : public QWidget {
       const QPointF corner = device.toDevice().map(at);
       painter.drawImage(QRectF(QPointF(std::round(corner.x()), std::round(corner.y())), QSizeF(picture_.size())), picture_,
                         QRectF(picture_.rect()));
-    } else if (!thumbnail_) {
+    } else if (placeholder_) {
       const QvIconPainter icon(QvIcons::projects(), QColor::fromRgba(QvColors::textMuted), kIconStroke);
       painter.translate(area.center() - QPointF(kIconSize / 2, kIconSize / 2));
       painter.setRenderHint(QPainter::Antialiasing);
@@ -81,9 +89,10 @@ class ProjectCard::ThumbnailArea : public QWidget {
 
  private:
   ThumbnailImages& images_;
-  PixelBufferPtr thumbnail_;
+  ThumbnailImages::Source source_;
   double ratio_ = 1;
   QImage picture_;
+  bool placeholder_ = true;  // no picture to make: the icon shows
 };
 
 ProjectCard::ProjectCard(ThumbnailImages& images, QWidget* parent) : QvCard(new QWidget, parent), images_(images) {
@@ -113,13 +122,14 @@ ProjectCard::ProjectCard(ThumbnailImages& images, QWidget* parent) : QvCard(new 
   info->setColumnStretch(0, 1);
   column->addLayout(info);
 
-  connect(&images_, &ThumbnailImages::ready, this, [this](const PixelBufferPtr& done) { thumbnail_->pictureReady(done); });
+  connect(&images_, &ThumbnailImages::ready, this,
+          [this](const ThumbnailImages::Source& done) { thumbnail_->pictureReady(done); });
 }
 
 void ProjectCard::setProject(const ProjectSummary& project, const QString& meta, std::function<void()> onTap) {
   projectId_ = project.id();
   setObjectName(u"project-"_s + project.id());
-  thumbnail_->setThumbnail(project.thumbnail());
+  thumbnail_->setSource(ThumbnailImages::Source::of(project));
   name_->setText(project.name());
   meta_->setText(meta);
   tag_->setText(project.tag());
@@ -132,5 +142,7 @@ QString ProjectCard::labelFor(const ProjectSummary& project, const QString& meta
 }
 
 bool ProjectCard::showsPicture() const { return thumbnail_->showsPicture(); }
+
+bool ProjectCard::showsPlaceholder() const { return thumbnail_->showsPlaceholder(); }
 
 }  // namespace quorvel

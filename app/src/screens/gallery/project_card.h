@@ -1,7 +1,7 @@
 #pragma once
 // One card of the gallery's grid: the thumbnail (or the "projects" icon when the project has none) in a
 // 212 px high area, then the name and the meta line, with the project's tag at the right. Tapping it
-// calls its action. Its picture comes from ThumbnailImages and shows once a worker has made it.
+// calls its action. Its picture comes from ThumbnailImages and shows once a worker has read and made it.
 
 #include <functional>
 
@@ -32,6 +32,9 @@ class ProjectCard : public QvCard {
   static QString labelFor(const ProjectSummary& project, const QString& meta);
   // True once the thumbnail's picture is shown (false without a thumbnail).
   bool showsPicture() const;
+  // True while the "projects" icon stands for a thumbnail there is none of (none made, or its file
+  // missing or unreadable); false while the picture is being made.
+  bool showsPlaceholder() const;
 
  private:
   class ThumbnailArea;

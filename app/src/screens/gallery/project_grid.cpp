@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "app/src/screens/gallery/gallery_listing.h"
@@ -58,6 +60,9 @@ void ProjectGrid::setProjects(std::vector<ProjectSummary> projects, const QDateT
   }
   made_ = std::move(kept);
   chainStale_ = true;
+  // The cards' indexes now mean other projects.
+  heldTop_.reset();
+  topCard_.reset();
   // The meta lines are relative to the new time, the taps open through the new action.
   for (const auto& [index, card] : made_) bind(card, index);
   layoutCards();
@@ -102,6 +107,7 @@ void ProjectGrid::moveEvent(QMoveEvent* event) {
 void ProjectGrid::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   watchAncestors();
+  watchScroll();
   layoutCards();
 }
 
@@ -141,6 +147,71 @@ QRect ProjectGrid::visibleArea() const {
     if (up->isWindow()) break;
   }
   return area;
+}
+
+std::optional<ProjectGrid::TopCard> ProjectGrid::topCardInView() const {
+  const int rows = rowCount();
+  const int step = rowHeight() + kGap;
+  if (!isVisible() || rows == 0 || step <= kGap) return std::nullopt;
+  const QRect area = visibleArea();
+  if (area.isEmpty() || area.top() <= 0) return std::nullopt;
+  const int row = std::min((area.top() + step - 1) / step, rows - 1);
+  return TopCard{row * columns_, area.top() - row * step};
+}
+
+QScrollArea* ProjectGrid::scrollArea() const {
+  for (QWidget* up = parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(up);
+    if (area && area->widget() && area->widget()->isAncestorOf(this)) return area;
+  }
+  return nullptr;
+}
+
+void ProjectGrid::watchScroll() {
+  QScrollArea* area = scrollArea();
+  QScrollBar* bar = area ? area->verticalScrollBar() : nullptr;
+  if (bar == scrollBar_) return;
+  for (const QMetaObject::Connection& watch : scrollWatch_) disconnect(watch);
+  scrollWatch_.clear();
+  scrollBar_ = bar;
+  heldValue_.reset();
+  if (!bar) return;
+  // The area scrolls its content before these run, so the view is where the bar says.
+  scrollWatch_.push_back(connect(bar, &QScrollBar::valueChanged, this, [this, bar] {
+    if (keeping_ || bar != scrollBar_) return;
+    heldTop_.reset();
+    topCard_ = topCardInView();
+  }));
+  // The range follows the new height a layout pass or two after the columns change; the held card is put
+  // back in place before the area bounds the old scroll value to the new range.
+  scrollWatch_.push_back(connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+    if (heldTop_ && bar == scrollBar_) keepTopCard();
+  }));
+}
+
+void ProjectGrid::keepTopCard() {
+  watchScroll();
+  if (!scrollBar_ || heldTop_->index >= count()) {
+    heldTop_.reset();
+    return;
+  }
+  QScrollBar* bar = scrollBar_;
+  if (heldValue_ && bar->value() != *heldValue_) {
+    // Scrolled by something else since (the area's own scroll comes before its signal): it stays.
+    heldTop_.reset();
+    topCard_ = topCardInView();
+    return;
+  }
+  QScrollArea* area = scrollArea();
+  QWidget* content = area->widget();
+  const int cardTop = mapTo(content, cellRect(heldTop_->index).topLeft()).y();
+  const int viewTop = content->mapFrom(area->viewport(), QPoint(0, 0)).y();
+  const int target = std::clamp(bar->value() + cardTop + heldTop_->below - viewTop, bar->minimum(), bar->maximum());
+  heldValue_ = target;
+  if (target != bar->value()) {
+    const QScopedValueRollback<bool> keeping(keeping_, true);
+    bar->setValue(target);
+  }
 }
 
 int ProjectGrid::rowHeight() const {
@@ -183,9 +254,15 @@ void ProjectGrid::layoutCards(int keep) {
   const int n = count();
   const int columns = std::max(1, columnsFor_(width()));
   if (columns != columns_) {
+    // The card last scrolled to the top, under the old columns; a change while one is held keeps that.
+    if (!heldTop_ && topCard_) {
+      heldTop_ = topCard_;
+      heldValue_.reset();
+    }
     columns_ = columns;
     updateGeometry();
   }
+  if (heldTop_) keepTopCard();
   std::vector<int> wanted;
   if (n > 0) {
     wanted = {0, n - 1, indexOfFocus(), keep};

@@ -8,9 +8,15 @@
 //
 // Tab and Backtab go from a card to the next or previous project's, made and scrolled into view if it
 // was not; past the first or the last project they leave the grid as the focus chain goes on.
+//
+// When the columns change (the window is resized), the card at the top of the view stays there: the
+// scroll area around is scrolled to its new row, and kept there while the layout settles, until the view
+// is scrolled otherwise or the list changes. Keeping the scroll offset instead would show cards far
+// from those the user was looking at (4 columns to 1 makes every row four times as far down).
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QDateTime>
@@ -18,6 +24,9 @@
 #include <QWidget>
 
 #include "app/src/data/projects/project_summary.h"
+
+class QScrollArea;
+class QScrollBar;
 
 namespace quorvel {
 
@@ -70,6 +79,21 @@ class ProjectGrid : public QWidget {
   void watchAncestors();
   // The part of the grid that its ancestors leave in sight, in its own coordinates.
   QRect visibleArea() const;
+  // The first card of the first row whose top is in view (of the last row when none is), and how far
+  // below its top the view starts (negative: above it); nothing while the view's top is above the grid
+  // or the grid is hidden.
+  struct TopCard {
+    int index = 0;
+    int below = 0;
+  };
+  std::optional<TopCard> topCardInView() const;
+  // The nearest scroll area whose content holds the grid; null when there is none.
+  QScrollArea* scrollArea() const;
+  // Follows the scrolls of the nearest scroll area (a new one when the page is arranged anew).
+  void watchScroll();
+  // Scrolls the area so that the held card is where it was at the top of the view, as far as the area's
+  // range allows; lets it go when something else has scrolled the view since.
+  void keepTopCard();
   int rowHeight() const;
   int rowCount() const;
   int indexOfFocus() const;
@@ -88,6 +112,15 @@ class ProjectGrid : public QWidget {
   QWidget* chainStart_ = nullptr;
   std::vector<QPointer<QWidget>> watched_;
   int columns_ = 1;
+  // The card scrolled to the top of the view last, under the columns of then: taken when the view
+  // scrolls, not at every layout, as a resize lays the grid out in steps (the header above it grows
+  // before the columns change).
+  std::optional<TopCard> topCard_;
+  std::optional<TopCard> heldTop_;  // kept at the top since the columns changed
+  std::optional<int> heldValue_;    // the scroll value the grid left the view at
+  QPointer<QScrollBar> scrollBar_;
+  std::vector<QMetaObject::Connection> scrollWatch_;
+  bool keeping_ = false;  // the grid itself scrolls the view
   bool laying_ = false;
   bool chainStale_ = false;  // a new list may have put the kept cards in another order
 };

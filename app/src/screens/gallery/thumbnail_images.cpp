@@ -5,10 +5,18 @@
 #include <cmath>
 
 #include "app/src/async/background.h"
+#include "app/src/data/projects/project_files.h"
+#include "app/src/data/projects/project_summary.h"
 #include "design/src/qv_colors.h"
 #include "design/src/widgets/qv_pixel_image.h"
 
 namespace quorvel {
+
+ThumbnailImages::Source ThumbnailImages::Source::of(const ProjectSummary& project) {
+  if (project.thumbnail()) return {project.thumbnail(), {}, {}};
+  if (project.thumbnailFile().isEmpty()) return {};
+  return {nullptr, project.thumbnailFile(), project.updatedAt()};
+}
 
 ThumbnailImages::ThumbnailImages(QObject* parent) : QObject(parent) {}
 
@@ -29,29 +37,38 @@ QImage ThumbnailImages::render(const PixelBuffer& thumbnail, double ratio) {
   return image;
 }
 
-QImage ThumbnailImages::imageFor(const PixelBufferPtr& thumbnail, double ratio) {
-  if (!thumbnail) return {};
-  auto [it, added] = entries_.try_emplace({thumbnail.get(), ratio}, Entry{thumbnail, {}, false});
+ThumbnailImages::Key ThumbnailImages::keyOf(const Source& source, double ratio) {
+  return {source.buffer.get(), source.file, source.savedAt.toMSecsSinceEpoch(), ratio};
+}
+
+std::optional<QImage> ThumbnailImages::imageFor(const Source& source, double ratio) {
+  if (source.isEmpty()) return QImage();
+  auto [it, added] = entries_.try_emplace(keyOf(source, ratio), Entry{source, {}, false});
   it->second.used = ++uses_;
-  if (!added) return it->second.image;
+  if (!added) return it->second.done ? std::optional(it->second.image) : std::nullopt;
   ++pending_;
-  // The worker paints its own copy, taken here on the UI thread.
-  Future<QImage> made = runInBackground<QImage, PixelBuffer>(
-      PixelBuffer(*thumbnail), [ratio](const PixelBuffer& copy) { return render(copy, ratio); });
+  // The worker paints its own copy of a buffer, taken here on the UI thread, or the thumbnail it reads.
+  Future<QImage> made = source.buffer
+      ? runInBackground<QImage, PixelBuffer>(PixelBuffer(*source.buffer),
+                                             [ratio](const PixelBuffer& copy) { return render(copy, ratio); })
+      : runInBackground<QImage>(std::function<QImage()>([file = source.file, ratio] {
+          const PixelBufferPtr read = ProjectFiles::readThumbnail(file);
+          return read ? render(*read, ratio) : QImage();
+        }));
   QPointer<ThumbnailImages> self(this);
-  made.whenDone([self, thumbnail, ratio](const Future<QImage>& done) {
+  made.whenDone([self, source, ratio](const Future<QImage>& done) {
     if (!self) return;
     --self->pending_;
-    auto found = self->entries_.find({thumbnail.get(), ratio});
+    auto found = self->entries_.find(keyOf(source, ratio));
     if (found == self->entries_.end()) return;
-    // A picture that could not be made leaves the card without one; nothing else depends on it.
+    // A picture that could not be made leaves the card with its placeholder; nothing else depends on it.
     if (!done.hasError()) found->second.image = done.result();
     found->second.done = true;
     ++self->kept_;
-    emit self->ready(thumbnail);
+    emit self->ready(source);
     self->forgetOldest();
   });
-  return {};
+  return std::nullopt;
 }
 
 void ThumbnailImages::forgetOldest() {

@@ -330,10 +330,10 @@ TEST_F(LocalProjects, EncodingWritingReadingAndDecodingNeverRunOnTheUiThread) {
     EXPECT_NE(thread, QCoreApplication::instance()->thread()) << task;
   }
   // Create and save each write the project file after encoding it, then the summary and the index; open
-  // reads the project file; each start reads the index and the unlisted project files, then the
-  // thumbnails of its list.
+  // reads the project file; each start reads the index and the unlisted project files (thumbnails are
+  // read by the gallery when it shows them).
   EXPECT_EQ(tasks, (std::multiset<std::string>{"encode", "encode", "write", "write", "write", "write", "decode",
-                                               "decode", "decode", "read", "read", "read", "read", "read"}));
+                                               "decode", "decode", "read", "read", "read"}));
   EXPECT_GT(reading.reads(), 0u);
   EXPECT_EQ(reading.readsOnUiThread(), 0u);
 }

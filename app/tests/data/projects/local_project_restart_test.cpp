@@ -7,6 +7,7 @@
 
 #include "app/src/data/projects/project_ids.h"
 #include "app/src/data/projects/project_errors.h"
+#include "app/src/data/projects/project_files.h"
 #include "core/src/io/png.h"
 #include "app/tests/support/event_loop.h"
 #include "app/tests/support/project_store_fixture.h"
@@ -40,14 +41,21 @@ class ProjectRestart : public test::ProjectStoreTest {
   std::optional<ProjectSummary> tree;
 };
 
-TEST_F(ProjectRestart, TheIndexIsReadBackAsWrittenWithThumbnails) {
+// The list names each thumbnail's file and holds no picture: a library of thousands would hold hundreds of
+// megabytes of them.
+TEST_F(ProjectRestart, TheIndexIsReadBackAsWrittenNamingTheThumbnailsWithoutReadingThem) {
   const QByteArray index = readFile("library.json");
   const auto listed = await(startRepository()->list());
   EXPECT_EQ(idsOf(listed), (std::vector<QString>{tree->id(), cat->id()}));
   EXPECT_EQ(listed[1].name(), QString::fromUtf8("Mèo"));
   EXPECT_EQ(listed[1].createdAt(), cat->createdAt());
-  ASSERT_TRUE(listed[1].thumbnail());
-  EXPECT_EQ(listed[1].thumbnail()->get(0, 0), 0xFF0000FFu);
+  for (const ProjectSummary& summary : listed) {
+    EXPECT_FALSE(summary.thumbnail()) << summary.id().toStdString();
+    EXPECT_EQ(summary.thumbnailFile(), root + "/" + projectFile(summary.id(), ".png"));
+  }
+  const PixelBufferPtr stored = ProjectFiles::readThumbnail(listed[1].thumbnailFile());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->get(0, 0), 0xFF0000FFu);
   EXPECT_EQ(readFile("library.json"), index) << "an index that matches the files is not rewritten";
 }
 
@@ -81,7 +89,7 @@ TEST_F(ProjectRestart, AMissingOrBrokenIndexIsRebuiltFromTheProjectFilesAndWritt
     EXPECT_EQ(rebuiltCat.frameCount(), 2);
     EXPECT_EQ(rebuiltCat.createdAt(), cat->createdAt());
     EXPECT_EQ(rebuiltCat.fileSize(), cat->fileSize());
-    EXPECT_TRUE(rebuiltCat.thumbnail());
+    EXPECT_TRUE(ProjectFiles::readThumbnail(rebuiltCat.thumbnailFile()));
     EXPECT_EQ(QFile::exists(root + "/library.json"), c.index.has_value()) << "a rebuild alone writes nothing";
     if (c.index) {
       EXPECT_EQ(readFile("library.json"), *c.index);
@@ -113,7 +121,7 @@ TEST_F(ProjectRestart, AProjectFileCopiedUnderANewNameIsListedUnderThatNameAndTh
   EXPECT_EQ(found.createdAt(), modified);
   EXPECT_EQ(found.updatedAt(), modified);
   EXPECT_EQ(found.fileSize(), cat->fileSize());
-  EXPECT_FALSE(found.thumbnail()) << "the copy has no thumbnail file";
+  EXPECT_FALSE(ProjectFiles::readThumbnail(found.thumbnailFile())) << "the copy has no thumbnail file";
 
   const Json index = parseJson(readFile("library.json").toStdString());
   ASSERT_EQ(index["projects"].size(), 3u);
@@ -142,7 +150,7 @@ TEST_F(ProjectRestart, DamagedSideFilesLoseOnlyWhatTheyCarry) {
   const auto listed = await(startRepository()->list());
   ASSERT_EQ(listed.size(), 2u);
   for (const ProjectSummary& summary : listed) {
-    EXPECT_FALSE(summary.thumbnail()) << summary.id().toStdString();
+    EXPECT_FALSE(ProjectFiles::readThumbnail(summary.thumbnailFile())) << summary.id().toStdString();
     if (summary.id() == cat->id()) {
       EXPECT_EQ(summary.name(), cat->id()) << "no saved summary: named after its id";
       EXPECT_EQ(summary.kind(), ProjectKind::animation);

@@ -7,9 +7,12 @@
 #include <map>
 #include <optional>
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "app/src/app/screen_builders.h"
@@ -37,6 +40,7 @@
 #include "app/tests/screens/gallery/gallery_fixture.h"
 #include "app/tests/support/ink_probe.h"
 #include "app/tests/support/screen_scale.h"
+#include "core/src/io/png.h"
 #include "core/src/model/document.h"
 #include "design/src/qv_media_query.h"
 #include "design/src/qv_text.h"
@@ -72,6 +76,16 @@ class GalleryScreenTest : public test::LibraryPagesTest {
   void type(QWidget* field, const QString& text) {
     qvtest::click(field);
     for (const QChar ch : text) qvtest::pressKey(field, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+  }
+  // How many device pixels of the card, as it is painted now, have the colour.
+  static int pixelsOf(ProjectCard* card, Color color) {
+    const QImage shot = card->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+      count += static_cast<int>(std::count(line, line + shot.width(), QRgb(color)));
+    }
+    return count;
   }
   std::vector<QString> shownIds(GalleryBody* body) {
     std::vector<QString> ids;
@@ -286,6 +300,52 @@ TEST_F(GalleryScreenTest, TheGridLiesInEvenColumnsAndRowsAtRatios1And2) {
   }
 }
 
+// The next start lists the projects without their thumbnails: each card reads its own from its file when
+// it shows, a missing or damaged file leaves the placeholder, and a save shows its new picture at once,
+// never the picture of the file it replaced.
+TEST_F(GalleryScreenTest, CardsReadTheirStoredThumbnailsAndShowASavedOneAtRatios1And2) {
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    QDir(root).removeRecursively();
+    startContainer();
+    const ProjectSummary hero = createProject(u"hero_walk"_s, ProjectKind::animation, 32, 32, 4, 0xFF61AFEFu);
+    const ProjectSummary lost = createProject(u"lost"_s);
+    const ProjectSummary damaged = createProject(u"damaged"_s);
+    QFile::remove(root + u"/"_s + projectFile(lost.id(), u".png"_s));
+    writeFile(projectFile(damaged.id(), u".png"_s), "not a png");
+    now = now.addSecs(600);
+    startContainer();  // the store of the next start
+
+    const test::ScopedScreenScale scale(ratio);
+    GalleryScreen* gallery = showGallery({1280, 800});
+    GalleryBody* body = waitForProjects(gallery);
+    ASSERT_TRUE(body);
+    ProjectCard* heroCard = body->recent()->cardOf(hero.id());
+    ASSERT_TRUE(heroCard);
+    EXPECT_TRUE(heroCard->showsPicture());
+    const int block = static_cast<int>(std::lround(25 * ratio * ratio));  // a thumbnail pixel, 5 × 5 at ratio 1
+    EXPECT_EQ(pixelsOf(heroCard, 0xFF61AFEFu), block) << "the stored thumbnail's marker";
+    for (const ProjectSummary& without : {lost, damaged}) {
+      ProjectCard* card = body->recent()->cardOf(without.id());
+      ASSERT_TRUE(card) << without.name().toStdString();
+      EXPECT_FALSE(card->showsPicture()) << without.name().toStdString();
+      EXPECT_TRUE(card->showsPlaceholder()) << without.name().toStdString();
+    }
+    test::grabDevicePixels(*gallery, u"gallery_stored_thumbnails_r%1.png"_s.arg(ratio));
+
+    now = now.addSecs(60);
+    const ProjectSummary saved = test::await(repository->save(hero.id(), test::markedDocument(32, 32, 4, 0xFFE5C07Bu)));
+    container->read(projectsProvider).listSaved(saved);
+    drainEvents();
+    ASSERT_TRUE(waitUntil([&] { return body->recent()->thumbnails()->pending() == 0; }));
+    heroCard = body->recent()->cardOf(hero.id());
+    ASSERT_TRUE(heroCard);
+    EXPECT_EQ(pixelsOf(heroCard, 0xFFE5C07Bu), block) << "the saved picture";
+    EXPECT_EQ(pixelsOf(heroCard, 0xFF61AFEFu), 0) << "not the picture of the file before the save";
+    pages.clear();
+  }
+}
+
 TEST_F(GalleryScreenTest, AVerticalHingeSplitsTheHeaderFromTheGrid) {
   startContainer();
   createProject(u"one"_s);
@@ -447,16 +507,61 @@ TEST(ThumbnailPictures, AreMadeOnAWorkerAtTheFittingScaleOverTheChecker) {
   auto thumbnail = std::make_shared<PixelBuffer>(2, 1);
   thumbnail->set(0, 0, 0xFFFF0000u);
   ThumbnailImages images;
-  EXPECT_TRUE(images.imageFor(thumbnail).isNull()) << "nothing is painted on the UI thread";
+  const ThumbnailImages::Source source{thumbnail, {}, {}};
+  EXPECT_FALSE(images.imageFor(source)) << "nothing is painted on the UI thread";
   EXPECT_EQ(images.pending(), 1);
   ASSERT_TRUE(waitUntil([&] { return images.pending() == 0; }));
-  const QImage picture = images.imageFor(thumbnail);
+  const QImage picture = images.imageFor(source).value_or(QImage());
   ASSERT_EQ(picture.size(), QSize(160, 80));
   EXPECT_EQ(picture.pixelColor(40, 40), QColor(Qt::red));
   EXPECT_NE(picture.pixelColor(120, 40), QColor(Qt::red)) << "the transparent pixel shows the checker";
   EXPECT_EQ(picture.pixelColor(120, 40).alpha(), 255);
-  EXPECT_TRUE(images.imageFor(nullptr).isNull());
+  const std::optional<QImage> none = images.imageFor({});
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->isNull());
   EXPECT_TRUE(ThumbnailImages::render(PixelBuffer(1, 1)).size() == QSize(160, 160));
+}
+
+// A stored thumbnail is read and decoded by the worker that paints it; a file that is missing, is no
+// PNG or is larger than any thumbnail gives no picture, and the card shows its placeholder.
+TEST(ThumbnailPictures, AreReadFromTheirFilesOnAWorker) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  PixelBuffer stored(4, 2);
+  stored.set(0, 0, 0xFF00FF00u);
+  const auto write = [&](const QString& name, const Bytes& bytes) {
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return file.fileName();
+  };
+  const std::string garbage = "not a png";
+  struct Case {
+    const char* name;
+    QString file;
+    std::optional<QSize> picture;
+  } cases[] = {
+      {"stored", write(u"p1.png"_s, Png::encode(stored)), QSize(160, 80)},
+      {"missing", folder.filePath(u"p2.png"_s), std::nullopt},
+      {"no png", write(u"p3.png"_s, Bytes(garbage.begin(), garbage.end())), std::nullopt},
+      {"too large", write(u"p4.png"_s, Png::encode(PixelBuffer(161, 1))), std::nullopt},
+  };
+  ThumbnailImages images;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ThumbnailImages::Source source{nullptr, c.file, test::kCreatedAt};
+    EXPECT_FALSE(images.imageFor(source, 2)) << "nothing is read on the UI thread";
+    ASSERT_TRUE(waitUntil([&] { return images.pending() == 0; }));
+    const std::optional<QImage> made = images.imageFor(source, 2);
+    ASSERT_TRUE(made);
+    if (!c.picture) {
+      EXPECT_TRUE(made->isNull());
+      continue;
+    }
+    EXPECT_EQ(made->deviceIndependentSize().toSize(), *c.picture);
+    EXPECT_EQ(made->devicePixelRatio(), 2);
+    EXPECT_EQ(made->pixelColor(20, 20), QColor(Qt::green));
+  }
 }
 
 }  // namespace gallery_screen_test

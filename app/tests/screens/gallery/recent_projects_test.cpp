@@ -224,6 +224,58 @@ TEST_F(RecentProjectsInView, TabWalksTheCardsInListOrderAcrossTheEdgeOfTheView) 
   EXPECT_FALSE(focusedCard()) << "past the last project the focus leaves the grid";
 }
 
+// A window resized across a change of columns keeps the card at the top of the view in view, from the
+// middle of the list and from its end; keeping the scroll offset instead would show cards hundreds of
+// projects away. The view is then scrolled as usual.
+TEST_F(RecentProjectsInView, AResizeThatChangesTheColumnsKeepsTheTopCardInView) {
+  const std::vector<QString> ids = writeLibrary(1000);
+  struct Case {
+    int from;
+    int to;
+    int top;  // the project at the top of the view before; -1: the view at the end of the list
+  } cases[] = {{1280, 700, 600}, {700, 1280, 600}, {1366, 420, 333}, {420, 1366, 900},
+               {1280, 700, -1}, {700, 1280, -1}, {1366, 420, -1}, {1000, 1366, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + " from " + std::to_string(c.top));
+    GalleryScreen* gallery = show(new GalleryScreen(*container), {c.from, 800});
+    GalleryBody* body = showProjects(gallery);
+    ASSERT_TRUE(body);
+    ProjectGrid* grid = body->recent()->grid();
+    const int columnsBefore = grid->columns();
+    QScrollBar* bar = body->panes()->scrollArea()->verticalScrollBar();
+    if (c.top < 0) {
+      pressEnd(bar);
+    } else {
+      bar->setValue(bar->value() + inViewport(body, grid).top() + grid->cellRect(c.top).top());
+    }
+    settle(body);
+    // The first card of the first row that shows whole.
+    int top = -1;
+    for (int i = 0; i < grid->count() && top < 0; i += grid->columns()) {
+      if (inViewport(body, grid).top() + grid->cellRect(i).top() >= 0) top = i;
+    }
+    ASSERT_GE(top, 0);
+    if (c.top >= 0) {
+      ASSERT_EQ(top, c.top);
+    }
+
+    gallery->resize(c.to, 800);
+    settle(body);
+    ASSERT_NE(grid->columns(), columnsBefore) << "the case changes the columns";
+    ProjectCard* card = body->recent()->cardOf(ids[static_cast<size_t>(top)]);
+    ASSERT_TRUE(card) << "project " << top;
+    EXPECT_TRUE(viewport(body)->rect().contains(inViewport(body, card))) << "project " << top << " shows whole";
+    expectCardsInView(body, ids);
+
+    bar = body->panes()->scrollArea()->verticalScrollBar();  // a compact page is arranged anew
+    const int kept = bar->value();
+    qvtest::turnWheel(viewport(body), -2);
+    settle(body);
+    EXPECT_LT(bar->value(), kept) << "the wheel moves the view on";
+    pages.clear();
+  }
+}
+
 std::vector<ProjectSummary> summaries(int count, int firstNumber = 0) {
   std::vector<ProjectSummary> list;
   for (int i = firstNumber; i < firstNumber + count; ++i) {
