@@ -510,9 +510,11 @@ std::vector<std::pair<int, int>> runsBetweenGaps(const QImage& grab, const QRect
   return runs;
 }
 
-// The tileset's cells: the stretches between the columns and rows of the map's well colour.
+// The tileset's cells: the stretches between the columns and rows of the map's well colour, inside the
+// well (an odd device pixel of the box's room lies outside it, in the workspace's colour).
 std::vector<QRect> tilesetCells(QWidget* screen, const QImage& grab, int) {
-  const QRect box = devicePixelsOf(tileset(screen)->view()->mapArea()->map());
+  const auto* map = tileset(screen)->view()->mapArea()->map();
+  const QRect box = map->placement(QvDevicePixels::of(*map)).well & devicePixelsOf(map);
   const auto columns = runsBetweenGaps(grab, box, true, QvColors::inset);
   const auto rows = runsBetweenGaps(grab, box, false, QvColors::inset);
   if (columns.size() != static_cast<std::size_t>(ForestTiles::kMapWidth) ||
