@@ -1,9 +1,10 @@
 #pragma once
 // The keyboard's view of a window: the stops Tab reaches and whether each shows its focus and acts. A tap
-// area must stand in view, take Space and Enter, and show a ring that can be seen on the picture; a
-// control with a ring of its own (a slider, a game's stage) must show it the same way and act on the
-// keys (a slider by having an action, anything else by taking an arrow); a text field shows its cursor;
-// anything else that Tab reaches (a page, a frame, a scroll area) is a stop that shows nothing.
+// area must stand in view, have an action, and show a ring that can be seen on the picture (that its key
+// then does something a user notices is seen by pressing it: key_effect.h); a control with a ring of its
+// own (a slider, a game's stage) must show it the same way and act on the keys (a slider by having an
+// action, anything else by taking an arrow); a text field shows its cursor; anything else that Tab
+// reaches (a page, a frame, a scroll area) is a stop that shows nothing.
 
 #include <functional>
 #include <string>
