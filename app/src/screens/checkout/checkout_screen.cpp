@@ -6,6 +6,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/checkout_rules.h"
 #include "app/src/data/community/community_repository.h"
@@ -44,27 +45,37 @@ CheckoutScreen::CheckoutScreen(ProviderContainer& container, QString projectId, 
     repository_ = container_.read(communityRepositoryProvider);
   });
   sync();
-  setArguments(projectId, licenseId);
+  takeArguments(projectId, licenseId, true);
 }
 
 void CheckoutScreen::setArguments(const QString& projectId, const QString& licenseId) {
+  takeArguments(projectId, licenseId, false);
+}
+
+void CheckoutScreen::takeArguments(const QString& projectId, const QString& licenseId, bool atOnce) {
   if (projectId_ == projectId) return;
   projectId_ = projectId;
   licenseId_ = licenseId;
-  runGuarded(this, &CheckoutScreen::note, [&] { load(projectId); });
+  runGuarded(this, &CheckoutScreen::note, [&] { load(projectId, atOnce); });
 }
 
-void CheckoutScreen::load(const QString& id) {
+void CheckoutScreen::load(const QString& id, bool atOnce) {
   if (!repository_) return;
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  const auto failed = [](CheckoutScreen& screen, const QString& text) { screen.note(u"Không tải được dự án: "_s + text); };
-  futureFrom([&] { return repository->byId(id); })
-      .whenDone(guarded(this, failed, [this](const Future<std::optional<CommunityProject>>& found) {
+  const auto failed = [](CheckoutScreen& screen, const QString& text) {
+    screen.note(u"Không tải được dự án: "_s + text);
+  };
+  const std::function<void(const Future<std::optional<CommunityProject>>&)> foundDone =
+      guarded(this, failed, [this](const Future<std::optional<CommunityProject>>& found) {
         project_ = found.result();
         // A free project is paid for as a tip; a paid one only under one of its licences, never as a tip.
         if (project_) licenseId_ = CheckoutRules::licenseFor(*project_, licenseId_);
         sync();
-      }));
+      });
+  const Future<std::optional<CommunityProject>> found = futureFrom([&] { return repository->byId(id); });
+  if (atOnce) return whenDoneOrNow(found, foundDone);
+  // A new id arrives by navigation, which may come from a control the new project rebuilds.
+  found.whenDone(foundDone);
 }
 
 CheckoutQuote CheckoutScreen::quote() const {

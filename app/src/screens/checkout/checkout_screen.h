@@ -55,7 +55,9 @@ class CheckoutScreen : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void load(const QString& id);
+  // atOnce: a project at hand is shown within the call, for the page being built.
+  void takeArguments(const QString& projectId, const QString& licenseId, bool atOnce);
+  void load(const QString& id, bool atOnce);
   void note(const QString& text);
   void sync();
 

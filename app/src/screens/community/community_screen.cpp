@@ -2,6 +2,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/routing/locations.h"
@@ -19,7 +20,7 @@ CommunityScreen::CommunityScreen(ProviderContainer& container, QWidget* parent)
   shell()->setBody(view_, [this](const QvBodyInfo& info) { view_->setBodyInfo(info); });
   runGuarded(this, &CommunityScreen::loadFailed, [this] {
     repository_ = this->container().read(communityRepositoryProvider);
-    reload();
+    reload(true);
   });
   sync();
 }
@@ -51,27 +52,33 @@ void CommunityScreen::setQuery(const QString& query) {
   reload();
 }
 
-void CommunityScreen::reload() {
+void CommunityScreen::reload(bool atOnce) {
   const int generation = ++generation_;
   sync();
   if (!repository_) return;
   const Filter filter{tab_, kind_, query_, ownedOnly_};
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  futureFrom([&] { return repository->owned(); })
-      .whenDone(guarded(this, &CommunityScreen::loadFailed, [this, generation, filter, repository](
-                                                                 const Future<std::vector<CommunityProject>>& done) {
-        const std::vector<CommunityProject>& owned = done.result();
+  using Projects = std::vector<CommunityProject>;
+  const std::function<void(const Future<Projects>&)> ownedDone =
+      guarded(this, &CommunityScreen::loadFailed, [this, generation, filter, repository](const Future<Projects>& done) {
+        const Projects& owned = done.result();
         const int ownedCount = static_cast<int>(owned.size());
         if (filter.ownedOnly) {
           apply(generation, ownedMatching(owned, filter), ownedCount);
           return;
         }
-        futureFrom([&] { return repository->list(filter.tab, filter.kind, filter.query); })
-            .whenDone(guarded(this, &CommunityScreen::loadFailed,
-                              [this, generation, ownedCount](const Future<std::vector<CommunityProject>>& listed) {
-                                apply(generation, listed.result(), ownedCount);
-                              }));
-      }));
+        // Here the page is being built or a turn of the event loop runs: a list at hand is shown at once.
+        whenDoneOrNow<Projects>(
+            futureFrom([&] { return repository->list(filter.tab, filter.kind, filter.query); }),
+            guarded(this, &CommunityScreen::loadFailed, [this, generation, ownedCount](const Future<Projects>& listed) {
+              apply(generation, listed.result(), ownedCount);
+            }));
+      });
+  const Future<Projects> owned = futureFrom([&] { return repository->owned(); });
+  if (atOnce) return whenDoneOrNow(owned, ownedDone);
+  // A later load answers a turn later: the frame's "owned" entry, which starts one, would be rebuilt
+  // under its own handler by the owned count.
+  owned.whenDone(ownedDone);
 }
 
 std::vector<CommunityProject> CommunityScreen::ownedMatching(const std::vector<CommunityProject>& owned,

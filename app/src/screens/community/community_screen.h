@@ -39,7 +39,8 @@ class CommunityScreen : public CommunityPage {
     bool ownedOnly;
   };
 
-  void reload();
+  // atOnce: answers at hand are shown within the call, for the page being built.
+  void reload(bool atOnce = false);
   void apply(int generation, std::vector<CommunityProject> projects, int ownedCount);
   void toggleLike(const CommunityProject& project);
   void sync();

@@ -7,6 +7,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/routing/locations.h"
@@ -35,26 +36,33 @@ ProjectPageScreen::ProjectPageScreen(ProviderContainer& container, QString proje
     repository_ = container_.read(communityRepositoryProvider);
   });
   sync();
-  setProjectId(projectId);
+  takeProjectId(projectId, true);
 }
 
 ProjectPageScreen::~ProjectPageScreen() = default;
 
-void ProjectPageScreen::setProjectId(const QString& projectId) {
+void ProjectPageScreen::setProjectId(const QString& projectId) { takeProjectId(projectId, false); }
+
+void ProjectPageScreen::takeProjectId(const QString& projectId, bool atOnce) {
   if (projectId_ == projectId) return;
   projectId_ = projectId;
-  runGuarded(this, &ProjectPageScreen::note, [&] { load(projectId); });
+  runGuarded(this, &ProjectPageScreen::note, [&] { load(projectId, atOnce); });
 }
 
-void ProjectPageScreen::load(const QString& id) {
+void ProjectPageScreen::load(const QString& id, bool atOnce) {
   if (!repository_) return;
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  const auto failed = [](ProjectPageScreen& screen, const QString& text) { screen.note(u"Không tải được dự án: "_s + text); };
-  futureFrom([&] { return repository->byId(id); })
-      .whenDone(guarded(this, failed, [this, repository, failed](const Future<std::optional<CommunityProject>>& found) {
-        const std::optional<CommunityProject> project = found.result();
-        futureFrom([&] { return repository->following(); })
-            .whenDone(guarded(this, failed, [this, project](const Future<QStringList>& following) {
+  const auto failed = [](ProjectPageScreen& screen, const QString& text) {
+    screen.note(u"Không tải được dự án: "_s + text);
+  };
+  using Found = std::optional<CommunityProject>;
+  const std::function<void(const Future<Found>&)> foundDone =
+      guarded(this, failed, [this, repository, failed](const Future<Found>& found) {
+        const Found project = found.result();
+        // Here the page is being built or a turn of the event loop runs: authors at hand go on at once.
+        whenDoneOrNow<QStringList>(
+            futureFrom([&] { return repository->following(); }),
+            guarded(this, failed, [this, project](const Future<QStringList>& following) {
               const QStringList& authors = following.result();
               project_ = project;
               notFound_ = !project.has_value();
@@ -70,7 +78,11 @@ void ProjectPageScreen::load(const QString& id) {
                 }));
               }
             }));
-      }));
+      });
+  const Future<Found> found = futureFrom([&] { return repository->byId(id); });
+  if (atOnce) return whenDoneOrNow(found, foundDone);
+  // A new id arrives by navigation, which may come from a control the new project rebuilds.
+  found.whenDone(foundDone);
 }
 
 void ProjectPageScreen::tick(std::chrono::microseconds elapsed) {

@@ -65,7 +65,9 @@ class ProjectPageScreen : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void load(const QString& id);
+  // atOnce: a project at hand is shown within the call, for the page being built.
+  void takeProjectId(const QString& projectId, bool atOnce);
+  void load(const QString& id, bool atOnce);
   void tick(std::chrono::microseconds elapsed);
   void note(const QString& text);
   void go(const QString& location);

@@ -4,6 +4,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/routing/router.h"
@@ -26,7 +27,7 @@ PhoneCommunityScreen::PhoneCommunityScreen(ProviderContainer& container, QWidget
     repository_ = container_.read(communityRepositoryProvider);
   });
   sync();
-  runGuarded(this, &PhoneCommunityScreen::note, [this] { load(); });
+  runGuarded(this, &PhoneCommunityScreen::note, [this] { load(true); });
 }
 
 void PhoneCommunityScreen::setTab(CommunityTab tab) {
@@ -40,20 +41,27 @@ void PhoneCommunityScreen::setQuery(const QString& query) {
   load();
 }
 
-void PhoneCommunityScreen::load() {
+void PhoneCommunityScreen::load(bool atOnce) {
   if (!repository_) return;
   const CommunityTab tab = tab_;
   const QString query = query_;
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  const auto failed = [](PhoneCommunityScreen& screen, const QString& text) { screen.note(u"Không tải được dự án: "_s + text); };
-  futureFrom([&] { return repository->list(tab, std::nullopt, query); })
-      .whenDone(guarded(this, failed, [this, tab, query](const Future<std::vector<CommunityProject>>& done) {
-        std::vector<CommunityProject> projects = done.result();
+  const auto failed = [](PhoneCommunityScreen& screen, const QString& text) {
+    screen.note(u"Không tải được dự án: "_s + text);
+  };
+  using Projects = std::vector<CommunityProject>;
+  const std::function<void(const Future<Projects>&)> listed =
+      guarded(this, failed, [this, tab, query](const Future<Projects>& done) {
+        Projects projects = done.result();
         // A result for an earlier chip or text is dropped.
         if (tab != tab_ || query != query_) return;
         projects_ = std::move(projects);
         sync();
-      }));
+      });
+  const Future<Projects> list = futureFrom([&] { return repository->list(tab, std::nullopt, query); });
+  if (atOnce) return whenDoneOrNow(list, listed);
+  // A chip or typing answers a turn later: typing's handler does not rebuild the view within its call.
+  list.whenDone(listed);
 }
 
 void PhoneCommunityScreen::note(const QString& text) {

@@ -36,7 +36,8 @@ class PhoneCommunityScreen : public QWidget {
   void setQuery(const QString& query);
 
  private:
-  void load();
+  // atOnce: answers at hand are shown within the call, for the page being built.
+  void load(bool atOnce = false);
   void note(const QString& text);
   void goPhone(const QString& screenId, const QueryItems& query = {});
   void sync();

@@ -4,6 +4,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/editor/common/window_overlay.h"
@@ -44,17 +45,14 @@ WindowOverlay* PhoneProjectScreen::sheet() const { return sheet_; }
 void PhoneProjectScreen::load() {
   if (!repository_) return;
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  const auto loadFailed = [](PhoneProjectScreen& screen, const QString& text) { screen.failed(u"Không tải được dự án: "_s + text); };
-  // Without an id: the first of the default list, the most-liked project.
-  Future<std::optional<CommunityProject>> found =
-      id_ ? futureFrom([&] { return repository->byId(*id_); })
-          : futureFrom([&] { return repository->list(); }).then([](const std::vector<CommunityProject>& projects) {
-              return projects.empty() ? std::optional<CommunityProject>() : std::optional<CommunityProject>(projects.front());
-            });
-  found.whenDone(guarded(this, loadFailed, [this, repository, loadFailed](const Future<std::optional<CommunityProject>>& done) {
-    const std::optional<CommunityProject> project = done.result();
-    futureFrom([&] { return repository->following(); })
-        .whenDone(guarded(this, loadFailed, [this, project](const Future<QStringList>& followed) {
+  const auto loadFailed = [](PhoneProjectScreen& screen, const QString& text) {
+    screen.failed(u"Không tải được dự án: "_s + text);
+  };
+  // Only the page being built loads: answers at hand are shown in its first paint.
+  const auto show = [this, repository, loadFailed](const std::optional<CommunityProject>& project) {
+    whenDoneOrNow<QStringList>(
+        futureFrom([&] { return repository->following(); }),
+        guarded(this, loadFailed, [this, project](const Future<QStringList>& followed) {
           const QStringList& authors = followed.result();
           project_ = project;
           loaded_ = true;
@@ -67,7 +65,21 @@ void PhoneProjectScreen::load() {
             }));
           }
         }));
-  }));
+  };
+  if (id_) {
+    whenDoneOrNow<std::optional<CommunityProject>>(
+        futureFrom([&] { return repository->byId(*id_); }),
+        guarded(this, loadFailed,
+                [show](const Future<std::optional<CommunityProject>>& done) { show(done.result()); }));
+    return;
+  }
+  // Without an id: the first of the default list, the most-liked project.
+  whenDoneOrNow<std::vector<CommunityProject>>(
+      futureFrom([&] { return repository->list(); }),
+      guarded(this, loadFailed, [show](const Future<std::vector<CommunityProject>>& done) {
+        const std::vector<CommunityProject>& projects = done.result();
+        show(projects.empty() ? std::nullopt : std::optional<CommunityProject>(projects.front()));
+      }));
 }
 
 void PhoneProjectScreen::toggleLike() {

@@ -5,6 +5,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/routing/locations.h"
@@ -26,8 +27,10 @@ PublishScreen::PublishScreen(ProviderContainer& container, QWidget* parent)
   view_ = new PublishView;
   layout->addWidget(view_);
   runGuarded(this, &PublishScreen::fail, [this] { sync(); });
-  futureFrom([this] { return repository_->myPalettes(); })
-      .whenDone(guarded(this, &PublishScreen::fail, [this](const Future<std::vector<MyPalette>>& done) {
+  // Palettes at hand are shown in the page's first paint.
+  whenDoneOrNow<std::vector<MyPalette>>(
+      futureFrom([this] { return repository_->myPalettes(); }),
+      guarded(this, &PublishScreen::fail, [this](const Future<std::vector<MyPalette>>& done) {
         mine_ = done.result();
         if (!mine_.empty()) name_ = mine_.front().name;
         sync();

@@ -4,6 +4,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/routing/locations.h"
@@ -56,9 +57,13 @@ std::optional<QString> SellScreen::priceError(const ListingDraft& draft) {
 void SellScreen::load() {
   if (!repository_) return;
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  const auto failed = [](SellScreen& screen, const QString& text) { screen.note(u"Không tải được dự án của bạn: "_s + text); };
-  futureFrom([&] { return repository->sellable(); })
-      .whenDone(guarded(this, failed, [this](const Future<std::vector<SellableProject>>& done) {
+  const auto failed = [](SellScreen& screen, const QString& text) {
+    screen.note(u"Không tải được dự án của bạn: "_s + text);
+  };
+  // Only the page being built loads: answers at hand are shown in its first paint.
+  whenDoneOrNow<std::vector<SellableProject>>(
+      futureFrom([&] { return repository->sellable(); }),
+      guarded(this, failed, [this](const Future<std::vector<SellableProject>>& done) {
         projects_ = done.result();
         const bool known = std::any_of(projects_.begin(), projects_.end(),
                                        [this](const SellableProject& p) { return p.id == draft_.projectId; });

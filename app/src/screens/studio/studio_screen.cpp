@@ -2,6 +2,7 @@
 
 #include "app/src/async/exception_boundary.h"
 #include "app/src/async/provider_container.h"
+#include "app/src/async/when_done_or_now.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/data/community/community_repository.h"
 #include "app/src/routing/locations.h"
@@ -25,7 +26,7 @@ StudioScreen::StudioScreen(ProviderContainer& container, QWidget* parent)
   sync();
   runGuarded(this, loadFailed, [this] {
     repository_ = this->container().read(communityRepositoryProvider);
-    reload();
+    reload(true);
   });
 }
 
@@ -35,29 +36,37 @@ void StudioScreen::setRange(StudioRange range) {
   reload();
 }
 
-void StudioScreen::reload() {
+void StudioScreen::reload(bool atOnce) {
   if (!repository_) return;
   const int generation = ++generation_;
   const StudioRange range = range_;
   const std::shared_ptr<CommunityRepository> repository = repository_;
-  // One after the other; the three results apply together, and only for the newest load.
-  futureFrom([&] { return repository->studioStats(range); })
-      .whenDone(guarded(this, loadFailed, [this, generation, range, repository](const Future<StudioStats>& statsDone) {
+  // One after the other; the three results apply together, and only for the newest load. Past the
+  // first answer the page is being built or a turn of the event loop runs: answers at hand go on at once.
+  const std::function<void(const Future<StudioStats>&)> statsDone =
+      guarded(this, loadFailed, [this, generation, range, repository](const Future<StudioStats>& statsDone) {
         StudioStats stats = statsDone.result();
-        futureFrom([&] { return repository->studioListings(range); })
-            .whenDone(guarded(this, loadFailed, [this, generation, repository, stats](const Future<std::vector<StudioListing>>& listed) {
-              std::vector<StudioListing> listings = listed.result();
-              futureFrom([&] { return repository->wallet(); })
-                  .whenDone(guarded(this, loadFailed, [this, generation, stats, listings](const Future<StudioWallet>& wallet) {
-                    const StudioWallet loaded = wallet.result();
-                    if (generation != generation_) return;
-                    stats_ = stats;
-                    listings_ = listings;
-                    wallet_ = loaded;
-                    sync();
-                  }));
-            }));
-      }));
+        whenDoneOrNow<std::vector<StudioListing>>(
+            futureFrom([&] { return repository->studioListings(range); }),
+            guarded(this, loadFailed,
+                    [this, generation, repository, stats](const Future<std::vector<StudioListing>>& listed) {
+                      std::vector<StudioListing> listings = listed.result();
+                      whenDoneOrNow<StudioWallet>(
+                          futureFrom([&] { return repository->wallet(); }),
+                          guarded(this, loadFailed,
+                                  [this, generation, stats, listings](const Future<StudioWallet>& wallet) {
+                                    const StudioWallet loaded = wallet.result();
+                                    if (generation != generation_) return;
+                                    stats_ = stats;
+                                    listings_ = listings;
+                                    wallet_ = loaded;
+                                    sync();
+                                  }));
+                    }));
+      });
+  const Future<StudioStats> stats = futureFrom([&] { return repository->studioStats(range); });
+  if (atOnce) return whenDoneOrNow(stats, statsDone);
+  stats.whenDone(statsDone);
 }
 
 void StudioScreen::withdraw() {

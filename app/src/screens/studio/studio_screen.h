@@ -28,7 +28,8 @@ class StudioScreen : public CommunityPage {
   const std::optional<StudioWallet>& wallet() const { return wallet_; }
 
   void setRange(StudioRange range);
-  void reload();
+  // atOnce: answers at hand are shown within the call, for the page being built.
+  void reload(bool atOnce = false);
   void withdraw();
 
  private:

@@ -1,12 +1,15 @@
 // The community page over the seeded back-end: the start (eight projects by likes, the owned count in
 // the frame), tabs and kind chips by real clicks, typing with answers given back out of order (only the
 // newest load shows; answers after the page is gone change nothing), the owned view searching titles
-// only, a like, the no-match grid, and a failing load. A screenshot goes to the build folder.
+// only, a like, the no-match grid, and a failing load; and every page of the community back-end holding
+// its answers at hand before the event loop's first turn. A screenshot goes to the build folder.
 #include "app/src/screens/community/community_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include <QLineEdit>
@@ -16,10 +19,19 @@
 #include "app/src/async/provider_container.h"
 #include "app/src/data/backend_providers.h"
 #include "app/src/routing/router.h"
+#include "app/src/screens/checkout/checkout_screen.h"
 #include "app/src/screens/community/community_destinations.h"
 #include "app/src/screens/community/community_project_card.h"
+#include "app/src/screens/community/project_page_screen.h"
+#include "app/src/screens/phone_community/phone_community_screen.h"
+#include "app/src/screens/phone_project/phone_project_screen.h"
+#include "app/src/screens/publish/publish_screen.h"
+#include "app/src/screens/publish/publish_view.h"
+#include "app/src/screens/sell/sell_screen.h"
+#include "app/src/screens/studio/studio_screen.h"
 #include "app/tests/screens/community/community_doubles.h"
 #include "app/tests/support/event_loop.h"
+#include "app/tests/support/manual_frame_clock.h"
 #include "app/tests/support/startup_doubles.h"
 #include "design/src/widgets/qv_notice_box.h"
 #include "design/src/widgets/qv_search_field.h"
@@ -189,6 +201,55 @@ TEST_F(CommunityScreenTest, AFailedLoadShowsAVietnameseNotice) {
   open();
   EXPECT_FALSE(screen->projects().has_value());
   EXPECT_EQ(screen->shell()->notice()->text(), u"Không tải được dự án cộng đồng: backend down"_s);
+}
+
+// Each community page built over the simulated back-end, whose answers are at hand when asked, holds its
+// content before the event loop has had a single turn: its first paint shows the projects, figures or
+// palettes, not its loading state.
+TEST(CommunityFirstPaintTest, AnswersAtHandAreShownByEachPageAsItIsBuilt) {
+  struct Case {
+    const char* page;
+    std::function<QWidget*(ProviderContainer&)> build;
+    std::function<bool(QWidget*)> shown;
+  };
+  const auto keyed = [](QWidget* page, const QString& prefix) {
+    const QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [&](QWidget* w) { return w->objectName().startsWith(prefix); });
+  };
+  const auto frames = std::make_shared<test::ManualFrameClock>();
+  const Case cases[] = {
+      {"community", [](ProviderContainer& c) { return new CommunityScreen(c); },
+       [&](QWidget* page) { return keyed(page, u"community-hiep-si"_s); }},
+      {"studio", [](ProviderContainer& c) { return new StudioScreen(c); },
+       [](QWidget* page) {
+         auto* studio = static_cast<StudioScreen*>(page);
+         return studio->stats().has_value() && studio->wallet().has_value() && !studio->listings().empty();
+       }},
+      {"sell", [](ProviderContainer& c) { return new SellScreen(c); },
+       [&](QWidget* page) { return keyed(page, u"sell-project-"_s); }},
+      {"publish", [](ProviderContainer& c) { return new PublishScreen(c); },
+       [](QWidget* page) { return !static_cast<PublishScreen*>(page)->view()->state().mine.empty(); }},
+      {"checkout", [](ProviderContainer& c) { return new CheckoutScreen(c, u"hiep-si"_s, u"com"_s); },
+       [](QWidget* page) { return static_cast<CheckoutScreen*>(page)->project().has_value(); }},
+      {"project page", [&](ProviderContainer& c) { return new ProjectPageScreen(c, u"hiep-si"_s, frames); },
+       [&](QWidget* page) { return keyed(page, u"license-"_s); }},
+      {"phone community", [](ProviderContainer& c) { return new PhoneCommunityScreen(c); },
+       [&](QWidget* page) { return keyed(page, u"community-hiep-si"_s); }},
+      {"phone project, by id", [&](ProviderContainer& c) { return new PhoneProjectScreen(c, u"hiep-si"_s, frames); },
+       [&](QWidget* page) { return keyed(page, u"phone-project-title"_s); }},
+      {"phone project, the most liked",
+       [&](ProviderContainer& c) { return new PhoneProjectScreen(c, std::nullopt, frames); },
+       [&](QWidget* page) { return keyed(page, u"phone-project-title"_s); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    test::CommunityProviders providers;
+    providers.buildContainer();
+    const std::unique_ptr<QWidget> page(c.build(*providers.container));
+    EXPECT_TRUE(c.shown(page.get())) << "no turn of the event loop yet";
+    drainEvents();
+    EXPECT_TRUE(c.shown(page.get())) << "once loaded";
+  }
 }
 
 TEST_F(CommunityScreenTest, GridColumnsFollowTheWidth) {

@@ -157,10 +157,25 @@ TEST_F(ProjectPageTest, PickingATagRestartsAtItsFirstFrame) {
   EXPECT_EQ(chip(), u"walk · 2/4"_s);
 }
 
+// A back-end whose answer to the project's id the test gives back by hand.
+class HeldProject : public test::ScriptedCommunity {
+ public:
+  Future<std::optional<CommunityProject>> byId(const QString& id) override {
+    answer = ScriptedCommunity::byId(id).result();
+    return promise.future();
+  }
+  std::optional<CommunityProject> answer;
+  Promise<std::optional<CommunityProject>> promise;
+};
+
 TEST_F(ProjectPageTest, ShareLinkGoesToTheClipboardBeforeAndAfterTheLoad) {
+  const auto held = std::make_shared<HeldProject>();
+  backend = held;
+  SetUp();
   screen = new ProjectPageScreen(*container, u"hiep-si"_s);
-  screen->shareLink();  // before the load's answer has been taken
+  screen->shareLink();  // before the load's answer has come
   EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(u"/c/"_s));
+  held->promise.resolve(held->answer);
   drainEvents();
   screen->resize(1366, 900);
   ASSERT_TRUE(qvtest::showWindow(screen));
